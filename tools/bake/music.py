@@ -1,0 +1,78 @@
+"""Performs an ABC score and cuts it into a loop whose start carries the echo of its end."""
+import re
+from pathlib import Path
+
+from workshop import BakeError, run
+
+SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+RATE = 44100
+PEAK_DB = -3
+TAIL_SECONDS = 3
+DEFAULT_MICROSECONDS_PER_BEAT = 500_000
+META, SET_TEMPO = 0xFF, 0x51
+
+
+def read_number(data, at):
+    value = 0
+    while True:
+        value = value << 7 | data[at] & 0x7F
+        at += 1
+        if data[at - 1] < 0x80:
+            return value, at
+
+
+def scan_track(track, tempos):
+    """Adds the track's tempo changes, by tick, and returns its length in ticks."""
+    at = tick = status = 0
+    while at < len(track):
+        delta, at = read_number(track, at)
+        tick += delta
+        if track[at] & 0x80:
+            status, at = track[at], at + 1
+        if status < 0xF0:
+            at += 1 if status >> 4 in (0xC, 0xD) else 2
+            continue
+        is_tempo = status == META and track[at] == SET_TEMPO
+        length, at = read_number(track, at + (status == META))
+        if is_tempo:
+            tempos[tick] = int.from_bytes(track[at:at + length], "big")
+        at += length
+    return tick
+
+
+def written_seconds(midi):
+    """The length of the score to the nearest half beat, since abc2midi ends a track a little late."""
+    beat = int.from_bytes(midi[12:14], "big")
+    tempos, end, at = {0: DEFAULT_MICROSECONDS_PER_BEAT}, 0, 14
+    while at < len(midi):
+        length = int.from_bytes(midi[at + 4:at + 8], "big")
+        end = max(end, scan_track(midi[at + 8:at + 8 + length], tempos))
+        at += 8 + length
+    end = round(2 * end / beat) * beat / 2
+    starts = sorted(tick for tick in tempos if tick < end)
+    return sum((stop - start) * tempos[start] for start, stop in zip(starts, starts[1:] + [end])) / beat / 1e6
+
+
+def perform(folder, score):
+    abc, midi, take, tail = (folder / name for name in ("score.abc", "score.mid", "take.wav", "tail.wav"))
+    abc.write_text(score, encoding="utf-8")
+    report = run("abc2midi", abc, "-o", midi).decode(errors="replace")
+    if "Error" in report or not midi.exists():
+        raise BakeError(report.strip())
+    run("fluidsynth", "-niq", "-g", 0.3, "-r", RATE, "-O", "float", "-o", "synth.dynamic-sample-loading=1",
+        "-F", take, SOUND_FONT, midi)
+    length = round(written_seconds(midi.read_bytes()) * RATE)
+    inputs = [take]
+    if re.search(r"^%\s*once\s*$", score, re.MULTILINE):
+        length += TAIL_SECONDS * RATE
+    else:
+        run("sox", "-V1", take, tail, "pad", 0, TAIL_SECONDS, "trim", f"{length}s", TAIL_SECONDS)
+        inputs = ["-m", take, tail]
+    run("sox", "-R", "-V1", *inputs, "-C", 3, folder / "music.ogg", "trim", 0, f"{length}s", "gain", "-n", PEAK_DB)
+    take.unlink()
+    tail.unlink(missing_ok=True)
+
+
+def bake(source, workshop):
+    folder = workshop.cached(perform, (workshop.assets / source).read_text(encoding="utf-8"))
+    workshop.publish(folder / "music.ogg", f"Music/{Path(source).stem}.ogg")
