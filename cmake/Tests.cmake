@@ -1,0 +1,35 @@
+enable_testing()
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+brawlvane_precompiled(precompiled-tests -O0 <gtest/gtest.h>)
+brawlvane_program(brawlvane-tests tests/*.cpp)
+target_compile_options(brawlvane-tests PRIVATE -O0)
+target_precompile_headers(brawlvane-tests REUSE_FROM precompiled-tests)
+target_include_directories(brawlvane-tests PRIVATE tests)
+target_link_libraries(brawlvane-tests PRIVATE GTest::gtest)
+# One process a test, so class-wide state needs no resetting.
+gtest_discover_tests(brawlvane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" PROPERTIES TIMEOUT 900)
+
+if(TARGET brawlvane-drive)
+    file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/tests/journeys" tests/journeys/*.drive)
+    foreach(journey ${journeys})
+        add_test(NAME "journey/${journey}" COMMAND brawlvane-drive "tests/journeys/${journey}"
+            WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+        set_tests_properties("journey/${journey}" PROPERTIES TIMEOUT 900)
+        if(journey MATCHES "\\.fails\\.drive$")
+            set_tests_properties("journey/${journey}" PROPERTIES WILL_FAIL ON)
+        endif()
+    endforeach()
+    add_test(NAME content COMMAND brawlvane-drive --check-content WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+endif()
+
+if(NOT BRAWLVANE_SANITIZE)
+    brawlvane_program(brawlvane-bench bench/*.cpp)
+    if(TARGET brawlvane-bench)
+        target_compile_options(brawlvane-bench PRIVATE ${GAME_OPTIMISATION})
+        target_link_libraries(brawlvane-bench PRIVATE benchmark::benchmark_main)
+    endif()
+endif()

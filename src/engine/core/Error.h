@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Strings.h"
+
+/// What the engine throws in place of undefined behaviour. It ends the running callback and nothing else.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void ThrowError(const std::string& message);
+
+template <class... Args>
+[[noreturn]] void Fail(FormatText<Args...> format, Args&&... args) {
+    ThrowError(Format(format, std::forward<Args>(args)...));
+}
+
+/// The tally of errors that ended a callback. A healthy run keeps it at zero.
+class Errors {
+public:
+    static void Report(std::string_view where, std::string_view what);
+    static int Count();
+    static const std::string& First();
+    static const std::string& Last();
+};
+
+/// Runs `step`; an error is reported, not passed on. Returns whether the step ran to its end.
+template <class Step>
+bool Shielded(std::string_view where, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Errors::Report(where, error.what());
+        return false;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Finds the files of assets/ and of the bake. A resource's path is its place there, without the file ending.
+class Resources {
+public:
+    /// The checkout that this program was built from.
+    static std::string ProjectFolder();
+    static std::string AssetsFolder();
+    /// Where the build put atlases and sounds.
+    static std::string BakedFolder();
+
+    /// `file` is a path with its ending, such as "Configs/Game.json". One that climbs out of assets/ is never found.
+    static std::optional<std::string> ReadText(std::string_view file);
+    static bool Exists(std::string_view file);
+    /// The sorted resource paths of the files with this ending, at any depth below `folder` ("" for all).
+    static std::vector<std::string> List(std::string_view folder, std::string_view ending);
+
+    /// Lets `text` stand in for a file, or hides the file when there is no text. Tests bring small tables this way.
+    static void Override(std::string_view file, std::optional<std::string> text);
+};
