@@ -1,0 +1,4 @@
+from treasure import CURRENCIES, icon
+
+for name, body in CURRENCIES.items():
+    icon(name, body)
