@@ -1,0 +1,90 @@
+#include "engine/storage/DiskStore.h"
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path LogOf(const fs::path& database) { return database.string() + "-wal"; }
+
+void SetAside(const fs::path& database) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(LogOf(aside)); ++number) {
+        aside = database.string() + ".damaged-" + std::to_string(number);
+    }
+    if (fs::exists(database)) fs::rename(database, aside);
+    if (fs::exists(LogOf(database))) fs::rename(LogOf(database), LogOf(aside));
+}
+
+// The file appears under its name only once it is complete.
+void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries) {
+    const fs::path draft = path.string() + ".part";
+    for (const char* suffix : {"", "-wal", "-journal"}) fs::remove(draft.string() + suffix);
+    {
+        StoreFile file(draft);
+        file.Format();
+        file.Write({}, entries);
+        file.Consolidate();
+    }
+    fs::rename(draft, path);
+}
+
+}  // namespace
+
+DiskStore::DiskStore(const fs::path& folder)
+    : lock_(folder), path_(folder / "store.db"), sparePath_(folder / "store.spare.db") {
+    if (!fs::exists(path_)) RestoreSpare();
+    try {
+        Open();
+    } catch (const DamagedStore& damage) {
+        Log::Warning("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what());
+        file_.reset();
+        RestoreSpare();
+        Open();
+    }
+    UpdateSpare();
+}
+
+DiskStore::~DiskStore() {
+    UpdateSpare();
+    try {
+        file_->Consolidate();
+    } catch (const std::exception&) {
+        // The log stays beside the file and is read on the next opening.
+    }
+}
+
+bool DiskStore::Persist(const Entries& entries) {
+    try {
+        file_->Write(Flushed(), entries);
+        isFailing_ = false;
+    } catch (const std::exception& error) {
+        // Flushes come several times a second, so a spell of failures is reported once.
+        if (!isFailing_) Log::Error("Nothing was saved: {}", error.what());
+        isFailing_ = true;
+    }
+    return !isFailing_;
+}
+
+void DiskStore::Open() { Adopt(file_.emplace(path_).ReadAll()); }
+
+void DiskStore::RestoreSpare() {
+    Entries entries;
+    try {
+        if (fs::exists(sparePath_)) entries = StoreFile(sparePath_).ReadAll();
+    } catch (const DamagedStore& damage) {
+        Log::Warning("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what());
+        SetAside(sparePath_);
+    }
+    SetAside(path_);
+    CreateStoreFile(path_, entries);
+}
+
+void DiskStore::UpdateSpare() {
+    try {
+        CreateStoreFile(sparePath_, Flushed());
+    } catch (const std::exception& error) {
+        Log::Warning("The store's spare copy was not renewed: {}", error.what());
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreFile.h"
+
+// The key-value store as store.db in a folder. Killed at any moment, it reopens with the last flush or the one
+// before. A spare copy is made on opening and on closing; a damaged file is renamed, never deleted, and the spare
+// takes its place.
+class DiskStore : public KeyValueStore {
+public:
+    // Throws, in words fit for the player, if the folder cannot be used or another process is using it.
+    explicit DiskStore(const std::filesystem::path& folder);
+    ~DiskStore() override;
+
+protected:
+    bool Persist(const Entries& entries) override;
+
+private:
+    void Open();
+    void RestoreSpare();
+    void UpdateSpare();
+
+    FolderLock lock_;
+    std::filesystem::path path_;
+    std::filesystem::path sparePath_;
+    std::optional<StoreFile> file_;
+    bool isFailing_ = false;
+};

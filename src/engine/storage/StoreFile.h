@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/storage/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The file's content is wrong, as opposed to the disk refusing to serve it.
+struct DamagedStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One SQLite file of keys and values, each with a checksum. Every operation throws on failure.
+class StoreFile {
+public:
+    // Creates the file if it is missing.
+    explicit StoreFile(const std::filesystem::path& path);
+
+    // Readies a new file for use.
+    void Format();
+
+    // Checks the whole file on the way.
+    KeyValueStore::Entries ReadAll();
+
+    // Turns the stored entries from `before` into `after` in one transaction.
+    void Write(const KeyValueStore::Entries& before, const KeyValueStore::Entries& after);
+
+    // Folds the write-ahead log in, so that the one file holds everything.
+    void Consolidate();
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    void Put(const std::string& key, const KeyValueStore::Value& value);
+    void Erase(const std::string& key);
+    Statement Prepare(const char* sql);
+    bool NextRow(const Statement& statement);
+    void Execute(const char* sql);
+    void Check(int result);
+
+    std::filesystem::path path_;
+    std::unique_ptr<sqlite3, Closer> database_;
+};

@@ -1,0 +1,181 @@
+#include "engine/storage/DiskStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands between SQLite and the disk, and goes wrong at one chosen write.
+struct FaultyDisk {
+    enum class Fault { Kill, FailOnce, StayFull };
+
+    static inline Fault fault;
+    static inline int faultyWrite;
+    static inline int writes;
+
+    FaultyDisk(Fault kind, int write) {
+        fault = kind;
+        faultyWrite = write;
+        writes = 0;
+        Intercept(reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+    }
+    ~FaultyDisk() { Intercept(nullptr); }
+
+    static bool HasStruck() { return writes > faultyWrite; }
+
+    static void Intercept(sqlite3_syscall_ptr call) {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, call);
+    }
+
+    static ssize_t Write(int file, const void* bytes, size_t count, off_t offset) {
+        const int write = writes++;
+        if (write < faultyWrite || (write > faultyWrite && fault == Fault::FailOnce)) {
+            return pwrite(file, bytes, count, offset);
+        }
+        if (fault == Fault::Kill && pwrite(file, bytes, count / 2, offset) >= 0) raise(SIGKILL);
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+// Each generation spans several pages and two keys, so that a mixture of two would show.
+std::string TextOf(int generation) { return std::string(6000, static_cast<char>('a' + generation)); }
+
+bool FlushGeneration(KeyValueStore& store, int generation) {
+    store.SetInt("generation", generation);
+    store.SetText("text", TextOf(generation));
+    return store.Flush();
+}
+
+void StoreGeneration(const fs::path& folder, int generation) {
+    DiskStore store(folder);
+    ASSERT_TRUE(FlushGeneration(store, generation));
+}
+
+int StoredGeneration(const fs::path& folder) {
+    const DiskStore store(folder);
+    const int generation = store.GetInt("generation");
+    EXPECT_TRUE(store.GetText("text") == (generation == 0 ? "" : TextOf(generation)));
+    return generation;
+}
+
+TEST(DiskStore, KeepsWhatWasFlushedAndNothingElse) {
+    const TemporaryFolder folder;
+    const std::string awkward("'\0\xff 存档", 10);
+    {
+        DiskStore store(folder.Path());
+        store.SetText(awkward, awkward);
+        store.SetInt("int", -7);
+        store.SetFloat("float", 0.1f);
+        store.SetText("removed", "");
+        store.Flush();
+        store.Remove("removed");
+        store.Flush();
+        store.SetInt("unflushed", 1);
+    }
+    const DiskStore store(folder.Path());
+    EXPECT_EQ(store.Flushed(), (KeyValueStore::Entries{{awkward, awkward}, {"int", -7}, {"float", 0.1f}}));
+    EXPECT_EQ(store.GetText("int", "other kind"), "other kind");
+}
+
+TEST(DiskStore, KilledAtAnyWriteItReopensWithAWholeFlush) {
+    auto* flushed = static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    int write = 0;
+    for (bool killed = true; killed; ++write) {
+        SCOPED_TRACE(write);
+        const TemporaryFolder folder;
+        *flushed = 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            const FaultyDisk disk(FaultyDisk::Fault::Kill, write);
+            {
+                DiskStore store(folder.Path());
+                while (*flushed < 2 && FlushGeneration(store, *flushed + 1)) ++*flushed;
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        killed = WIFSIGNALED(status);
+
+        const int found = StoredGeneration(folder.Path());
+        EXPECT_TRUE(found == *flushed || found == *flushed + 1) << found << " after flush " << *flushed;
+        EXPECT_FALSE(fs::exists(folder.Path() / "store.db.damaged-1"));
+    }
+    EXPECT_GT(write, 20) << "the writes were not intercepted";
+}
+
+TEST(DiskStore, WhicheverWriteFailsFlushTellsTheTruth) {
+    for (const auto fault : {FaultyDisk::Fault::FailOnce, FaultyDisk::Fault::StayFull}) {
+        const TemporaryFolder folder;
+        int refusals = 0;
+        for (int write = 0; write == 0 || FaultyDisk::HasStruck(); ++write) {
+            SCOPED_TRACE(write);
+            StoreGeneration(folder.Path(), 1);
+            bool stored = false;
+            {
+                const FaultyDisk disk(fault, write);
+                DiskStore store(folder.Path());
+                stored = FlushGeneration(store, 2);
+                refusals += !stored;
+                if (fault == FaultyDisk::Fault::FailOnce) {
+                    stored = store.Flush();
+                    EXPECT_TRUE(stored);
+                }
+            }
+            EXPECT_EQ(StoredGeneration(folder.Path()), stored ? 2 : 1);
+        }
+        EXPECT_GT(refusals, 0);
+    }
+}
+
+TEST(DiskStore, ADamagedFileIsSetAsideAndTheSpareUsed) {
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes = "not a database at all"; },
+        [](std::string& bytes) { bytes.clear(); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes.at(bytes.rfind("bbbb")) = 'x'; },
+    };
+    const TemporaryFolder folder;
+    StoreGeneration(folder.Path(), 1);
+    int count = 0;
+    for (const auto& damage : damages) {
+        std::string bytes = Files::Read(folder.Path() / "store.db").value();
+        damage(bytes);
+        Files::Write(folder.Path() / "store.db", bytes);
+
+        EXPECT_EQ(StoredGeneration(folder.Path()), 1);
+        EXPECT_TRUE(Files::Read(folder.Path() / ("store.db.damaged-" + std::to_string(++count))) == bytes) << count;
+    }
+}
+
+TEST(DiskStore, WithTheSpareDamagedTooItStartsAfreshAndKeepsBoth) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Path() / "store.db", "first wreck");
+    Files::Write(folder.Path() / "store.spare.db", "second wreck");
+
+    EXPECT_EQ(StoredGeneration(folder.Path()), 0);
+    EXPECT_EQ(Files::Read(folder.Path() / "store.db.damaged-1"), "first wreck");
+    EXPECT_EQ(Files::Read(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
+}
+
+TEST(DiskStore, ASecondCopyIsRefused) {
+    const TemporaryFolder folder;
+    DiskStore first(folder.Path());
+    EXPECT_THROW(DiskStore{folder.Path()}, std::runtime_error);
+    EXPECT_TRUE(FlushGeneration(first, 1));
+}
+
+}  // namespace
