@@ -7,7 +7,7 @@
 
 #include "host/HostSettings.h"
 
-// A reminder that the device shows while the app is closed.
+/// A reminder that the device shows while the app is closed.
 struct Notification {
     int id = 0;
     double delaySeconds = 0;
@@ -15,16 +15,16 @@ struct Notification {
     std::string body;
 };
 
-// Everything that the game asks of the device and of the app around it. No call blocks or takes the focus.
+/// Everything that the game asks of the device and of the app around it. No call blocks or takes the focus.
 class Host {
 public:
-    // Runs on a later frame if the player went through with the request, and never if they backed out.
-    // Capture objects by Ref: the scene may have changed by then.
+    /// Runs on a later frame if the player went through with the request, and never if they backed out.
+    /// Capture objects by Ref: the scene may have changed by then.
     using RewardCallback = std::function<void()>;
 
-    // The host handed in at start-up; a headless one until then.
+    /// The host handed in at start-up; a headless one until then.
     static Host& Current();
-    // The caller keeps the host alive until it installs another, or null.
+    /// The caller keeps the host alive until it installs another, or null.
     static void Install(Host* host);
 
     virtual ~Host() = default;
@@ -35,7 +35,7 @@ public:
     virtual void OpenAddress(const std::string& url) = 0;
 
     virtual void RequestAdvert(const std::string& kind) = 0;
-    // One video or purchase is open at a time; a request made meanwhile is dropped.
+    /// One video or purchase is open at a time; a request made meanwhile is dropped.
     virtual void RequestVideo(const std::string& key, RewardCallback onReward) = 0;
     virtual void RequestPurchase(const std::string& key, RewardCallback onReward) = 0;
 
@@ -49,15 +49,15 @@ public:
     static std::string AppVersion();
 
     virtual void SetFrameRate(int framesPerSecond) = 0;
-    // The display's own height in pixels.
+    /// The display's own height in pixels.
     virtual int DisplayHeight() = 0;
-    // Draws at no more than this many lines (0 for no cap). The window and the logical screen stay as they are.
+    /// Draws at no more than this many lines (0 for no cap). The window and the logical screen stay as they are.
     virtual void SetRenderHeightCap(int lines) = 0;
 
-    // Ends the app once this frame is over; behaviours then get OnQuit.
+    /// Ends the app once this frame is over; behaviours then get OnQuit.
     virtual void Quit() = 0;
 
-    // An existing folder for the app's own files.
+    /// An existing folder for the app's own files.
     virtual std::filesystem::path DataFolder() = 0;
     virtual const HostSettings& Settings() = 0;
 };

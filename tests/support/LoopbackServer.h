@@ -6,21 +6,21 @@
 #include <thread>
 #include <vector>
 
-// A web server on this machine for tests. A path that it has not been given answers 404.
+/// A web server on this machine for tests. A path that it has not been given answers 404.
 class LoopbackServer {
 public:
     LoopbackServer();
     ~LoopbackServer();
 
-    // "http://127.0.0.1:PORT" followed by `path`.
+    /// "http://127.0.0.1:PORT" followed by `path`.
     std::string Url(const std::string& path = "") const;
 
     void Serve(const std::string& path, const std::string& body);
     void Redirect(const std::string& path, const std::string& url);
-    // Takes the request and never answers.
+    /// Takes the request and never answers.
     void Stall(const std::string& path);
 
-    // The paths asked for so far, in order.
+    /// The paths asked for so far, in order.
     std::vector<std::string> Requests();
 
 private:

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "drive/Words.h"
-#include "engine/storage/Files.h"
+#include "engine/core/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +16,7 @@ constexpr int kDeepestInclude = 16;
 
 std::string ReadScript(const fs::path& file) {
     if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    const auto text = Files::Read(file);
+    const auto text = ReadFile(file);
     if (!text) throw std::runtime_error("cannot read the script " + file.string());
     return *text;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/input/InputFeed.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ void ForgetLastFrame() {
 }
 
 void Queue(Event event) { state.queue.push_back(std::move(event)); }
+
+void ApplyInput() { InputFeed::BeginFrame(); }
+FRAME_SYSTEM(Input, ApplyInput);
 
 }  // namespace
 

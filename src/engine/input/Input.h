@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/Maths.h"
 #include "engine/input/Key.h"
 
-// One finger on the screen, or the mouse while its button is held.
+/// One finger on the screen, or the mouse while its button is held.
 struct Touch {
     int finger = 0;
     Vec2 position{0, 0};
@@ -17,15 +17,15 @@ struct Touch {
     bool cancelled = false;  // It ended because the app lost focus: release what it holds, but click nothing.
 };
 
-// What the player is doing this frame. Positions are on the logical 1280x720 screen, origin bottom left, y up.
-// Hosts write through InputFeed; the answers here change only at the start of a frame.
+/// What the player is doing this frame. Positions are on the logical 1280x720 screen, origin bottom left, y up.
+/// Hosts write through InputFeed; the answers here change only at the start of a frame.
 class Input {
 public:
-    // Oldest first. A touch stays listed through the frame in which it ends.
+    /// Oldest first. A touch stays listed through the frame in which it ends.
     static const std::vector<Touch>& Touches();
     static std::optional<Touch> FindTouch(int finger);
 
-    // The pointer is all touches taken as one, for code that does not care which finger it is.
+    /// The pointer is all touches taken as one, for code that does not care which finger it is.
     static bool PointerPressed();   // A touch began this frame.
     static bool PointerHeld();      // A touch is down.
     static bool PointerReleased();  // A touch ended this frame.
@@ -37,13 +37,13 @@ public:
     static bool KeyReleased(Key key);
     static bool KeyTyped(Key key);  // Pressed, or repeated by the keyboard: for editing text.
 
-    // UTF-8 entered this frame. Text and an editing key never share a frame, so their order is never in doubt.
+    /// UTF-8 entered this frame. Text and an editing key never share a frame, so their order is never in doubt.
     static const std::string& TypedText();
 
-    // On while a field takes text, so that the host offers its input method and keys do not act as controls.
+    /// On while a field takes text, so that the host offers its input method and keys do not act as controls.
     static void SetTextEntry(bool on);
     static bool IsTextEntryOn();
 
-    // The device's acceleration in g; zero where there is no sensor.
+    /// The device's acceleration in g; zero where there is no sensor.
     static Vec3 Tilt();
 };

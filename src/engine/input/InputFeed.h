@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/core/Maths.h"
 #include "engine/input/Key.h"
 
-// The host's side of Input. Events are queued and take effect in order at the start of a frame. A finger or key
-// changes state at most once a frame, so a press and release that arrive together are seen on successive frames.
-// Events that make no sense (a release without a press) are dropped.
+/// The host's side of Input. Events are queued and take effect in order at the start of a frame. A finger or key
+/// changes state at most once a frame, so a press and release that arrive together are seen on successive frames.
+/// Events that make no sense (a release without a press) are dropped.
 class InputFeed {
 public:
     static constexpr int kMouseFinger = 0;
@@ -22,10 +22,10 @@ public:
     static void Text(std::string utf8);
     static void Tilt(Vec3 acceleration);
 
-    // Cancels every touch and releases every key, for when the app loses focus and will not hear the real release.
+    /// Cancels every touch and releases every key, for when the app loses focus and will not hear the real release.
     static void ReleaseAll();
 
-    // Applies the queued events; the frame calls this before anything else.
+    /// Applies the queued events; the frame calls this before anything else.
     static void BeginFrame();
     static bool HasPendingEvents();
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-// The keys that the engine knows. Letters, digits and function keys each form an unbroken run.
+/// The keys that the engine knows. Letters, digits and function keys each form an unbroken run.
 // clang-format off
 enum class Key {
     Escape,  // Also the phone's back key.
@@ -16,8 +16,8 @@ enum class Key {
 
 inline constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;
 
-// The enumerator's name, except that digits are plain: "Escape", "W", "7", "F2".
+/// The enumerator's name, except that digits are plain: "Escape", "W", "7", "F2".
 std::string_view KeyName(Key key);
 
-// The reverse of KeyName; none for an unknown name.
+/// The reverse of KeyName; none for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);

@@ -1,8 +1,13 @@
 #include "engine/net/Http.h"
 
+#include "engine/scene/World.h"
+
 namespace {
 
 std::unique_ptr<Http> current;
+
+void PollDownloads() { Http::Current().Poll(); }
+FRAME_SYSTEM(Input, PollDownloads);
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 
 #include "engine/net/Http.h"
 
-// A download that passes either limit fails.
+/// A download that passes either limit fails.
 struct HttpLimits {
     std::chrono::milliseconds time = std::chrono::seconds(20);
     size_t bytes = 8 << 20;
 };
 
-// The real network. Addresses come from outside, so only http and https are followed, in redirects too.
+/// The real network. Addresses come from outside, so only http and https are followed, in redirects too.
 class OnlineHttp : public Http {
 public:
     explicit OnlineHttp(HttpLimits limits = {});

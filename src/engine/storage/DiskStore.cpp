@@ -1,6 +1,7 @@
 #include "engine/storage/DiskStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ DiskStore::DiskStore(const fs::path& folder)
     try {
         Open();
     } catch (const DamagedStore& damage) {
-        Log::Warning("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what());
+        Log::Warning(Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
         file_.reset();
         RestoreSpare();
         Open();
@@ -61,7 +62,7 @@ bool DiskStore::Persist(const Entries& entries) {
         isFailing_ = false;
     } catch (const std::exception& error) {
         // Flushes come several times a second, so a spell of failures is reported once.
-        if (!isFailing_) Log::Error("Nothing was saved: {}", error.what());
+        if (!isFailing_) Log::Problem(Format("Nothing was saved: {}", error.what()));
         isFailing_ = true;
     }
     return !isFailing_;
@@ -74,7 +75,7 @@ void DiskStore::RestoreSpare() {
     try {
         if (fs::exists(sparePath_)) entries = StoreFile(sparePath_).ReadAll();
     } catch (const DamagedStore& damage) {
-        Log::Warning("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what());
+        Log::Warning(Format("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what()));
         SetAside(sparePath_);
     }
     SetAside(path_);
@@ -85,6 +86,6 @@ void DiskStore::UpdateSpare() {
     try {
         CreateStoreFile(sparePath_, Flushed());
     } catch (const std::exception& error) {
-        Log::Warning("The store's spare copy was not renewed: {}", error.what());
+        Log::Warning(Format("The store's spare copy was not renewed: {}", error.what()));
     }
 }

@@ -7,12 +7,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreFile.h"
 
-// The key-value store as store.db in a folder. Killed at any moment, it reopens with the last flush or the one
-// before. A spare copy is made on opening and on closing; a damaged file is renamed, never deleted, and the spare
-// takes its place.
+/// The key-value store as store.db in a folder. Killed at any moment, it reopens with the last flush or the one
+/// before. A spare copy is made on opening and on closing; a damaged file is renamed, never deleted, and the spare
+/// takes its place.
 class DiskStore : public KeyValueStore {
 public:
-    // Throws, in words fit for the player, if the folder cannot be used or another process is using it.
+    /// Throws, in words fit for the player, if the folder cannot be used or another process is using it.
     explicit DiskStore(const std::filesystem::path& folder);
     ~DiskStore() override;
 

@@ -9,27 +9,27 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The file's content is wrong, as opposed to the disk refusing to serve it.
+/// The file's content is wrong, as opposed to the disk refusing to serve it.
 struct DamagedStore : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One SQLite file of keys and values, each with a checksum. Every operation throws on failure.
+/// One SQLite file of keys and values, each with a checksum. Every operation throws on failure.
 class StoreFile {
 public:
-    // Creates the file if it is missing.
+    /// Creates the file if it is missing.
     explicit StoreFile(const std::filesystem::path& path);
 
-    // Readies a new file for use.
+    /// Readies a new file for use.
     void Format();
 
-    // Checks the whole file on the way.
+    /// Checks the whole file on the way.
     KeyValueStore::Entries ReadAll();
 
-    // Turns the stored entries from `before` into `after` in one transaction.
+    /// Turns the stored entries from `before` into `after` in one transaction.
     void Write(const KeyValueStore::Entries& before, const KeyValueStore::Entries& after);
 
-    // Folds the write-ahead log in, so that the one file holds everything.
+    /// Folds the write-ahead log in, so that the one file holds everything.
     void Consolidate();
 
 private:

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-// A new, empty folder that is removed with all that is in it when this object goes.
+/// A new, empty folder that is removed with all that is in it when this object goes.
 class TemporaryFolder {
 public:
     TemporaryFolder();

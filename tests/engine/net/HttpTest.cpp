@@ -2,7 +2,7 @@
 
 #include "engine/net/Md5.h"
 #include "engine/net/OnlineHttp.h"
-#include "engine/storage/Files.h"
+#include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/LoopbackServer.h"
 
@@ -37,7 +37,7 @@ TEST(Http, FollowsARedirectWhileAnotherDownloadStalls) {
 
 TEST(Http, FailuresGiveAnErrorAndNoBody) {
     const TemporaryFolder folder;
-    Files::Write(folder.Path() / "secret", "secret");
+    WriteFile(folder.Path() / "secret", "secret");
     const std::string localFile = "file://" + (folder.Path() / "secret").string();
     LoopbackServer server;
     server.Serve("/large", std::string(101, 'x'));

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <functional>
 
-#include "engine/storage/Files.h"
+#include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 
 namespace {
@@ -152,23 +152,23 @@ TEST(DiskStore, ADamagedFileIsSetAsideAndTheSpareUsed) {
     StoreGeneration(folder.Path(), 1);
     int count = 0;
     for (const auto& damage : damages) {
-        std::string bytes = Files::Read(folder.Path() / "store.db").value();
+        std::string bytes = ReadFile(folder.Path() / "store.db").value();
         damage(bytes);
-        Files::Write(folder.Path() / "store.db", bytes);
+        WriteFile(folder.Path() / "store.db", bytes);
 
         EXPECT_EQ(StoredGeneration(folder.Path()), 1);
-        EXPECT_TRUE(Files::Read(folder.Path() / ("store.db.damaged-" + std::to_string(++count))) == bytes) << count;
+        EXPECT_TRUE(ReadFile(folder.Path() / ("store.db.damaged-" + std::to_string(++count))) == bytes) << count;
     }
 }
 
 TEST(DiskStore, WithTheSpareDamagedTooItStartsAfreshAndKeepsBoth) {
     const TemporaryFolder folder;
-    Files::Write(folder.Path() / "store.db", "first wreck");
-    Files::Write(folder.Path() / "store.spare.db", "second wreck");
+    WriteFile(folder.Path() / "store.db", "first wreck");
+    WriteFile(folder.Path() / "store.spare.db", "second wreck");
 
     EXPECT_EQ(StoredGeneration(folder.Path()), 0);
-    EXPECT_EQ(Files::Read(folder.Path() / "store.db.damaged-1"), "first wreck");
-    EXPECT_EQ(Files::Read(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
+    EXPECT_EQ(ReadFile(folder.Path() / "store.db.damaged-1"), "first wreck");
+    EXPECT_EQ(ReadFile(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
 }
 
 TEST(DiskStore, ASecondCopyIsRefused) {

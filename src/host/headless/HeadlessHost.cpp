@@ -1,0 +1,43 @@
+#include "host/headless/HeadlessHost.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Error.h"
+
+HeadlessHost::HeadlessHost(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {
+    if (!dataFolder_.empty()) settings = HostSettings::Load(dataFolder_);
+}
+
+HeadlessHost& HeadlessHost::Get() { return dynamic_cast<HeadlessHost&>(Host::Current()); }
+
+void HeadlessHost::AnswerRequest(bool granted) {
+    if (!onReward_) Fail("no video or purchase is open");
+    const RewardCallback onReward = std::exchange(onReward_, nullptr);
+    if (granted) onReward();
+}
+
+void HeadlessHost::ShowToast(const std::string& text) { record.toasts.push_back(text); }
+void HeadlessHost::ShowPrivacyPage() { record.pages.emplace_back("privacy"); }
+void HeadlessHost::ShowMoreGames() { record.pages.emplace_back("more games"); }
+void HeadlessHost::OpenAddress(const std::string& url) { record.pages.push_back(url); }
+
+void HeadlessHost::RequestVideo(const std::string& key, RewardCallback onReward) {
+    record.rewardKeys.push_back(key);
+    if (!onReward_) onReward_ = std::move(onReward);
+}
+
+void HeadlessHost::RequestPurchase(const std::string& key, RewardCallback onReward) {
+    RequestVideo(key, std::move(onReward));
+}
+
+void HeadlessHost::ScheduleNotification(const Notification& notification) {
+    record.notifications.push_back(notification);
+}
+
+bool HeadlessHost::IsAppInstalled(const std::string& package) { return std::ranges::count(installedApps, package) > 0; }
+
+std::filesystem::path HeadlessHost::DataFolder() {
+    if (dataFolder_.empty()) dataFolder_ = temporaryFolder_.emplace().Path();
+    return dataFolder_;
+}
