@@ -18,7 +18,8 @@ void FlushA50KBValue(benchmark::State& state) {
         store.SetText("save", std::string(50'000, static_cast<char>('a' + milliseconds.size() % 26)));
         const auto start = std::chrono::steady_clock::now();
         store.Flush();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["medianMs"] = milliseconds.at(milliseconds.size() / 2);

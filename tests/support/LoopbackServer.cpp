@@ -11,8 +11,8 @@
 namespace {
 
 std::string Answer(const std::string& head, const std::string& body = "") {
-    return "HTTP/1.1 " + head + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\n\r\n" + body;
+    return "HTTP/1.1 " + head + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
 }
 
 std::string ReadRequestedPath(int connection) {
@@ -50,7 +50,9 @@ std::string LoopbackServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-void LoopbackServer::Serve(const std::string& path, const std::string& body) { SetAnswer(path, Answer("200 OK", body)); }
+void LoopbackServer::Serve(const std::string& path, const std::string& body) {
+    SetAnswer(path, Answer("200 OK", body));
+}
 
 void LoopbackServer::Redirect(const std::string& path, const std::string& url) {
     SetAnswer(path, Answer("302 Found\r\nLocation: " + url));

@@ -39,7 +39,8 @@ DiskStore::DiskStore(const fs::path& folder)
     try {
         Open();
     } catch (const DamagedStore& damage) {
-        Log::Warning(Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
+        Log::Warning(
+            Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
         file_.reset();
         RestoreSpare();
         Open();
@@ -75,7 +76,8 @@ void DiskStore::RestoreSpare() {
     try {
         if (fs::exists(sparePath_)) entries = StoreFile(sparePath_).ReadAll();
     } catch (const DamagedStore& damage) {
-        Log::Warning(Format("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what()));
+        Log::Warning(
+            Format("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what()));
         SetAside(sparePath_);
     }
     SetAside(path_);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Files.h"
 #include "engine/net/Md5.h"
 #include "engine/net/OnlineHttp.h"
-#include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/LoopbackServer.h"
 

@@ -91,7 +91,8 @@ TEST(DiskStore, KeepsWhatWasFlushedAndNothingElse) {
 }
 
 TEST(DiskStore, KilledAtAnyWriteItReopensWithAWholeFlush) {
-    auto* flushed = static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* flushed =
+        static_cast<int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     int write = 0;
     for (bool killed = true; killed; ++write) {
         SCOPED_TRACE(write);
