@@ -1,0 +1,98 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+constexpr int kBitsPerPixel = 32;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface DecodeSurface(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const bool isKnown = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()));
+    return {isKnown ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("A bitmap cannot have a negative size");
+    pixels_.assign(static_cast<size_t>(width) * height, fill);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const Surface decoded = DecodeSurface(bytes);
+    if (!decoded || decoded->w > kMaxSide || decoded->h > kMaxSide) return std::nullopt;
+    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const char* row = static_cast<const char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        SDL_memcpy(bitmap.Row(y), row, surface->w * sizeof(Pixel));
+    }
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::Read(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(bytes.view());
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, kBitsPerPixel,
+                                           width_ * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+        throw std::runtime_error(std::string("Cannot encode a PNG: ") + SDL_GetError());
+    }
+    return bytes;
+}
+
+void Bitmap::WritePng(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary);
+    out << EncodePng() << std::flush;
+    if (!out) throw std::runtime_error("Cannot write " + file.string());
+}
+
+Bitmap Bitmap::Crop(int x, int y, int width, int height) const {
+    Bitmap piece(width, height);
+    if (piece.IsEmpty()) return piece;
+    for (int row = 0; row < height; ++row) {
+        std::copy(&At(x, y + row), &At(x + width - 1, y + row) + 1, piece.Row(row));
+    }
+    return piece;
+}
+
+void Bitmap::Paste(const Bitmap& piece, int x, int y) {
+    if (piece.IsEmpty()) return;
+    for (int row = 0; row < piece.height_; ++row) {
+        std::copy_backward(piece.Row(row), piece.Row(row) + piece.width_, &At(x + piece.width_ - 1, y + row) + 1);
+    }
+}
+
+size_t Bitmap::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw std::out_of_range("No such pixel");
+    return static_cast<size_t>(y) * width_ + x;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory: rows from the top, straight alpha.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// PNG or JPEG; none if the bytes are neither, are broken, or describe an absurdly large picture.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    static std::optional<Bitmap> Read(const std::filesystem::path& file);
+    std::string EncodePng() const;
+    void WritePng(const std::filesystem::path& file) const;  // Throws if the file cannot be written.
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsEmpty() const { return pixels_.empty(); }
+
+    /// Both throw outside the picture.
+    Pixel& At(int x, int y) { return pixels_[IndexOf(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+    Pixel* Row(int y) { return &At(0, y); }
+    const Pixel* Row(int y) const { return &At(0, y); }
+
+    Bitmap Crop(int x, int y, int width, int height) const;
+    void Paste(const Bitmap& piece, int x, int y);
+
+private:
+    size_t IndexOf(int x, int y) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
