@@ -1,0 +1,124 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/audio/SoundFile.h"
+#include "engine/audio/Voice.h"
+
+namespace {
+
+constexpr size_t kMaxVoices = 48;
+constexpr float kLongestUnstreamedSeconds = 4;
+constexpr size_t kStereo = 2;
+
+struct Output {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<std::string, SampleBuffer> buffers;
+    std::map<AudioDevice::VoiceId, std::unique_ptr<Voice>> voices;
+};
+
+// Never freed by the runtime: at exit the sound library may be gone before this file's objects.
+Output* output = nullptr;
+AudioDevice::VoiceId lastVoice = AudioDevice::kNoVoice;
+
+bool Attach(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return false;
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context) {
+        alcCloseDevice(device);
+        return false;
+    }
+    alcMakeContextCurrent(context);
+    output = new Output{device, context, {}, {}};
+    return true;
+}
+
+/// Frees a voice for a sound of this priority, if need be from the oldest of the least important.
+bool MakeRoom(int priority) {
+    auto& voices = output->voices;
+    std::erase_if(voices, [](const auto& entry) { return entry.second->HasEnded(); });
+    if (voices.size() < kMaxVoices) return true;
+    const auto weakest = std::ranges::max_element(voices, {}, [](const auto& v) { return v.second->Priority(); });
+    if (weakest->second->Priority() < priority) return false;
+    voices.erase(weakest);
+    return true;
+}
+
+std::unique_ptr<Voice> MakeVoice(const std::string& path, float from, const AudioDevice::VoiceSettings& settings) {
+    auto buffer = output->buffers.find(path);
+    if (buffer == output->buffers.end()) {
+        auto file = std::make_unique<SoundFile>(path);
+        if (!file->IsOpen()) return nullptr;
+        if (file->Seconds() > kLongestUnstreamedSeconds)
+            return std::make_unique<Voice>(std::move(file), from, settings);
+        buffer = output->buffers.try_emplace(path, file->Read(file->Seconds()), *file).first;
+    }
+    return std::make_unique<Voice>(buffer->second, from, settings);
+}
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    Close();
+    return Attach(alcOpenDevice(nullptr), nullptr);
+}
+
+bool AudioDevice::OpenLoopback() {
+    Close();
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             kLoopbackRate,
+                             0};
+    return Attach(alcLoopbackOpenDeviceSOFT(nullptr), format);
+}
+
+void AudioDevice::Close() {
+    if (!output) return;
+    output->voices.clear();
+    output->buffers.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(output->context);
+    alcCloseDevice(output->device);
+    delete std::exchange(output, nullptr);
+}
+
+bool AudioDevice::IsOpen() { return output != nullptr; }
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (output) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(output->device);
+}
+
+std::vector<float> AudioDevice::Listen(float seconds) {
+    const auto frames = static_cast<ALCsizei>(seconds * kLoopbackRate);
+    std::vector<float> mix(static_cast<size_t>(frames) * kStereo);
+    if (output) alcRenderSamplesSOFT(output->device, mix.data(), frames);
+    return mix;
+}
+
+AudioDevice::VoiceId AudioDevice::Start(const std::string& file, float fromSeconds, const VoiceSettings& settings) {
+    if (!output || !MakeRoom(settings.priority)) return kNoVoice;
+    std::unique_ptr<Voice> voice = MakeVoice(file, fromSeconds, settings);
+    if (!voice) return kNoVoice;
+    output->voices[++lastVoice] = std::move(voice);
+    return lastVoice;
+}
+
+void AudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
+    if (!output) return;
+    if (const auto found = output->voices.find(voice); found != output->voices.end()) found->second->Update(settings);
+}
+
+void AudioDevice::Stop(VoiceId voice) {
+    if (output) output->voices.erase(voice);
+}
