@@ -85,6 +85,9 @@ GLYPHS = {
 }
 
 
+CLASS_GLYPHS = ("Fire", "Moon", "Toxin", "Frost", "Drop", "Bolt")
+
+
 def glyph(name):
     return GLYPHS[name][1]
 

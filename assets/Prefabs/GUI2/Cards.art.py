@@ -1,10 +1,9 @@
 """The hero cards' backs and frames by rarity, and the class icons."""
 from art import *
-from UI.glyphs import glyph, stamped
+from UI.glyphs import CLASS_GLYPHS, glyph, stamped
 from UI.plates import chamfered
 
 RARITIES = {"Common": "#8fa3c8", "Uncommon": "#4fd66a", "Rare": "#4aa3ff", "Legendary": "#ffb52b"}
-CLASS_GLYPHS = ("Fire", "Moon", "Toxin", "Frost", "Drop", "Bolt")
 WIDTH, HEIGHT, COLUMN_HEIGHT, CUT = 240, 320, 560, 24
 
 

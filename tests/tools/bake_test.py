@@ -1,0 +1,71 @@
+"""Runs the bake on small asset folders of its own."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+BAKE = Path(__file__).resolve().parents[2] / "tools/bake/bake.py"
+DOT = 'from art import *\nfrom tint import TINT\nsprite("Dot", circle(8, 8, 4, TINT), 16, 16, scale=2)'
+
+
+class Bake(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.assets, self.output = Path(folder.name, "assets"), Path(folder.name, "baked")
+        self.assets.mkdir()
+
+    def bake(self, files):
+        for name, text in files.items():
+            (self.assets / name).write_text(text)
+        return subprocess.run([sys.executable, BAKE, self.assets, self.output], capture_output=True, text=True,
+                              env={**os.environ, "BRAWLVANE_BAKE_CACHE": ""})
+
+    def picture(self, name):
+        entry = json.loads((self.output / "sprites.json").read_text())[name]
+        x, y, width, height = entry["rect"]
+        with Image.open(self.output / entry["page"]) as page:
+            return page.crop((x, y, x + width, y + height))
+
+    def test_a_family_follows_the_module_it_imports_and_bleeds_its_edges(self):
+        self.bake({"Dot.art.py": DOT, "tint.py": 'TINT = "red"'})
+        self.bake({"tint.py": 'TINT = "blue"'})
+        self.assertEqual(self.picture("Dot").getpixel((16, 16)), (0, 0, 255, 255))
+        self.assertEqual(self.picture("Dot").getpixel((7, 16)), (0, 0, 255, 0))
+
+    def test_sprites_spill_onto_more_pages_without_overlapping(self):
+        self.bake({"Big.art.py": 'from art import *\n'
+                                 'sheet("Big", [rect(0, 0, 900, 1100, f"rgb({i},0,0)") for i in range(3)], 900, 1100)'})
+        for i in range(3):
+            self.assertEqual(self.picture(f"Big#{i}").getcolors(), [(900 * 1100, (i, 0, 0, 255))])
+
+    def test_the_products_of_a_removed_source_go_away(self):
+        self.bake({"Hit.sox": "[Hit] variants=2\nsynth 0.1 sine {200|300}"})
+        self.assertEqual(sorted(os.listdir(self.output / "Sounds")), ["Hit_1.ogg", "Hit_2.ogg"])
+        (self.assets / "Hit.sox").unlink()
+        self.bake({})
+        self.assertEqual(os.listdir(self.output / "Sounds"), [])
+
+    def test_a_loop_lasts_exactly_its_written_bars(self):
+        self.bake({"Loop.abc": "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|GAz2|\n"})
+        self.assertEqual(int(subprocess.check_output(["soxi", "-s", self.output / "Music/Loop.ogg"])), 4 * 44100)
+
+    def test_a_faulty_source_fails_every_bake_until_it_is_mended(self):
+        faults = {"Broken.art.py": 'from art import *\nsprite("Broken", "<g>", 8, 8)', "Endless.sox": "[A]\nsynth sine 200",
+                  "Twin.art.py": DOT}
+        self.bake({"Dot.art.py": DOT, "tint.py": 'TINT = "red"'})
+        for name, text in faults.items():
+            for result in (self.bake({name: text}), self.bake({})):
+                self.assertNotEqual(result.returncode, 0, name)
+                self.assertIn(name, result.stderr)
+            (self.assets / name).unlink()
+        self.assertEqual(self.bake({}).returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
