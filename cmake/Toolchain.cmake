@@ -8,6 +8,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # GCC 12 raises these two inside the standard library's own string code when it optimises.
 add_compile_options(-Wno-restrict -Wno-stringop-overread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS "BRAWLVANE_VERSION=\"${PROJECT_VERSION}\"")
+# SDL asks for this one, and a precompiled header only serves files that have its own definitions.
+add_compile_definitions(_REENTRANT)
 include_directories(src)
 
 set(ENGINE_OPTIMISATION -O2)
