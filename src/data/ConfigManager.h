@@ -1,0 +1,381 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/CurrencyType.h"
+#include "data/GameEvent.h"
+#include "data/GameType.h"
+#include "data/HeroSprite.h"
+#include "data/IAPLocation.h"
+#include "data/ItemSource.h"
+#include "data/ScreenIds.h"
+#include "data/VideoReward.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Behaviour.h"
+
+class SceneLoadingBar;
+class Sprite;
+
+/// The game's tables, the player's save, and every rule that changes the save. Each section below has a source file
+/// of its name in config/. A rule changes the save in memory, and stores it only where its comment or a `save`
+/// argument says so. The one object, placed in the boot scene, loads everything and then keeps the timers going.
+class ConfigManager : public Behaviour {
+public:
+    // ---- Startup ----
+
+    static inline Ref<ConfigManager> instance;
+    /// Until the tables and the save are loaded no rule may run, and nothing is stored.
+    static inline bool LOADED_ALL = false;
+    /// Why the game cannot start; empty when all is well.
+    static inline std::string loadFailure;
+    /// What the player must be told about a damaged save; empty when all is well.
+    static inline std::string recoveryNotice;
+    /// The boot scene marks a test build.
+    static inline bool isTest = false;
+    /// The development environment. No shipped host is one.
+    static inline bool isOnEditor = false;
+    static inline bool arenaEnabled = false;
+    static inline bool isOnGUITutorial = false;
+    static inline GameType gameTypeJustPlay = GameType::Training;
+    Ref<SceneLoadingBar> sceneLoading;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    /// Loads the tables, then the newest save that loads. On failure the store is left as it was.
+    static void LoadAll();
+    /// Migrates `save`, makes it `DATA_GAMESAVE` and rebuilds all that derives from it.
+    static void AdoptSave(const Json& save);
+
+    // ---- Timers ----
+
+    void OnStart() override;
+    void OnFixedStep() override;
+    /// Zeroes the counters of the day, once a date unless `forced`, and saves.
+    static void DailyRefresh(bool forced);
+    static int GetDaysFromFirstLaunch();
+    static bool hasInternet();
+    static bool IsMatchRunning();
+
+    // ---- Tables ----
+
+    static inline Json CONFIG_GALAXY, CONFIG_TOOLTIP, CONFIG_HELP, CONFIG_ACHIEVEMENTS, CONFIG_Equips, CONFIG_Game,
+        CONFIG_Tips, CONFIG_GiftCode, CONFIG_VIP, CONFIG_Arena, CONFIG_VideoGift, CONFIG_Tutorials, CONFIG_TutorialsGUI,
+        CONFIG_Upgrades, CONFIG_IAP, CONFIG_GachaComponent, CONFIG_DailyQuest, CONFIG_DailyReward, CONFIG_AI,
+        CONFIG_CHARACTERS, CONFIG_SKILLS;
+    /// The power rating from which a computer hero may use each skill slot.
+    static inline std::vector<int> aiSkillUnlockPower;
+    static inline int maxAIPowerRating = 0;
+
+    /// Every hero of the game.
+    static std::vector<std::string> baseHeroIds;
+    static const std::vector<std::string> baseMapIds, fullMapIds, bossMapIds;
+    /// The six stats that can be upgraded.
+    static const std::vector<std::string> statIds;
+    /// Class names by class index.
+    static const std::vector<std::string> heroClasses;
+
+    /// Parses "Configs/<name>.json" afresh.
+    static Json LoadConfig(std::string_view name);
+    /// Reads every table and works out all that needs no save.
+    static void LoadTables();
+    static void ApplyDiamondGainMult();
+    static void ApplyGoldCostMult();
+
+    // ---- Tunables ----
+
+    /// Replaces the defaults of this group by the tables' values; a missing key throws.
+    static void LoadTunables();
+    static inline float diamondGainMult_Achievement = 1, diamondGainMult_DailyQuest = 1, diamondGainMult_VideoGift = 1,
+                        diamondGainMult_ArenaSeason = 1, diamondGainMult_APBonusVideo = 1,
+                        diamondGainMult_StorePromo = 1, diamondGainMult_DailyReward = 1;
+    static inline float diamondCostMult_VersusRefresh = 1, diamondCostMult_DailyQuestRefresh = 1;
+    static inline float goldCostMult_UseExpFrag = 1, goldCostMult_GalaxyReviveAP = 1;
+    static inline float galaxyFirstKillRewardMult = 0, expDifRate = 0.001f, expForTeamMembers = 0.5f;
+    static inline int firstTimeWinSystemBossBonus = 300, rewardGalaxyMinGold = 50, rewardGalaxyMaxGold = 500;
+    static inline float rewardRepPerGold = 0.05f;
+    static inline float upgradePriceBase = 100, upgradePriceRate = 1.14f, upgradeRepPerGold = 0.05f;
+    static inline float videoReduceUpgradingTime = 5;
+    static inline float staminaPerSec = 0.01f / 180, staminaCostInit = 0.1f, staminaCostPerSlot = 0.05f;
+    static inline float scanEpicChance = 0.05f;
+    static inline int scansPerDay = 5, scanCostBase = 15, scanCostIncr = 5, epicHeroVersusIndex = 3;
+    static inline float minLoadTime = 3, switchDelay = 3;
+    static std::vector<float> hitReduceShieldCD;
+    static inline float planetBonus_Ice_Cold = 0.15f, planetBonus_Blood_Vampire = 0.15f, planetBonus_Toxic_DoT = 0.15f,
+                        planetBonus_Dark_Backtrack = 0.25f;
+    static inline float classOppositionBonus = 0.2f, globalDamageMult = 1, jumpOnKnockedDownBonus = 5;
+    static inline float armorInitFactor = 0.01f, armorTensIncr = 0.005f;
+    static inline int maxArmorPRdif = 100;
+    static inline float maxEPRdif_add = 220, maxEPRdif_mul = 1.6f;
+    static inline bool systemBossOnlyPRdif = true, enemyOnlyPRdif = true;
+    static inline float darkBacktrackRate = 0.05f, toxicSpellBonus = 1, bloodVampireRate = 0.25f,
+                        bloodVampireChance = 0.1f, spellUpgradeManaRate = 1;
+
+    // No table changes these.
+    static constexpr int maxUpgradeLevel = 50, maxHeroLevel = 5, maxAccountLevel = 50, maxEmblemLevel = 1;
+    static constexpr int maxAILevel = 5;
+    static constexpr float maxStageLevel = 20, versusBonusIncr = 0.1f, maxVersusBonus = 2;
+    static constexpr float powerRatingStatRate = 0.4f;
+    static constexpr int ROUNDUP_POWERRATING_ADD = 37;
+    static constexpr float expFragDropRate = 0.5f, expFragDifRate = 0.01f, expFragBaseStep = 100000,
+                           expFragBaseWeight = 500;
+    static constexpr int expFragNeutralCount = 6, expFragClassCount = 3, expFragBaseWeightDif = 300;
+    static constexpr float groundY = -2.37f, minDashRange = 1, maxDashRange = 4, minCharGap = 0.3f, dashCooldown = 0;
+    static constexpr float stunTime = 0.1f, minHeavyAttackRange = 0.5f, minDoThealth = 2;
+    static constexpr float transformDur = 4, ultiChargeTakeHitRate = 2, ultiChargeHitRate = 1;
+    static constexpr float MediumChargeManaRate = 0.75f, screenWidthFingerPercent = 0.065f;
+    static constexpr Vec3 btnScaleHit_AP{1.08f, 1.08f, 1.08f};
+
+    // ---- Save ----
+
+    static constexpr std::string_view betaPrefix = "beta20171225";
+    static inline Json DATA_GAMESAVE;
+    static inline std::string playerId, startVersion;
+    /// The hero that was selected when the save was loaded.
+    static inline std::string charId;
+
+    /// Stamps the save and stores it. Does nothing before the load has succeeded.
+    static void SaveGame();
+    /// A stored document, repaired and completed from the default of the same name; the default when there is none.
+    static Json LoadData(std::string_view name, bool ignorePrefix = false);
+    static void SaveData(std::string_view name, const Json& data);
+    static Json ValidateData(const Json& data, std::string_view name);
+    static Json ValidateDataRecusive(const Json& targetData, const Json& refData);
+    /// A date that the save holds as ticks under a top-level key.
+    static DateTime GetSavedDate(std::string_view key);
+
+    /// Entries of the key-value store, under `betaPrefix` unless `ignorePrefix`. `isSave` flushes the store.
+    static bool HasStoreKey(std::string_view name, bool ignorePrefix = false);
+    static std::string GetStoreString(std::string_view name, bool ignorePrefix = false);
+    static int GetStoreInt(std::string_view name, bool ignorePrefix = false);
+    static float GetStoreFloat(std::string_view name, bool ignorePrefix = false);
+    static void SetStoreString(std::string_view name, std::string data, bool isSave, bool ignorePrefix = false);
+    static void SetStoreInt(std::string_view name, int data, bool isSave, bool ignorePrefix = false);
+    static void SetStoreFloat(std::string_view name, float data, bool isSave, bool ignorePrefix = false);
+    static int PlayThrough();
+    static void SetPlayThrough(int value);
+
+    // ---- Migrations and Compensation ----
+
+    /// Brings a save of an older version to the current layout. Each step happens once.
+    static void MigrateSave();
+    /// Restores heroes and wealth from the unprefixed save of an older version, and tells the player.
+    static void TryCompensate();
+
+    // ---- Presence ----
+
+    static inline bool checkedPushNotification = false;
+
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
+    void OnDeactivate() override;
+    static void RecordLastLogin();
+    /// Plans the reminders, once a run. True when the player was away long enough for a comeback reward.
+    static bool CheckPushNotifications();
+    /// Grants and shows the pending comeback reward, if there is one.
+    static bool RewardComeback();
+
+    // ---- Settings ----
+
+    static inline bool SETTING_Grass = false, SETTING_Leaf = true, SETTING_Distortion = false,
+                       SETTING_Lightshaft = false, SETTING_Lockfps = false;
+    static constexpr float refScreenHeight = 720;
+    /// The most lines that are drawn.
+    static inline int maxScreenHeight = 720;
+
+    /// The stored switches, on until first written. Writing one does not apply it: `SetBGM` and the like do.
+    static bool SETTING_BGM();
+    static bool SETTING_SFX();
+    static bool SETTING_HD();
+    static void SETTING_BGM(bool isOn);
+    static void SETTING_SFX(bool isOn);
+    static void SETTING_HD(bool isOn);
+    static void SetBGM(bool isOn);
+    static void SetSFX(bool isOn);
+    /// Caps the drawing at 720 lines or lifts the cap, and saves.
+    static void SetHD(bool isOn);
+    /// Applies the stored music and sound switches.
+    static void RefreshSettings();
+    /// Applies the frame rate.
+    static void ApplySettings();
+
+    // ---- Screens ----
+
+    static constexpr std::string_view iconPath_item = "Prefabs/GUI2/ItemIcons/";
+    static inline std::map<std::string, Ref<Sprite>, std::less<>> currencyTypeIcons;
+    /// The icon of every catalogue item, hero and currency; none where the picture is missing.
+    static inline std::map<std::string, Ref<Sprite>, std::less<>> itemIcons;
+
+    static void InitCurrencyTypeIcons();
+    static void InitItemIcons();
+    /// Throws when the sheet lacks that picture.
+    static Ref<Sprite> GetMultiSprite(std::string_view path, int index);
+    static Ref<Sprite> GetHeroSprite(std::string_view heroId, HeroSprite type);
+    /// Adds the click sounds to every control at or below the object; a second call adds them again.
+    static void AttachUIAudio(const Ref<SceneObject>& targetParent);
+    static bool isScreenEverOpened(ScreenIds id);
+    static void MarkScreenEverOpened(ScreenIds id);
+    static constexpr float sreenRate() { return kScreenHeight / refScreenHeight; }
+    static void ShowToast(const std::string& content);
+
+    // ---- Catalogue ----
+
+    /// Item id to the table's own record, for every record that has a store category.
+    static inline Json mergedInventoryConfig;
+    /// Category to item id to record: the store's shelves.
+    static inline Json categorizedInventoryConfig;
+    static inline std::vector<std::string> storeCategoryIds;
+    /// The ids that the limited shop draws from.
+    static inline std::vector<std::string> limitedShopItems;
+
+    static void Init_mergedInventoryConfig();
+    static void Init_categorizedInventoryConfig();
+    static std::string GetCategoryId(std::string_view itemId);
+
+    // ---- Inventory ----
+
+    /// The keys and the display names of the currencies, by `CurrencyType`.
+    static const std::vector<std::string> currencyTypes, currencyTypeNames;
+    /// The save's own `inventory`.
+    static inline Json inventorySaveData;
+
+    static void Init_inventorySaveData();
+    static int GetCurrency(CurrencyType currencyType);
+    /// A negative amount spends. The balance stops at 0, but quests and analytics count the whole amount.
+    static void AddCurrency(CurrencyType currencyType, float amount, bool save, ItemSource fromSource);
+    /// Takes the id of a currency (which always saves), a cube or an item. An empty category means the item's own.
+    static void AddItemToInventory(const std::string& itemId, int quantity, const std::string& categoryId, bool save,
+                                   ItemSource fromSource);
+    /// Adds every `{id: amount}` and saves.
+    static void AddItemsToInventory(const Json& itemsData, ItemSource fromSource);
+    static std::vector<std::pair<std::string, int>> JsonItemListToDict(const Json& jData);
+    /// An empty category means the first one that holds the item.
+    static int GetInventoryItemQuantity(std::string_view itemId, std::string_view categoryId = {});
+    static bool InventoryCategoryHasItems(std::string_view categoryId);
+    static Json RandomizeRewards(const Json& inputData);
+
+    /// Boosters last for one galaxy fight.
+    static void UseBooster(const std::string& boosterId);
+    static std::vector<std::string> GetActiveBoosters();
+    static void RemoveBoosters();
+
+    /// Lifetime counters, kept beside the save.
+    static int GoldGained();
+    static int DiamondGained();
+    static void SetGoldGained(int value);
+    static void SetDiamondGained(int value);
+    static void AddGoldGained(float amount);
+    static float GetNetWorth();
+
+    // ---- LimitedShop ----
+
+    static constexpr int limitedShopMaxSpecials = 2;
+
+    /// Rolls a shelf that lasts a day, and saves.
+    static void RefreshLimitedShop();
+    /// Rolls and loads a new shelf when it is missing or due, and tells whether it did.
+    static bool CheckRefreshLimitedShop();
+    /// Rebuilds the "limited" category from the saved shelf.
+    static void LoadLimitedShop();
+
+    // ---- Offers ----
+
+    static inline std::vector<std::string> promoStarterPackIds, promoDailyPackIds;
+    /// Group to pack id to record.
+    static inline Json promoGroupConfig;
+
+    static void InitPromoGroupConfig();
+    /// Draws the offer of the day when it is due or forced, and rebuilds the "promo" category.
+    static void RefreshPromo(bool markNew, const std::string& forceExcludeItem = {}, bool forceRefreshAll = false);
+    /// Counts a purchase under the product's own id, or under `sku` when there is no product. Never throws.
+    static void RecordIAP(const std::string& sku, const std::optional<std::string>& productId, IAPLocation location);
+
+    // ---- Events ----
+
+    /// `eventDur` is in days; 0 means the table's duration.
+    static void StartGameEvent(GameEvent eId, bool saveGame, float eventDur = 0);
+    /// Restarts every event whose turn has come, and tells whether there was one.
+    static bool CheckEventSchedules();
+    static DateTime GetEventEndDate(GameEvent eId);
+    static bool IsGameEventGoing(GameEvent eventId);
+    static bool IsGameEventEverStarted(GameEvent eventId);
+    static void CheckGameEvents();
+    static void FixEvent_ftx2();
+    static void CheckServerSale();
+
+    // ---- Adverts ----
+
+    /// What follows each scoreboard, in a cycle: 'i' an interstitial, 'p' a sale popup, 'o' nothing.
+    static constexpr std::string_view popUpSaleQueue = "iioiioipo";
+    static inline std::string curPopUpSaleQueue;
+    static inline bool isAdsEnabled = true;
+
+    /// Takes the next letter of the cycle, and saves.
+    static char GetCurrentPopUpSaleIndex();
+    static DateTime GetVideoRewardAvailTime(VideoReward videoType);
+    static void ResetVideoRewardCooldown(VideoReward videoType);
+    /// The time left as "mm:ss".
+    static std::string GetVideoRewardCooldown(VideoReward videoType);
+    /// Starts the cooldown; false when it is still running.
+    static bool ClaimVideoReward(VideoReward videoType);
+    static void RemoveAllVideoAdsCooldown();
+    /// The `{id: amount}` of the next video gift.
+    static Json GetVideoReward();
+
+    // ---- Heroes ----
+
+    // ---- Upgrades ----
+
+    // ---- Emblems ----
+
+    // ---- Account and VIP ----
+
+    // ---- Combat formulas ----
+
+    // ---- Daily quests ----
+
+    // ---- Achievements ----
+
+    // ---- Versus cooldowns ----
+
+    // ---- Galaxy ----
+
+    // ---- Scans and stamina ----
+
+    // ---- DebugTools ----
+
+    static inline bool isLoggedInDebug = false;
+    static inline int debugLoginId = -1;
+
+    static void RefreshLoginDebug();
+    /// The index of the matching account among the host's settings, or -1.
+    static int DebugLogin(std::string_view id, std::string_view pwd);
+    static void DebugUnlockHeroes();
+    static void DebugUnlockStarSystems();
+    static void DebugUnlockHeroSlots();
+    static void DebugSetHeroesMaxLevel();
+    static void DebugAddHeroesExp();
+    static void DebugAddResources();
+    static void DebugResetCooldowns();
+    static void UnlockAll();
+    /// Empties the store and starts over from the default save.
+    static void ResetAll();
+    static void SkipAllTuts();
+
+private:
+    static inline bool _hasInternet = false;
+
+    static Json ParseStoredData(std::string_view text, std::string_view name);
+    static void LoadNewestSoundSave();
+    static void GrantStaminaForTimeAway();
+    static int GetStoreIntOrCreate(std::string_view name, int initial);
+    Routine CountTimePlayed(float timePlayedSinceStart);
+    Routine UpdatePerSecond();
+    Routine UpdatePerMinute();
+    Routine CheckInternet();
+};

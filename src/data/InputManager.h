@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/Behaviour.h"
+
+/// Hands the back key and the debug keys to the match, or else to the menus, and answers input queries that the menus
+/// can switch off. The pointer is the only button.
+class InputManager : public Behaviour {
+public:
+    static inline Ref<InputManager> instance;
+    /// False while the menus block input.
+    static inline bool isKeysEnabled = true;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// Tells whether the key was used.
+    static bool ProcessKey(Key key);
+    static bool GetKeyDown(Key key) { return isKeysEnabled && Input::KeyPressed(key); }
+    static bool GetMouseButton() { return isKeysEnabled && Input::PointerHeld(); }
+    static bool GetMouseButtonDown() { return isKeysEnabled && Input::PointerPressed(); }
+    /// These two answer even while input is blocked.
+    static bool GetMouseButtonUp() { return Input::PointerReleased(); }
+    static Touch GetTouch(int index);
+};
