@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/UiBehaviour.h"
+
+class UiPainter;
+
+/// Something drawn in a rectangle.
+class Graphic : public UiBehaviour {
+public:
+    void Describe(Fields& fields) override;
+    void OnActivate() override;
+
+    void SetAlpha(float alpha) { color.a = alpha; }
+    /// The length that its content asks of a layout.
+    virtual float PreferredSize(int axis) const = 0;
+    /// Draws in the object's own space.
+    virtual void Paint(UiPainter& painter) const = 0;
+
+    Color color;
+    /// Takes the touches on its rectangle, however transparent, and hands them to the nearest handler at or above it.
+    bool touch = false;
+    bool grey = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Enum.h"
+#include "engine/ui/Control.h"
+
+class Image;
+class Text;
+
+/// What a player may type. `Integer` is digits after an optional minus; a `Password` shows as dots.
+enum class FieldContent { Any, Digits, Integer, Password };
+ENUM_NAMES(FieldContent, Any, Digits, Integer, Password);
+
+/// One line of plain UTF-8 text. A click begins the edit; Enter, Escape or a press elsewhere ends it.
+class InputField final : public Control {
+public:
+    InputField() { DropPressedLook(); }
+    void Describe(Fields& fields) override;
+    void OnAssembled() override;
+    void OnFrame() override;
+    void OnDeactivate() override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    const std::string& GetText() const { return text_; }
+    /// Cuts to the limit, and raises `onChanged` on a real change.
+    void SetText(std::string text);
+    void SetTextSilently(std::string text);
+
+    bool IsEditing() const;
+    void BeginEdit();
+    void EndEdit();
+
+    /// In characters; 0 is none.
+    int limit = 0;
+    FieldContent content = FieldContent::Any;
+    Signal<std::string> onChanged;
+    Signal<std::string> onEndEdit;
+
+private:
+    void Type(const std::string& typed);
+    void ApplyEditingKeys();
+    bool Accepts(char32_t character, const std::u32string& text) const;
+    bool WasPressedElsewhere() const;
+    std::string Shown(size_t characters) const;
+    void ShowText();
+    void ShowCaret();
+
+    std::string text_;
+    Ref<Text> label_;
+    Ref<SceneObject> placeholder_;
+    Ref<Image> caretImage_;
+    size_t caret_ = 0;
+    float lastEditAt_ = 0;
+};
