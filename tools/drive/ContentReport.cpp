@@ -26,6 +26,7 @@ bool ReportContent(std::ostream& report) {
     if (Errors::Count() > 0) problems.push_back("a callback raised an error: " + Errors::First());
 
     for (const std::string& problem : problems) report << problem << '\n';
-    report << (problems.empty() ? "The content is sound.\n" : Format("{} problem(s) in the content.\n", problems.size()));
+    report << (problems.empty() ? "The content is sound.\n"
+                                : Format("{} problem(s) in the content.\n", problems.size()));
     return problems.empty();
 }

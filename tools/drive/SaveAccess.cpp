@@ -26,7 +26,9 @@ void Store(std::string text) {
     if (!KeyValueStore::Current().Flush()) Fail("the save cannot be stored");
 }
 
-Json Member(const Json& parent, const std::string& key) { return parent.IsArray() ? parent[ParseInt(key)] : parent[key]; }
+Json Member(const Json& parent, const std::string& key) {
+    return parent.IsArray() ? parent[ParseInt(key)] : parent[key];
+}
 
 void SetMember(const Json& parent, const std::string& key, const Json& value) {
     if (!parent.IsArray()) return parent.Set(key, value);

@@ -15,7 +15,8 @@ Bitmap Halved(const Bitmap& full) {
             const Pixel* upper = &full.At(2 * x, 2 * y);
             const Pixel* lower = &full.At(2 * x, 2 * y + 1);
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                half.At(x, y).*channel = (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel) / 4;
+                half.At(x, y).*channel =
+                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel) / 4;
             }
         }
     }
