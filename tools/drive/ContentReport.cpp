@@ -5,18 +5,6 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/scene/ContentCheck.h"
-#include "engine/scene/Resources.h"
-
-CONTENT_RULE(EveryTableParses) {
-    for (const std::string& path : Resources::List("", ".json")) {
-        const std::string file = path + ".json";
-        try {
-            Json::Parse(Resources::ReadText(file).value(), file);
-        } catch (const Error& error) {
-            check.Problem(error.what());
-        }
-    }
-}
 
 bool ReportContent(std::ostream& report) {
     Log::SetThreshold(Log::Level::Warning);

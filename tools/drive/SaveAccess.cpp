@@ -1,5 +1,6 @@
 #include "drive/SaveAccess.h"
 
+#include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Resources.h"
@@ -7,13 +8,8 @@
 
 namespace {
 
-constexpr const char* kSaveKey = "beta20171225GameSave";
+const std::string kSaveKey = std::string(ConfigManager::betaPrefix) + "GameSave";
 constexpr const char* kDefaultSave = "Configs/GameSave.json";
-
-std::optional<Json> LiveDocument() {
-    // TODO(ConfigManager)
-    return std::nullopt;
-}
 
 Json StoredDocument() {
     const KeyValueStore& store = KeyValueStore::Current();
@@ -45,8 +41,7 @@ void SaveAccess::StoreFile(const std::string& file) {
 }
 
 Json SaveAccess::Get(const std::string& keyPath) {
-    const std::optional<Json> live = LiveDocument();
-    Json value = live ? *live : StoredDocument();
+    Json value = ConfigManager::LOADED_ALL ? ConfigManager::DATA_GAMESAVE : StoredDocument();
     if (keyPath.empty()) return value;
     for (const std::string& key : Split(keyPath, '.')) value = Member(value, key);
     return value;
@@ -61,5 +56,5 @@ void SaveAccess::Set(const std::string& keyPath, const Json& value) {
         parent = Member(parent, key);
     }
     SetMember(parent, keys.back(), value);
-    if (!LiveDocument()) Store(document.ToJson());
+    if (!ConfigManager::LOADED_ALL) Store(document.ToJson());
 }
