@@ -44,7 +44,7 @@ bool LooksLikeResource(const Paths& paths, const std::string& text) {
 
 void ExpectGlyphs(ContentCheck& check, const std::string& text, const std::string& place) {
     for (const char32_t character : DecodeUtf8(text)) {
-        if (character <= '~' || Font::Of(Typeface::Body).HasGlyph(character)) continue;
+        if (character <= '~' || Font::Get(Typeface::Body).HasGlyph(character)) continue;
         check.Problem(Format("{}: the font has no glyph for {} (U+{:04X})", place, EncodeUtf8({&character, 1}),
                              static_cast<uint32_t>(character)));
     }

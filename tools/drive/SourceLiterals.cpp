@@ -42,7 +42,8 @@ std::vector<SourceLiteral> LiteralsIn(std::string_view source, const std::string
 std::vector<SourceLiteral> GameLiterals() {
     const fs::path project = Resources::ProjectFolder();
     std::vector<SourceLiteral> literals;
-    for (const fs::path file : fs::recursive_directory_iterator(project / "src")) {
+    for (const auto& entry : fs::recursive_directory_iterator(project / "src")) {
+        const fs::path& file = entry.path();
         if (file.extension() != ".cpp" && file.extension() != ".h") continue;
         const auto found = LiteralsIn(ReadFile(file).value(), file.lexically_relative(project));
         literals.insert(literals.end(), found.begin(), found.end());
