@@ -4,6 +4,7 @@ find_package(benchmark REQUIRED)
 include(GoogleTest)
 
 brawlvane_precompiled(precompiled-tests -O0 <gtest/gtest.h>)
+target_link_libraries(precompiled-tests PRIVATE fmt::fmt GTest::gtest)
 brawlvane_program(brawlvane-tests tests/*.cpp)
 target_compile_options(brawlvane-tests PRIVATE -O0)
 target_precompile_headers(brawlvane-tests REUSE_FROM precompiled-tests)

@@ -14,7 +14,9 @@ public:
 
     void Describe(Fields& fields) override { ACTIONS(Note, Break, CheckLastRun); }
     void Note(std::string text, int count) { trace += Format("{}x{};", text, count); }
-    void Break() { After(0, [] { Fail("broken"); }); }
+    void Break() {
+        After(0, [] { Fail("broken"); });
+    }
     void CheckLastRun(int quits, int hour) {
         if (KeyValueStore::Current().GetInt("quits") != quits || Clock::UtcNow().Hour() != hour) Fail("not so");
     }
@@ -31,9 +33,7 @@ REGISTER_BEHAVIOUR(DriveProbe);
 
 class Drive : public testing::Test {
 protected:
-    Drive() {
-        Resources::Override("Scenes/Buffer.yaml", "children: [{name: The Probe, DriveProbe: {}}]");
-    }
+    Drive() { Resources::Override("Scenes/Buffer.yaml", "children: [{name: The Probe, DriveProbe: {}}]"); }
 };
 
 TEST_F(Drive, PixelsCountFromTheTopAndActionsTakeArguments) {
@@ -45,10 +45,10 @@ TEST_F(Drive, PixelsCountFromTheTopAndActionsTakeArguments) {
 TEST_F(Drive, ALineThatDoesNotHoldIsNamed) {
     DrivenGame game;
     game.Run("wait 0.1\n set save a.b 2\n expect save a.b == 2.0");
-    for (const std::string line :
-         {"jump", "wait", "wait soon", "wait 1 2", "key Nothing", "tap Nothing", "touch 1 up 0 0",
-          "until active Nothing 0.1", "expect inactive Nothing", "expect inactive \"The Probe\"", "expect save a.c == 2",
-          "expect save a.b < 2", "expect save a.b == two", "call \"The Probe\" Nothing()", "place Nothing"}) {
+    for (const std::string line : {"jump", "wait", "wait soon", "wait 1 2", "key Nothing", "tap Nothing",
+                                   "touch 1 up 0 0", "until active Nothing 0.1", "expect inactive Nothing",
+                                   "expect inactive \"The Probe\"", "expect save a.c == 2", "expect save a.b < 2",
+                                   "expect save a.b == two", "call \"The Probe\" Nothing()", "place Nothing"}) {
         EXPECT_TRUE(ErrorOf([&] { game.Run("\n" + line); }).starts_with("script:2: " + line)) << line;
     }
 }
@@ -85,7 +85,9 @@ TEST_F(Drive, RestartQuitsKillDoesNotAndTheClockRunsOn) {
         wait 0.1
         kill
         wait 0.1
-        call "The Probe" CheckLastRun(1, 13))", "script"), {}));
+        call "The Probe" CheckLastRun(1, 13))",
+                                        "script"),
+                          {}));
 }
 
 TEST_F(Drive, AnErrorInACallbackFailsTheRunEvenIfItIsKilled) {
@@ -106,7 +108,8 @@ TEST(DriveScript, TakesFlagsAndSplicesIncludesButNotForEver) {
 
 TEST(SourceLiterals, SkipsCommentsIncludesAndQuoteCharacters) {
     std::vector<std::string> found;
-    for (const auto& [place, text] : LiteralsIn("#include \"a.h\"\nf('\"', 1'000, \"b//\\\"\", \"c\");  // \"d\"", "x")) {
+    for (const auto& [place, text] :
+         LiteralsIn("#include \"a.h\"\nf('\"', 1'000, \"b//\\\"\", \"c\");  // \"d\"", "x")) {
         found.push_back(place + " " + text);
     }
     EXPECT_EQ(found, (std::vector<std::string>{"x:2 b//\\\"", "x:2 c"}));

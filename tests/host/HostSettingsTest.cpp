@@ -14,7 +14,8 @@ TEST(HostSettings, ComeFromTheDataFolderAndAreOffWhenTheFileIsMalformed) {
         return HostSettings::Load(folder.Path());
     };
 
-    const HostSettings settings = load(R"({"debugAccessCode": "42", "debugAccounts": [{"name": "a", "password": "b"}]})");
+    const HostSettings settings =
+        load(R"({"debugAccessCode": "42", "debugAccounts": [{"name": "a", "password": "b"}]})");
     EXPECT_EQ(settings.debugAccessCode, "42");
     EXPECT_EQ(settings.debugAccounts.at(0).password, "b");
     EXPECT_EQ(settings.crossPromotionHost, "");

@@ -68,7 +68,8 @@ CONTENT_RULE(ResourcesNamedInCodeExist) {
     const Paths paths = AllResources();
     for (const auto& [place, text] : GameLiterals()) {
         if (!LooksLikeResource(paths, text)) continue;
-        check.Expect(HasPathStarting(paths, text.substr(0, text.find('{'))), "{}: there is no resource {}", place, text);
+        check.Expect(HasPathStarting(paths, text.substr(0, text.find('{'))), "{}: there is no resource {}", place,
+                     text);
     }
 }
 

@@ -96,7 +96,9 @@ private:
 
     Vec2 AnyPoint() { return Vec2{random_.Int(0, kScreenWidth), random_.Int(0, kScreenHeight)}; }
     static std::string AsPixel(Vec2 point) { return Format("{} {}", point.x, kScreenHeight - point.y); }
-    static void Note(const std::string& move) { Log::Info(Format("frame {}: the monkey {}", Time::FrameCount(), move)); }
+    static void Note(const std::string& move) {
+        Log::Info(Format("frame {}: the monkey {}", Time::FrameCount(), move));
+    }
 
     Driver& driver_;
     Random random_;

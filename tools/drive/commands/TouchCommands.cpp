@@ -30,7 +30,9 @@ Vec2 ReadPressPoint(Words& words) {
 }
 
 // A finger that is already down may go anywhere.
-Vec2 ReadAnyPoint(Words& words) { return words.NextIsNumber() ? ReadPixel(words) : MiddleOf(*Driver::Find(words.Word())); }
+Vec2 ReadAnyPoint(Words& words) {
+    return words.NextIsNumber() ? ReadPixel(words) : MiddleOf(*Driver::Find(words.Word()));
+}
 
 void TouchFinger(Driver& driver, Words& words) {
     const int finger = words.Integer();
