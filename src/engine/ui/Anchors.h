@@ -14,6 +14,7 @@ struct Anchors {
     static Anchors At(Vec2 point) { return {point, point}; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     bool Stretches(int axis) const { return min[axis] != max[axis]; }
+    bool operator==(const Anchors&) const = default;
 };
 
 /// A preset such as `top-left`, `fill` or `top-stretch`; `[x, y]`; or `[minX, minY, maxX, maxY]`.

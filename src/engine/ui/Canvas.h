@@ -17,7 +17,7 @@ public:
     static constexpr float kPixelsPerUnit = kScreenHeight / kSize.y;
 
     void Describe(Fields& fields) override;
-    void OnAssembled() override;
+    void OnCreate() override;
     void OnParentChanged() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -31,6 +31,7 @@ public:
     Signal<int> onChanged;
 
 private:
+    Ref<UiRect> CopyListIntoOverlay();
     void AddRow(int index, const Ref<SceneObject>& parent);
 
     std::vector<std::string> options_;

@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/ui/UiBehaviour.h"
 
-class UiPainter;
+class DrawList;
 
 /// Something drawn in a rectangle.
 class Graphic : public UiBehaviour {
@@ -15,7 +15,7 @@ public:
     /// The length that its content asks of a layout.
     virtual float PreferredSize(int axis) const = 0;
     /// Draws in the object's own space.
-    virtual void Paint(UiPainter& painter) const = 0;
+    virtual void Paint(DrawList& list) const = 0;
 
     Color color;
     /// Takes the touches on its rectangle, however transparent, and hands them to the nearest handler at or above it.

@@ -23,7 +23,7 @@ public:
     void Describe(Fields& fields) override;
     void OnAssembled() override;
     float PreferredSize(int axis) const override;
-    void Paint(UiPainter& painter) const override;
+    void Paint(DrawList& list) const override;
 
     Ref<Sprite> GetSprite() const { return sprite_; }
     void SetSprite(Ref<Sprite> sprite);
@@ -48,6 +48,10 @@ public:
 
 private:
     Box DrawnBox() const;
+    void PaintWhole(DrawList& list, const Box& area) const;
+    void PaintBar(DrawList& list, const Box& area) const;
+    void PaintSector(DrawList& list, const Box& area) const;
+    ImageMode ActualMode() const;
 
     Ref<Sprite> sprite_;
     float fill_ = 1;

@@ -42,7 +42,7 @@ private:
     void ApplyEditingKeys();
     bool Accepts(char32_t character, const std::u32string& text) const;
     bool WasPressedElsewhere() const;
-    std::string Shown(size_t characters) const;
+    void Edit(const std::u32string& text, size_t afterCaret);
     void ShowText();
     void ShowCaret();
 
@@ -50,6 +50,7 @@ private:
     Ref<Text> label_;
     Ref<SceneObject> placeholder_;
     Ref<Image> caretImage_;
-    size_t caret_ = 0;
+    /// Counted from the end, so that the caret stays put when a listener filters what was just typed.
+    size_t afterCaret_ = 0;
     float lastEditAt_ = 0;
 };

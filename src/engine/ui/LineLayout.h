@@ -21,6 +21,7 @@ private:
     void ArrangeAlong();
     void ArrangeAcross(int axis);
     float FlexOf(const UiRect& item) const;
+    float Gaps(size_t count) const;
 
     int axis_;
 };

@@ -36,6 +36,8 @@ public:
     virtual bool WantsDrag(Vec2 /*travel*/) const { return true; }
     /// Whether a drag begins with the finger's first move, not after a few pixels.
     virtual bool DragsAtOnce() const { return false; }
+    /// A finger came down on the object or a descendant; it may never become a drag.
+    virtual void OnTouched() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     /// Follows every begin.

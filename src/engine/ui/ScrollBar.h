@@ -18,6 +18,7 @@ public:
 private:
     int Axis() const;
     float HandleShare() const;
+    float HandleStart() const;
     float ShareAt(Vec2 screenPoint) const;
 
     Ref<ScrollView> view_;

@@ -14,6 +14,7 @@ public:
     void OnLateFrame() override;
     void OnDeactivate() override;
     bool WantsDrag(Vec2 travel) const override;
+    void OnTouched() override { velocity = Vec2(0); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -47,7 +48,6 @@ private:
     Box Range() const;
     Vec2 ContentPosition() const;
     void MoveContent(Vec2 position);
-    Vec2 InContentParent(Vec2 screenPoint) const;
     bool Scrolls(int axis) const { return axis == kAxisX ? horizontal : vertical; }
     void Coast(float seconds);
 

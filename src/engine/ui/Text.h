@@ -1,22 +1,17 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/core/Enum.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
-
-enum class TextFace { Body, Title };
-ENUM_NAMES(TextFace, Body, Title);
 
 /// Text in a rectangle, shrunk where it would not fit. Rich text takes `<color=..>` and `<size=..>` tags.
 class Text : public Graphic {
 public:
-    Text();
-    ~Text() override;
     void Describe(Fields& fields) override;
     float PreferredSize(int axis) const override;
-    void Paint(UiPainter& painter) const override;
+    void Paint(DrawList& list) const override;
 
     const std::string& GetText() const { return text_; }
     virtual void SetText(std::string text);
@@ -35,20 +30,19 @@ public:
     /// Both answer at once, before any frame: the width unwrapped, and the height at the rectangle's width.
     float PreferredWidth() const;
     float PreferredHeight() const;
-    /// The unwrapped width that another text would have in this one's style.
-    float WidthOf(const std::string& text) const;
-    /// The share of its font size at which it is drawn; below 1 when it had to shrink.
-    float FitScale() const;
+    /// The characters as they are set, from the rectangle's lower left corner.
+    const TextLayout& Typeset() const;
 
     Color outlineColor = Color::FromHex(0x0b0a1a);
 
 private:
-    struct Shaped;
-    const Shaped& Shape() const;
-    void Invalidate();
+    TextFormat CurrentFormat() const;
+    bool MustFit() const;
+    template <class T>
+    void Change(T& setting, T value);
 
     std::string text_;
-    TextFace font_ = TextFace::Body;
+    Typeface font_ = Typeface::Body;
     float size_ = 36;
     Anchors align_;
     float outline_ = 0;
@@ -56,6 +50,7 @@ private:
     bool wrap_ = false;
     bool rich_ = true;
     bool shrink_ = true;
-    mutable std::unique_ptr<Shaped> shaped_;
+    mutable std::optional<TextLayout> typeset_;
+    mutable Vec2 typesetIn_{0};
     mutable std::optional<float> preferredWidth_;
 };

@@ -14,6 +14,7 @@ public:
     static Ref<SceneObject> HitAt(Vec2 screenPoint);
     /// The object that would be told of that press: the hit one or an ancestor. None when nothing handles it.
     static Ref<SceneObject> PressTargetAt(Vec2 screenPoint);
+    static Ref<SceneObject> PressTargetOf(Ref<SceneObject> hit);
     /// The bounds of the object's rectangle; a point for an object without one.
     static Box ScreenBox(const SceneObject& object);
     /// A screen point in the object's own space.

@@ -26,7 +26,7 @@ public:
     void SetWidth(float width) { SetSizeOn(kAxisX, width); }
     void SetHeight(float height) { SetSizeOn(kAxisY, height); }
     /// The size beyond the span of the anchors: the size itself on an axis that does not stretch.
-    Vec2 ExtraSize() const { return size_.value_or(Vec2(0)); }
+    Vec2 ExtraSize() const;
     void SetExtraSize(Vec2 size);
 
     /// The pivot's offset from the anchor.
@@ -51,6 +51,8 @@ public:
 
     /// Whether a row or column chooses the length on this axis: it stretches, or none was given.
     bool IsAutoSized(int axis) const;
+    /// The length that it was given, whatever a layout has imposed since.
+    float OwnSize(int axis) const { return size_.value_or(Vec2(0))[axis]; }
     /// For layouts: overrides the length on an axis without forgetting the rectangle's own; none lifts that.
     void ImposeSize(int axis, std::optional<float> length);
     /// For layouts: puts the lower or left edge at this coordinate of the parent's space.
@@ -59,6 +61,10 @@ public:
     Signal<> onSizeChanged;
 
 private:
+    void Assemble();
+    void ApplyInset(const Insets& inset);
+    Vec2 AnchorSpan() const;
+    Vec2 FindAnchorPoint() const;
     void Refresh();
     void MoveTo(Vec2 anchoredPosition);
     static void RefreshBelow(const SceneObject& object);
@@ -76,6 +82,7 @@ private:
     /// The last anchored position written, which subtraction would not give back exactly.
     Vec2 anchored_{0};
     Vec2 actualSize_{0};
+    Box lastBox_;
     std::optional<float> imposed_[2];
     bool assembled_ = false;
 };

@@ -1,0 +1,11 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Layout.h"
+
+void Graphic::Describe(Fields& fields) {
+    OPTIONAL_FIELDS(color, touch, grey);
+    ACTIONS(SetAlpha);
+}
+
+void Graphic::OnActivate() { Layout::Invalidate(RawObject()); }
