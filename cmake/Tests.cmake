@@ -34,3 +34,5 @@ if(NOT BRAWLVANE_SANITIZE)
         target_link_libraries(brawlvane-bench PRIVATE benchmark::benchmark_main)
     endif()
 endif()
+
+add_test(NAME bake COMMAND /usr/bin/python3 -B tests/tools/bake_test.py WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")

@@ -4,10 +4,9 @@ from art import *
 CORAL, LIME, VIOLET, SKY, PALE = "#ff7a55", "#a8f56b", "#c98bff", "#5db4ff", "#a9a2ff"
 
 
-def _gear():
-    teeth = [polar(50, 50, radius, 45 * i + turn)
-             for i in range(8) for radius, turn in ((29, -15), (39, -9), (39, 9), (29, 15))]
-    return outline_of(teeth) + disc(50, 50, 12)
+def gear(x, y, radius):
+    tooth = ((0.75, -15), (1, -9), (1, 9), (0.75, 15))
+    return [polar(x, y, radius * reach, 45 * i + turn) for i in range(8) for reach, turn in tooth]
 
 
 _SHIELD = "M50 12L82 23V50Q82 75 50 90Q18 75 18 50V23Z"
@@ -24,7 +23,7 @@ GLYPHS = {
     "Gift": (BLOOD, "M14 34H86V50H14ZM20 50V87H80V50M50 34V87M50 34Q22 34 28 17Q42 8 50 34Q58 8 72 17Q78 34 50 34"),
     "Calendar": (SKY, "M15 22H85V86H15ZM15 40H85M33 12V28M67 12V28M36 62L47 73L65 53"),
     "Rank": (GOLD, "M29 14H71V40Q71 61 50 63Q29 61 29 40ZM29 22H13Q12 46 31 49M71 22H87Q88 46 69 49M50 63V76M31 88L36 76H64L69 88Z"),
-    "Settings": (PALE, _gear()),
+    "Settings": (PALE, outline_of(gear(50, 50, 39)) + disc(50, 50, 12)),
     "Galaxy": (VIOLET, disc(50, 50, 27) + "M24 52Q2 68 12 72Q28 76 58 58Q92 38 89 29Q86 24 70 31M20 16V26M15 21H25"),
     "Versus": (BLOOD, "M14 14H28L72 62M14 14V28L62 72M56 78L78 56M68 68L86 86M86 14H72L51 37M86 14V28L63 49M37 52L28 62M48 63L38 72M44 78L22 56M32 68L14 86"),
     "Arena": (FIRE, "M12 86V38Q50 16 88 38V86ZM12 54Q50 36 88 54M40 86V68Q50 54 60 68V86M25 66V76M75 66V76M50 26V8L66 13L50 18"),

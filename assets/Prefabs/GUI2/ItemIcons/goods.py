@@ -1,7 +1,7 @@
 """The things that items look like, each drawn in a 128 x 128 box. A tier counts from 1."""
 from art import *
 from treasure import at, shard, sparkle
-from UI.glyphs import glyph, stamped, symbol
+from UI.glyphs import gear, glyph, stamped, symbol
 
 STEEL = "#b9c0e6"
 GLASS = "#cfe6ff"
@@ -29,27 +29,94 @@ def potion(colour, tier, mark=""):
             + stamped(mark, 64, 90, 38) + line("M58 40V50", WHITE, 4))
 
 
-def wings(colour):
-    return mirrored(cel("M56 60Q30 52 6 22Q2 48 16 58L8 60Q14 76 28 78L22 84Q38 96 56 86Z", colour, 5, 5), 64)
+def medical_case(colour, tier):
+    top = 48 - 8 * tier
+    handle = f"M46 {top}V{top - 16}H82V{top}"
+    body = f"M{22 - 6 * tier} {top}H{106 + 6 * tier}V104L{96 + 6 * tier} 114H{32 - 6 * tier}L{22 - 6 * tier} 104Z"
+    return line(handle, INK, 14) + line(handle, STEEL, 5) + cel(body, colour, 6, 8) + stamped(symbol("Plus", width=20), 64, top / 2 + 57, 58)
 
 
-def revive(colour, tier):
-    halo = ellipse(64, 22, 24, 8, stroke=INK, stroke_width=12) + ellipse(64, 22, 24, 8, stroke=GOLD_LIGHT, stroke_width=5)
-    heart = stamped(cel(glyph("Heart"), colour, 7, 9), 64, 76, 74 + 4 * tier)
-    return (aura(GOLD) if tier >= 3 else "") + wings(GOLD if tier >= 3 else "#eef0ff") + heart + (halo if tier >= 2 else "")
+def fountain(colour):
+    jet = "M64 70Q62 12 40 16Q24 22 24 48"
+    return (aura(colour) + mirrored(line(jet, INK, 16), 64) + mirrored(line(jet, light(colour, 0.3), 7), 64)
+            + cel("M52 90H76L80 108L98 112V120H30V112L48 108Z", GOLD, 5, 4) + cel("M12 64H116Q108 98 64 98Q20 98 12 64Z", GOLD, 6)
+            + stamped(outlined(glyph("Heart"), colour, 10), 64, 81, 30))
+
+
+def feather(colour):
+    vane = "M112 10Q116 44 96 64L84 64L90 72Q78 88 62 92L54 88L54 96Q42 100 32 96Q24 72 40 52L46 60L48 42Q72 14 112 10Z"
+    return cel(vane, colour, 6) + line("M16 116Q50 66 92 32", INK, 10) + line("M16 116Q50 66 92 32", light(colour, 0.7), 3.5)
+
+
+def horn():
+    bands = line("M48 66L42 110M72 54L84 100", BLOOD, 7)
+    return (cel("M8 66Q58 92 74 26L118 66Q78 124 8 82Z", GOLD, 6, 7, bands)
+            + move(outlined(disc(0, 0, 33, 12), "#7a3a2a", 6), 96, 45, 42))
+
+
+def grail():
+    return (aura(GOLD) + path(star(64, 34, 34, 12, 8), "#fff3b0") + cel("M57 78H71V102L92 112V120H36V112L57 102Z", GOLD, 5, 4)
+            + cel("M26 34H102Q102 84 64 86Q26 84 26 34Z", GOLD, 6, 8) + cel(regular(64, 58, 14, 4), BLOOD, 4, 4))
+
+
+def can(colour, half_width):
+    left, right = 64 - half_width, 64 + half_width
+    return (cel(f"M{left + 6} 12H{right - 6}L{right} 26V106L{right - 6} 118H{left + 6}L{left} 106V26Z", STEEL, 6, 6)
+            + cel(f"M{left} 28H{right}V104H{left}Z", colour, 5, 7) + stamped(solid("Bolt", ELECTRIC), 64, 66, 58))
+
+
+def feast():
+    steam = "".join(line(f"M{x} 34Q{x - 9} 25 {x} 19T{x} 6", WHITE, 5, opacity=0.8) for x in (40, 62, 84))
+    sticks = "M72 56L116 22M78 60L122 36"
+    return (steam + line(sticks, INK, 10) + line(sticks, "#e8b06a", 4) + cel("M20 68Q24 40 60 40Q98 40 104 68Z", GOLD_LIGHT, 5)
+            + cel("M10 66H116Q112 98 86 108V118H42V108Q14 98 10 66Z", BLOOD, 6, 8, line("M14 80H114", GOLD, 5)))
+
+
+def lettering(x, y, size):
+    return text("EXP", x, y, size, WHITE, stroke=INK, stroke_width=size / 6)
+
+
+def book(colour, trim):
+    return (cel("M28 96H104V118H34Q22 116 22 104Z", "#fff3d8", 5, 4)
+            + cel("M22 22Q22 10 34 10H106V102H34Q22 102 22 108Z", colour, 6, 7, outlined("M16 4H38V110H16Z", trim, 4)) + lettering(71, 68, 36))
+
+
+def scroll(colour):
+    return (cel("M28 22H100V106H28Z", "#f7e2b0", 6) + cel("M18 10H110V28H18Z", colour, 5, 5) + cel("M18 100H110V118H18Z", colour, 5, 5)
+            + lettering(63, 77, 38))
+
+
+def chip(colour):
+    pins = "".join(f"M{place} 14V114M14 {place}H114" for place in (46, 64, 82))
+    return line(pins, INK, 13) + line(pins, GOLD, 5) + cel("M28 28H100V100H28Z", colour, 6) + stamped(symbol("Magic"), 64, 64, 54)
+
+
+def orb(colour):
+    return aura(colour) + cel(star(64, 64, 60, 42, 8), GOLD, 5, 4) + cel(disc(64, 64, 40), colour, 6, 9) + stamped(symbol("Magic"), 64, 64, 56)
+
+
+def flame(colour, x, y, size):
+    core = stamped(path(glyph("Fire"), light(colour, 0.8)), 50, 66, 46)
+    return stamped(cel(glyph("Fire"), colour, 560 / size, 7, core), x, y, size)
+
+
+def torch(colour):
+    return flame(colour, 64, 42, 84) + cel("M54 82H74L69 122H59Z", "#a8603a", 5, 4) + cel("M38 68H90L80 86H48Z", STEEL, 5, 4)
+
+
+def brazier(colour):
+    return (aura(colour) + flame(colour, 64, 48, 104) + cel("M46 102H82L92 120H36Z", GOLD, 5, 4)
+            + cel("M18 80H110Q102 106 64 106Q26 106 18 80Z", GOLD, 6, 6))
+
+
+def component(colour):
+    return (aura(colour) + cel(gear(64, 64, 58), "#5b5690", 6, 6) + outlined(disc(64, 64, 28), shade(colour, 0.7), 5)
+            + stamped(neon(glyph("Hero"), colour, 7), 64, 64, 46))
 
 
 def badged(body, name, colour):
     """The item with a round badge at its lower right."""
     return body + cel(disc(101, 101, 22), colour, 5, 4) + stamped(line(glyph(name), WHITE, 11), 101, 101, 32)
-
-
-def booster(colour, name, tier):
-    body = "M32 24H96V104H32Z"
-    pips = "".join(circle(64 + 14 * (i - (tier - 1) / 2), 110, 4.5, WHITE, stroke=INK, stroke_width=2) for i in range(tier))
-    cap = GOLD if tier >= 3 else STEEL
-    return ((aura(colour) if tier >= 2 else "") + cel(body, colour, 6, 9) + cel("M36 9H92L102 18V28H26V18Z", cap, 5, 4)
-            + cel("M26 100H102V112L94 120H34L26 112Z", cap, 5, 4) + stamped(symbol(name, width=10), 64, 64, 54) + pips)
 
 
 def crystals(colour, count):
@@ -74,7 +141,7 @@ def hero_fragment(colour):
 def cube(colour, name="Star", trim=STEEL):
     top, upper_right, lower_right, bottom, lower_left, upper_left = corners = regular(64, 64, 55, 6)
     face = (rect(0, 0, 100, 100, trim) + rect(11, 11, 78, 78, colour, stroke=INK, stroke_width=4)
-            + stamped(path(glyph(name), WHITE, opacity=0.85) + line(glyph(name), WHITE, 7), 50, 50, 56))
+            + stamped(path(glyph(name), light(colour, 0.35)) + line(glyph(name), WHITE, 9), 50, 50, 62))
 
     def side(origin, across, down, veil):
         axes = [(point[i] - origin[i]) / 100 for point in (across, down) for i in (0, 1)]
@@ -119,6 +186,12 @@ def hoard(piece, colour, tier):
     return chest(colour, piece) if tier == 5 else aura(GOLD) + chest("#7a4be0", piece) + overflow
 
 
+def bundle(colour, piece, tier):
+    """An offer pack: a gift box behind more and more of what it holds."""
+    spots = ((92, 92, 64, 8), (32, 96, 56, -10), (62, 102, 50, 0))[:tier]
+    return (aura(GOLD) if tier == 3 else "") + at(gift(colour), 62, 56, 108) + "".join(at(piece, *spot) for spot in spots)
+
+
 def gift(colour, ribbon=GOLD):
     band = outlined("M55 30H73V124H55Z", ribbon, 4)
     bow = mirrored(cel("M64 40Q46 4 30 16Q20 36 64 40Z", ribbon, 5, 4), 64)
@@ -139,4 +212,4 @@ def charm(colour, mark):
 
 
 def experience():
-    return cel(star(64, 64, 58, 46, 8, 22.5), "#4aa3ff", 6) + text("EXP", 63, 81, 48, WHITE, stroke=INK, stroke_width=8)
+    return cel(star(64, 64, 58, 46, 8, 22.5), "#4aa3ff", 6) + lettering(63, 81, 48)

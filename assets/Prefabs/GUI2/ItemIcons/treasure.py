@@ -59,5 +59,5 @@ CURRENCIES = {"gold": coin(), "diamond": gem(), "rep": medal(), "money": banknot
               "glory": laurel()}
 
 
-def icon(name, body):
-    sprite(f"Prefabs/GUI2/ItemIcons/{name}", body, 128, 128, scale=2)
+def icon(name, body, scale=2):
+    sprite(f"Prefabs/GUI2/ItemIcons/{name}", body, 128, 128, scale=scale)
