@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Strings.h"
 
@@ -19,6 +20,9 @@ template <class... Args>
 [[noreturn]] void Fail(FormatText<Args...> format, Args&&... args) {
     ThrowError(Format(format, std::forward<Args>(args)...));
 }
+
+/// A type's name as the source writes it, for messages.
+std::string TypeName(const std::type_info& type);
 
 /// The tally of errors that ended a callback. A healthy run keeps it at zero.
 class Errors {

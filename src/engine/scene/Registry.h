@@ -11,7 +11,7 @@ class Registry {
 public:
     static bool Add(std::string_view name, const BehaviourClass& type);
     static const BehaviourClass* Find(std::string_view name);
-    /// The registered name, or the compiler's for a class that only code adds.
+    /// Also for a class that only code adds, and that is therefore not registered.
     static std::string_view NameOf(const BehaviourClass& type);
     static std::vector<std::string> Names();
 };
