@@ -5,8 +5,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Without contraction, single-precision rules give the same fight on every machine and at every optimisation level.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
-# GCC 12 raises these two inside the standard library's own string code when it optimises.
-add_compile_options(-Wno-restrict -Wno-stringop-overread)
+# GCC 12 raises these falsely inside the standard library's own string code when it optimises.
+add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS "BRAWLVANE_VERSION=\"${PROJECT_VERSION}\"")
 # SDL asks for this one, and a precompiled header only serves files that have its own definitions.
 add_compile_definitions(_REENTRANT)

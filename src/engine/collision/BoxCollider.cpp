@@ -9,4 +9,6 @@ void BoxCollider::Describe(Fields& fields) {
     OPTIONAL_FIELDS(size);
 }
 
-Collider::Shape BoxCollider::WorldShape() const { return {Box::Around(WorldCentre(), size * Flat(RawObject().WorldScale()))}; }
+Collider::Shape BoxCollider::WorldShape() const {
+    return {Box::Around(WorldCentre(), size * Flat(RawObject().WorldScale()))};
+}

@@ -52,7 +52,7 @@ float RayToShape(Vec2 origin, Vec2 direction, const Shape& shape) {
     if (radius <= 0) return RayToBox(origin, direction, core);
     float nearest = std::min(RayToBox(origin, direction, Grown(core, {radius, 0})),
                              RayToBox(origin, direction, Grown(core, {0, radius})));
-    for (const Vec2 corner : {core.min, core.max, Vec2(core.min.x, core.max.y), Vec2(core.max.x, core.min.y)}) {
+    for (const Vec2& corner : {core.min, core.max, Vec2(core.min.x, core.max.y), Vec2(core.max.x, core.min.y)}) {
         nearest = std::min(nearest, RayToCircle(origin, direction, corner, radius));
     }
     return nearest;
@@ -120,7 +120,8 @@ std::vector<Ref<Collider>> Collision::OverlapCircle(Vec2 centre, float radius, L
 std::vector<Ref<Collider>> Collision::Overlap(const Shape& shape, LayerMask layers) {
     std::vector<Ref<Collider>> found;
     for (Collider* collider : Running()) {
-        if (layers.Has(collider->RawObject().Layer()) && Overlaps(shape, collider->WorldShape())) found.emplace_back(collider);
+        if (layers.Has(collider->RawObject().Layer()) && Overlaps(shape, collider->WorldShape()))
+            found.emplace_back(collider);
     }
     const Vec2 centre = shape.core.Centre();
     std::ranges::stable_sort(found, {}, [centre](const Ref<Collider>& collider) {

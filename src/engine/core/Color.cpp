@@ -7,10 +7,18 @@
 namespace {
 
 constexpr std::pair<std::string_view, Color> kNamedColours[] = {
-    {"white", kWhite}, {"black", kBlack}, {"clear", kClear},
-    {"grey", kGrey},   {"red", kRed},     {"green", kGreen},
-    {"blue", kBlue},   {"cyan", kCyan},   {"yellow", Color::FromHex(0xffff00)},
-    {"lime", kGreen},  {"orange", Color::FromHex(0xffa500)}, {"magenta", Color::FromHex(0xff00ff)},
+    {"white", kWhite},
+    {"black", kBlack},
+    {"clear", kClear},
+    {"grey", kGrey},
+    {"red", kRed},
+    {"green", kGreen},
+    {"blue", kBlue},
+    {"cyan", kCyan},
+    {"yellow", Color::FromHex(0xffff00)},
+    {"lime", kGreen},
+    {"orange", Color::FromHex(0xffa500)},
+    {"magenta", Color::FromHex(0xff00ff)},
 };
 
 }  // namespace

@@ -8,7 +8,8 @@ constexpr std::string_view kSetEnabled = "SetEnabled";
 
 Fields::Arguments ValuesOf(const std::vector<ActionArgument>& arguments) {
     Fields::Arguments values;
-    for (const ActionArgument& argument : arguments) values.push_back({.json = argument.value, .resolved = argument.object});
+    for (const ActionArgument& argument : arguments)
+        values.push_back({.json = argument.value, .resolved = argument.object});
     return values;
 }
 

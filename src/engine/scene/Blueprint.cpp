@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kProperties[] = {"active", "tag", "layer", "position", "rotation", "scale"};
-constexpr std::string_view kDirectives[] = {"name", "children", "into", "use",    "with",   "edit", "params",
+constexpr std::string_view kDirectives[] = {"name", "children", "into",   "use",    "with", "edit",  "params",
                                             "slot", "if",       "unless", "repeat", "each", "useAll"};
 constexpr int kMostRepeats = 10'000;
 constexpr int kDeepestUse = 32;
@@ -151,7 +151,8 @@ private:
     void AddChild(Blueprint& parent, const Json& node, const Parameters& parameters) {
         if (!node.ContainsKey("useAll")) return parent.children.push_back(ExpandObject(node, parameters));
         for (const std::string& path : Resources::List(parameters.Fill(node["useAll"]).ToString(), ".yaml")) {
-            if (!Contains(path, ".")) Apply(parent.children.emplace_back(Use(path, node, parameters)), node, parameters);
+            if (!Contains(path, "."))
+                Apply(parent.children.emplace_back(Use(path, node, parameters)), node, parameters);
         }
     }
 

@@ -122,7 +122,8 @@ void ReadField(Color& field, const FieldValue& value) {
 void ReadField(Curve& field, const FieldValue& value) {
     const Json& json = value.json;
     if (!json.IsArray()) {
-        const std::optional<Curve> curve = json.IsNumber() ? Curve::Constant(json.ToFloat()) : Curve::Named(json.ToString());
+        const std::optional<Curve> curve =
+            json.IsNumber() ? Curve::Constant(json.ToFloat()) : Curve::Named(json.ToString());
         if (!curve) json.Reject(json.ToString() + " is no curve");
         field = *curve;
         return;

@@ -86,7 +86,9 @@ Behaviour* SceneObject::Attach(std::unique_ptr<Behaviour> behaviour, const Behav
     return added;
 }
 
-SceneObject::Siblings& SceneObject::OwnList() const { return parent_ ? parent_->children_ : Stage::Get().RootsOf(home_); }
+SceneObject::Siblings& SceneObject::OwnList() const {
+    return parent_ ? parent_->children_ : Stage::Get().RootsOf(home_);
+}
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     const int index = SiblingIndex();

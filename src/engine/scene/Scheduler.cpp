@@ -13,7 +13,8 @@ RunningRoutine* executing = nullptr;
 
 }  // namespace
 
-Wait::Wait(Kind kind, double due) : kind_(kind), due_(due), begunAt_(kind == Kind::FixedStep ? Time::fixedStepCount_ : Time::frameCount_) {}
+Wait::Wait(Kind kind, double due)
+    : kind_(kind), due_(due), begunAt_(kind == Kind::FixedStep ? Time::fixedStepCount_ : Time::frameCount_) {}
 
 Wait Wait::NextFrame() { return {Kind::Frame, 0}; }
 
@@ -86,10 +87,10 @@ void Scheduler::Resume(RunningRoutine& running, bool inFixedStep) {
     RunningRoutine* const outer = std::exchange(executing, &running);
     running.executing = true;
     const bool sound = running.owner && Stage::Call(*running.owner, [&] {
-        if (running.wait && !running.wait->IsOver(inFixedStep)) return;
-        if (!running.stopped) running.resumePoint.resume();
-        running.routine->await_resume();
-    });
+                           if (running.wait && !running.wait->IsOver(inFixedStep)) return;
+                           if (!running.stopped) running.resumePoint.resume();
+                           running.routine->await_resume();
+                       });
     running.executing = false;
     executing = outer;
 

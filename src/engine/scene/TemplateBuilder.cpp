@@ -41,7 +41,8 @@ void TemplateBuilder::Furnish(SceneObject& object, const Blueprint& blueprint) {
     object.layer_ = Layers::Id(layer);
 
     for (const auto& [key, fields] : blueprint.components.Members()) AddBehaviour(object, key, fields);
-    for (const Blueprint& child : blueprint.children) Furnish(*SceneObject::Make(child.name, &object, object.home_), child);
+    for (const Blueprint& child : blueprint.children)
+        Furnish(*SceneObject::Make(child.name, &object, object.home_), child);
 }
 
 void TemplateBuilder::AddBehaviour(SceneObject& object, const std::string& key, const Json& fields) {
@@ -69,7 +70,8 @@ SceneObject* TemplateBuilder::Below(SceneObject& top, std::string_view name, con
     std::vector<const SceneObject*> queue{&top};
     for (size_t next = 0; next < queue.size(); ++next) {
         for (const auto& child : queue[next]->children_) {
-            if (child->name_ == name && (!namedIn || blueprints_.at(child.get())->namedIn == namedIn)) return child.get();
+            if (child->name_ == name && (!namedIn || blueprints_.at(child.get())->namedIn == namedIn))
+                return child.get();
             queue.push_back(child.get());
         }
     }

@@ -27,7 +27,8 @@ bool PathEndsWith(const SceneObject& object, std::string_view path) {
     if (!path.ends_with(object.Name())) return false;
     path.remove_suffix(object.Name().size());
     if (path.empty()) return true;
-    return path.ends_with('/') && object.RawParent() && PathEndsWith(*object.RawParent(), path.substr(0, path.size() - 1));
+    return path.ends_with('/') && object.RawParent() &&
+           PathEndsWith(*object.RawParent(), path.substr(0, path.size() - 1));
 }
 
 SceneObject* Search(SceneObject& object, std::string_view path, bool activeOnly) {
