@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutHint.h"
+#include "engine/ui/Text.h"
 
 REGISTER_BEHAVIOUR(RowLayout);
 REGISTER_BEHAVIOUR(ColumnLayout);
@@ -43,6 +44,7 @@ void LineLayout::ArrangeAlong() {
         item->ImposeSize(axis_, Layout::PreferredSize(*item, axis_));
         fixed += item->Size()[axis_];
     }
+    if (axis_ == kAxisX) fixed -= NarrowTexts(items, fixed - Inside().Size().x);
     const float spare = allFlex > 0 ? std::max(Inside().Size()[axis_] - fixed, 0.0f) : 0;
     const float start = AlignedEdge(axis_, fixed + spare);
     float used = 0;
@@ -52,6 +54,20 @@ void LineLayout::ArrangeAlong() {
         item->ImposeEdge(axis_, start + (axis_ == kAxisX ? used : fixed + spare - used - length));
         used += length + spacing;
     }
+}
+
+float LineLayout::NarrowTexts(const std::vector<Ref<UiRect>>& items, float excess) const {
+    if (excess <= 0) return 0;
+    const auto yields = [this](const Ref<UiRect>& item) {
+        return item->Get<Text>() && item->IsAutoSized(kAxisX) && FlexOf(*item) == 0;
+    };
+    float width = 0;
+    for (const Ref<UiRect>& item : items) width += yields(item) ? item->Width() : 0;
+    if (width <= excess) return 0;
+    for (const Ref<UiRect>& item : items) {
+        if (yields(item)) item->ImposeSize(kAxisX, item->Width() * (1 - excess / width));
+    }
+    return excess;
 }
 
 void LineLayout::ArrangeAcross(int axis) {

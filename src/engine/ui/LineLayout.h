@@ -19,6 +19,8 @@ protected:
 
 private:
     void ArrangeAlong();
+    /// Takes what an overfull row has too much from the texts that size themselves; returns how much it took.
+    float NarrowTexts(const std::vector<Ref<UiRect>>& items, float excess) const;
     void ArrangeAcross(int axis);
     float FlexOf(const UiRect& item) const;
     float Gaps(size_t count) const;

@@ -13,7 +13,15 @@ constexpr float kLeastHandleShare = 0.1f;
 
 }  // namespace
 
-void ScrollBar::Describe(Fields& fields) { REQUIRED_FIELDS(view_, handle_); }
+void ScrollBar::Describe(Fields& fields) {
+    REQUIRED_FIELDS(handle_);
+    OPTIONAL_FIELDS(view_);
+}
+
+void ScrollBar::OnAssembled() {
+    UiBehaviour::OnAssembled();
+    if (!view_) view_ = RawObject().GetInParents<ScrollView>();
+}
 
 void ScrollBar::OnLateFrame() {
     Anchors anchors = Anchors::Fill();

@@ -9,6 +9,7 @@ class ScrollView;
 class ScrollBar final : public UiBehaviour, public PressHandler, public DragHandler {
 public:
     void Describe(Fields& fields) override;
+    void OnAssembled() override;
     void OnLateFrame() override;
     void Affect(UiContext& context) const override;
     void OnPointerDown(const PointerEvent& event) override;
