@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/UiContext.h"
 
 /// An active object under a canvas, with what it inherits.
