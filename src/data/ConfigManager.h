@@ -1,26 +1,39 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/AccountExpType.h"
+#include "data/Achievement.h"
 #include "data/CurrencyType.h"
 #include "data/GameEvent.h"
 #include "data/GameType.h"
+#include "data/HeroClass.h"
 #include "data/HeroSprite.h"
+#include "data/HeroStatId.h"
 #include "data/IAPLocation.h"
 #include "data/ItemSource.h"
 #include "data/ScreenIds.h"
+#include "data/VIPBenefit.h"
 #include "data/VideoReward.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Behaviour.h"
+#include "skills/SkillData.h"
 
+class GalaxyEnemyNode;
+class HeroStats;
+class PlanetMap;
 class SceneLoadingBar;
 class Sprite;
+struct MatchFacts;
+struct PlayedHero;
 
 /// The game's tables, the player's save, and every rule that changes the save. Each section below has a source file
 /// of its name in config/. A rule changes the save in memory, and stores it only where its comment or a `save`
@@ -329,23 +342,322 @@ public:
 
     // ---- Heroes ----
 
+    /// The hero's record in the save.
+    static Json GetHeroData(const std::string& heroId);
+    static std::string GetHeroName(const std::string& heroId);
+    static int GetHeroClassIndex(const std::string& heroId);
+    static HeroClass GetHeroClass(const std::string& heroId);
+    static std::string GetHeroClassName(const std::string& heroId);
+    /// The class wheel as coloured text.
+    static std::string GetClassString();
+    static float GetBaseStat(const std::string& heroId, HeroStatId statId);
+    /// The hero's own factor on an upgradable stat; 1 is none.
+    static float GetHeroStatBonus(const std::string& heroId, HeroStatId statId);
+    static bool IsHeroId(const std::string& itemId);
+    static std::string GetRandomHeroId(const std::vector<std::string>& excludeId = {});
+    static bool IsHeroUnlocked(const std::string& heroId);
+    /// In save order.
+    static std::vector<std::string> GetUnlockedHeroIds();
+    static int GetTotalHeroesUnlocked();
+    static int GetOwnedHeroesCount() { return GetTotalHeroesUnlocked(); }
+    static std::string GetHeroesString();
+    /// Saves. False when the player has the hero already.
+    static bool UnlockHero(const std::string& heroId);
+    /// None while the player has no hero.
+    static std::shared_ptr<HeroStats> GetStrongestHero();
+    static void AddHeroTimesPlayed(const std::string& heroId, int times);
+    static std::vector<PlayedHero> GetMostPlayedHeroes(int amount);
+    static int GetHeroFightsAgainst(const std::string& heroId);
+    static float GetStoryLevel();
+    static float GetStoryScore();
+
+    // ---- HeroExperience ----
+
+    /// The saved level, which only `RankUp` raises.
+    static int GetHeroLevel(const std::string& heroId);
+    /// The level that the experience has filled, with the progress to the next as its fraction.
+    static float GetHeroLevelByExp(const std::string& heroId);
+    static float GetHeroLevelByExp(float heroExp);
+    static void AddExp(const std::string& heroId, float addedAmount);
+    static void ShareExp(float amount, const std::string& ownerId, bool isGalaxy);
+    /// The caller has taken the price, and saves.
+    static void RankUp(const std::string& heroId, const std::string& byResource);
+    /// False, and nothing changes, when the gold or the items are short.
+    static bool UseHeroExpFrag(const std::string& heroId, const std::string& fragId, int amount, bool save);
+    /// Empty when nothing can drop.
+    static std::string GetExpFragDropId(HeroClass enemyClass, int enemyPR, int myPR, int systemIndex);
+
+    // ---- PowerRating ----
+
+    static const StatTable& statWeight();
+    static int GetPowerRatingFromStats(const std::string& heroId, const StatTable& stats);
+    static int GetAddedPowerRating(const std::string& statId, float amount);
+    /// These three estimate from the tables alone, and differ from what `HeroStats` calculates.
+    static float GetTotalUpgradeAmountOmni(const std::string& heroId, const std::string& statId, int level,
+                                           int heroLevel);
+    static int GetPowerRatingOmni(const std::string& cId, int hLevel, int health, int mana, int armor, int resist,
+                                  int melee, int spell);
+    static int GetPowerRatingAi(const std::string& cId, int upgradeLevel, int heroLevel);
+    static int GetAccountPower();
+    static int GetMaxPowerRating();
+    /// Writes the account's power to its leaderboard and statistic.
+    static void ReportAccountPower();
+
     // ---- Upgrades ----
+
+    /// Upgrade levels come in ranks of ten, and a hero level is worth one rank.
+    static constexpr int kLevelsPerRank = 10;
+    static constexpr int kSkillsPerHero = 5;
+
+    static float GetUpgradeAmount(const std::string& id, int level);
+    /// The prices of the step from `level` to the next.
+    static int GetUpgradeGold(int level);
+    static int GetUpgradeRep(int level);
+    static int GetUpgradeLevel(const std::string& heroId, const std::string& statId);
+    static float GetCurrentUpgradeAmount(const std::string& id, const std::string& charId);
+    static float GetTotalUpgradeAmount(const std::string& heroId, const std::string& statId, int level);
+    /// What the next step adds, as it is shown: points for Health and Mana, per cent for the others.
+    static float GetAddedUpgradeAmount(const std::string& heroId, const std::string& statId, int level);
+    /// Saves.
+    static void ApplyUpgrade(const std::string& charId, const std::string& statId, int addedLevels);
+    static void ResetUpgrades();
+    static float GetTotalGoldUpgraded();
+    /// Whether the skill, counted from 1, meets its requirement. The first time it does is recorded and announced.
+    static bool CheckUnlockSkill(const std::string& idHero, int indexSkill);
+    /// Stat name to upgrade level, for the skill counted from 0.
+    static Json GetSkillUnlockRequirement(const std::string& heroId, int skillIndex);
+
+    // ---- TimedUpgrades ----
+
+    struct UpgradingStat {
+        std::string statId;
+        DateTime startTime;
+        DateTime endTime;
+    };
+    struct UpgradingHero {
+        std::string heroId;
+        std::vector<UpgradingStat> stats;
+    };
+    static inline std::vector<UpgradingHero> upgradingList;
+
+    static void StartUpgrading(const std::string& heroId, const std::string& statId);
+    /// In seconds.
+    static int GetUpgradingTimeAtLevel(int level);
+    static std::optional<UpgradingStat> GetUpgradingStat(const std::string& heroId, const std::string& statId);
+    /// An empty id asks about any hero.
+    static bool IsUpgradingHero(const std::string& heroId);
+    /// Applies every upgrade whose time is up.
+    static void UpdateUpgradingStatus();
+    static void ReduceUpgradingByVideo(const std::string& charId, const std::string& statId);
+    static void SkipUpgrading(const std::string& charId, const std::string& statId);
+    static void BuildUpgradingList();
+    /// Writes the timers into the save document; the caller saves.
+    static void SaveUpgrading();
 
     // ---- Emblems ----
 
-    // ---- Account and VIP ----
+    /// Records a won emblem and returns the gold owed for one that improves nothing.
+    static int AddEmblem(const std::string& emblemId, int level);
+    static std::string GetRandomEmblemId();
+    static std::vector<std::pair<std::string, int>> GetEmblemStats(const std::string& emblemId);
+    /// -1 while there is no save.
+    static int GetTotalUnlockedEmblems();
 
-    // ---- Combat formulas ----
+    // ---- AccountLevel ----
 
-    // ---- Daily quests ----
+    /// How long the notices of account experience and achievements stay up.
+    static constexpr float kNoticeSeconds = 5;
+    /// By level: the experience needed from the level before, and from level 1.
+    static inline std::vector<int> accountLevelExpReqMono;
+    static inline std::vector<int> accountLevelExpReqTotal;
 
-    // ---- Achievements ----
+    static int CalcAccountLevelExpReqAt(int level);
+    static void CalcAccountLevelReqs();
+    /// The fraction is the progress to the next level.
+    static float GetAccountLevel(int accExp);
+    static float GetMyAccountLevel();
+    static int GetAccExpAdd(AccountExpType acType, int index);
+    static void AddAccountExp(AccountExpType acType, int index, bool save);
+    /// The saved account experience, or what an old save's deeds add up to.
+    static int CalcAccExp();
 
-    // ---- Versus cooldowns ----
+    // ---- Vip ----
+
+    static inline VIPBenefit myVIPBenefit;
+
+    static int myVIPLevel();
+    /// The bought diamonds that each level needs, from level 1.
+    static std::vector<int> vipCost();
+    /// Raises the level by one when the purchases reach a higher one; closing its popup asks again.
+    static void RefreshVIP();
+    /// A negative `oldLevel` is the current one. The caller saves.
+    static void SetVIP(int level, int oldLevel);
+
+    // ---- Combat ----
+
+    static constexpr std::array heroClassEnums{HeroClass::FIRE, HeroClass::DARK,  HeroClass::TOXIC,
+                                               HeroClass::ICE,  HeroClass::BLOOD, HeroClass::ELECTRIC};
+    /// Class indexes around the wheel: each counters the next.
+    static constexpr std::array classOrder{0, 5, 1, 4, 2, 3};
+    /// By skill id. Built once, so a pointer to a record stays good.
+    static inline std::map<std::string, SkillData, std::less<>> CONFIG_SmallSkillData;
+
+    static void LoadSkillData();
+    /// 1 when the first class counters the second, -1 when it is countered, else 0.
+    static int compareClasses(HeroClass class1, HeroClass class2);
+    static int compareClasses(int class1, int class2);
+    /// The factor on a hit: pass the target's Armor or Resist and the attacker's Melee or Spell.
+    static float ApplyResistOnSpell(float resist, float spell);
+    /// The power-rating difference, squeezed between -1 and 1.
+    static float CalcPRD(float difRate, float enemyPR, float myPR, bool forExp);
+    static float CalcPRDVal(float baseVal, float prd);
+    static float GetPRDifBonus(int level);
+    /// How much each level counts on the curve of Armor and Resist.
+    static float GetArmorFactor(int level);
+    static float GetClosestHeight(float currentY);
+    static bool IsAISkillUnlocked(int skillIndex, int powerRating);
+    static float GetEHP(float baseHP, float upgradeResist, float bonusResist);
+    static float GetEDmg(float baseDmg, float upgradeAmp, float bonusAmp);
+
+    // ---- DailyQuests ----
+
+    /// The records of the save's `dailyQuests`, in display order after a sort.
+    static inline Json dailyQuestsData;
+
+    static void RandomizeDailyQuests();
+    static void UpdateDailyQuests_GainItem(const std::string& gainId, int times);
+    static void UpdateDailyQuests_UseItem(const std::string& useId, int times);
+    static void UpdateDailyQuests_UpgradeStat(const std::string& upgradeStatId, int times);
+    static void UpdateDailyQuests_AP(const MatchFacts& match);
+    static void AdvanceDailyQuest(const std::string& questId, int times);
+    static bool CheckUnclaimedDailyQuest();
+    static void SortDailyQuest();
+
+    // ---- Achievements and AchievementCounters ----
+
+    /// The records of the save's `achievements`, in display order after a sort; null until they are built.
+    static inline Json achievementsData = nullptr;
+    static inline Json achievementsListData;
+
+    /// Keeps the records that the save has already.
+    static void BuildAchievements();
+    /// Recounts one kind. `cloneIndex` is the class or hero position for the kinds that have a record for each.
+    static void UpdateAchievement(Achievement achConfigId, int cloneIndex = -1);
+    static void SetAchievementProgress(const std::string& achId, int timesDone);
+    static void SortAchievements();
+    /// The sorted list of the records whose earlier tier is finished.
+    static Json BuildAchievementsListData();
+    static bool CheckFinishedAchievement(const std::string& achId);
+    static bool CheckUnclaimedAchievement();
+    static int GetAchievementLevel(const std::string& achId, int timesDone);
+    static bool isAllTutsDone();
+    static int GetTotalSystemBossesKilled();
+    static int GetTotalUnlockedSystems();
+    static int GetTotalHeroesHaveLevel(int level);
+    static int GetHeroMinUpgradeLevel(const std::string& heroId);
+    static int GetTotalHeroesHaveMinUpgrade(int upgradeLevel);
+    /// `heroGroup` is hero ids joined by "|".
+    static bool GetHeroesTeamedUp(const std::string& heroGroup);
+    static int GetTotalClassesUnlocked();
+    static int GetTotalHeroesUnlockedOfClass(HeroClass hClass);
+    static int GetTotalWinsAgainstHero(const std::string& heroId, GameType gameType);
+    static bool AnyHeroHasSkill(int skillIndex);
+
+    // ---- VersusCooldown ----
+
+    /// When each resting hero is free again; none until there has been a lock.
+    static inline std::optional<std::map<std::string, DateTime>> versusCooldown;
+
+    /// Saves.
+    static void AddVersusCooldown(const std::string& heroId);
+    static void SaveVersusCooldown(bool save);
+    static void LoadVersusCooldown();
+    /// Zero for a hero who is free.
+    static TimeSpan GetVersusCooldown(const std::string& heroId);
 
     // ---- Galaxy ----
 
-    // ---- Scans and stamina ----
+    /// What a slot of the save's `teamHeroes` holds in place of a hero id.
+    static constexpr const char* kEmptySlot = "Empty";
+    static constexpr const char* kLockedSlot = "Locked";
+    /// A system has been unlocked, and the node map has yet to say so.
+    static inline bool isUnlockNewStar = false;
+
+    static bool IsHeroSlot(const std::string& slot) {
+        return !slot.empty() && slot != kEmptySlot && slot != kLockedSlot;
+    }
+    /// Completes the save's system and planet records, and saves.
+    static void InitGalaxyData();
+    static void InitStarSystemData(const Json& planetsData, const std::string& systemId);
+    /// The planet's record in the save.
+    static Json GetPlanetData(const std::string& systemId, const std::string& planetId);
+    /// An unknown id gives -1, and an index past the end an empty id.
+    static int GetStarIndexById(const std::string& starId);
+    static int GetPlanetIndexById(const std::string& starId, const std::string& planetId);
+    static std::string GetStarIdByIndex(int starIndex);
+    static std::string GetPlanetIdByIndex(int starIndex, int planetIndex);
+    /// These four leave out planet 0, the lord's own.
+    static float GetSystemPercentCompleted(const std::string& systemId);
+    static float GetSystemBossPowerMult(const std::string& systemId);
+    static bool GetSystemAllPlanetsCompleted(const std::string& systemId);
+    static bool GetSystemAllBossesKilled(const std::string& systemId);
+    static int GetFurthestSystem();
+    static int GetFurthestPlanet(int systemIndex);
+    static int GetTotalGalaxyWonNodes() { return GetDefeatedEnemies(false); }
+    static int GetDefeatedEnemies(bool ever);
+    static void UnlockStarSystem();
+    static void UnlockHeroSlot();
+    static int GetTotalUnlockedHeroSlots();
+    static bool isArenaUnlocked();
+    static bool isVersusUnlocked();
+    static bool isScanUnlocked();
+
+    // ---- PlanetRun ----
+
+    /// By map id. A map dies with its scene, and `InitMap` then makes it anew.
+    static inline std::map<std::string, Ref<PlanetMap>> mapPool;
+
+    /// The one map "<system index>_<planet index>", switched off for the caller to place and show.
+    static Ref<PlanetMap> InitMap(const std::string& mapId);
+    /// Rolls the content of every node, or restores it from the save.
+    static std::vector<Ref<GalaxyEnemyNode>> InitiateEnemiesHeroId(const Ref<PlanetMap>& map,
+                                                                   const std::string& systemId,
+                                                                   const std::string& planetId);
+    /// Rolls the planet's map and gives {totalEnemies, listData: [{index, label, heroClass, value}]} in wheel order.
+    static Json GetEnemyClassWheelData(const std::string& systemId, const std::string& planetId);
+    static Json GetSingleEnemyClassWheel(const std::string& heroId);
+    static void SetGalaxyStageBuff(const Json& buffData);
+    /// Moves the player onto the node just won. Winning the boss's completes the run and leaves the planet.
+    static void SaveCurrentNode(int starIndex, int planetIndex);
+    static void SetWinCurrentNode();
+    /// Saves.
+    static void LeaveCurrentPlanet();
+    static void ResetPlanetData(const Json& planetData);
+    static void ResetPlanetCurrentProg();
+    static void ResetTeamHealth();
+
+    // ---- PlanetIncome ----
+
+    static inline std::string dailyGoldClaimed;
+    static inline std::string dailyDiamondClaimed;
+
+    static float GetDailyGold();
+    static float GetDailyDiamond();
+    /// These pay once a date and save; they return the amount, or -1 when nothing is due.
+    static float ClaimDailyGold();
+    static float ClaimDailyDiamond();
+
+    // ---- Scans ----
+
+    static TimeSpan GetTXScanCooldown();
+    /// Lets an unexplored anomaly expire when the cooldown ends.
+    static void UpdateScan();
+    /// Allows a scan at once, removes the anomaly and saves.
+    static void RenewScan();
+    static void ClearScan();
+    /// One second's worth, outside a match.
+    static void RegenStamina();
+    static void GrowStamina(float seconds);
 
     // ---- DebugTools ----
 

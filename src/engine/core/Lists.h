@@ -19,6 +19,11 @@ int Count(const List& list) {
     return static_cast<int>(std::size(list));
 }
 
+template <class List, class Test>
+int CountIf(const List& list, Test test) {
+    return static_cast<int>(std::count_if(std::begin(list), std::end(list), test));
+}
+
 template <class List>
 bool HasIndex(const List& list, int64_t index) {
     return index >= 0 && index < Count(list);
