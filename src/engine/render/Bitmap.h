@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     const Pixel& At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
     Pixel* Row(int y) { return &At(0, y); }
     const Pixel* Row(int y) const { return &At(0, y); }
+
+    std::span<Pixel> All() { return pixels_; }
 
     Bitmap Crop(int x, int y, int width, int height) const;
     void Paste(const Bitmap& piece, int x, int y);

@@ -59,6 +59,8 @@ public:
 private:
     Vec2 ToPixels(Vec2 point) const { return origin_ + axisX_ * point.x + axisY_ * point.y; }
     Box ToPixels(const Box& area) const;
+    bool IsUpright() const;
+    float AlphaOf(Color color) const;
     void AddBox(const Sprite* sprite, const Box& area, Color color, const Box& part, bool solid);
     void AddByCoverage(const Sprite& sprite, const Box& area, Color color, const Box& part);
     void Submit(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices, bool solid);

@@ -38,6 +38,7 @@ protected:
 
 private:
     Box AreaOf(const Sprite* shown) const;
+    Vec2 Flip() const;
     float Age() const;
 
     float startedAt_ = 0;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Maths.h"
+#include "engine/render/Bitmap.h"
+
+class Batcher;
+class Device;
+class Texture;
+struct SDL_Window;
+
+/// A window with a graphics context, and the means to draw the world in it. There is at most one at a time.
+class Display {
+public:
+    enum class Mode { Window, Fullscreen, Offscreen };
+
+    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    Display(const std::string& title, Mode mode);
+    ~Display();
+
+    /// Draws the world, letterboxed, and shows it. With a cap above 0 it is drawn at no more lines, then stretched.
+    void Present(int heightCap);
+    /// Draws the world at the size of the logical screen, out of sight, and waits for the device.
+    void DrawOffscreen();
+    Bitmap FetchOffscreen();
+    /// Of the last frame.
+    int DrawCalls() const;
+
+    /// From fractions of the window (0..1, y down) to the logical screen. Points on the bars fall outside it.
+    Vec2 ToScreen(Vec2 windowFraction) const;
+    SDL_Window* Window() const;
+
+private:
+    struct Context;
+
+    Vec2 PixelSize() const;
+    Batcher PaintWorld(const Box& area);
+    void DrawToCanvas(Vec2 size);
+
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<Device> device_;
+    std::shared_ptr<Texture> canvas_;
+};
+
+/// The largest box of the logical screen's shape, in whole pixels, that fits in the middle of `size`.
+Box Letterbox(Vec2 size);

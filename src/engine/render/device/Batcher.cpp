@@ -1,0 +1,29 @@
+#include "engine/render/device/Batcher.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kBatchesSearched = 12;
+
+bool Overlaps(const Batcher::Batch& batch, const Box& bounds) {
+    return std::ranges::any_of(batch.shapes, [&](const Box& shape) { return shape.Intersects(bounds); });
+}
+
+}  // namespace
+
+void Batcher::Add(const Kind& kind, const Box& bounds, std::span<const DeviceVertex> vertices,
+                  std::span<const int> indices) {
+    Batch& batch = BatchFor(kind, bounds);
+    batch.shapes.push_back(bounds);
+    for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(vertices_.size() + index));
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+Batcher::Batch& Batcher::BatchFor(const Kind& kind, const Box& bounds) {
+    const auto oldest = batches_.rbegin() + std::min(batches_.size(), kBatchesSearched);
+    const auto match = std::find_if(batches_.rbegin(), oldest, [&](const Batch& batch) { return batch.kind == kind; });
+    const auto isInTheWay = [&](const Batch& batch) { return Overlaps(batch, bounds); };
+    if (match != oldest && std::none_of(batches_.rbegin(), match, isInTheWay)) return *match;
+    return batches_.emplace_back(Batch{kind});
+}

@@ -1,0 +1,112 @@
+#include "engine/render/device/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/device/Texture.h"
+
+namespace {
+
+// Drawing may be done in software, where every operation on a pixel counts: most shapes need only this one product.
+constexpr const char* kPlainPixel = R"(
+    void main() { result = texture(picture, uv) * color; }
+)";
+
+constexpr const char* kStyledPixel = R"(
+    in vec4 coat;
+    in float grey;
+    void main() {
+        vec4 texel = texture(picture, uv);
+        vec4 tinted = texel * color;
+        vec3 greyed = mix(tinted.rgb, vec3(dot(tinted.rgb, vec3(0.3, 0.59, 0.11))), grey);
+        result = vec4(greyed * (1.0 - coat.a) + coat.rgb * texel.a, tinted.a);
+    }
+)";
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(DeviceVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Upload(GLenum buffer, const std::vector<T>& data) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+void Clear(Vec2 size, float alpha) {
+    glViewport(0, 0, RoundToInt(size.x), RoundToInt(size.y));
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void SetClip(const Box& clip, float targetHeight, bool upsideDown) {
+    const glm::ivec2 corner(clip.min.x, upsideDown ? targetHeight - clip.max.y : clip.min.y);
+    const glm::ivec2 size = clip.Size();
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+Device::Device() : plain_(kPlainPixel), styled_(kStyledPixel) {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(DeviceVertex, pixel));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, coat));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(DeviceVertex, grey));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Device::~Device() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Device::BeginFrame() {
+    drawCalls_ = 0;
+    textures_.DropIdle();
+}
+
+void Device::DrawToTexture(const Batcher& batcher, Texture& target) {
+    textures_.BindAsTarget(target);
+    Clear(target.Size(), 0);
+    Draw(batcher, target.Size(), &target);
+}
+
+void Device::DrawToWindow(const Batcher& batcher, Vec2 windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear(windowSize, 1);
+    Draw(batcher, windowSize, nullptr);
+}
+
+void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
+    // Every texture keeps its top row first, so one that is drawn into is drawn upside down.
+    const bool upsideDown = target != nullptr;
+    Upload(GL_ARRAY_BUFFER, batcher.Vertices());
+    for (const auto& [kind, indices, shapes] : batcher.Batches()) {
+        if (kind.texture == target) continue;
+        (kind.styled ? styled_ : plain_).Use(size, upsideDown);
+        textures_.Bind(*kind.texture, kind.shrunk);
+        (kind.solid ? glDisable : glEnable)(GL_BLEND);
+        SetClip(kind.clip, size.y, upsideDown);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+}
+
+Bitmap Device::Fetch(Texture& target) {
+    Bitmap bitmap(RoundToInt(target.Size().x), RoundToInt(target.Size().y));
+    textures_.BindAsTarget(target);
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Row(0));
+    for (Pixel& pixel : bitmap.All()) pixel.a = UINT8_MAX;
+    return bitmap;
+}
+
+void Device::WaitUntilDrawn() { glFinish(); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/device/Batcher.h"
+#include "engine/render/device/Shader.h"
+#include "engine/render/device/TextureStore.h"
+
+/// Draws batches with OpenGL ES 3. Make it, use it and destroy it while one and the same context is current.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    /// Each clears its target first: a texture to clear, the window to black.
+    void DrawToTexture(const Batcher& batcher, Texture& target);
+    void DrawToWindow(const Batcher& batcher, Vec2 windowSize);
+    /// What was drawn into `target`, made opaque.
+    Bitmap Fetch(Texture& target);
+    void WaitUntilDrawn();
+
+    /// Restarts the count of draw calls and frees textures that have long been idle.
+    void BeginFrame();
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    void Draw(const Batcher& batcher, Vec2 size, const Texture* target);
+
+    Shader plain_;
+    Shader styled_;
+    TextureStore textures_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    int drawCalls_ = 0;
+};

@@ -1,0 +1,129 @@
+#include "engine/render/device/Texture.h"
+
+#include <utility>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr Pixel kStandIn{128, 128, 128, 128};
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+constexpr int kWhiteSide = 4;
+constexpr float kSmallestSurveyedArea = 128 * 128;
+constexpr int kStripHeight = 32;
+/// Filtering reads this far beyond a patch.
+constexpr int kFilterReach = 4;
+
+/// The part of one strip of a region that is not clear; without width if there is none.
+Texture::Patch SurveyStrip(const Bitmap& pixels, const Box& region, int top) {
+    const glm::ivec2 min = region.min, max = region.max;
+    const int bottom = std::min(top + kStripHeight, max.y);
+    int left = max.x, right = min.x;
+    bool solid = true;
+    for (int y = std::max(top - kFilterReach, min.y); y < std::min(bottom + kFilterReach, max.y); ++y) {
+        const Pixel* row = pixels.Row(y);
+        for (int x = min.x; x < max.x; ++x) {
+            solid &= row[x].a == UINT8_MAX;
+            if (row[x].a == 0) continue;
+            left = std::min(left, x - kFilterReach);
+            right = std::max(right, x + 1 + kFilterReach);
+        }
+    }
+    return {{Vec2(std::max(left, min.x), top), Vec2(std::min(right, max.x), bottom)}, solid};
+}
+
+bool Continues(const Texture::Patch& upper, const Texture::Patch& lower) {
+    return upper.solid == lower.solid && upper.area.max.y == lower.area.min.y && upper.area.min.x == lower.area.min.x &&
+           upper.area.max.x == lower.area.max.x;
+}
+
+std::vector<Texture::Patch> FindPatches(const Bitmap& pixels, const Box& region) {
+    std::vector<Texture::Patch> patches;
+    for (int top = RoundToInt(region.min.y); top < RoundToInt(region.max.y); top += kStripHeight) {
+        const Texture::Patch strip = SurveyStrip(pixels, region, top);
+        if (strip.area.Size().x <= 0) continue;
+        if (!patches.empty() && Continues(patches.back(), strip)) {
+            patches.back().area.max.y = strip.area.max.y;
+        } else {
+            patches.push_back(strip);
+        }
+    }
+    return patches;
+}
+
+}  // namespace
+
+Texture::Texture(Source source) : source_(source) {
+    static uint64_t lastId = 0;
+    id_ = ++lastId;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::string file) {
+    auto texture = std::make_shared<Texture>(Source::File);
+    texture->file_ = std::move(file);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+    auto texture = std::make_shared<Texture>(Source::Memory);
+    texture->pixels_ = bitmap.IsEmpty() ? Bitmap(1, 1) : std::move(bitmap);
+    texture->size_ = {texture->pixels_.Width(), texture->pixels_.Height()};
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::ForDrawing(int width, int height) {
+    auto texture = std::make_shared<Texture>(Source::Drawn);
+    texture->size_ = {std::max(width, 1), std::max(height, 1)};
+    return texture;
+}
+
+Texture& Texture::White() {
+    static const std::shared_ptr<Texture> white = FromBitmap(Bitmap(kWhiteSide, kWhiteSide, kWhitePixel));
+    return *white;
+}
+
+Vec2 Texture::Size() {
+    if (size_.x == 0) ReadFile();
+    return size_;
+}
+
+const Bitmap& Texture::Pixels() {
+    if (source_ == Source::Drawn) Fail("a camera's picture has no pixels to read");
+    if (pixels_.IsEmpty()) ReadFile();
+    return pixels_;
+}
+
+void Texture::ReleasePixels() {
+    if (source_ == Source::File) pixels_ = {};
+}
+
+void Texture::Paste(const Bitmap& piece, int x, int y) {
+    pixels_.Paste(piece, x, y);
+    changed_ = {changed_.end > 0 ? std::min(changed_.first, y) : y, std::max(changed_.end, y + piece.Height())};
+}
+
+Texture::Rows Texture::TakeChangedRows() { return std::exchange(changed_, {}); }
+
+void Texture::Survey(const Box& region) {
+    if (region.Size().x * region.Size().y >= kSmallestSurveyedArea) unsurveyed_.push_back(region);
+}
+
+const std::vector<Texture::Patch>* Texture::PatchesOf(const Box& region) {
+    if (!unsurveyed_.empty()) ReadFile();
+    const auto found = patches_.find({region.min.x, region.min.y});
+    return found == patches_.end() ? nullptr : &found->second;
+}
+
+void Texture::ReadFile() {
+    std::optional<Bitmap> read = Bitmap::Read(file_);
+    if (!read) Log::Warning(Format("Cannot read the image {}", file_));
+    pixels_ = read ? std::move(*read) : Bitmap(1, 1, kStandIn);
+    size_ = {pixels_.Width(), pixels_.Height()};
+
+    const Box whole{{0, 0}, size_};
+    for (const Box& region : std::exchange(unsurveyed_, {})) {
+        if (!whole.Contains(region.min) || !whole.Contains(region.max)) continue;
+        patches_[{region.min.x, region.min.y}] = FindPatches(pixels_, region);
+    }
+}

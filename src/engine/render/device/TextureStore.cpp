@@ -1,0 +1,96 @@
+#include "engine/render/device/TextureStore.h"
+
+#include <GLES3/gl3.h>
+// The extensions need the types of the header above.
+#include <GLES2/gl2ext.h>
+
+#include "engine/core/Strings.h"
+#include "engine/render/device/Texture.h"
+#include "engine/scene/Time.h"
+
+namespace {
+
+constexpr float kIdleSeconds = 90;
+/// Smaller levels would mix neighbours in an atlas.
+constexpr int kLastMipmapLevel = 2;
+
+/// Software drawing has a far quicker path for pixels that are stored blue first.
+GLenum BestFormat() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && Contains(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+}
+
+uint8_t Scaled(uint8_t channel, uint8_t alpha) { return (channel * alpha + UINT8_MAX / 2) / UINT8_MAX; }
+
+}  // namespace
+
+TextureStore::TextureStore() : format_(BestFormat()) {}
+
+TextureStore::~TextureStore() {
+    for (const auto& [id, copy] : copies_) Delete(copy);
+}
+
+void TextureStore::Bind(Texture& texture, bool withMipmaps) {
+    Copy& copy = BindCopy(texture);
+    if (withMipmaps && !copy.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        copy.hasMipmaps = true;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void TextureStore::BindAsTarget(Texture& texture) {
+    Copy& copy = BindCopy(texture);
+    const bool isNew = copy.framebuffer == 0;
+    if (isNew) glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+}
+
+void TextureStore::DropIdle() {
+    std::erase_if(copies_, [](const auto& entry) {
+        const bool isIdle = Time::RealNow() - entry.second.lastUsed > kIdleSeconds;
+        if (isIdle) Delete(entry.second);
+        return isIdle;
+    });
+}
+
+TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
+    Copy& copy = copies_[texture.Id()];
+    copy.lastUsed = Time::RealNow();
+    const Texture::Rows changed = texture.TakeChangedRows();
+    if (copy.name == 0) {
+        Create(texture, copy);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        if (changed.end > changed.first) UploadRows(texture, changed.first, changed.end);
+    }
+    return copy;
+}
+
+void TextureStore::Create(Texture& texture, Copy& copy) const {
+    const glm::ivec2 size = texture.Size();
+    glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), size.x, size.y, 0, format_, GL_UNSIGNED_BYTE, nullptr);
+    if (texture.GetSource() != Texture::Source::Drawn) UploadRows(texture, 0, texture.Pixels().Height());
+    texture.ReleasePixels();
+}
+
+void TextureStore::UploadRows(Texture& texture, int first, int end) const {
+    Bitmap rows = texture.Pixels().Crop(0, first, texture.Pixels().Width(), end - first);
+    const bool blueFirst = format_ != GL_RGBA;
+    for (Pixel& pixel : rows.All()) {
+        pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+        if (blueFirst) std::swap(pixel.r, pixel.b);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.Width(), rows.Height(), format_, GL_UNSIGNED_BYTE, rows.Row(0));
+}
+
+void TextureStore::Delete(const Copy& copy) {
+    glDeleteFramebuffers(1, &copy.framebuffer);
+    glDeleteTextures(1, &copy.name);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+class Texture;
+
+/// The device's copies of textures: made at first use, kept up to date, and dropped when long idle.
+class TextureStore {
+public:
+    TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
+    void Bind(Texture& texture, bool withMipmaps);
+    void BindAsTarget(Texture& texture);
+    void DropIdle();
+
+private:
+    struct Copy {
+        unsigned name = 0;
+        unsigned framebuffer = 0;
+        bool hasMipmaps = false;
+        float lastUsed = 0;
+    };
+
+    Copy& BindCopy(Texture& texture);
+    void Create(Texture& texture, Copy& copy) const;
+    void UploadRows(Texture& texture, int first, int end) const;
+    static void Delete(const Copy& copy);
+
+    unsigned format_;
+    std::unordered_map<uint64_t, Copy> copies_;
+};
