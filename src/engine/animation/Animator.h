@@ -12,6 +12,7 @@ class AnimationGraph;
 class LayerPlayer;
 class Rig;
 struct ClipEvent;
+struct GraphState;
 
 /// Plays a graph of clips on the objects below its own; docs/animation.md gives the format.
 /// It is game state and runs undrawn too. An unknown parameter, state or layer is ignored. Parameters outlive
@@ -68,9 +69,11 @@ public:
     void OnDeactivate() override;
 
 private:
+    const GraphState* BaseState() const;
+    int ParameterIndex(std::string_view name) const;
     void Deliver(const ClipEvent& event);
-    void PoseRig(float seconds);
-    Rig& BoundRig();
+    void PoseRig();
+    const Rig& BoundRig();
 
     Ref<AnimationGraph> graph_;
     std::vector<float> parameters_;

@@ -48,6 +48,7 @@ public:
     bool IsForward() const { return forward_; }
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnAnimate() override;
     void OnDeactivate() override;
 
@@ -76,6 +77,8 @@ protected:
 
 private:
     void Prepare(float seconds);
+    void Rewind();
+    void RearmDelay();
     /// The part of this step that is left once the delay is over; negative while it lasts.
     float SpendDelay(float seconds);
     void Wrap();

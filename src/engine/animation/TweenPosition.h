@@ -28,6 +28,7 @@ protected:
     void Apply(float factor, bool) override { SetValue(Blend(from, to, factor)); }
 
 private:
+    Vec3 Current() const;
     Vec3 Origin() const;
 
     mutable std::optional<Vec3> origin_;

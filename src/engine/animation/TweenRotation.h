@@ -2,11 +2,21 @@
 
 #include "engine/animation/Tween.h"
 
+struct FieldValue;
+
+/// (pitch, yaw, roll). A template may write one number, for the roll alone.
+struct EulerAngles : Vec3 {
+    EulerAngles(Vec3 degrees = Vec3(0)) : Vec3(degrees) {}
+    EulerAngles(float pitch, float yaw, float roll) : Vec3(pitch, yaw, roll) {}
+};
+
+void ReadField(EulerAngles& field, const FieldValue& value);
+
 /// Turns the object through (pitch, yaw, roll) in degrees, whole turns included.
 class TweenRotation : public Tween {
 public:
-    Vec3 from{0};
-    Vec3 to{0};
+    EulerAngles from;
+    EulerAngles to;
 
     Vec3 Value() const;
     void SetValue(Vec3 value);
@@ -20,5 +30,5 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Apply(float factor, bool) override { SetValue(Blend(from, to, factor)); }
+    void Apply(float factor, bool) override { SetValue(Blend<Vec3>(from, to, factor)); }
 };

@@ -9,8 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/audio/DeviceVoice.h"
 #include "engine/audio/SoundFile.h"
-#include "engine/audio/Voice.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Output {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::string, SampleBuffer> buffers;
-    std::map<AudioDevice::VoiceId, std::unique_ptr<Voice>> voices;
+    std::map<AudioDevice::VoiceId, std::unique_ptr<DeviceVoice>> voices;
 };
 
 // Never freed by the runtime: at exit the sound library may be gone before this file's objects.
@@ -52,16 +52,17 @@ bool MakeRoom(int priority) {
     return true;
 }
 
-std::unique_ptr<Voice> MakeVoice(const std::string& path, float from, const AudioDevice::VoiceSettings& settings) {
+std::unique_ptr<DeviceVoice> MakeVoice(const std::string& path, float from,
+                                       const AudioDevice::VoiceSettings& settings) {
     auto buffer = output->buffers.find(path);
     if (buffer == output->buffers.end()) {
         auto file = std::make_unique<SoundFile>(path);
         if (!file->IsOpen()) return nullptr;
         if (file->Seconds() > kLongestUnstreamedSeconds)
-            return std::make_unique<Voice>(std::move(file), from, settings);
+            return std::make_unique<DeviceVoice>(std::move(file), from, settings);
         buffer = output->buffers.try_emplace(path, file->Read(file->Seconds()), *file).first;
     }
-    return std::make_unique<Voice>(buffer->second, from, settings);
+    return std::make_unique<DeviceVoice>(buffer->second, from, settings);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ std::vector<float> AudioDevice::Listen(float seconds) {
 
 AudioDevice::VoiceId AudioDevice::Start(const std::string& file, float fromSeconds, const VoiceSettings& settings) {
     if (!output || !MakeRoom(settings.priority)) return kNoVoice;
-    std::unique_ptr<Voice> voice = MakeVoice(file, fromSeconds, settings);
+    std::unique_ptr<DeviceVoice> voice = MakeVoice(file, fromSeconds, settings);
     if (!voice) return kNoVoice;
     output->voices[++lastVoice] = std::move(voice);
     return lastVoice;

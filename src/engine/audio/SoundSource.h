@@ -20,7 +20,7 @@ public:
     /// When the device runs out of voices, the highest number gives way.
     int priority = 128;
 
-    /// Starts `clip` from the play position, or over again when playing. It needs a clip and a running source.
+    /// Starts `clip` from the play position, or over again when playing. It needs a clip and an active object.
     void Play();
     /// Also rewinds, as does deactivation.
     void Stop();

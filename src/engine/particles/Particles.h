@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "engine/particles/ParticleBirth.h"
 #include "engine/particles/ParticleRecipe.h"
 #include "engine/render/Renderer.h"
 
@@ -23,7 +23,7 @@ public:
     /// Removes the particles in the air.
     void Clear(bool withChildren = true);
     /// From `Play` until `Stop`, deactivation, or the time when the last particle of a one-shot must have died.
-    bool IsPlaying() const { return playing_ && IsRunning(); }
+    bool IsPlaying() const { return playing_ && IsActive(); }
     int ParticleCount() const { return static_cast<int>(births_.size()); }
 
     /// These hold for particles born from now on. A spread keeps its proportions, and reads as its upper end.
@@ -48,16 +48,21 @@ public:
 
 private:
     void Begin();
-    void Advance(float seconds);
-    /// Notes the births between two times of the emission, the later of which is now.
-    void Emit(float from, float to);
+    void AgeParticles(float seconds);
+    /// Notes the births of the last `seconds`, up to the present emission time.
+    void Emit(float seconds);
+    void EmitStream(float seconds);
+    void EmitBursts(float seconds);
+    /// `step` is the time over which the emitter moved from its last origin.
     void Bear(float age, float step);
     std::vector<Ref<Particles>> Family(bool withChildren);
 
     std::vector<ParticleBirth> births_;
     bool playing_ = false;
+    bool justBegun_ = false;
     /// Since `Play`, less the delay.
     double emissionTime_ = 0;
+    /// The fraction of a particle that the rate has run up.
     float owed_ = 0;
     ParticleFrame frame_;
     Vec2 lastOrigin_{0};

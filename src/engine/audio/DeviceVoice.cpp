@@ -1,4 +1,4 @@
-#include "engine/audio/Voice.h"
+#include "engine/audio/DeviceVoice.h"
 
 #include <AL/al.h>
 
@@ -20,7 +20,7 @@ SampleBuffer::SampleBuffer(const std::vector<int16_t>& samples, const SoundFile&
 
 SampleBuffer::~SampleBuffer() { alDeleteBuffers(1, &handle_); }
 
-Voice::Voice(const SampleBuffer& whole, float fromSeconds, const AudioDevice::VoiceSettings& settings) {
+DeviceVoice::DeviceVoice(const SampleBuffer& whole, float fromSeconds, const AudioDevice::VoiceSettings& settings) {
     alGenSources(1, &handle_);
     Apply(settings);
     alSourcei(handle_, AL_BUFFER, static_cast<ALint>(whole.Handle()));
@@ -28,7 +28,8 @@ Voice::Voice(const SampleBuffer& whole, float fromSeconds, const AudioDevice::Vo
     alSourcePlay(handle_);
 }
 
-Voice::Voice(std::unique_ptr<SoundFile> stream, float fromSeconds, const AudioDevice::VoiceSettings& settings)
+DeviceVoice::DeviceVoice(std::unique_ptr<SoundFile> stream, float fromSeconds,
+                         const AudioDevice::VoiceSettings& settings)
     : stream_(std::move(stream)) {
     alGenSources(1, &handle_);
     Apply(settings);
@@ -36,26 +37,26 @@ Voice::Voice(std::unique_ptr<SoundFile> stream, float fromSeconds, const AudioDe
     Feed();
 }
 
-Voice::~Voice() {
+DeviceVoice::~DeviceVoice() {
     alSourceStop(handle_);
     alDeleteSources(1, &handle_);
 }
 
-void Voice::Update(const AudioDevice::VoiceSettings& settings) {
+void DeviceVoice::Update(const AudioDevice::VoiceSettings& settings) {
     if (settings != settings_) Apply(settings);
     if (stream_) Feed();
 }
 
-bool Voice::HasEnded() const { return (!stream_ || streamEnded_) && !IsSounding(); }
+bool DeviceVoice::HasEnded() const { return (!stream_ || streamEnded_) && !IsSounding(); }
 
-void Voice::Apply(const AudioDevice::VoiceSettings& settings) {
+void DeviceVoice::Apply(const AudioDevice::VoiceSettings& settings) {
     settings_ = settings;
     alSourcef(handle_, AL_GAIN, settings.gain);
     alSourcef(handle_, AL_PITCH, settings.pitch);
     alSourcei(handle_, AL_LOOPING, settings.loop && !stream_);
 }
 
-void Voice::Feed() {
+void DeviceVoice::Feed() {
     // Read before the queue is drained, so that a voice that runs dry in between does not replay old pieces.
     const bool ranDry = !IsSounding();
     ALint played = 0;
@@ -80,7 +81,7 @@ void Voice::Feed() {
     if (ranDry) alSourcePlay(handle_);
 }
 
-bool Voice::IsSounding() const {
+bool DeviceVoice::IsSounding() const {
     ALint state = 0;
     alGetSourcei(handle_, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;

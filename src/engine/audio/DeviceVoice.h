@@ -22,14 +22,14 @@ private:
 };
 
 /// One sound on the open device, from a buffer or streamed. It starts when made and stops when destroyed.
-class Voice {
+class DeviceVoice {
 public:
     /// The buffer must outlive the voice.
-    Voice(const SampleBuffer& whole, float fromSeconds, const AudioDevice::VoiceSettings& settings);
-    Voice(std::unique_ptr<SoundFile> stream, float fromSeconds, const AudioDevice::VoiceSettings& settings);
-    ~Voice();
-    Voice(const Voice&) = delete;
-    Voice& operator=(const Voice&) = delete;
+    DeviceVoice(const SampleBuffer& whole, float fromSeconds, const AudioDevice::VoiceSettings& settings);
+    DeviceVoice(std::unique_ptr<SoundFile> stream, float fromSeconds, const AudioDevice::VoiceSettings& settings);
+    ~DeviceVoice();
+    DeviceVoice(const DeviceVoice&) = delete;
+    DeviceVoice& operator=(const DeviceVoice&) = delete;
 
     void Update(const AudioDevice::VoiceSettings& settings);
     bool HasEnded() const;

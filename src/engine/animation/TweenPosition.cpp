@@ -1,0 +1,30 @@
+#include "engine/animation/TweenPosition.h"
+
+#include "engine/animation/AnimatedPosition.h"
+#include "engine/scene/Fields.h"
+
+REGISTER_BEHAVIOUR(TweenPosition);
+
+Vec3 TweenPosition::Value() const { return Current() - Origin(); }
+
+void TweenPosition::SetValue(Vec3 value) {
+    const Vec3 position = Origin() + value;
+    if (worldSpace) {
+        SetPosition(position);
+    } else {
+        AnimatedPosition(RawObject()).Set(position);
+    }
+}
+
+Vec3 TweenPosition::Current() const { return worldSpace ? Position() : AnimatedPosition(RawObject()).Get(); }
+
+Vec3 TweenPosition::Origin() const {
+    if (!relative) return Vec3(0);
+    if (!origin_) origin_ = Current();
+    return *origin_;
+}
+
+void TweenPosition::Describe(Fields& fields) {
+    Tween::Describe(fields);
+    OPTIONAL_FIELDS(from, to, worldSpace, relative);
+}
