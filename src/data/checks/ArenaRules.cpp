@@ -68,7 +68,8 @@ CONTENT_RULE(EveryArenaItemRunsOut) {
         item.Expect(item["duration"].Int() > 0 || isCountedTrap, "needs a duration");
     }
     for (const char* id : {"hyper", "weak"}) items[id].ExpectNumbers("tfRegen");
-    for (const char* id : {"bhole", "zhour"}) items[id].Expect(items[id]["times"].Int() <= 0, "never strikes with uses left");
+    for (const char* id : {"bhole", "zhour"})
+        items[id].Expect(items[id]["times"].Int() <= 0, "never strikes with uses left");
     items["spirit"].Expect(items["spirit"]["times"].Int() == kSpiritUses, "is shown with {} uses", kSpiritUses);
     items["frozen"].ExpectPositives("speedMult");
     items["poison"].ExpectPositives("healthMult");

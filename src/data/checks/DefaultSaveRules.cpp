@@ -57,7 +57,8 @@ CONTENT_RULE(DefaultSaveHoldsWhatIsReadUntested) {
     save["tutorial"]["Level1"].ExpectFlags("isDone");
     save["userStats"].ExpectKeyOrder(Split(
         "userExp vipLevel heroesUnlocked totalPower galaxyMatches galaxyWins versusMatches versusWins versusMaxStreak "
-        "soloMatches soloWins teamMatches teamWins dailyQuestsDone highestSoloRank highestTeamRank mostPlayed", ' '));
+        "soloMatches soloWins teamMatches teamWins dailyQuestsDone highestSoloRank highestTeamRank mostPlayed",
+        ' '));
 }
 
 CONTENT_RULE(DefaultSaveDoesNoHarmWhenMergedIn) {
@@ -74,15 +75,21 @@ CONTENT_RULE(DefaultSaveDoesNoHarmWhenMergedIn) {
 
 CONTENT_RULE(DefaultSaveStartsAtTheBeginning) {
     const TableEntry save(check, "GameSave");
-    const std::vector<std::pair<std::string_view, Json>> starts{
-        {"isFirstTime", true}, {"skippedTutorial", false}, {"skippedTutorialGUI", false},
-        {"sureWinNextMatch_galaxy", false}, {"sureLoseNextMatch_galaxy", false}, {"gloryRate", 1},
-        {"dailyQuestRandomTime", 0}, {"comebackReward", -1}, {"playerLocation", "Landing Zone"},
-        {"currentNodeId", "Landing Zone"}};
+    const std::vector<std::pair<std::string_view, Json>> starts{{"isFirstTime", true},
+                                                                {"skippedTutorial", false},
+                                                                {"skippedTutorialGUI", false},
+                                                                {"sureWinNextMatch_galaxy", false},
+                                                                {"sureLoseNextMatch_galaxy", false},
+                                                                {"gloryRate", 1},
+                                                                {"dailyQuestRandomTime", 0},
+                                                                {"comebackReward", -1},
+                                                                {"playerLocation", "Landing Zone"},
+                                                                {"currentNodeId", "Landing Zone"}};
     for (const auto& [key, value] : starts) {
         save[key].Expect(save[key].Text() == value.ToString(), "must be {}", value.ToJson());
     }
-    save["gacha"].Expect(save["gacha"]["gacha_tutorial"].Int() == 1, "must hold the one cube that gives the first hero");
+    save["gacha"].Expect(save["gacha"]["gacha_tutorial"].Int() == 1,
+                         "must hold the one cube that gives the first hero");
     for (const char* key : {"teamHeroes", "teamHealth", "teamRevived"}) save[key].ExpectCount(kTeamSlots);
 }
 

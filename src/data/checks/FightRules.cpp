@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::array kSlotTypes{"throw", "kame", "bomb"};
 constexpr std::array<std::string_view, 6> kSkillTypes{"throw", "kame", "bomb", "ulti", "shield", "break"};
-constexpr std::array<std::string_view, 10> kTraits{"isKnockdownImmune", "ethereal", "keen", "keenMelee", "electrified",
-    "dragonborn", "biohazard", "rage", "subzero", "bloodlust"};
+constexpr std::array<std::string_view, 10> kTraits{"isKnockdownImmune", "ethereal",  "keen", "keenMelee", "electrified",
+                                                   "dragonborn",        "biohazard", "rage", "subzero",   "bloodlust"};
 /// From farther than this beyond a dash, the enemy is off the screen and no charge starts.
 constexpr float kMaxSafeCastOffset = 5;
 

@@ -31,8 +31,9 @@ const std::vector<ConsumableGroup> kConsumableGroups{
 
 /// The stats that each emblem's card names in its fixed text.
 const std::vector<std::vector<std::string>> kEmblemStats{
-    {"Mana", "Melee", "Spell"}, {"Health", "Armor", "Resist"}, {"Health", "Melee"},  {"CritRate", "CritMult"},
-    {"Health", "Armor"},        {"Mana", "Spell"},             {"Health", "Resist"}, {"Mana", "GenMPPerSec"},
+    {"Mana", "Melee", "Spell"}, {"Health", "Armor", "Resist"}, {"Health", "Melee"},
+    {"CritRate", "CritMult"},   {"Health", "Armor"},           {"Mana", "Spell"},
+    {"Health", "Resist"},       {"Mana", "GenMPPerSec"},
 };
 
 void ExpectCategory(const TableEntry& item, std::string_view category) {

@@ -12,10 +12,12 @@
 namespace {
 
 /// Stat upgrades are not among them: the power-up screen tells no quest.
-constexpr std::array<std::string_view, 14> kCountedVars{"times", "dif", "gainId", "useId", "playClass", "winClass",
-    "playHero", "winHero", "fightClass", "defeatClass", "fightHero", "defeatHero", "healthPercLeft", "mode"};
+constexpr std::array<std::string_view, 14> kCountedVars{
+    "times",   "dif",        "gainId",      "useId",     "playClass",  "winClass",       "playHero",
+    "winHero", "fightClass", "defeatClass", "fightHero", "defeatHero", "healthPercLeft", "mode"};
 
-constexpr std::array kNeverUpdated{Achievement::achievementUpgradeHeroEntry, Achievement::achievementUpgradeHeroAdvanced,
+constexpr std::array kNeverUpdated{Achievement::achievementUpgradeHeroEntry,
+                                   Achievement::achievementUpgradeHeroAdvanced,
                                    Achievement::achievementUpgradeHeroExpert, Achievement::achievementRelativeTeam};
 constexpr std::array kSingleStep{Achievement::achievementTutorialFinish, Achievement::achievementClassCollectAll,
                                  Achievement::achievementNobodyLikesAds};

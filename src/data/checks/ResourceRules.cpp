@@ -55,10 +55,11 @@ CONTENT_RULE(EveryItemHasAnIcon) {
                            NamesOf<StoreCategory>(), TableEntry(check, "GachaComponent").Keys()}) {
         ExpectSprites(check, {"GUI2/ItemIcons/{}"}, ids);
     }
-    ExpectSprites(check,
-                  {"GUI2/ItemIcons/emblem_{}", "GUI/Equip/Emblem/FormEmblem/{}", "GUI/Equip/Emblem/FormEmblem/Base_{}",
-                   "GUI/Equip/Emblem/FormEmblem/Active/{}", "GUI/Equip/Emblem/FormHero/{}", "GUI/Equip/Emblem/Ingame/{}"},
-                  equips["emblem"].Keys());
+    ExpectSprites(
+        check,
+        {"GUI2/ItemIcons/emblem_{}", "GUI/Equip/Emblem/FormEmblem/{}", "GUI/Equip/Emblem/FormEmblem/Base_{}",
+         "GUI/Equip/Emblem/FormEmblem/Active/{}", "GUI/Equip/Emblem/FormHero/{}", "GUI/Equip/Emblem/Ingame/{}"},
+        equips["emblem"].Keys());
 }
 
 CONTENT_RULE(EveryRankHasABadge) {

@@ -93,7 +93,8 @@ CONTENT_RULE(EveryProductIsOnSale) {
 CONTENT_RULE(EveryEventRepeats) {
     // An event without a repeat time starts again at every launch.
     const TableEntry events = TableEntry(check, "Game")["events"];
-    for (const GameEvent event : EnumValues<GameEvent>()) events[EnumName(event)].ExpectPositives("duration repeatAfter");
+    for (const GameEvent event : EnumValues<GameEvent>())
+        events[EnumName(event)].ExpectPositives("duration repeatAfter");
 }
 
 CONTENT_RULE(VipLevelsFillTheirPanels) {
