@@ -61,8 +61,8 @@ Canvas: {}
 UiRect: {}
 DriveProbe: {}
 children:
-  - {name: Go, UiRect: {size: [200, 100]}, Image: {}, Button: {onClick: "DriveProbe.Note(clicked, 1)"}}
-  - {name: Cover, UiRect: {size: [400, 400]}, Image: {}}
+  - {name: Go, UiRect: {size: [200, 100]}, Image: {touch: true}, Button: {onClick: "DriveProbe.Note(clicked, 1)"}}
+  - {name: Cover, UiRect: {size: [400, 400]}, Image: {touch: true}}
 )yaml");
     game.Run("wait 0.1");
     EXPECT_TRUE(Contains(ErrorOf([&] { game.Run("tap Go"); }), "Cover would take the touch"));
