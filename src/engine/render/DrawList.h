@@ -31,7 +31,9 @@ public:
     /// From the positions given here to the world; z is dropped afterwards.
     void SetTransform(const Mat4& toWorld);
     /// For positions that are already in the world.
-    void ClearTransform() { SetTransform(Mat4(1)); }
+    void ClearTransform() { SetTransform(world_); }
+    /// What a cleared transform stands for, where the view is not the world's own: a canvas maps it to the screen.
+    void SetWorld(const Mat4& worldToView) { world_ = worldToView; }
     const DrawStyle& Style() const { return style_; }
     void SetStyle(const DrawStyle& style);
     /// Until the matching pop, shows only what lies in the upright box around `area`. Clips nest.
@@ -66,6 +68,7 @@ private:
     void Submit(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices, bool solid);
 
     Batcher& batcher_;
+    Mat4 world_{1};
     Vec2 viewScale_;
     Vec2 viewOffset_;
     Vec2 origin_;

@@ -31,7 +31,9 @@ void DrawNode(DrawList& list, const UiNode& node) {
         } else if (auto* renderer = dynamic_cast<Renderer*>(behaviour.get()); renderer && !renderer->IsOverlay()) {
             list.SetTransform(transform);
             list.SetStyle(renderer->style.Within(node.context.style));
+            list.SetWorld(node.context.nudge * node.context.toScreen);
             renderer->Draw(list);
+            list.SetWorld(Mat4(1));
         }
     }
 }
