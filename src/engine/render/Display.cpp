@@ -31,6 +31,8 @@ Uint32 WindowFlags(Display::Mode mode) {
 }
 
 void RequestContextKind() {
+    // The software driver's shortcut for upright rectangles draws our tints in the wrong colours.
+    SDL_setenv("LP_PERF", "no_rast_linear", 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
