@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
+#include "engine/animation/ValueTween.h"
 
 struct FieldValue;
 
@@ -13,22 +13,12 @@ struct EulerAngles : Vec3 {
 void ReadField(EulerAngles& field, const FieldValue& value);
 
 /// Turns the object through (pitch, yaw, roll) in degrees, whole turns included.
-class TweenRotation : public Tween {
+class TweenRotation : public ValueTween<TweenRotation, Vec3, EulerAngles> {
 public:
-    EulerAngles from;
-    EulerAngles to;
+    TweenRotation() : ValueTween(Vec3(0)) {}
 
     Vec3 Value() const;
     void SetValue(Vec3 value);
-    void SetStartToCurrentValue() { from = Value(); }
-    void SetEndToCurrentValue() { to = Value(); }
-    /// Tweens the object from its current value to `target`; at once when `seconds` is not above 0.
-    static Ref<TweenRotation> Begin(const Ref<SceneObject>& object, float seconds, Vec3 target) {
-        return BeginTowards<TweenRotation>(object, seconds, target);
-    }
 
     void Describe(Fields& fields) override;
-
-protected:
-    void Apply(float factor, bool) override { SetValue(Blend<Vec3>(from, to, factor)); }
 };
