@@ -88,7 +88,7 @@ def controls():
     sprite("UI/Control/Knob", glossy(62, 64, 15, (WHITE, "#dcd9ff", "#a59fe6")), 62, 64, scale=1.5)
     sprite("UI/Control/Box", edged(chamfered(56, 56, 11, 2), WELL), 56, 56)
     sprite("UI/Control/Field", edged(chamfered(96, 80, 14, 2), WELL, "#6a64b8"), 96, 80, border=20)
-    sprite("UI/Control/Scroll", rect(0, 0, 10, 32, WHITE, rx=5), 10, 32, border=(0, 6, 0, 6), scale=2)
+    sprite("UI/Control/Scroll", rect(0, 0, 12, 12, WHITE, rx=5), 12, 12, border=5, scale=2)
     sprite("UI/Bar/Track", edged(slanted(64, 36, 10, 1), INK, "#5e58ad", 2), 64, 36, border=(14, 0, 14, 0), scale=2)
     fills = {**FACES, "Violet": ("#e3c2ff", "#a56bff", "#6b3bd6"), "White": (WHITE, "#e8e8f0", "#b8b8c8")}
     for name in ("Gold", "Green", "Red", "Blue", "Violet", "White"):

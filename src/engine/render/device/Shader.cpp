@@ -8,6 +8,7 @@
 
 namespace {
 
+// The colour is passed on first: the fast path of the software driver tints by the first input, whatever it is.
 constexpr const char* kVertexSource = R"(#version 300 es
     uniform vec4 placement;
     layout(location = 0) in vec2 inPixel;
@@ -15,8 +16,8 @@ constexpr const char* kVertexSource = R"(#version 300 es
     layout(location = 2) in vec4 inColor;
     layout(location = 3) in vec4 inCoat;
     layout(location = 4) in float inGrey;
-    out vec2 uv;
     out vec4 color;
+    out vec2 uv;
     out vec4 coat;
     out float grey;
     void main() {
@@ -31,8 +32,8 @@ constexpr const char* kVertexSource = R"(#version 300 es
 constexpr const char* kPixelPreamble = R"(#version 300 es
     precision highp float;
     uniform highp sampler2D picture;
-    in vec2 uv;
     in vec4 color;
+    in vec2 uv;
     out vec4 result;
 )";
 
