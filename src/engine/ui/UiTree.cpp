@@ -25,7 +25,8 @@ bool Inherit(const SceneObject& object, UiContext& context) {
 bool IsBehindInFigure(const UiNode& a, const UiNode& b) {
     const auto keyOf = [](const UiNode& node) {
         const Ref<Renderer> renderer = node.object->Get<Renderer>();
-        return std::pair(renderer ? renderer->sortOrder : 0, -node.object->Position().z);
+        const float z = node.object->Position().z;
+        return std::pair(renderer ? renderer->sortOrder : 0, std::isnan(z) ? 0 : -z);
     };
     return keyOf(a) < keyOf(b);
 }

@@ -40,11 +40,15 @@ void Collect(const SceneObject& object, const DrawStyle& outer, std::vector<Item
                                    ? outerItems.emplace_back(Item{group->sortOrder, DepthOf(object)}).parts
                                    : outerItems;
 
+    bool isOverlay = false;
     for (const auto& behaviour : object.RawBehaviours()) {
         if (Renderer* renderer = AsRunning<Renderer>(behaviour)) {
             items.push_back({renderer->sortOrder, DepthOf(object), {renderer, renderer->style.Within(style)}});
+            isOverlay |= renderer->IsOverlay();
         }
     }
+    // Whatever lies below an overlay is its own to draw.
+    if (isOverlay) return;
     for (const auto& child : object.RawChildren()) Collect(*child, style, items);
 }
 
