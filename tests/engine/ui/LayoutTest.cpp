@@ -89,3 +89,9 @@ TEST_F(UiLayout, TextShrinksIntoAFixedFrameAndWrapsInAFittedOne) {
     EXPECT_EQ(The<Text>("Fitted")->Typeset().FontSize(), 40);
     EXPECT_GE(The<Text>("Fitted")->Typeset().LineCount(), 2);
 }
+
+TEST_F(UiLayout, ATextGivesWayInAnOverfullRow) {
+    Show(R"({UiRect: {size: [200, 50]}, RowLayout: {spacing: 10}, children: [
+        {name: Icon, UiRect: {size: 50}}, {name: Price, Text: {text: "1,234,567,890,123"}}]})");
+    EXPECT_EQ(Edges("Price"), (Ints{-40, -25, 100, 25}));
+}
