@@ -1,0 +1,17 @@
+#include "arena/OnlineClient.h"
+
+namespace {
+
+std::unique_ptr<OnlineClient> current = std::make_unique<OnlineClient>();
+
+}  // namespace
+
+OnlineClient& OnlineClient::Current() { return *current; }
+
+void OnlineClient::Install(std::unique_ptr<OnlineClient> client) {
+    current = client ? std::move(client) : std::make_unique<OnlineClient>();
+}
+
+void MergeUpdate(const UpdateSet& update, const UpdateSet& more) {
+    for (const auto& [path, value] : more.Members()) update.Set(path, value);
+}

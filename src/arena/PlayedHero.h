@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+struct PlayedHero {
+    std::string heroId;
+    int timesPlayed = 0;
+};
