@@ -44,7 +44,8 @@ Task<bool> Arena::Refresh() { return arenaId.empty() ? Task<bool>() : Load(arena
 
 Task<std::vector<ArenaLogEntry>> Arena::GenLog() { return {}; }
 
-Task<bool> Arena::AddLog(const std::string& action, const std::string& actor, const std::string& target, int damage) const {
+Task<bool> Arena::AddLog(const std::string& action, const std::string& actor, const std::string& target,
+                         int damage) const {
     const ArenaLogEntry entry(FirebaseMP::GetServerTime(), actor, target == actor ? "" : target, action, damage);
     const std::string path = Format("/log/{}/{}", arenaId, FirebaseMP::GetTimeId());
     return OnlineClient::Current().Write(Json::Object({{path, entry.ToDictionary()}}));

@@ -5,7 +5,8 @@
 ArenaBuff ArenaBuff::CreateBuff(std::string_view buffId) {
     const Json item = FirebaseMP::arenaItemConfig[buffId];
     const int minutes = item["duration"].ToInt();
-    const DateTime end = minutes < 1 ? DateTime() : FirebaseMP::GetServerTime().AddMinutes(FirebaseMP::buffTimeMult * minutes);
+    const DateTime end =
+        minutes < 1 ? DateTime() : FirebaseMP::GetServerTime().AddMinutes(FirebaseMP::buffTimeMult * minutes);
     return {end, item["times"].ToInt()};
 }
 

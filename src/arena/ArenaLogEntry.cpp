@@ -12,5 +12,6 @@ ArenaLogEntry::ArenaLogEntry(DateTime when, std::string actorId, std::string tar
 }
 
 Json ArenaLogEntry::ToDictionary() const {
-    return Json::Object({{"time", time.Ticks()}, {"actor", actor}, {"target", target}, {"action", action}, {"damage", damage}});
+    return Json::Object(
+        {{"time", time.Ticks()}, {"actor", actor}, {"target", target}, {"action", action}, {"damage", damage}});
 }

@@ -17,7 +17,11 @@ int RollExpiryDamage(ArenaBuffId id) {
 
 ArenaMember::ArenaMember(std::string id, int points, DateTime updated, DateTime seen, std::string shownName,
                          std::string avatar)
-    : name(std::move(shownName)), avaId(std::move(avatar)), userId(std::move(id)), ammr(points), lastUpdate(updated),
+    : name(std::move(shownName)),
+      avaId(std::move(avatar)),
+      userId(std::move(id)),
+      ammr(points),
+      lastUpdate(updated),
       lastOnline(seen) {}
 
 ArenaMember& ArenaMember::FromJson(const std::string& uId, const Json& uData) {

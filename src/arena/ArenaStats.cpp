@@ -20,8 +20,8 @@ int Draw(ArenaStats::Range range) { return Random::Game().Int(range[0], range[1]
 std::shared_ptr<HeroStats> MakeRival(const std::string& heroId, int level, const HeroStatUpgrades& upgrades,
                                      const std::string& emblemId, float statOffset = 0) {
     const auto emblem = emblemId.empty() ? std::nullopt : std::optional(EmblemStats(emblemId, 1));
-    return std::make_shared<HeroStats>(heroId, level, GameType::Arena, false, nullptr, 1, upgrades, emblem, std::nullopt,
-                                       std::nullopt, "", statOffset);
+    return std::make_shared<HeroStats>(heroId, level, GameType::Arena, false, nullptr, 1, upgrades, emblem,
+                                       std::nullopt, std::nullopt, "", statOffset);
 }
 
 std::shared_ptr<HeroStats> ReadRival(const std::string& heroId, const Json& hero) {
@@ -32,7 +32,8 @@ std::shared_ptr<HeroStats> ReadRival(const std::string& heroId, const Json& hero
 
 }  // namespace
 
-ArenaStats ArenaStats::FromJson(const Json& jData, ArenaRankType rType, const std::string& userId, const ArenaStats* oldStats) {
+ArenaStats ArenaStats::FromJson(const Json& jData, ArenaRankType rType, const std::string& userId,
+                                const ArenaStats* oldStats) {
     ArenaStats stats{.rType = rType,
                      .rank = jData["rank"].ToInt(),
                      .arenaId = jData["arenaId"].ToString(),
@@ -40,13 +41,15 @@ ArenaStats ArenaStats::FromJson(const Json& jData, ArenaRankType rType, const st
                      .reward = jData.Get("reward", kNoReward).ToInt(),
                      .lastArenaEnded = DateTime(jData.Get("lastA", 0).ToLong())};
     const bool isMine = FirebaseMP::myUser && FirebaseMP::myUser->userId == userId;
-    if (rType == ArenaRankType::solo && stats.arenaId.empty() && isMine) Log::Warning("SET EMPTY ARENA ID FOR MYUSER: " + userId);
+    if (rType == ArenaRankType::solo && stats.arenaId.empty() && isMine)
+        Log::Warning("SET EMPTY ARENA ID FOR MYUSER: " + userId);
 
     if (oldStats && !oldStats->heroes.empty()) {
         stats.heroes = oldStats->heroes;
         return stats;
     }
-    for (const auto& [heroId, hero] : jData.Get("heroes", Json::Object()).Members()) stats.heroes.push_back(ReadRival(heroId, hero));
+    for (const auto& [heroId, hero] : jData.Get("heroes", Json::Object()).Members())
+        stats.heroes.push_back(ReadRival(heroId, hero));
     return stats;
 }
 
@@ -94,15 +97,18 @@ ArenaStats ArenaStats::GenRandom(ArenaRankType rType, std::optional<Range> lvlRa
     return stats;
 }
 
-ArenaStats::LineUp ArenaStats::GenRandomHeroStats(ArenaRankType rType, std::optional<Range> lvlRange, std::optional<Range> upgRange) {
+ArenaStats::LineUp ArenaStats::GenRandomHeroStats(ArenaRankType rType, std::optional<Range> lvlRange,
+                                                  std::optional<Range> upgRange) {
     const Range levels = lvlRange.value_or(Range{0, ConfigManager::maxHeroLevel});
     const Range upgrades = upgRange.value_or(Range{0, Clamp(10 * levels[1] - 1, 1, ConfigManager::maxUpgradeLevel)});
     LineUp lineUp;
     for (const int index : Utils::GetRandomIndexes(Count(ConfigManager::baseHeroIds), LineUpSize(rType))) {
         const int manaAndSpell = Draw(upgrades);
         const int level = Draw(levels);
-        const HeroStatUpgrades drawn{Draw(upgrades), manaAndSpell, Draw(upgrades), Draw(upgrades), Draw(upgrades), manaAndSpell};
-        lineUp.push_back(MakeRival(At(ConfigManager::baseHeroIds, index), level, drawn, ConfigManager::GetRandomEmblemId()));
+        const HeroStatUpgrades drawn{Draw(upgrades), manaAndSpell,   Draw(upgrades),
+                                     Draw(upgrades), Draw(upgrades), manaAndSpell};
+        lineUp.push_back(
+            MakeRival(At(ConfigManager::baseHeroIds, index), level, drawn, ConfigManager::GetRandomEmblemId()));
     }
     return lineUp;
 }
@@ -120,7 +126,8 @@ ArenaStats ArenaStats::OffsetClone(float statOffset) const {
         for (const auto& hero : heroes) {
             const std::string& heroId = At(candidates, At(drawn, Count(clone.heroes)));
             clone.heroes.push_back(MakeRival(heroId, Clamp(hero->heroLevel, 0, ConfigManager::maxHeroLevel),
-                                             hero->upgradeStats.value(), ConfigManager::GetRandomEmblemId(), statOffset));
+                                             hero->upgradeStats.value(), ConfigManager::GetRandomEmblemId(),
+                                             statOffset));
         }
     } catch (const std::exception& error) {
         Log::Problem(error.what());

@@ -80,7 +80,8 @@ public:
     static inline Record<User> matchedEnemy;
     static inline ArenaState currentArenaState = ArenaState::prep;
     /// Each refuses a second start of its operation.
-    static inline bool isSyncingHost = false, isRefreshingRank = false, isGettingAMems = false, isFinishingArena = false;
+    static inline bool isSyncingHost = false, isRefreshingRank = false, isGettingAMems = false,
+                       isFinishingArena = false;
     /// The arena screen's handlers, set while the menus are loaded.
     static inline std::function<void(int reward, int oldRank, bool isExpired)> OnFinishArena;
     static inline std::function<void()> OnClientFinishArena, OnUpdate, OnLogKicked;

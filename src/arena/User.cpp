@@ -25,7 +25,8 @@ Task<bool> User::Save(bool isNewUser) const {
     if (userId.empty()) return Task<bool>::Done(false);
     try {
         const std::string base = Path() + "/";
-        const UpdateSet update = Json::Object({{base + "name", name}, {base + "fbId", deviceId}, {base + "avaId", avatarId}});
+        const UpdateSet update =
+            Json::Object({{base + "name", name}, {base + "fbId", deviceId}, {base + "avaId", avatarId}});
         for (const ArenaRankType rType : EnumValues<ArenaRankType>()) {
             if (StatsOf(rType)) update.Set(base + EnumName(rType), StatsOf(rType)->ToDictionary());
         }

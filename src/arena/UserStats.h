@@ -12,8 +12,22 @@
 #include "engine/core/Task.h"
 
 enum class UserStatType {
-    userExp, vipLevel, heroesUnlocked, totalPower, galaxyMatches, galaxyWins, versusMatches, versusWins,
-    versusMaxStreak, soloMatches, soloWins, teamMatches, teamWins, dailyQuestsDone, highestSoloRank, highestTeamRank
+    userExp,
+    vipLevel,
+    heroesUnlocked,
+    totalPower,
+    galaxyMatches,
+    galaxyWins,
+    versusMatches,
+    versusWins,
+    versusMaxStreak,
+    soloMatches,
+    soloWins,
+    teamMatches,
+    teamWins,
+    dailyQuestsDone,
+    highestSoloRank,
+    highestTeamRank
 };
 ENUM_NAMES(UserStatType, userExp, vipLevel, heroesUnlocked, totalPower, galaxyMatches, galaxyWins, versusMatches,
            versusWins, versusMaxStreak, soloMatches, soloWins, teamMatches, teamWins, dailyQuestsDone, highestSoloRank,

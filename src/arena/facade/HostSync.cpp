@@ -50,7 +50,8 @@ void FirebaseMP::ActualSyncHost() {
     if (isSyncingHost) {
         return Log::Problem("SYNC VIOLATION: A NEW SYNC REQUEST STARTED WHILE THE LAST ONE HAS NOT FINISHED.");
     }
-    // TODO(FirebaseMP::SyncHeroes): sync when heroesSyncRequest is later than lastHeroesSync, then exchange the arena with menu input blocked.
+    // TODO(FirebaseMP::SyncHeroes): sync when heroesSyncRequest is later than lastHeroesSync, then exchange the arena
+    // with menu input blocked.
 }
 
 void FirebaseMP::RelayUpdate() {

@@ -29,7 +29,8 @@ void FirebaseMP::Login(LoginCallback onFinishLogin, AuthMethod method) {
     authMethod = method;
     Log::Info("LOGIN START");
     instance->OnFinishLogin = std::move(onFinishLogin);
-    if (ConfigManager::isOnEditor && instance->isEditorAuthDebug) return LoadMyUser(instance->debugUserId, GetRandomFbId());
+    if (ConfigManager::isOnEditor && instance->isEditorAuthDebug)
+        return LoadMyUser(instance->debugUserId, GetRandomFbId());
     LoginDEVICE();
 }
 
@@ -68,10 +69,13 @@ std::string FirebaseMP::GetRandomAvaId(bool unlimited) {
     return GetRandomElement(ConfigManager::DATA_GAMESAVE["avatars"]).ToString();
 }
 
-void FirebaseMP::ShowAvatar(const Ref<Image>& image, const std::string& avaId) { image->LoadSprite(avatarPath + avaId); }
+void FirebaseMP::ShowAvatar(const Ref<Image>& image, const std::string& avaId) {
+    image->LoadSprite(avatarPath + avaId);
+}
 
 Task<bool> FirebaseMP::SetUserNameAva(const std::string& newName, const std::string& avaId) {
     myUser->name = newName;
     myUser->avatarId = avaId;
-    return OnlineClient::Current().Write(Json::Object({{myUser->Path() + "/name", newName}, {myUser->Path() + "/avaId", avaId}}));
+    return OnlineClient::Current().Write(
+        Json::Object({{myUser->Path() + "/name", newName}, {myUser->Path() + "/avaId", avaId}}));
 }
