@@ -127,6 +127,7 @@ Vec2 Input::PointerPosition() { return state.pointer; }
 float Input::Wheel() { return state.wheel; }
 
 bool Input::KeyPressed(Key key) { return state.pressed.test(Bit(key)); }
+void Input::Swallow(Key key) { state.pressed[Bit(key)] = state.typed[Bit(key)] = false; }
 bool Input::KeyHeld(Key key) { return state.held.test(Bit(key)); }
 bool Input::KeyReleased(Key key) { return state.released.test(Bit(key)); }
 bool Input::KeyTyped(Key key) { return state.typed.test(Bit(key)); }

@@ -36,6 +36,8 @@ public:
     static bool KeyHeld(Key key);
     static bool KeyReleased(Key key);
     static bool KeyTyped(Key key);  // Pressed, or repeated by the keyboard: for editing text.
+    /// Takes this frame's press of the key, so that nothing later in the frame sees it.
+    static void Swallow(Key key);
 
     /// UTF-8 entered this frame. Text and an editing key never share a frame, so their order is never in doubt.
     static const std::string& TypedText();

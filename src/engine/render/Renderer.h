@@ -19,7 +19,8 @@ public:
 
     /// The list comes with this object's transform and the style set. Must not change the scene or any game state.
     virtual void Draw(DrawList& list) = 0;
-    /// An overlay is drawn once, over all cameras, and its world is the logical screen.
+    /// An overlay is drawn once, over all cameras, and its world is the logical screen. Renderers below its object
+    /// are left for it to draw.
     virtual bool IsOverlay() const { return false; }
     /// The upright box around it in the world, also while inactive. Just its position if it has no extent of its own.
     Box Bounds() const;

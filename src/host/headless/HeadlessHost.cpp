@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/Error.h"
+#include "host/standin/HostPrompt.h"
+#include "host/standin/HostToast.h"
 
 HeadlessHost::HeadlessHost(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {
     if (!dataFolder_.empty()) settings = HostSettings::Load(dataFolder_);
@@ -12,23 +14,39 @@ HeadlessHost::HeadlessHost(std::filesystem::path dataFolder) : dataFolder_(std::
 HeadlessHost& HeadlessHost::Get() { return dynamic_cast<HeadlessHost&>(Host::Current()); }
 
 void HeadlessHost::AnswerRequest(bool granted) {
-    if (!onReward_) Fail("no video or purchase is open");
-    const RewardCallback onReward = std::exchange(onReward_, nullptr);
-    if (granted) onReward();
+    const Ref<HostPrompt> prompt = HostPrompt::Current();
+    if (!prompt || !prompt->OffersReward()) Fail("no video or purchase is open");
+    granted ? prompt->Confirm() : prompt->Cancel();
 }
 
-void HeadlessHost::ShowToast(const std::string& text) { record.toasts.push_back(text); }
-void HeadlessHost::ShowPrivacyPage() { record.pages.emplace_back("privacy"); }
-void HeadlessHost::ShowMoreGames() { record.pages.emplace_back("more games"); }
-void HeadlessHost::OpenAddress(const std::string& url) { record.pages.push_back(url); }
+void HeadlessHost::ShowToast(const std::string& text) {
+    record.toasts.push_back(text);
+    HostToast::Show(text);
+}
+
+void HeadlessHost::ShowPrivacyPage() {
+    record.pages.emplace_back("privacy");
+    HostPrompt::ShowPrivacy();
+}
+
+void HeadlessHost::ShowMoreGames() {
+    record.pages.emplace_back("more games");
+    HostPrompt::ShowMoreGames();
+}
+
+void HeadlessHost::OpenAddress(const std::string& url) {
+    record.pages.push_back(url);
+    HostPrompt::ShowAddress(url);
+}
 
 void HeadlessHost::RequestVideo(const std::string& key, RewardCallback onReward) {
     record.rewardKeys.push_back(key);
-    if (!onReward_) onReward_ = std::move(onReward);
+    HostPrompt::AskVideo(std::move(onReward));
 }
 
 void HeadlessHost::RequestPurchase(const std::string& key, RewardCallback onReward) {
-    RequestVideo(key, std::move(onReward));
+    record.rewardKeys.push_back(key);
+    HostPrompt::AskPurchase(std::move(onReward));
 }
 
 void HeadlessHost::ScheduleNotification(const Notification& notification) {

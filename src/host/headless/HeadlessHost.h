@@ -7,6 +7,7 @@
 #include "host/Host.h"
 
 /// The host of scripts and tests: it touches no device, and keeps a record of what it was asked.
+/// Toasts, notices and the purchase dialog show in the scene as they do on the desktop.
 class HeadlessHost : public Host {
 public:
     struct Record {
@@ -59,5 +60,4 @@ public:
 private:
     std::filesystem::path dataFolder_;
     std::optional<TemporaryFolder> temporaryFolder_;
-    RewardCallback onReward_;
 };

@@ -1,10 +1,7 @@
 #include "engine/render/device/TextureStore.h"
 
 #include <GLES3/gl3.h>
-// The extensions need the types of the header above.
-#include <GLES2/gl2ext.h>
 
-#include "engine/core/Strings.h"
 #include "engine/render/device/Texture.h"
 #include "engine/scene/Time.h"
 
@@ -14,17 +11,9 @@ constexpr float kIdleSeconds = 90;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
 
-/// Software drawing has a far quicker path for pixels that are stored blue first.
-GLenum BestFormat() {
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && Contains(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
-}
-
 uint8_t Scaled(uint8_t channel, uint8_t alpha) { return (channel * alpha + UINT8_MAX / 2) / UINT8_MAX; }
 
 }  // namespace
-
-TextureStore::TextureStore() : format_(BestFormat()) {}
 
 TextureStore::~TextureStore() {
     for (const auto& [id, copy] : copies_) Delete(copy);
@@ -68,26 +57,25 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     return copy;
 }
 
-void TextureStore::Create(Texture& texture, Copy& copy) const {
+void TextureStore::Create(Texture& texture, Copy& copy) {
     const glm::ivec2 size = texture.Size();
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), size.x, size.y, 0, format_, GL_UNSIGNED_BYTE, nullptr);
+    // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (texture.GetSource() != Texture::Source::Drawn) UploadRows(texture, 0, texture.Pixels().Height());
     texture.ReleasePixels();
 }
 
-void TextureStore::UploadRows(Texture& texture, int first, int end) const {
+void TextureStore::UploadRows(Texture& texture, int first, int end) {
     Bitmap rows = texture.Pixels().Crop(0, first, texture.Pixels().Width(), end - first);
-    const bool blueFirst = format_ != GL_RGBA;
     for (Pixel& pixel : rows.All()) {
         pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
-        if (blueFirst) std::swap(pixel.r, pixel.b);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.Width(), rows.Height(), format_, GL_UNSIGNED_BYTE, rows.Row(0));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Row(0));
 }
 
 void TextureStore::Delete(const Copy& copy) {

@@ -8,7 +8,7 @@ class Texture;
 /// The device's copies of textures: made at first use, kept up to date, and dropped when long idle.
 class TextureStore {
 public:
-    TextureStore();
+    TextureStore() = default;
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
@@ -26,10 +26,9 @@ private:
     };
 
     Copy& BindCopy(Texture& texture);
-    void Create(Texture& texture, Copy& copy) const;
-    void UploadRows(Texture& texture, int first, int end) const;
+    static void Create(Texture& texture, Copy& copy);
+    static void UploadRows(Texture& texture, int first, int end);
     static void Delete(const Copy& copy);
 
-    unsigned format_;
     std::unordered_map<uint64_t, Copy> copies_;
 };

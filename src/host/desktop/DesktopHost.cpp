@@ -1,0 +1,115 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "host/standin/HostPrompt.h"
+#include "host/standin/HostToast.h"
+
+namespace {
+
+std::filesystem::path UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "brawlvane";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) Fail("there is no home folder to save in; name a folder with --data-dir");
+    return std::filesystem::path(home) / ".local/share/brawlvane";
+}
+
+std::filesystem::path MakeDataFolder(const std::filesystem::path& chosen) {
+    const std::filesystem::path folder = chosen.empty() ? UserDataFolder() : chosen;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Fail("cannot make the data folder {}: {}", folder.string(), error.message());
+    return folder;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options)
+    : display_("Brawlvane", options.fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window),
+      dataFolder_(MakeDataFolder(options.dataFolder)),
+      settings_(HostSettings::Load(dataFolder_)),
+      input_(display_) {
+    // Wait for the screen's refresh, but where the driver allows it, show a late frame at once.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+void DesktopHost::Run(const std::function<void(float)>& step, const std::function<void(bool)>& setFocus) {
+    pacer_.Restart();
+    while (!quitting_) {
+        const float seconds = pacer_.WaitForFrame();
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (!hasFocus_) {
+            setFocus(false);
+            SleepUntilFocused();
+            if (hasFocus_) setFocus(true);
+            continue;
+        }
+        step(seconds);
+        input_.FollowTextEntry();
+        display_.Present(renderHeightCap_);
+    }
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus_ = false;
+    } else if (hasFocus_) {
+        input_.Feed(event);
+    }
+}
+
+void DesktopHost::SleepUntilFocused() {
+    for (SDL_Event event; !hasFocus_ && !quitting_ && SDL_WaitEvent(&event);) {
+        Handle(event);
+        const bool isExposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+        if (isExposed) display_.Present(renderHeightCap_);
+    }
+    pacer_.Restart();
+}
+
+void DesktopHost::ShowToast(const std::string& text) { HostToast::Show(text); }
+void DesktopHost::ShowPrivacyPage() { HostPrompt::ShowPrivacy(); }
+void DesktopHost::ShowMoreGames() { HostPrompt::ShowMoreGames(); }
+void DesktopHost::OpenAddress(const std::string& url) { HostPrompt::ShowAddress(url); }
+
+void DesktopHost::RequestAdvert(const std::string& kind) { Log::Info(Format("Advert asked for: {}", kind)); }
+
+void DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
+    HostPrompt::AskVideo(std::move(onReward));
+}
+
+void DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
+    HostPrompt::AskPurchase(std::move(onReward));
+}
+
+void DesktopHost::ScheduleNotification(const Notification& notification) {
+    Log::Info(Format("Notification {} in {:.0f} s: {}", notification.id, notification.delaySeconds, notification.body));
+}
+
+void DesktopHost::CancelNotifications() { Log::Info("Notifications cancelled"); }
+
+std::string DesktopHost::DeviceId() {
+    const std::string file = dataFolder_ / "device-id";
+    std::string id = ReadFile(file).value_or("");
+    if (id.empty()) {
+        id = Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy());
+        Shielded("device id", [&] { WriteFile(file, id); });
+    }
+    return id;
+}
+
+std::string DesktopHost::DeviceName() { return Format("{} desktop", SDL_GetPlatform()); }
+
+int DesktopHost::DisplayHeight() {
+    SDL_DisplayMode mode{};
+    const bool isKnown = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(display_.Window()), &mode) == 0;
+    return isKnown ? mode.h : kScreenHeight;
+}

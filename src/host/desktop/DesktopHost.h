@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Display.h"
+#include "host/Host.h"
+#include "host/desktop/DesktopInput.h"
+#include "host/desktop/FramePacer.h"
+
+/// The game in a window. What only a phone can do is logged, or stood in for by a dialog.
+class DesktopHost : public Host {
+public:
+    struct Options {
+        /// Empty for the user's own data folder.
+        std::filesystem::path dataFolder;
+        bool fullscreen = false;
+    };
+
+    /// Throws, in words fit for the player, when there is no display, no graphics or no usable data folder.
+    explicit DesktopHost(const Options& options);
+
+    /// Steps and draws frames until the game quits or the window is closed. It sleeps while the window has no focus.
+    void Run(const std::function<void(float realSeconds)>& step, const std::function<void(bool)>& setFocus);
+
+    void ShowToast(const std::string& text) override;
+    void ShowPrivacyPage() override;
+    void ShowMoreGames() override;
+    void OpenAddress(const std::string& url) override;
+    void RequestAdvert(const std::string& kind) override;
+    void RequestVideo(const std::string& key, RewardCallback onReward) override;
+    void RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    void ScheduleNotification(const Notification& notification) override;
+    void CancelNotifications() override;
+    std::string DeviceId() override;
+    std::string DeviceName() override;
+    bool IsNetworkReachable() override { return !settings_.crossPromotionHost.empty(); }
+    bool IsAppInstalled(const std::string&) override { return false; }
+    void SetFrameRate(int framesPerSecond) override { pacer_.SetRate(framesPerSecond); }
+    int DisplayHeight() override;
+    void SetRenderHeightCap(int lines) override { renderHeightCap_ = lines; }
+    void Quit() override { quitting_ = true; }
+    std::filesystem::path DataFolder() override { return dataFolder_; }
+    const HostSettings& Settings() override { return settings_; }
+
+private:
+    void Handle(const SDL_Event& event);
+    void SleepUntilFocused();
+
+    Display display_;
+    std::filesystem::path dataFolder_;
+    HostSettings settings_;
+    DesktopInput input_;
+    FramePacer pacer_;
+    int renderHeightCap_ = 0;
+    bool hasFocus_ = true;
+    bool quitting_ = false;
+};
