@@ -19,7 +19,7 @@ struct Planet {
 };
 
 std::vector<Planet> AllPlanets() {
-    ConfigManager::LoadTables();
+    if (!ConfigManager::CONFIG_CHARACTERS.IsObject()) ConfigManager::LoadTables();
     std::vector<Planet> planets;
     for (const auto& [systemId, system] : ConfigManager::CONFIG_GALAXY.Members()) {
         for (const auto& [id, config] : system["planets"].Members()) {
@@ -69,7 +69,7 @@ void CheckContent(ContentCheck& check, const std::string& where, const Ref<Galax
 
 }  // namespace
 
-CONTENT_RULE(EveryRouteRunsFromTheLandingZoneToTheBoss) {
+CONTENT_RULE(NodeMapsLeadFromTheLandingZoneToTheBoss) {
     for (const Planet& planet : AllPlanets()) {
         check.Expect(At(planet.nodes, 0)->Name() == PlanetMap::kLandingZone,
                      "{}: the first node is not the landing zone", planet.id);
@@ -87,14 +87,14 @@ CONTENT_RULE(EveryRouteRunsFromTheLandingZoneToTheBoss) {
     }
 }
 
-CONTENT_RULE(EveryNodeHoldsOneSoundThing) {
+CONTENT_RULE(NodeMapsHoldOneSoundThingANode) {
     for (const Planet& planet : AllPlanets()) {
         for (int id = 1; id < Count(planet.nodes); ++id)
             CheckContent(check, planet.id + "/" + At(planet.nodes, id)->Name(), At(planet.nodes, id));
     }
 }
 
-CONTENT_RULE(LordsStandAlone) {
+CONTENT_RULE(NodeMapsOfLordsHoldOnlyTheLord) {
     for (const Planet& planet : AllPlanets()) {
         if (ConfigManager::GetPlanetIndexById(planet.systemId, planet.id) != 0) continue;
         check.Expect(planet.nodes.size() == 2, "{}: any fight on a lord's planet counts as one with the lord",
@@ -102,7 +102,7 @@ CONTENT_RULE(LordsStandAlone) {
     }
 }
 
-CONTENT_RULE(TheDefaultSaveCountsTheEnemiesOfTheMaps) {
+CONTENT_RULE(NodeMapsAgreeWithTheDefaultSave) {
     const Json galaxy = ConfigManager::LoadConfig("GameSave")["galaxy"];
     const auto expectTotal = [&](const Json& record, const std::string& id, int enemies) {
         check.Expect(record["totalEnemies"].ToInt() == enemies, "totalEnemies of {} should be {}", id, enemies);
