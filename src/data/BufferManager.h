@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/DateTime.h"
 #include "engine/scene/Behaviour.h"
 
 class InputField;

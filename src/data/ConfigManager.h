@@ -95,6 +95,8 @@ public:
 
     /// Parses "Configs/<name>.json" afresh.
     static Json LoadConfig(std::string_view name);
+    /// Each table's field, with the name of its file.
+    static std::vector<std::pair<Json*, std::string_view>> NamedTables();
     /// Reads every table and works out all that needs no save.
     static void LoadTables();
     static void ApplyDiamondGainMult();
@@ -192,6 +194,10 @@ public:
     static bool CheckPushNotifications();
     /// Grants and shows the pending comeback reward, if there is one.
     static bool RewardComeback();
+    /// For analytics: an event with the device and the time, and the player's standing.
+    static void ReportAppEvent(std::string_view eventId);
+    static void ReportPlayerProperties();
+    static void ReportPlayTime();
 
     // ---- Settings ----
 
@@ -214,7 +220,7 @@ public:
     static void SetHD(bool isOn);
     /// Applies the stored music and sound switches.
     static void RefreshSettings();
-    /// Applies the frame rate.
+    /// Applies the frame rate and the stored definition.
     static void ApplySettings();
 
     // ---- Screens ----

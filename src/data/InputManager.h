@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 
+class UiRect;
+
 /// Hands the back key and the debug keys to the match, or else to the menus, and answers input queries that the menus
 /// can switch off. The pointer is the only button.
 class InputManager : public Behaviour {
@@ -22,4 +24,11 @@ public:
     /// These two answer even while input is blocked.
     static bool GetMouseButtonUp() { return Input::PointerReleased(); }
     static Touch GetTouch(int index);
+
+    /// The rectangle's size in the world, centred on its position whatever its pivot.
+    static Box RectTransformToScreenSpace(const Ref<UiRect>& rect);
+    /// Edges included.
+    static bool isPointInRect(Vec2 point, const Ref<UiRect>& rect) {
+        return RectTransformToScreenSpace(rect).Contains(point);
+    }
 };

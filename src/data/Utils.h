@@ -11,6 +11,9 @@
 #include "engine/core/Lists.h"
 #include "engine/scene/World.h"
 
+class Tween;
+class UiRect;
+
 /// Helpers that belong to no one rule or screen.
 class Utils {
 public:
@@ -67,4 +70,10 @@ public:
     static std::array<Vec2, 2> CalcPerpendicularPoints2D(Vec2 startPoint, Vec2 endPoint, float width);
     /// `newT` takes the place of `currentT`, which is hidden; the handle then names `newT`.
     static void ReplaceTransformRef(Ref<SceneObject>& currentT, const Ref<SceneObject>& newT);
+    /// Stretches and turns the rectangle into a line between two world points; `repos` also moves it to the first.
+    static void UIDrawLine(Vec3 pointA, Vec3 pointB, const Ref<UiRect>& rect, float lineWidth, bool repos);
+
+    /// `enableGO` activates each tween's object first. `reset` only counts when playing forward.
+    static void PlayTweens(const std::vector<Ref<Tween>>& twns, bool reset, bool forward, bool enableGO);
+    static void StopTweens(const std::vector<Ref<Tween>>& twns, bool disableGO);
 };

@@ -1,0 +1,114 @@
+#include "data/BufferManager.h"
+
+#include "arena/FirebaseMP.h"
+#include "data/AnalyticManager.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/InputField.h"
+#include "host/Host.h"
+#include "menus/SceneLoadingBar.h"
+#include "store/crossads/CrossAdsManager.h"
+
+REGISTER_BEHAVIOUR(BufferManager);
+
+namespace {
+
+constexpr int kFrameRate = 50;
+constexpr int kDevelopmentFrameRate = 120;
+
+void SeedLifetimeCounters() {
+    if (ConfigManager::GoldGained() == 0) ConfigManager::SetGoldGained(ConfigManager::GetCurrency(CurrencyType::gold));
+    if (ConfigManager::DiamondGained() == 0) {
+        ConfigManager::SetDiamondGained(ConfigManager::GetCurrency(CurrencyType::diamond));
+    }
+}
+
+void RecordLaunch(DateTime now) {
+    const Json& save = ConfigManager::DATA_GAMESAVE;
+    if (save["lastLogin"].ToLong() < 1) ConfigManager::RecordLastLogin();
+    if (save["isFirstTime"].ToBool() || save["firstLaunch"].ToLong() == 0) save.Set("firstLaunch", now.Ticks());
+    if (ConfigManager::GetSavedDate("lastAppLaunch").Date() != now.Date()) {
+        // TODO(GUIManager2): GUIManager2::isFirstDailyAppLaunch = true;
+    }
+    save.Set("lastAppLaunch", now.Ticks());
+    ConfigManager::SaveGame();
+}
+
+void StartCrossPromotion() {
+    const std::string& host = Host::Current().Settings().crossPromotionHost;
+    CrossAdsManager::Instance()->Preload(host + "/CrossAdsConfigAndroid_brawlvane.txt",
+                                         host + "/CrossAdsConfigIOS_brawlvane.txt");
+}
+
+void SetUpTutorialFight() {
+    // TODO(GameManager): if (GameManager::debugDisableTut) return;
+    BufferManager::toGame = true;
+    // TODO(GameManager): GameManager::mapId = ConfigManager::baseMapIds.front();
+    // TODO(GameManager): char0stats and char1stats = HeroStats::GetLinearHeroStats(id, Training, "", nullptr, 1, 0, 9)
+    // for ConfigManager::CONFIG_Game["tutorialHero"] and "GreenArrow".
+    Log::Info("IS FIRST TIME!");
+}
+
+}  // namespace
+
+void BufferManager::Describe(Fields& fields) {
+    OPTIONAL_FIELDS(_debugTracking, testContainer, ifServerId);
+    OPTIONAL_FIELDS(isDailyRefresh, skipAPTut, skipGUITut, isReset, _useVersusCooldown, startHeroId);
+    ACTIONS(OnSelectServer);
+}
+
+void BufferManager::OnCreate() {
+    instance = this;
+    Host::Current().SetFrameRate(ConfigManager::isOnEditor ? kDevelopmentFrameRate : kFrameRate);
+    debugTracking = _debugTracking;
+    loaded = true;
+}
+
+void BufferManager::OnStart() {
+    if (!ConfigManager::LOADED_ALL) return SceneLoadingBar::ShowFailure(ConfigManager::loadFailure);
+    SceneLoadingBar::Show(true);
+    if (!ConfigManager::recoveryNotice.empty()) {
+        ConfigManager::ShowToast(std::exchange(ConfigManager::recoveryNotice, {}));
+    }
+    if (ConfigManager::isOnEditor && std::exchange(isDailyRefresh, false)) ConfigManager::DailyRefresh(true);
+    FirebaseMP::instance->InitDatabase();
+    // A VIP level that is still owed needs the catalogue, the quests and the online statistics to exist.
+    ConfigManager::RefreshVIP();
+    Init();
+}
+
+void BufferManager::Init() {
+    SeedLifetimeCounters();
+    ConfigManager::ReportPlayerProperties();
+    ConfigManager::arenaEnabled = false;
+    RecordLaunch(FirebaseMP::GetServerTime());
+    ConfigManager::ReportAppEvent("App_Launching");
+    StartCrossPromotion();
+
+    const Json isFirstTime = ConfigManager::DATA_GAMESAVE["isFirstTime"];
+    if (isFirstTime.ToBool() && !(ConfigManager::isOnEditor && skipAPTut)) SetUpTutorialFight();
+    Log::Info("AAA3 IS FIRST TIME: " + isFirstTime.ToString());
+    if (ConfigManager::isOnEditor) ApplyDevelopmentSwitches();
+
+    ConfigManager::FixEvent_ftx2();
+    ConfigManager::CheckGameEvents();
+    ConfigManager::CheckPushNotifications();
+    ConfigManager::RecordLastLogin();
+    Scenes::Load(std::exchange(toGame, false) ? "Main Ingame" : "MainGUI");
+}
+
+void BufferManager::ApplyDevelopmentSwitches() const {
+    if (skipAPTut) ConfigManager::DATA_GAMESAVE["tutorial"]["Level1"].Set("isDone", true);
+    if (skipGUITut) ConfigManager::DATA_GAMESAVE.Set("skippedTutorialGUI", true);
+    useVersusCooldown = _useVersusCooldown;
+    if (isReset && !startHeroId.empty()) ConfigManager::UnlockHero(startHeroId);
+}
+
+void BufferManager::OnSelectServer() {
+    if (ifServerId->GetText().empty()) ifServerId->SetText(FirebaseMP::serverId);
+    FirebaseMP::instance->InitDatabase();
+    ConfigManager::SetStoreString("serverId", FirebaseMP::serverId, true, true);
+    testContainer->SetActive(false);
+    Init();
+}

@@ -1,0 +1,38 @@
+#include "data/InputManager.h"
+
+#include "data/BaseGameObject.h"
+#include "data/ConfigManager.h"
+#include "data/helpers/Persistent.h"
+#include "engine/Engine.h"
+#include "engine/ui/UiRect.h"
+
+REGISTER_BEHAVIOUR(InputManager);
+
+void InputManager::OnCreate() {
+    if (BecomeOnlyInstance(instance, this)) isKeysEnabled = true;
+}
+
+void InputManager::OnFrame() {
+    if (GetKeyDown(Key::Escape)) ProcessKey(Key::Escape);
+    if (!ConfigManager::isOnEditor && !ConfigManager::isLoggedInDebug) return;
+    for (const Key key : {Key::F2, Key::F3, Key::F4}) {
+        if (GetKeyDown(key)) ProcessKey(key);
+    }
+}
+
+bool InputManager::ProcessKey(Key key) {
+    Ref<BaseGameObject> menus;  // TODO(GUIManager2): const Ref<GUIManager2> menus = its instance
+    Ref<BaseGameObject> match;  // TODO(GameManager): const Ref<GameManager> match = GameManager::instance
+    if (key == Key::Escape && ConfigManager::isOnGUITutorial && menus) {
+        ConfigManager::ShowToast("Cannot go back.");
+        return false;
+    }
+    if (match) return match->ProcessKey(key);
+    return menus && menus->ProcessKey(key);
+}
+
+Touch InputManager::GetTouch(int index) { return At(Input::Touches(), index); }
+
+Box InputManager::RectTransformToScreenSpace(const Ref<UiRect>& rect) {
+    return Box::Around(Flat(rect->Position()), rect->Size() * Flat(rect->Object()->WorldScale()));
+}

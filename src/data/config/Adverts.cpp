@@ -1,0 +1,55 @@
+#include "arena/FirebaseMP.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr int kVideoGiftStages = 5;
+
+void SetAvailableFrom(VideoReward videoType, DateTime date) {
+    ConfigManager::DATA_GAMESAVE["videoReward"].Set(EnumName(videoType), date.Ticks());
+}
+
+}  // namespace
+
+char ConfigManager::GetCurrentPopUpSaleIndex() {
+    if (curPopUpSaleQueue.empty()) curPopUpSaleQueue = popUpSaleQueue;
+    const char letter = curPopUpSaleQueue.front();
+    curPopUpSaleQueue.erase(0, 1);
+    DATA_GAMESAVE.Set("popUpSaleQueue", curPopUpSaleQueue);
+    Log::Info(Format("GetCurrentPopUpSaleIndex :{}:{}", curPopUpSaleQueue, letter));
+    SaveGame();
+    return letter;
+}
+
+DateTime ConfigManager::GetVideoRewardAvailTime(VideoReward videoType) {
+    const Json times = DATA_GAMESAVE["videoReward"];
+    if (!times.ContainsKey(EnumName(videoType))) SetAvailableFrom(videoType, FirebaseMP::GetServerTime());
+    return DateTime(times[EnumName(videoType)].ToLong());
+}
+
+void ConfigManager::ResetVideoRewardCooldown(VideoReward videoType) { ClaimVideoReward(videoType); }
+
+bool ConfigManager::ClaimVideoReward(VideoReward videoType) {
+    // A kind never seen becomes available now, so the clock is read after it.
+    const DateTime availableFrom = GetVideoRewardAvailTime(videoType);
+    const DateTime now = FirebaseMP::GetServerTime();
+    if (availableFrom > now) return false;
+    SetAvailableFrom(videoType, now.AddMinutes(CONFIG_Game["videoRewardCooldowns"][EnumName(videoType)].ToInt()));
+    return true;
+}
+
+std::string ConfigManager::GetVideoRewardCooldown(VideoReward videoType) {
+    const DateTime availableFrom = GetVideoRewardAvailTime(videoType);
+    const TimeSpan left = availableFrom - FirebaseMP::GetServerTime();
+    return Format("{:02}:{:02}", left.Minutes(), left.Seconds());
+}
+
+void ConfigManager::RemoveAllVideoAdsCooldown() {
+    for (const VideoReward kind : EnumValues<VideoReward>()) SetAvailableFrom(kind, FirebaseMP::GetServerTime());
+}
+
+Json ConfigManager::GetVideoReward() {
+    const int stage = Clamp(DATA_GAMESAVE["videoGiftStage"].ToInt(), 0, kVideoGiftStages - 1) + 1;
+    return CONFIG_VideoGift["stage"][ToText(stage)].Clone();
+}

@@ -1,0 +1,105 @@
+#include "arena/FirebaseMP.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+/// An older version could lose the value of `versusCooldown`, which then ran into the next key.
+constexpr std::string_view kRunTogetherKeys = R"("versusCooldown":"dmgBooster")";
+constexpr std::string_view kSeparatedKeys = R"("versusCooldown":{},"dmgBooster")";
+
+std::string StoreKey(std::string_view name, bool ignorePrefix) {
+    return std::string(ignorePrefix ? "" : ConfigManager::betaPrefix).append(name);
+}
+
+void FlushIf(bool isSave) {
+    if (isSave) KeyValueStore::Current().Flush();
+}
+
+}  // namespace
+
+void ConfigManager::SaveGame() {
+    // A save that is missing or half migrated must never replace the stored one.
+    if (!LOADED_ALL) return;
+    DATA_GAMESAVE.Set("lastSaveTime", FirebaseMP::GetServerTime().Ticks());
+    SaveData("GameSave", DATA_GAMESAVE);
+}
+
+Json ConfigManager::LoadData(std::string_view name, bool ignorePrefix) {
+    return ParseStoredData(GetStoreString(name, ignorePrefix), name);
+}
+
+Json ConfigManager::ParseStoredData(std::string_view text, std::string_view name) {
+    if (isTest) Log::Info(Format("LOAD DATA full: {}: {}", name, text));
+    if (text.empty()) return LoadConfig(name);
+    const Json data = Json::Parse(Replace(text, kRunTogetherKeys, kSeparatedKeys), "the stored save");
+    if (!data.IsObject()) Fail("the stored save is not an object");
+    return ValidateData(data, name);
+}
+
+void ConfigManager::SaveData(std::string_view name, const Json& data) {
+    std::string text = data.ToJson();
+    if (isTest) Log::Info(text);
+    SetStoreString(name, std::move(text), true);
+}
+
+Json ConfigManager::ValidateData(const Json& data, std::string_view name) {
+    return ValidateDataRecusive(data, LoadConfig(name));
+}
+
+Json ConfigManager::ValidateDataRecusive(const Json& targetData, const Json& refData) {
+    if (!refData.IsObject()) return targetData;
+    for (const auto& [key, reference] : refData.Members()) {
+        if (!targetData.ContainsKey(key)) {
+            targetData.Set(key, reference);
+        } else if (targetData[key].IsNull()) {
+            targetData.Set(key, Json());
+        } else if (targetData[key].IsObject()) {
+            ValidateDataRecusive(targetData[key], reference);
+        }
+    }
+    return targetData;
+}
+
+DateTime ConfigManager::GetSavedDate(std::string_view key) { return DateTime(DATA_GAMESAVE[key].ToLong()); }
+
+bool ConfigManager::HasStoreKey(std::string_view name, bool ignorePrefix) {
+    return KeyValueStore::Current().Has(StoreKey(name, ignorePrefix));
+}
+
+std::string ConfigManager::GetStoreString(std::string_view name, bool ignorePrefix) {
+    return KeyValueStore::Current().GetText(StoreKey(name, ignorePrefix));
+}
+
+int ConfigManager::GetStoreInt(std::string_view name, bool ignorePrefix) {
+    return KeyValueStore::Current().GetInt(StoreKey(name, ignorePrefix));
+}
+
+float ConfigManager::GetStoreFloat(std::string_view name, bool ignorePrefix) {
+    return KeyValueStore::Current().GetFloat(StoreKey(name, ignorePrefix));
+}
+
+void ConfigManager::SetStoreString(std::string_view name, std::string data, bool isSave, bool ignorePrefix) {
+    KeyValueStore::Current().SetText(StoreKey(name, ignorePrefix), std::move(data));
+    FlushIf(isSave);
+}
+
+void ConfigManager::SetStoreInt(std::string_view name, int data, bool isSave, bool ignorePrefix) {
+    KeyValueStore::Current().SetInt(StoreKey(name, ignorePrefix), data);
+    FlushIf(isSave);
+}
+
+void ConfigManager::SetStoreFloat(std::string_view name, float data, bool isSave, bool ignorePrefix) {
+    KeyValueStore::Current().SetFloat(StoreKey(name, ignorePrefix), data);
+    FlushIf(isSave);
+}
+
+int ConfigManager::GetStoreIntOrCreate(std::string_view name, int initial) {
+    if (!HasStoreKey(name)) SetStoreInt(name, initial, true);
+    return GetStoreInt(name);
+}
+
+int ConfigManager::PlayThrough() { return GetStoreIntOrCreate("PlayThrough", 0); }
+
+void ConfigManager::SetPlayThrough(int value) { SetStoreInt("PlayThrough", value, true); }

@@ -1,0 +1,81 @@
+#include "data/ConfigManager.h"
+#include "data/ToastMessage.h"
+#include "data/helpers/JsonHelpers.h"
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+std::string HeroSheetPath(std::string_view heroId) { return Format("Prefabs/GUI2/HeroFull/{}", heroId); }
+
+Ref<Sprite> LoadItemIcon(std::string_view id) { return Sprite::Load(Format("{}{}", ConfigManager::iconPath_item, id)); }
+
+void AddItemIcon(const std::string& id, const Ref<Sprite>& icon) {
+    if (!ConfigManager::itemIcons.emplace(id, icon).second) {
+        Fail("Configs/Equips.json: the item \"{}\" is named like a hero or a currency", id);
+    }
+}
+
+void OnButtonClick() {
+    // TODO(AudioManager): if there is one, its OnButtonClick().
+}
+
+void OnToggleClick([[maybe_unused]] bool isOn) {
+    // TODO(AudioManager): if there is one, its OnToggleClick(isOn).
+}
+
+void OnButtonDown() {
+    // TODO(AudioManager): if there is one, its OnButtonDown().
+}
+
+}  // namespace
+
+void ConfigManager::InitCurrencyTypeIcons() {
+    currencyTypeIcons.clear();
+    for (const std::string& currency : currencyTypes) currencyTypeIcons.emplace(currency, LoadItemIcon(currency));
+}
+
+void ConfigManager::InitItemIcons() {
+    itemIcons.clear();
+    for (const std::string& itemId : mergedInventoryConfig.Keys()) AddItemIcon(itemId, LoadItemIcon(itemId));
+    for (const std::string& heroId : baseHeroIds) {
+        const bool hasSheet = Sprite::Load(HeroSheetPath(heroId)) != nullptr;
+        AddItemIcon(heroId, hasSheet ? GetHeroSprite(heroId, HeroSprite::CubePortrait) : nullptr);
+    }
+    for (const std::string& currency : currencyTypes) AddItemIcon(currency, LoadItemIcon(currency));
+}
+
+Ref<Sprite> ConfigManager::GetMultiSprite(std::string_view path, int index) {
+    static std::map<std::string, std::vector<Ref<Sprite>>, std::less<>> multiSpritePool;
+    auto sheet = multiSpritePool.find(path);
+    if (sheet == multiSpritePool.end()) sheet = multiSpritePool.emplace(path, Sprite::LoadSheet(path)).first;
+    if (!HasIndex(sheet->second, index)) Fail("the sheet {} has no picture {}", path, index);
+    return At(sheet->second, index);
+}
+
+Ref<Sprite> ConfigManager::GetHeroSprite(std::string_view heroId, HeroSprite type) {
+    return GetMultiSprite(HeroSheetPath(heroId), static_cast<int>(type));
+}
+
+void ConfigManager::AttachUIAudio(const Ref<SceneObject>& targetParent) {
+    for (const Ref<Button>& button : targetParent->GetAllInChildren<Button>()) button->onClick.Connect(OnButtonClick);
+    for (const Ref<Toggle>& toggle : targetParent->GetAllInChildren<Toggle>()) toggle->onChanged.Connect(OnToggleClick);
+    for (const Ref<PointerEvents>& trigger : targetParent->GetAllInChildren<PointerEvents>()) {
+        if (trigger->onDown.IsConnected() && trigger->Object()->Tag() != "IgnoreAudio") {
+            trigger->onDown.Connect(OnButtonDown);
+        }
+    }
+}
+
+bool ConfigManager::isScreenEverOpened(ScreenIds id) {
+    return ContainsString(DATA_GAMESAVE["openedScreens"], EnumName(id));
+}
+
+void ConfigManager::MarkScreenEverOpened(ScreenIds id) { AddUniqueString(DATA_GAMESAVE["openedScreens"], EnumName(id)); }
+
+void ConfigManager::ShowToast(const std::string& content) {
+    if (ToastMessage::instance) ToastMessage::instance->showToastOnUiThread(content);
+}

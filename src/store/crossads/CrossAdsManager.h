@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/crossads/CrossAdsConfig.h"
+#include "store/crossads/Singleton.h"
+
+class Sprite;
+struct CrossAdTextureInfo;
+
+/// Advertises the maker's other apps. It downloads their list, falls back on the built-in one, leaves out the apps
+/// that are installed and keeps the pictures on disk. No failure reaches the player.
+class CrossAdsManager : public CrossAdPlugin::Singleton<CrossAdsManager> {
+public:
+    using ConfigCallback = std::function<void(const std::optional<CrossAdsConfig>&)>;
+
+    /// None until loaded.
+    std::optional<CrossAdsConfig> config;
+    /// These three index the same ads. A texture is none until its picture has come.
+    std::vector<AdsItem> cachedAdList;
+    std::vector<float> cachedShowedAdTimers;
+    std::vector<Ref<Sprite>> cachedTextures;
+
+    void OnCreate() override;
+
+    /// Loads from the first address. Does nothing while a load runs, or after one that found a list of ads.
+    void Preload(const std::string& androidConfigFileUrl, const std::string& iosConfigFileUrl,
+                 ConfigCallback callback = nullptr);
+
+private:
+    void OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const ConfigCallback& callback);
+    void CacheAds();
+    void LoadLocalOrDownload(const CrossAdTextureInfo& info);
+
+    bool isPreloadExcuted = false;
+};

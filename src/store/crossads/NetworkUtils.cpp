@@ -1,0 +1,46 @@
+#include "store/crossads/NetworkUtils.h"
+
+#include "engine/core/Error.h"
+#include "engine/net/Http.h"
+#include "engine/net/Md5.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Files.h"
+#include "host/Host.h"
+#include "store/crossads/CrossAdsDebug.h"
+
+void NetworkUtils::CheckInternetConnection(const std::function<void(bool)>& callback) {
+    callback(Host::Current().IsNetworkReachable());
+}
+
+Routine NetworkUtils::DownloadTxt(std::string url, TextCallback onSuccess, TextCallback onFailure) {
+    const std::shared_ptr<const Download> download = Http::Current().Get(url);
+    while (!download->done) co_await Wait::NextFrame();
+    if (download->body.empty()) co_return onFailure(download->error);
+    try {
+        onSuccess(download->body);
+    } catch (const Error& error) {
+        onFailure(error.what());
+    }
+}
+
+Routine NetworkUtils::DownloadImage(CrossAdTextureInfo info, ImageCallback callback) {
+    CrossAdsDebug::LogMessage("Downloading ... " + info.url);
+    const std::shared_ptr<const Download> download = Http::Current().Get(info.url);
+    while (!download->done) co_await Wait::NextFrame();
+    if (download->error.empty()) {
+        info.texture = Sprite::FromBytes(download->body);
+        CrossAdsDebug::LogMessage("Downloaded success: " + info.url);
+    } else {
+        info.texture = nullptr;
+        CrossAdsDebug::LogMessage(Format("Downloaded failed: {}: error == {}", info.url, download->error));
+    }
+    callback(info);
+}
+
+std::string NetworkUtils::HashString(std::string_view text) { return Md5Hex(text); }
+
+std::string NetworkUtils::HashFile(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) Fail("cannot read {}", path.string());
+    return Md5Hex(*bytes);
+}

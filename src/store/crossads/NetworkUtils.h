@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Routine.h"
+#include "store/crossads/CrossAdTextureInfo.h"
+
+/// The plug-in's downloads, as routines for the caller to run.
+class NetworkUtils {
+public:
+    using TextCallback = std::function<void(const std::string&)>;
+    using ImageCallback = std::function<void(const CrossAdTextureInfo&)>;
+
+    /// Answers at once.
+    static void CheckInternetConnection(const std::function<void(bool)>& callback);
+    /// `onFailure` gets the reason when no text comes, and also when `onSuccess` throws at the text that came.
+    static Routine DownloadTxt(std::string url, TextCallback onSuccess, TextCallback onFailure);
+    /// Always calls back; the texture is none after a failure.
+    static Routine DownloadImage(CrossAdTextureInfo info, ImageCallback callback);
+
+    /// The MD5 digest in lower-case hexadecimal. An unreadable file throws.
+    static std::string HashString(std::string_view text);
+    static std::string HashFile(const std::filesystem::path& path);
+};

@@ -1,0 +1,211 @@
+#include "engine/core/Files.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/headless/HeadlessHost.h"
+#include "support/DrivenGame.h"
+#include "support/SmallGame.h"
+
+namespace {
+
+using CM = ConfigManager;
+
+/// Boots the real boot scene on the shipped tables, into empty menu and match scenes.
+class Boot : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetThreshold(Log::Level::Problem);
+        Resources::Override("Scenes/MainGUI.yaml", "children: []");
+        Resources::Override("Scenes/Main Ingame.yaml", "children: []");
+    }
+
+    /// Returns the scene in which the boot ends.
+    static std::string Launch() {
+        CM::checkedPushNotification = false;
+        Scenes::Load("Buffer");
+        RunFrames(5);
+        return Scenes::CurrentName();
+    }
+    static void Store(const std::string& text) { CM::SetStoreString("GameSave", text, true); }
+    static Json Veteran() { return Json::Parse(ReadFile(Resources::ProjectFolder() + "/" + kVeteranSave).value()); }
+    static void ChangeTable(const char* name, const std::function<void(const Json&)>& change) {
+        const Json table = CM::LoadConfig(name);
+        change(table);
+        Resources::Override(Format("Configs/{}.json", name), table.ToJson());
+    }
+};
+
+TEST_F(Boot, AFirstRunGoesToTheTutorialFightAndASecondToTheMenus) {
+    EXPECT_EQ(Launch(), "Main Ingame");
+    const std::string playerId = StoredSave()["playerId"].ToString();
+    EXPECT_EQ(playerId.size(), 36u);
+    EXPECT_EQ(StoredSave()["startVersion"].ToString(), Host::AppVersion());
+    EXPECT_EQ(StoredSave()["dailyQuests"].Keys(), std::vector<std::string>{"tutorialQuest1"});
+    CM::DATA_GAMESAVE.Set("isFirstTime", false);
+    CM::SETTING_HD(true);
+    World::Quit();
+
+    HeadlessHost::Get().displayHeight = 1440;
+    Clock::Advance(TimeSpan::FromDays(40));
+    EXPECT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(StoredSave()["playerId"].ToString(), playerId);
+    EXPECT_GE(CM::DATA_GAMESAVE["comebackReward"].ToInt(), 0) << "the last login is read before it is overwritten";
+    EXPECT_EQ(HeadlessHost::Get().record.renderHeightCap, 1440);
+    EXPECT_TRUE(HeadlessHost::Get().record.toasts.empty());
+}
+
+TEST_F(Boot, TheBootSceneASecondTimeKeepsTheLoadedData) {
+    Launch();
+    const Json save = CM::DATA_GAMESAVE;
+    Launch();
+    EXPECT_TRUE(CM::DATA_GAMESAVE.IsSame(save));
+    EXPECT_EQ(World::FindAll<ConfigManager>().size(), 1u);
+}
+
+TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
+    Launch();
+    RunSeconds(121);
+    EXPECT_NEAR(StoredSave()["timePlayed"].ToFloat(), 120, 0.5);
+}
+
+TEST_F(Boot, AnOldSaveTakesEveryMigration) {
+    ChangeTable("Game", [](const Json& game) { game.Set("upgradePriceBase", 100), game.Set("upgradePriceRate", 1.14); });
+    ChangeTable("GameSave", [](const Json& save) { save.Remove("versusCooldownFixed"); });
+    Store(R"({"isFirstTime": false, "timePlayed": 120, "gold": 5, "glory": 2, "gloryRate": 180, "settingFixed": "2.0.0",
+        "versusCooldown":"dmgBooster": 3, "consumable": {"old": {"heal_1": 4, "revive_1": 0}},
+        "bosses": {"Goku": {"exp": 100, "upgrades": {"Health": 2}}, "Green Arrow": {"exp": 250, "unlocked": true}},
+        "equipped": {"emblems": {"0": 1, "1": 1}}, "teamHeroes": ["Goku", "Empty", "Empty", "Empty", "Empty", "Hulk"],
+        "teamHealth": [1, 1, 1, 1, 1, 1], "teamRevived": [0, 0, 0, 0, 0, 0],
+        "currentStarSystem": "TERRA", "currentPlanet": "TERRA",
+        "galaxy": {"TERRA": {"planets": {"TERRA": {}, "TERRA I": {}, "TERRA II": {"bossKills": 1}}}}})");
+    ASSERT_EQ(Launch(), "MainGUI");
+    ASSERT_FALSE(CM::HasStoreKey("GameSaveDamaged1"));
+
+    const Json save = StoredSave();
+    EXPECT_EQ(save["gold"].ToInt(), 5 + 100 + 110);
+    EXPECT_EQ(save["bosses"]["Goku"]["upgrades"]["Health"].ToInt(), 0);
+    EXPECT_FALSE(CM::SETTING_HD());
+    EXPECT_TRUE(save["bosses"]["GreenArrow"]["unlocked"].ToBool());
+    EXPECT_FALSE(save["bosses"].ContainsKey("Green Arrow"));
+    EXPECT_EQ(save["equipped"]["emblems"]["0"].ToInt(), 1);
+    EXPECT_EQ(save["equipped"]["emblems"]["1"].ToInt(), 0);
+    EXPECT_EQ(save["accountExp"].ToInt(), 350);
+    EXPECT_EQ(save["teamHeroes"], Yaml("[Goku, Empty, Empty, Empty, Empty]"));
+    EXPECT_FALSE(save.ContainsKey("versusCooldown"));
+    EXPECT_EQ(save["dmgBooster"].ToInt(), 3);
+    EXPECT_TRUE(save["galaxy"]["TERRA"]["planets"]["TERRA I"]["isUnlocked"].ToBool());
+    EXPECT_EQ(save["currentPlanet"].ToString(), "");
+    EXPECT_EQ(save["glory"].ToInt(), 360);
+    EXPECT_EQ(save["inventory"], Yaml("potions: {heal_1: 4}"));
+}
+
+TEST_F(Boot, AVipLevelOwedFromTheLastRunIsGranted) {
+    const Json firstLevel = CM::LoadConfig("VIP")[0];
+    Store(Json::Object({{"isFirstTime", false}, {"gold", 0}, {"boughtDiamonds", firstLevel["cost"]}}).ToJson());
+    EXPECT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(StoredSave()["userStats"]["vipLevel"].ToInt(), 1);
+    EXPECT_EQ(StoredSave()["gold"], firstLevel["reward"]["gold"]);
+}
+
+TEST_F(Boot, ADamagedSaveIsKeptAsideAndTheLastOneThatLoadedTakesOver) {
+    Store("{first damage");
+    EXPECT_EQ(Launch(), "Main Ingame");
+    World::Quit();
+    Store(R"({"isFirstTime": false, "gold": 777})");
+    Launch();
+    World::Quit();
+    Store(R"({"lastLogin": "second damage"})");
+    EXPECT_EQ(Launch(), "MainGUI");
+
+    EXPECT_EQ(StoredSave()["gold"].ToInt(), 777);
+    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged1"), "{first damage");
+    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged2"), R"({"lastLogin": "second damage"})");
+    EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 2u);
+}
+
+TEST_F(Boot, ABrokenTableStopsTheStartNamesItsKeyAndLeavesTheSaveAlone) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"Game", "switchDelay"}, {"Game", "baseHealth"}, {"AI", "UnlockSkill"}, {"Upgrades", "Melee"}};
+    const std::string text = Veteran().ToJson();
+    Store(text);
+    for (const auto& [table, key] : faults) {
+        const std::string sound = CM::LoadConfig(table).ToJson();
+        ChangeTable(table, [name = key](const Json& json) { json.Remove(name); });
+        EXPECT_EQ(Launch(), "Buffer");
+        EXPECT_TRUE(World::Find("SceneLoadingBar/Failure")->IsActive());
+        EXPECT_TRUE(Contains(CM::loadFailure, Format("{}.json", table)) && Contains(CM::loadFailure, key)) << CM::loadFailure;
+        World::SetFocus(false);
+        World::Quit();
+        EXPECT_EQ(CM::GetStoreString("GameSave"), text);
+        Resources::Override(Format("Configs/{}.json", table), sound);
+    }
+    ExpectEngineErrors(Count(faults));
+}
+
+/// Replaces one value, at a random depth below the top-level `key`, by something of the wrong kind or size.
+void Mutate(Json parent, const std::string& key, Random& random) {
+    const std::vector<Json> junk = Json::Parse(R"([null, "x", -1, 0.5, 9e30, 9000000000000000000, true, [], [1], {}])").Values();
+    int position = parent.GetIndexByKey(key);
+    const auto hasChildren = [](const Json& value) { return (value.IsObject() || value.IsArray()) && value.Count() > 0; };
+    while (hasChildren(parent[position]) && random.Value() < 0.8f) {
+        parent = parent[position];
+        position = random.Int(0, parent.Count());
+    }
+    parent.Set(position, random.Pick(junk));
+}
+
+TEST_F(Boot, AMutatedSaveEitherLoadsOrIsKeptWordForWord) {
+    Store(Veteran().ToJson());
+    Launch();
+    const Json sound = StoredSave();
+    Random random(7);
+    for (const std::string& key : sound.Keys()) {
+        World::Quit();
+        const Json save = sound.Clone();
+        Mutate(save, key, random);
+        KeyValueStore::Current().Clear();
+        Store(save.ToJson());
+
+        EXPECT_NE(Launch(), "Buffer") << key;
+        ASSERT_EQ(Errors::Count(), 0) << key << ": " << Errors::First();
+        const bool isLoaded = CM::DATA_GAMESAVE["rep"] == save["rep"] || CM::DATA_GAMESAVE["glory"] == save["glory"];
+        EXPECT_TRUE(isLoaded || CM::GetStoreString("GameSaveDamaged1") == save.ToJson()) << key;
+    }
+}
+
+TEST_F(Boot, EveryCheatRunsAndAResetLeavesAPlayableNewGame) {
+    Launch();
+    for (const auto cheat : {CM::DebugUnlockHeroes, CM::DebugUnlockStarSystems, CM::DebugUnlockHeroSlots,
+                             CM::DebugAddHeroesExp, CM::DebugSetHeroesMaxLevel, CM::DebugAddResources,
+                             CM::DebugResetCooldowns, CM::UnlockAll}) {
+        cheat();
+    }
+    EXPECT_EQ(CM::GetTotalHeroesHaveMinUpgrade(50), 14);
+    EXPECT_EQ(CM::GetInventoryItemQuantity("heroFrag_GokuMaster"), 100);
+
+    CM::ResetAll();
+    EXPECT_TRUE(StoredSave().IsNull());
+    CM::AddItemToInventory("heroFrag_GokuMaster", 1, "", true, ItemSource::NONE);
+    EXPECT_EQ(StoredSave()["inventory"]["misc"]["heroFrag_GokuMaster"].ToInt(), 1);
+}
+
+TEST(Tables, MultipliersScaleDiamondsAndCostsUpward) {
+    LoadSmallGame(R"(
+Game: {bonusVideoReward: {reward: [{s_diamond: 3, gold: 3}]}}
+VideoGift: {stage: {"1": {diamond: 1}, "2": {gold: 1}}}
+Arena: {rank: {Iron: {Solo: [{diamond: [1, 2]}], Team: [{gold: [1]}]}}}
+DailyReward: {dailyReward: [[[a, diamond, 5], [a, gold, 5]]]}
+Equips: {promo_pack: {daily: {group: daily, content: {diamond: 25}}}, fragExp: {small: {useCost: 7}}})");
+    CM::diamondGainMult_VideoGift = CM::diamondGainMult_APBonusVideo = CM::diamondGainMult_ArenaSeason = 1.5f;
+    CM::diamondGainMult_StorePromo = CM::diamondGainMult_DailyReward = CM::goldCostMult_UseExpFrag = 1.5f;
+    CM::ApplyDiamondGainMult();
+    CM::ApplyGoldCostMult();
+    EXPECT_EQ(CM::CONFIG_Game["bonusVideoReward"]["reward"], Yaml("[{s_diamond: 5, gold: 3}]"));
+    EXPECT_EQ(CM::CONFIG_VideoGift["stage"], Yaml(R"({"1": {diamond: 2}, "2": {gold: 1}})"));
+    EXPECT_EQ(CM::CONFIG_Arena["rank"]["Iron"], Yaml("{Solo: [{diamond: [2, 3]}], Team: [{gold: [1]}]}"));
+    EXPECT_EQ(CM::CONFIG_DailyReward["dailyReward"][0], Yaml("[[a, diamond, 8], [a, gold, 5]]"));
+    EXPECT_EQ(CM::CONFIG_Equips["promo_pack"]["daily"]["content"]["diamond"].ToInt(), 38);
+    EXPECT_EQ(CM::CONFIG_Equips["fragExp"]["small"]["useCost"].ToInt(), 11);
+}
+
+}  // namespace

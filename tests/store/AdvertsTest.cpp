@@ -1,0 +1,102 @@
+#include <thread>
+
+#include "engine/net/Md5.h"
+#include "engine/net/OnlineHttp.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "host/headless/HeadlessHost.h"
+#include "store/AdmobManager.h"
+#include "store/crossads/CrossAdsDebug.h"
+#include "store/crossads/CrossAdsManager.h"
+#include "support/Frames.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class CrossPromotion : public testing::Test {
+protected:
+    void SetUp() override {
+        Resources::Override("DefaultConfig_Android.json", R"({"adsList": [], "countryIpUrl": "built in"})");
+        Http::Install(std::make_unique<OnlineHttp>(HttpLimits{.time = 2s, .bytes = 10'000}));
+    }
+
+    static void RunUntil(const std::function<bool()>& holds) {
+        for (int i = 0; i < 10'000 && !holds(); ++i) {
+            std::this_thread::sleep_for(2ms);
+            RunFrames();
+        }
+        ASSERT_TRUE(holds());
+    }
+    /// A new manager, as at the start of a run, that has finished loading its config from `path`.
+    Ref<CrossAdsManager> Load(const std::string& path) {
+        CrossAdsManager::Instance()->Object()->DestroyNow();
+        const Ref<CrossAdsManager> manager = CrossAdsManager::Instance();
+        manager->Preload(server.Url(path), "");
+        RunUntil([&] { return manager->config.has_value(); });
+        return manager;
+    }
+    Json Ad(const char* storeAddress, const char* picture) const {
+        return Json::Object({{"adsUrl", storeAddress}, {"floatAdsImageUrl", server.Url(picture)}, {"unknown", 1}});
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(CrossPromotion, DropsInstalledAppsAndDownloadsEachPictureOnce) {
+    const Json ads = Json::Array({Ad("store?id=one", "/text"), Ad("store?id=two", "/never"), Ad("three", "/picture")});
+    server.Serve("/config", Json::Object({{"adsList", ads}}).ToJson());
+    server.Serve("/text", "no picture");
+    server.Serve("/picture", Bitmap(4, 2).EncodePng());
+    HeadlessHost::Get().installedApps = {"two"};
+
+    for (int run = 0; run < 2; ++run) {
+        const Ref<CrossAdsManager> manager = Load("/config");
+        manager->Preload(server.Url("/config"), "");
+        ASSERT_EQ(manager->cachedShowedAdTimers, (std::vector<float>{1, 1}));
+        RunUntil([&] { return manager->cachedTextures.at(1) != nullptr; });
+        EXPECT_EQ(manager->cachedAdList.at(1).adsUrl, "three");
+        EXPECT_FALSE(manager->cachedTextures.at(0));
+    }
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/config"), 2);
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/picture"), 1);
+    const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
+    EXPECT_TRUE(exists(cache / (Md5Hex(server.Url("/picture")) + ".png")));
+    EXPECT_FALSE(exists(cache / (Md5Hex(server.Url("/text")) + ".png")));
+}
+
+TEST_F(CrossPromotion, FallsBackOnTheBuiltInConfigWhateverGoesWrong) {
+    server.Stall("/hangs");
+    server.Serve("/huge", "{" + std::string(20'000, ' ') + "}");
+    server.Serve("/empty", "");
+    server.Serve("/page", "<html>");
+    server.Serve("/list", "[1]");
+    server.Serve("/wrong", R"({"adsList": [{"adsUrl": []}]})");
+    for (const char* path : {"/missing", "/huge", "/empty", "/page", "/list", "/wrong", "/hangs"}) {
+        EXPECT_EQ(Load(path)->config.value().countryIpUrl, "built in") << path;
+    }
+}
+
+TEST(CrossPromotionLog, StartsOverWithItsFiftiethLine) {
+    CrossAdsDebug::enableLog = true;
+    for (int line = 1; line <= 51; ++line) CrossAdsDebug::LogMessage(ToText(line));
+    EXPECT_EQ(CrossAdsDebug::Instance()->logMessage(), "\n50\n51");
+}
+
+TEST(AdvertManager, KeepsTheLastVideoRequestUntilANetworkAnswers) {
+    const Ref<AdmobManager> manager = AdmobManager::Instance();
+    const Ref<SceneObject> second = Template::PlaceText("AdmobManager: {}");
+    std::string answered;
+    manager->ShowRewardBasedVideo([&](const AdsCallback&) { answered += "first"; });
+    manager->ShowRewardBasedVideo([&](const AdsCallback& outcome) { answered += outcome.text; });
+    RunSeconds(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(answered, "");
+    for (int i = 0; i < 2; ++i) manager->Run(manager->ISrcVideoCallback());
+    RunSeconds(1);
+    EXPECT_EQ(answered, "SUCCESS");
+}
+
+}  // namespace
