@@ -69,7 +69,8 @@ TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
 }
 
 TEST_F(Boot, AnOldSaveTakesEveryMigration) {
-    ChangeTable("Game", [](const Json& game) { game.Set("upgradePriceBase", 100), game.Set("upgradePriceRate", 1.14); });
+    ChangeTable("Game",
+                [](const Json& game) { game.Set("upgradePriceBase", 100), game.Set("upgradePriceRate", 1.14); });
     ChangeTable("GameSave", [](const Json& save) { save.Remove("versusCooldownFixed"); });
     Store(R"({"isFirstTime": false, "timePlayed": 120, "gold": 5, "glory": 2, "gloryRate": 180, "settingFixed": "2.0.0",
         "versusCooldown":"dmgBooster": 3, "consumable": {"old": {"heal_1": 4, "revive_1": 0}},
@@ -133,7 +134,8 @@ TEST_F(Boot, ABrokenTableStopsTheStartNamesItsKeyAndLeavesTheSaveAlone) {
         ChangeTable(table, [name = key](const Json& json) { json.Remove(name); });
         EXPECT_EQ(Launch(), "Buffer");
         EXPECT_TRUE(World::Find("SceneLoadingBar/Failure")->IsActive());
-        EXPECT_TRUE(Contains(CM::loadFailure, Format("{}.json", table)) && Contains(CM::loadFailure, key)) << CM::loadFailure;
+        EXPECT_TRUE(Contains(CM::loadFailure, Format("{}.json", table)) && Contains(CM::loadFailure, key))
+            << CM::loadFailure;
         World::SetFocus(false);
         World::Quit();
         EXPECT_EQ(CM::GetStoreString("GameSave"), text);
@@ -144,9 +146,12 @@ TEST_F(Boot, ABrokenTableStopsTheStartNamesItsKeyAndLeavesTheSaveAlone) {
 
 /// Replaces one value, at a random depth below the top-level `key`, by something of the wrong kind or size.
 void Mutate(Json parent, const std::string& key, Random& random) {
-    const std::vector<Json> junk = Json::Parse(R"([null, "x", -1, 0.5, 9e30, 9000000000000000000, true, [], [1], {}])").Values();
+    const std::vector<Json> junk =
+        Json::Parse(R"([null, "x", -1, 0.5, 9e30, 9000000000000000000, true, [], [1], {}])").Values();
     int position = parent.GetIndexByKey(key);
-    const auto hasChildren = [](const Json& value) { return (value.IsObject() || value.IsArray()) && value.Count() > 0; };
+    const auto hasChildren = [](const Json& value) {
+        return (value.IsObject() || value.IsArray()) && value.Count() > 0;
+    };
     while (hasChildren(parent[position]) && random.Value() < 0.8f) {
         parent = parent[position];
         position = random.Int(0, parent.Count());
@@ -175,9 +180,9 @@ TEST_F(Boot, AMutatedSaveEitherLoadsOrIsKeptWordForWord) {
 
 TEST_F(Boot, EveryCheatRunsAndAResetLeavesAPlayableNewGame) {
     Launch();
-    for (const auto cheat : {CM::DebugUnlockHeroes, CM::DebugUnlockStarSystems, CM::DebugUnlockHeroSlots,
-                             CM::DebugAddHeroesExp, CM::DebugSetHeroesMaxLevel, CM::DebugAddResources,
-                             CM::DebugResetCooldowns, CM::UnlockAll}) {
+    for (const auto cheat :
+         {CM::DebugUnlockHeroes, CM::DebugUnlockStarSystems, CM::DebugUnlockHeroSlots, CM::DebugAddHeroesExp,
+          CM::DebugSetHeroesMaxLevel, CM::DebugAddResources, CM::DebugResetCooldowns, CM::UnlockAll}) {
         cheat();
     }
     EXPECT_EQ(CM::GetTotalHeroesHaveMinUpgrade(50), 14);

@@ -93,7 +93,8 @@ TEST_F(Offers, TheLimitedShopIsSortedByVipDiscountedAndLastsADay) {
     EXPECT_EQ(shelf["rare"]["discount"].ToInt(), 25);
     EXPECT_EQ(CM::mergedInventoryConfig["rare"]["price"].ToInt(), 99);
     EXPECT_FALSE(shelf["plain"].ContainsKey("VIP"));
-    EXPECT_EQ(std::ranges::count_if(shelf.Values(), [](const Json& item) { return item.ContainsKey("priceGlory"); }), 2);
+    EXPECT_EQ(std::ranges::count_if(shelf.Values(), [](const Json& item) { return item.ContainsKey("priceGlory"); }),
+              2);
     PassHours(23);
     EXPECT_FALSE(CM::CheckRefreshLimitedShop());
     PassHours(1);

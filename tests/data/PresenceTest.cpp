@@ -47,13 +47,15 @@ TEST(DailyRefresh, ZeroesTheCountersOnceADate) {
 }
 
 TEST(Compensation, RestoresAnOlderVersionsProgressOnceAndSurvivesAnUnreadableOne) {
-    LoadSmallGame("Characters: {Goku: {}, Hulk: {}}", "{gold: 5, bosses: {Goku: {exp: 500, upgrades: {Health: 1, Mana: 9}}}}");
+    LoadSmallGame("Characters: {Goku: {}, Hulk: {}}",
+                  "{gold: 5, bosses: {Goku: {exp: 500, upgrades: {Health: 1, Mana: 9}}}}");
     Resources::Override("Configs/GameSave.json", R"({"diamond": 0, "rep": 0, "accountExp": 0})");
     CM::SetStoreString("GameSave", "{broken", true, true);
     CM::TryCompensate();
 
     CM::SetStoreString("GameSave", R"({"gold": 100, "bosses": {"Hulk": {"unlocked": false},
-        "Goku": {"unlocked": true, "exp": 20, "upgrades": {"Health": 4, "Mana": 2}}}})", true, true);
+        "Goku": {"unlocked": true, "exp": 20, "upgrades": {"Health": 4, "Mana": 2}}}})",
+                       true, true);
     CM::TryCompensate();
     CM::TryCompensate();
     const Json save = StoredSave();

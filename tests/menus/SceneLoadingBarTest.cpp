@@ -50,7 +50,8 @@ TEST(ProgressBar, RoundsThePercentageButTheCountUpward) {
     const Ref<ProgressBar> bar = Template::PlaceText(R"(
 Image: {}
 ProgressBar: {fill: $self, maxCount: 10, txtCount: $Count, txtPercent: $Percent}
-children: [{name: Count, Text: {}}, {name: Percent, Text: {}}])")->Get<ProgressBar>();
+children: [{name: Count, Text: {}}, {name: Percent, Text: {}}])")
+                                     ->Get<ProgressBar>();
     bar->SetProgress(0.004f);
     EXPECT_EQ(bar->txtPercent->GetText(), "0%");
     EXPECT_EQ(bar->txtCount->GetText(), "1");

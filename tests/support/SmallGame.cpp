@@ -56,7 +56,8 @@ void UseTables(const Json& tables) {
     for (const Achievement kind : EnumValues<Achievement>()) {
         const Json& achievements = ConfigManager::CONFIG_ACHIEVEMENTS;
         if (!achievements.ContainsKey(EnumName(kind))) {
-            achievements.Set(EnumName(kind), Yaml("{clones: 0, vars: {class: [fire, dark, toxic, ice, blood, electric]}}"));
+            achievements.Set(EnumName(kind),
+                             Yaml("{clones: 0, vars: {class: [fire, dark, toxic, ice, blood, electric]}}"));
         }
     }
     ConfigManager::baseHeroIds = ConfigManager::CONFIG_CHARACTERS.Keys();

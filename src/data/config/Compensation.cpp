@@ -31,9 +31,9 @@ void RestoreHeroes(const Json& save, const Json& old) {
     }
     if (restored < kVeteranHeroes) return;
     using enum Achievement;
-    for (const Achievement kind : {achievementCommander, achievementClassCollectAll, achievementUpgradeHeroEntry,
-                                   achievementUpgradeHeroAdvanced, achievementUpgradeHeroExpert, achievementLevelUp,
-                                   achievementLevelUpExpert}) {
+    for (const Achievement kind :
+         {achievementCommander, achievementClassCollectAll, achievementUpgradeHeroEntry, achievementUpgradeHeroAdvanced,
+          achievementUpgradeHeroExpert, achievementLevelUp, achievementLevelUpExpert}) {
         ConfigManager::UpdateAchievement(kind, -1);
     }
     AddUniqueString(save["titles"], "Veteran");

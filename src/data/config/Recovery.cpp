@@ -68,8 +68,8 @@ void ConfigManager::LoadNewestSoundSave() {
         if (!isRestored) load("");
         KeepAside(stored);
         if (!isRestored && !lastLoaded.empty()) KeepAside(lastLoaded);
-        recoveryNotice =
-            isRestored ? "存档已损坏，已恢复到上次启动时的进度。原存档另有保留。" : "存档已损坏，游戏从头开始。原存档另有保留。";
+        recoveryNotice = isRestored ? "存档已损坏，已恢复到上次启动时的进度。原存档另有保留。"
+                                    : "存档已损坏，游戏从头开始。原存档另有保留。";
     }
     SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);
 }

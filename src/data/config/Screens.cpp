@@ -74,7 +74,9 @@ bool ConfigManager::isScreenEverOpened(ScreenIds id) {
     return ContainsString(DATA_GAMESAVE["openedScreens"], EnumName(id));
 }
 
-void ConfigManager::MarkScreenEverOpened(ScreenIds id) { AddUniqueString(DATA_GAMESAVE["openedScreens"], EnumName(id)); }
+void ConfigManager::MarkScreenEverOpened(ScreenIds id) {
+    AddUniqueString(DATA_GAMESAVE["openedScreens"], EnumName(id));
+}
 
 void ConfigManager::ShowToast(const std::string& content) {
     if (ToastMessage::instance) ToastMessage::instance->showToastOnUiThread(content);

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/Resources.h"
 
-std::vector<std::string> ConfigManager::baseHeroIds = {
-    "Goku",     "Hulk",  "Ironman", "Frieza", "GreenArrow", "Thor",       "Vivi",
-    "Krobelus", "Dark1", "Blood1",  "Ice1",   "Zeus",       "GokuMaster", "GokuMasterDark"};
+std::vector<std::string> ConfigManager::baseHeroIds = {"Goku", "Hulk", "Ironman",    "Frieza",        "GreenArrow",
+                                                       "Thor", "Vivi", "Krobelus",   "Dark1",         "Blood1",
+                                                       "Ice1", "Zeus", "GokuMaster", "GokuMasterDark"};
 const std::vector<std::string> ConfigManager::baseMapIds = {"Map0_2", "Map0_1", "Map1_3", "Map1_2", "Map1_1",
                                                             "Map2_4", "Map2_3", "Map2_2", "Map2_1", "Map3_5",
                                                             "Map3_4", "Map3_3", "Map3_2", "Map3_1"};

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Resources.h"
-#include "engine/core/Files.h"
 #include "host/Host.h"
 
 /// Between JSON text and a record that has `FromJson` and `ToJson`.

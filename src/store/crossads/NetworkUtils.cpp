@@ -1,10 +1,10 @@
 #include "store/crossads/NetworkUtils.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/net/Http.h"
 #include "engine/net/Md5.h"
 #include "engine/render/Sprite.h"
-#include "engine/core/Files.h"
 #include "host/Host.h"
 #include "store/crossads/CrossAdsDebug.h"
 
