@@ -1,0 +1,501 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/BaseGameObject.h"
+#include "data/GameType.h"
+#include "engine/core/Color.h"
+#include "engine/core/Json.h"
+
+class AIController;
+class AIDebugger;
+class BaseCharacter;
+class BombTarget;
+class CharController;
+class CharHud;
+class DialogBox;
+class Dropdown;
+class HeroStats;
+class Image;
+class IngameDebugManager;
+class MinionSpawner;
+class Particles;
+class PointerEvents;
+class PopUpReviveAP;
+class PowerMult;
+class ProgressBar;
+class ScoreBoard;
+class Sound;
+class SoundSource;
+class TargetLock;
+class Text;
+class TutorialManager;
+class Tween;
+class TweenAlpha;
+class TweenCameraSize;
+class TweenScale;
+class UiGroup;
+class UiRect;
+enum class TutorialActionGUI;
+
+/// The one controller of the match scene. The menus describe a match in its class-wide fields and load the scene; it
+/// then sets up round after round, decides the match, books the results and leads back to the menus.
+///
+/// Team 0 is the player's side (`char0`, the left HUD panel) and team 1 the enemy's. A countdown is -1 while off.
+/// Each section below has a source file of its name in game/.
+class GameManager : public BaseGameObject {
+public:
+    using HeroStatsList = std::vector<std::shared_ptr<HeroStats>>;
+    using Team = std::vector<Ref<BaseCharacter>>;
+
+    // ---- What the menus hand over ----
+
+    static inline GameType gameType = GameType::Training;
+    /// Empty means the training map.
+    static inline std::string mapId;
+    static inline bool isTagTeam = false;
+    /// Of each side's active fighter. Null lets the set-up choose the hero.
+    static inline std::shared_ptr<HeroStats> char0stats, char1stats;
+    /// Up to three members; the first one starts.
+    static inline HeroStatsList tagTeam0HeroStats, tagTeam1HeroStats;
+    /// Factors on each side's health.
+    static inline float char0Handicap = 1, char1Handicap = 1;
+
+    /// The enemy's fixed level, or -1 to let its controller derive one, to which `aiLevelAdd` is added.
+    static inline int aiLevel = -1, aiLevelAdd = 0;
+    /// What the enemy may do: 0 or 1 forces it, and -1 leaves it to the difficulty table.
+    static inline int canKnockdown = -1, canUseHeavy = -1, canDefMultiKnockdown = -1, canUseMultiKnockdown = -1,
+                      canUseShield = -1, canUseSkill1 = -1, canUseSkill2 = -1, canUseSkill3 = -1;
+    static inline float aiPowerMult = 1;
+    static inline int aiUpgradeLevel = 0, aiExpLevel = 0;
+    static inline bool isGalaxyAwaken = false, isGalaxySonicBlastUnlocked = false;
+
+    /// The slot of the player's hero in the galaxy team.
+    static inline int teamHeroIndex = -1;
+    static inline bool isPlanetBoss = false, isSystemBoss = false, systemBossWeakened = false, isScannedNode = false;
+    static inline std::string selectedStarSystem, selectedPlanet;
+    static inline int selectedStarSystemIndex = 0, selectedPlanetIndex = 0;
+    /// Item ids and amounts that take the place of the usual rewards.
+    static inline std::optional<std::vector<std::pair<std::string, int>>> fixedRewards;
+
+    /// The number of the versus bout, from 1, and the opponents still in its pool.
+    static inline int versusGameIndex = 0;
+    static inline std::vector<std::string> versusHeroIds;
+    /// From 0 on this is watch mode, and the index of the next map.
+    static inline int currentIntroMapIndex = -1;
+    /// The step of the menu tutorial that was running when the match began.
+    static inline std::string onGoingTutIdGUI;
+    static inline TutorialActionGUI onGoingTutActionGUI{};
+    static inline std::string lastGameLoserId;
+    static inline int lastGameLoserTeam = -1;
+
+    // ---- The stage ----
+
+    /// The world y of the three height levels.
+    static constexpr float height0 = -1.2f, height1 = 0.8f, height2 = 2.8f;
+    static constexpr std::array<float, 3> heights{height0, height1, height2};
+    static constexpr float startCharDistance = 5, wallMargin = 0.3f;
+    static constexpr float minCamSize = 2.29f, medCamSize = 3, maxCamSize = 3.6f;
+    static constexpr float charDistanceThreshold = 7, minCamHeight = -0.3f, maxCamHeight = 1.95f;
+    /// The widest gap between the fighters; worked out at the first set-up.
+    static inline float maxCharDistance = -1;
+    static inline float mapWidth = 30, mapHeight = 10;
+    /// The world y at which a tap's height level changes from 0 to 1, and from 1 to 2.
+    static constexpr float oriHitZoneLevel0 = -0.2f, oriHitZoneLevel1 = 1.8f;
+    static inline float hitZoneLevel0 = oriHitZoneLevel0, hitZoneLevel1 = oriHitZoneLevel1;
+
+    // ---- Lifecycle ----
+
+    static inline Ref<GameManager> instance;
+    /// From the end of the warm-up until the next set-up.
+    static inline bool isGameStarted = false;
+    static inline bool isTutorial = false;
+    static inline std::string tutId;
+    /// The scene was opened before the data were loaded, so there is no first-launch tutorial.
+    static inline bool debugDisableTut = false;
+    /// Of the enemy fighter that last loaded its stats.
+    static inline int aiPowerRating = -1;
+    /// News for the menus, which clear them.
+    static inline bool justDisconnected = false, justDefeatedSystemBoss1st = false, showSalePopUp = false;
+    /// No mode that a screen starts is played online.
+    static constexpr bool isMultiplayer = false, isEngineMP = false;
+
+    Ref<BaseCharacter> char0, char1;
+    /// Every fighter that is in play, map hazards included.
+    Team allChars;
+    /// The training map, or a debug one: nothing is booked and rounds repeat.
+    bool isTraining = false;
+    /// The galaxy team was healed, so leaving the scene must not write the fighter's health back.
+    bool isTeamHealthReset = false;
+    /// Counts the decided rounds; from the second on, each side keeps its emblem.
+    int gameNumber = -1;
+    std::string emblemId0, emblemId1;
+    /// The level of the stage, which an enemy fighter notes as it loads its stats.
+    static inline float stageLevel = 0;
+    /// What the latest hit cost, and the sum over the running combo.
+    float lastHitDamage = 0, totalLastHitDamage = 0;
+    float matchStartTime = 0;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDeactivate() override;
+    bool ProcessKey(Key key) override;
+    /// Forgets the scores and rewards of the match before.
+    void NewGame();
+    void AddChar(Ref<BaseCharacter> chr);
+    void RemoveChar(Ref<BaseCharacter> chr);
+    /// Each widens the tap band of the level that the player has just chosen.
+    static void EnlargeZone0();
+    static void EnlargeZone1();
+    static void EnlargeZone2();
+    static bool IsWatchMode() { return currentIntroMapIndex >= 0; }
+
+    // ---- SetUp, Contestants and SkillPools ----
+
+    /// The power rating of the enemy's side and of the player's; a team's is the mean of its members'.
+    float enPR = 1, myPR = 1;
+    /// The share of its health that the player's fighter carries into the next versus bout.
+    float versusHealthPerc = 1;
+    std::vector<Ref<MinionSpawner>> minionSpawners;
+
+    /// Sets up a round, and begins its warm-up once the loading bar has gone.
+    void StartGame();
+    void CleanScene();
+    void LoadMap(const std::string& mId);
+    /// Twice the world point of the screen's upper right corner.
+    static Vec3 worldSize();
+    void CalcPR();
+    void InitTut();
+    /// Lets the computer play both sides of the running match.
+    void StartWatch();
+    void NextWatch();
+    /// Makes this fighter the enemy's active one. Without stats it gets those of an ordinary enemy.
+    void SetChar1(Ref<BaseCharacter> targetChar, std::shared_ptr<HeroStats> stats);
+    void ForceSpawnChar1(const std::string& heroId, std::shared_ptr<HeroStats> stats);
+    /// Fills the pool with the skills of a side's active fighter; of both sides when `teamId` is negative.
+    void InitObjectPool(int teamId);
+    void InitSonicBlastPrefab(Ref<BaseCharacter> bc);
+
+    // ---- Rounds ----
+
+    /// The length of the round in seconds; -1 when it has no limit.
+    static inline float gameTime = 120;
+    static constexpr int winScore = 1;
+    static constexpr float gameEndDelay = 2.5f, warmUpTime = 3, delayTimeStartGame = 1;
+    /// How many real seconds an arena player may leave the app.
+    static constexpr float maxDisconnectDur = 10;
+
+    /// Both active fighters live and the round is not decided.
+    bool isBothAlive = false;
+    bool canTimeout = true;
+    float currentGameEndDelay = -1;
+    /// Real seconds until slow motion begins to wear off.
+    float slomoDur = -1;
+
+    void OnFrame() override;
+    void OnFocus(bool hasFocus) override;
+    int char0Score() const { return _char0Score; }
+    int char1Score() const { return _char1Score; }
+    void SetChar0Score(int value);
+    void SetChar1Score(int value);
+    float remainingGameTime() const { return _remainingGameTime; }
+    /// Also writes the timer.
+    void SetRemainingGameTime(float value);
+    void PlaySlowMotionEffect(float timeScale, float duration);
+    /// Decides the round for this fighter, or for nobody. A round is decided only once.
+    void SetWin(Ref<BaseCharacter> bc);
+    bool IsRoundDecided() const { return isRoundDecided; }
+    void HandleTimeOut();
+    /// Ends a running arena round as a loss and leaves the match.
+    void SetDisconnected();
+    void OnWarmUpComplete();
+    void OnShowTxtWinFinish();
+
+    // ---- TagTeam ----
+
+    Team tagTeam0Chars, tagTeam1Chars;
+    int selectedTeam0Index = 0, selectedTeam1Index = 0;
+    /// The members on each side's two bench slots, lowest first. In a team of two the second slot names nobody.
+    std::array<int, 2> team0switchIndexes{}, team1switchIndexes{};
+    /// Seconds until the side may choose to switch again.
+    float curSwitchDelay1 = 0;
+    float curSwitchDelay0() const { return _curSwitchDelay0; }
+    void SetCurSwitchDelay0(float value);
+
+    /// Each tells whether the member came in. Only a death forces a switch.
+    bool TagTeam0Switch(int index, bool forced);
+    bool TagTeam1Switch(int index, bool forced);
+    void OnClickSwitch(int index);
+    void RefreshTagTeam0Index();
+    void RefreshTagTeam1Index();
+    int GetTeam0Alives() const;
+    int GetTeam1Alives() const;
+    /// The first bench slot that holds a living member, or -1.
+    int GetTeam0FirstAvailSwitch() const;
+    int GetTeam1FirstAvailSwitch() const;
+    static bool PlayerTagTeamHas(const std::string& hId);
+
+    // ---- FloatingEffects and Combo ----
+
+    static constexpr float globalEffectOffsetY = 0;
+    static constexpr int hitsPerComboLevel = 10, maxComboLevel = 2;
+    /// How long a hit keeps the combo going: one of melee, and any other by its hit type.
+    static constexpr float meleeComboTime = 0.5f;
+    static constexpr std::array<float, 3> rangedComboTime{1, 1.75f, 2.5f};
+    int comboHitCount = 0, maxCombo = 0;
+    float comboTime = -1;
+
+    /// Each takes a world point.
+    void ShowFrozenEffectAt(Vec3 pos);
+    void ShowFearEffectAt(Vec3 pos);
+    void ShowCritEffectAt(Vec3 pos);
+    void ShowMissEffectAt(Vec3 pos);
+    void ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee);
+    void ShowHealingEffectAt(Vec3 pos, int hp);
+    void ShowManaBurnEffectAt(Vec3 pos, int mp);
+    void ShowBacktrackEffectAt(Vec3 pos);
+    /// A clear colour, or a size that is not above 0, means the default.
+    void ShowMessageEffectAt(Vec3 pos, const std::string& message, Color color, int size, Color outlineColor,
+                             float outlineSize);
+    void AddCombo(bool isMelee, int type);
+    void ShowCombo(int count);
+    float comboLevel() const;
+    float comboBonusRate() const { return comboLevel(); }
+
+    // ---- Pause and Hud ----
+
+    /// The ids by which a tutorial names `hudElements`.
+    static constexpr std::array<std::string_view, 7> hudElementIds{"joystick", "melee", "skill0", "skill1",
+                                                                   "skill2",   "ulti",  "shield"};
+    bool isPaused = false;
+    /// The computer plays the player's side, and the enemy's.
+    bool isAuto = false, isAuto2 = true;
+
+    void OnPauseClicked();
+    void ShowPauseMenu(bool isShown);
+    /// An arena match never stops. Any other resumes through a countdown.
+    void Pause(bool paused);
+    void ResumeGame();
+    void ActualResumeGame();
+    void StartResuming();
+    void OnFinishResume();
+    void OnFinishHideResume();
+    void OnChange_SettingBackground(bool val);
+    void OnChange_SettingForeground(bool val);
+    void OnChange_SettingGrass(bool val);
+    void OnChange_SettingLeaf(bool val);
+    void OnChange_SettingDistortion(bool val);
+    void OnChange_SettingLightshaft(bool val);
+    void OnChange_SettingLockfps(bool val);
+
+    void ResetHUD();
+    void OnTwnAlpha_cgAllHud_finish();
+    void PlayClickEffect();
+    void OnFinish_twnAlpha_imgClickTarget();
+    void OnClickSkillSlot0();
+    void OnClickSkillSlot1();
+    void OnClickSkillSlot2();
+    void OnAutoClicked(bool val);
+    void OnAuto2Clicked(bool val);
+    void DimScreen(bool isDimmed);
+    void ZoomTo(Vec3 position, float zoomSize, float dur);
+
+    // ---- Results, GalaxyResults, Reports and Rewards ----
+
+    /// The player's hits, and after the booking the score of the match.
+    float score = 0;
+    /// The winning team, or -1.
+    int gameWinner = -1;
+    float expMult = 1;
+    float rewardGold = 0, rewardRep = 0, rewardExp = 0;
+    int rewardFragDestiny = 0, rewardGlory = 0, emblemDupGold = 0;
+    /// Item id to amount, as the scoreboard lists them.
+    Json rewardItems;
+    bool isDroppingEmblem = false;
+    bool isFirstTimeWinSystemBoss = false, isFirstTimeWinThisNode = false;
+    bool isPlanetConquered = false, isSystemConquered = false, isAllBossesKilled = false;
+
+    /// Books a decided match as one write of the save and shows the scoreboard, or else starts the next round.
+    void ValidateScore();
+    void SaveStamina();
+    void SaveHealthArena(bool saveGame);
+    bool GetChanceDropEmblem() const;
+    /// The gold that beating the galaxy opponent is worth before any bonus.
+    static float GalaxyGoldBase();
+    /// For analytics: a versus run has ended, by a loss or by leaving it.
+    void ReportVersusRun(bool hasQuit) const;
+
+    // ---- AfterMatch ----
+
+    /// A tutorial ran in this match, so no advert follows it.
+    bool isOnTutorialStage = false;
+    bool watchedVideoReward = false;
+
+    static bool admobEnabled();
+    static void InitVersusHeroIds();
+    /// Goes on to the next bout of a versus run.
+    void OnClickContinue();
+    /// Leaves the match or, without `quit`, plays it again.
+    void CloseScoreBoard(bool quit);
+    void onShowIntersFinish();
+
+    // ---- DebugTools ----
+
+    /// The match stands still, and each touch replays the scoreboard.
+    bool isDebug = false;
+    /// Overrides the computer's level from 0 on.
+    int debugSelectedAILevel = -1;
+    bool isQueuedForDebugChange = false, isDebugCanDie = false, isFastRegen = false, isSloMoRecoverPrevented = false;
+    int EnvStatus = 2;
+
+    /// In the development environment, or with a debug login.
+    static bool IsDebugUser();
+    void OnDebugToggle();
+    void OnDebugClicked();
+    void OnEnvClicked();
+    void DebugToggleCharacters();
+    void ToggleEnemy();
+    void ShowHUD(bool isShown);
+    void ToggleHUD();
+    void ToggleBlueScreen();
+    void DebugSlowMo();
+    void OnDebugSelectMap(int index);
+    void OnDebugSelectAI(int index);
+    void OnDebugSelectHero(int index);
+    void OnDebugSelectEnemy(int index);
+    void OnDebugUnlockAll();
+    void OnClickDebugToggleCanDie(bool isOn);
+    void OnClickDebugToggleRegen(bool isOn);
+    void RefreshCanDie(bool ignoreTraining);
+    void RefreshFastRegen();
+
+    // ---- What the scene provides ----
+
+    Ref<CharController> charCtrl;
+    /// The enemy's controller, and the one that can play the player's side.
+    Ref<AIController> aiCtrl, aiCtrl2;
+    Ref<TutorialManager> tutMan;
+    Ref<DialogBox> dialogBox;
+    Ref<CharHud> charHudLeft, charHudRight;
+    Ref<ScoreBoard> scoreBoard;
+    Ref<PopUpReviveAP> popUpRevive;
+    Ref<IngameDebugManager> debugManager;
+    Ref<AIDebugger> aiDebugger;
+    Ref<TargetLock> targetLock;
+    Ref<PowerMult> uiPowerMult;
+    Ref<BombTarget> objBombTarget0, objBombTarget1;
+    Ref<TweenAlpha> twnAlpha_landingPlayer, twnAlpha_landingBoss;
+
+    /// The parents of the fighters, of pooled skills and effects, of markers in the world and of numbers on screen.
+    Ref<SceneObject> stageContainer, projectileContainer, critContainer, floatingTextContainer;
+    Ref<UiRect> uiRoot;
+    Ref<UiGroup> cgAllHud;
+    std::vector<Ref<SceneObject>> hudElements;
+    Ref<Text> txtCombo;
+    Ref<TweenScale> twnScale_combo;
+    Ref<TweenAlpha> twnAlpha_combo;
+    Ref<Dropdown> ddAI;
+    Ref<SceneObject> frozenLight, water2d, objWarningPIP, camPIP;
+    Ref<Particles> effectRevive;
+
+    Ref<SoundSource> asBgm;
+    std::vector<Ref<Sound>> acGetHitLight, acGetHitHeavy, acDie, acGetHitLight_girl, acGetHitHeavy_girl, acDie_girl;
+    std::vector<Ref<Sound>> acMiniShieldHit, acTeleport, acTrueForm, acRevive;
+    Color colorDamageFull, colorDamageBlock, colorDebuffBar, colorFearBar, colorEnvBuff, colorEnvDebuff;
+
+private:
+    friend class RoundSetUp;
+    friend class MatchBooking;
+
+    /// One of the player's bench buttons.
+    struct BenchButton {
+        Ref<PointerEvents> press;
+        Ref<Image> avatar;
+        Ref<ProgressBar> progSwitchDelay, progHP, progUlti;
+        Ref<Tween> twnAlphaUlti;
+
+        void Describe(Fields& fields);
+    };
+
+    void FitToScreen();
+    void PrepareBench();
+    void WriteBackHealth();
+    bool ProcessDebugKey(Key key);
+    void ProcessBackKey();
+
+    Routine _StartGame();
+    void BeginRound();
+    static void UnloadMap();
+    /// Ties a fighter to its side's layer, HUD panel and markers.
+    void JoinSide(const Ref<BaseCharacter>& fighter, int team);
+    /// The same for the side's active fighter, which also takes those over.
+    void LeadSide(const Ref<BaseCharacter>& fighter, int team);
+    static std::shared_ptr<HeroStats> MakeEnemyStats(const std::string& heroId);
+
+    Routine DelayWarmUp();
+    Routine DelayWarmUpFinish();
+    Routine CheckInternetConnection();
+    void SetCurrentWarmUpTime(float value);
+    void ShowWarmUpCount(int count);
+    void RecoverFromSlowMotion();
+    void RunDelays();
+    void RunRoundTimer();
+    void AwardRound(const Ref<BaseCharacter>& winner);
+    void EndGame();
+    void ClaimEnemyEmblem();
+
+    bool CanSwitch(int team, int index, bool forced) const;
+    void SwapFighters(int team, const Ref<BaseCharacter>& incoming);
+    void RefreshBenchButton(int slot);
+    void RunBenchTimers();
+
+    void TrackPointer();
+    void MovePlayerMark();
+    void SelectSkillSlot(int slot);
+
+    Routine DelayValidateScore();
+    Routine DelayClickContinue();
+    Routine ActualCloseScoreBoard();
+    void ChooseNextVersusOpponent();
+    void RunAdvertGate();
+
+    bool CanUsePickers() const { return isTraining || IsDebugUser(); }
+    /// Both whole teams, or the two fighters.
+    Team Contestants() const;
+    void ShowDebugControls();
+    Routine DebugChange();
+    Routine TestSB(float delay);
+
+    int _char0Score = 0, _char1Score = 0;
+    float _remainingGameTime = -1, _currentWarmUpTime = -1, _curSwitchDelay0 = 0, currentDelayTimeStartGame = -1;
+    /// The real time at which an arena player left the app, or -1.
+    float disconnectedTime = -1;
+    bool finishedWarmUp = false, isRoundDecided = false, isMouseDown = false, closeScoreBoardQuit = false;
+    RoutineHandle setUpRoutine, warmUpRoutine;
+
+    Ref<SceneObject> canvasGUI, playerMark, warmUpContainer, imgFight, txtWin;
+    std::vector<Ref<UiRect>> canvasContainers;
+    Ref<UiRect> teamContainer, rectClickTarget;
+    std::array<BenchButton, 2> benchButtons;
+    Ref<Text> textTimer, txtWarmUpTime;
+    /// The three tweens of the time-out text.
+    std::vector<Ref<Tween>> twnTight;
+    Ref<Tween> twnAlpha_cgAllHud, twnProgResumeGame, twnWU_resume;
+    Ref<TweenAlpha> twnAlpha_resume, twnAlpha_Dim;
+    Ref<TweenCameraSize> twnOSize_MainCam;
+    std::vector<Ref<Sound>> bgms_normal, bgms_boss, acWarmUps;
+    Ref<Sound> acVictory, acDefeated;
+
+    Ref<SceneObject> btnAuto, btnAuto2, btnDebugMenu, debugContainer, objBlueScreen, fpsDisplay, testManager;
+    Ref<Text> btnAutoText, btnAuto2Text, btnDebugText, txtBtnEnv;
+    /// Forced on a debug user when set.
+    std::string debugMapId, debugEnemyId;
+    bool isTestIphoneX = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "match/tutorial/TutorialAction.h"
+
+class BaseCharacter;
+
+/// Runs the scripted lessons inside a match. The fighters and the HUD report what the player does; a report that no
+/// step waits for is ignored.
+class TutorialManager : public Behaviour {
+public:
+    /// None until a tutorial has been started in this scene.
+    static inline Ref<TutorialManager> instance;
+
+    /// A tutorial is chosen and has not ended.
+    bool isOn = false;
+    std::string currentTutId;
+    TutorialAction listeningTutAction = TutorialAction::None;
+    /// The beam hits counted for `Hit3Times`.
+    int kameHitTimes = 0;
+    /// While it is not -1 the match does not wind slow motion back.
+    float currentSlomoDuration = -1;
+    /// The foe that the first-launch tutorial brings in near its end.
+    Ref<BaseCharacter> hellPortal;
+
+    void OnCreate() override { instance = this; }
+
+    static bool IsTutorialOn() { return instance && instance->isOn; }
+    static bool IsAwaiting(TutorialAction tutAction) {
+        return IsTutorialOn() && instance->listeningTutAction == tutAction;
+    }
+    static bool isTutDone(const std::string& tutId);
+
+    /// Chooses the next tutorial that is due, and tells whether there is one.
+    bool TryShowNextTut();
+    void ShowTut(const std::string& tutId);
+    static void OnFinishAction(TutorialAction tutAction);
+    /// Records the tutorial as done and restores the match, if it is the one that runs.
+    static void FinishTutorial(std::string tutId);
+};
