@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,10 @@ DesktopHost::DesktopHost(const Options& options)
       input_(display_) {
     // Wait for the screen's refresh, but where the driver allows it, show a late frame at once.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!AudioDevice::Open()) Log::Info("There is no sound device, so the game runs silent.");
 }
+
+DesktopHost::~DesktopHost() { AudioDevice::Close(); }
 
 void DesktopHost::Run(const std::function<void(float)>& step, const std::function<void(bool)>& setFocus) {
     pacer_.Restart();
@@ -67,11 +71,13 @@ void DesktopHost::Handle(const SDL_Event& event) {
 }
 
 void DesktopHost::SleepUntilFocused() {
+    AudioDevice::SetSuspended(true);
     for (SDL_Event event; !hasFocus_ && !quitting_ && SDL_WaitEvent(&event);) {
         Handle(event);
         const bool isExposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
         if (isExposed) display_.Present(renderHeightCap_);
     }
+    AudioDevice::SetSuspended(false);
     pacer_.Restart();
 }
 

@@ -16,6 +16,7 @@ public:
 
     /// Throws, in words fit for the player, when there is no display, no graphics or no usable data folder.
     explicit DesktopHost(const Options& options);
+    ~DesktopHost() override;
 
     /// Steps and draws frames until the game quits or the window is closed. It sleeps while the window has no focus.
     void Run(const std::function<void(float realSeconds)>& step, const std::function<void(bool)>& setFocus);
