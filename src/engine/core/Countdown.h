@@ -16,13 +16,15 @@ struct Countdown {
     constexpr bool IsDue() const { return left <= 0 && left > kOff; }
     constexpr void Stop() { left = kOff; }
 
+    /// Counts down without ever firing, and tells whether it was running.
+    constexpr bool Tick(float dt) {
+        if (!IsRunning()) return false;
+        left -= dt;
+        return true;
+    }
     /// One step: counts down, or else tells, once, that the time is up.
     constexpr bool Expires(float dt) {
-        if (IsRunning()) {
-            left -= dt;
-            return false;
-        }
-        if (!IsDue()) return false;
+        if (Tick(dt) || !IsDue()) return false;
         Stop();
         return true;
     }
