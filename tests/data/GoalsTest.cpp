@@ -8,7 +8,8 @@ namespace {
 const Json& save = ConfigManager::DATA_GAMESAVE;
 
 /// Draws a day on which every quest of `quests` is up.
-void DrawQuests(std::string_view quests, std::string_view savedKeys = "{dailyQuestRandomTime: 1, userStats: {dailyQuestsDone: 0}}") {
+void DrawQuests(std::string_view quests,
+                std::string_view savedKeys = "{dailyQuestRandomTime: 1, userStats: {dailyQuestsDone: 0}}") {
     LoadSmallGame(Format(R"(
 Characters: {{Fire: {{name: Ember, type: 0}}, Ice: {{name: Rime, type: 3}}}}
 Game: {{accountExp: {{doneDailyQuest: [1, 10, 100, 1000]}}}}
@@ -20,7 +21,9 @@ DailyQuest:
   questRewards: {{gold: [5, 5]}}
   numBonusRewards: [3, 3]
   bonusRewards: {{diamond: [7, 7]}}
-)", quests), savedKeys);
+)",
+                         quests),
+                  savedKeys);
     ConfigManager::RandomizeDailyQuests();
 }
 
@@ -41,7 +44,8 @@ Achievements:
   achievementDefeatHero: {label: [One, Two], clones: 2, vars: {defeatHero: all, mode: all}, value: "Beat {defeatHero}", rewards: {}}
   achievementRelativeTeam: {label: Kin, vars: {heroGroup: [A|B]}, value: "Team {heroGroup}", rewards: {}}
   achievementClassCollect: {label: Class, clones: 2, vars: {class: [fire, dark], times: 2}, value: Own, rewards: {}}
-)yaml", "{versusWins: 7, teamHeroes: [B, A], bosses: {A: {unlocked: true}, B: {winsAgainst: {Galaxy: 1}}}}");
+)yaml",
+                  "{versusWins: 7, teamHeroes: [B, A], bosses: {A: {unlocked: true}, B: {winsAgainst: {Galaxy: 1}}}}");
 }
 
 }  // namespace
@@ -58,11 +62,13 @@ TEST(DailyQuests, ANewPlayerGetsOnlyTheTutorialQuest) {
 }
 
 TEST(DailyQuests, DrawnVarsFillTheTextAndScaleTheReward) {
-    const struct { const char *vars, *text, *shown; int gold; } cases[] = {
-        {"{times: [1, 1]}", "Win {times} match(es)", "Win 1 match.", 5},
-        {"{times: 11, dif: 0.5}", "Win {times} match(es).", "Win 11 matches.", 8},
-        {"{times: 3, winHero: [Ice], dif: -0.5}", "{winHero} {times} time(s)", "Rime 3 times.", 2},
-        {"{times: 3, useId: rep}", "用 {useId}。", "用 reputation point。", 5}};
+    const struct {
+        const char *vars, *text, *shown;
+        int gold;
+    } cases[] = {{"{times: [1, 1]}", "Win {times} match(es)", "Win 1 match.", 5},
+                 {"{times: 11, dif: 0.5}", "Win {times} match(es).", "Win 11 matches.", 8},
+                 {"{times: 3, winHero: [Ice], dif: -0.5}", "{winHero} {times} time(s)", "Rime 3 times.", 2},
+                 {"{times: 3, useId: rep}", "用 {useId}。", "用 reputation point。", 5}};
     for (const auto& [vars, text, shown, gold] : cases) {
         DrawQuestWith(vars, text);
         EXPECT_EQ(save["dailyQuests"]["q"]["value"].ToString(), shown);
@@ -71,7 +77,9 @@ TEST(DailyQuests, DrawnVarsFillTheTextAndScaleTheReward) {
 }
 
 TEST(DailyQuests, NearlyDoneIsNotDoneAndFinishingPaysOnce) {
-    DrawQuests("{a: {label: A, value: x, vars: {times: 1000, gainId: gold}}, b: {label: B, value: x, vars: {times: 2, upgradeStat: any}}}");
+    DrawQuests(
+        "{a: {label: A, value: x, vars: {times: 1000, gainId: gold}}, b: {label: B, value: x, vars: {times: 2, "
+        "upgradeStat: any}}}");
     ConfigManager::UpdateDailyQuests_UseItem("gold", 5000);
     ConfigManager::UpdateDailyQuests_GainItem("gold", 996);
     EXPECT_EQ(ProgressOf("dailyQuests", "a"), 99);
@@ -89,11 +97,19 @@ TEST(DailyQuests, NearlyDoneIsNotDoneAndFinishingPaysOnce) {
 }
 
 TEST(DailyQuests, AMatchCountsWhenEveryVarFits) {
-    const struct { const char* vars; bool won, counts; } cases[] = {
-        {"dif: 1", false, true}, {"mode: GALAXY", false, true}, {"mode: Versus", true, false},
-        {"winHero: any", false, false}, {"winHero: any", true, true}, {"defeatClass: ice, playHero: Fire", true, true},
-        {"defeatClass: ice, playHero: Ice", true, false}, {"healthPercLeft: 50", false, true}, {"healthPercLeft: 51", true, false},
-        {"gainId: gold", true, false}};
+    const struct {
+        const char* vars;
+        bool won, counts;
+    } cases[] = {{"dif: 1", false, true},
+                 {"mode: GALAXY", false, true},
+                 {"mode: Versus", true, false},
+                 {"winHero: any", false, false},
+                 {"winHero: any", true, true},
+                 {"defeatClass: ice, playHero: Fire", true, true},
+                 {"defeatClass: ice, playHero: Ice", true, false},
+                 {"healthPercLeft: 50", false, true},
+                 {"healthPercLeft: 51", true, false},
+                 {"gainId: gold", true, false}};
     for (const auto& [vars, won, counts] : cases) {
         DrawQuestWith(Format("{{times: 2, {}}}", vars));
         ConfigManager::UpdateDailyQuests_AP({GameType::Galaxy, "Fire", "Ice", won, 300, 600});
@@ -112,12 +128,17 @@ TEST(Goals, AreShownClaimableFirstAndClaimedLast) {
 
 TEST(Achievements, ADefinitionBuildsARecordForEachTierOrHero) {
     LoadAchievements();
-    const struct { const char *id, *key, *value; } cases[] = {
-        {"achievementWinVersus0", "value", "Win 1 round."}, {"achievementWinVersus2", "label", "Duellist III"},
-        {"achievementWinVersus2", "requires", "achievementWinVersus1"}, {"achievementWinVersus2", "rewards", "{gold: 3, rep: 9}"},
-        {"achievementDefeatHero1", "label", "Two"}, {"achievementDefeatHero1", "vars", "{defeatHero: B, times: 1}"},
-        {"achievementDefeatHero1", "value", "Beat Bolt."}, {"achievementRelativeTeam0", "value", "Team Ash and Bolt."},
-        {"achievementGoldMiner0", "value", "Dig"}};
+    const struct {
+        const char *id, *key, *value;
+    } cases[] = {{"achievementWinVersus0", "value", "Win 1 round."},
+                 {"achievementWinVersus2", "label", "Duellist III"},
+                 {"achievementWinVersus2", "requires", "achievementWinVersus1"},
+                 {"achievementWinVersus2", "rewards", "{gold: 3, rep: 9}"},
+                 {"achievementDefeatHero1", "label", "Two"},
+                 {"achievementDefeatHero1", "vars", "{defeatHero: B, times: 1}"},
+                 {"achievementDefeatHero1", "value", "Beat Bolt."},
+                 {"achievementRelativeTeam0", "value", "Team Ash and Bolt."},
+                 {"achievementGoldMiner0", "value", "Dig"}};
     for (const auto& [id, key, value] : cases) EXPECT_EQ(save["achievements"][id][key], Yaml(value)) << id;
     EXPECT_EQ(save["achievements"].Count(), 9);
     EXPECT_EQ(ConfigManager::BuildAchievementsListData().Count(), 7);
@@ -139,7 +160,9 @@ TEST(Achievements, EachKindFollowsItsOwnCount) {
 
 TEST(Achievements, UnlockExactlyOnceAtTheTarget) {
     LoadAchievements();
-    const struct { int count, progress, exp; } steps[] = {{9960, 99, 0}, {3333, 33, 0}, {10000, 100, 1}, {1, 100, 1}, {20000, 100, 1}};
+    const struct {
+        int count, progress, exp;
+    } steps[] = {{9960, 99, 0}, {3333, 33, 0}, {10000, 100, 1}, {1, 100, 1}, {20000, 100, 1}};
     for (const auto& [count, progress, exp] : steps) {
         ConfigManager::SetAchievementProgress("achievementGoldMiner0", count);
         EXPECT_EQ(ProgressOf("achievements", "achievementGoldMiner0"), progress);

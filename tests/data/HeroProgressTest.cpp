@@ -56,27 +56,34 @@ TEST(Heroes, ExperienceItemsNeedTheGoldAndTheItems) {
 }
 
 TEST(Heroes, ExperienceItemsDropByWeightFromTheirSystemOn) {
-    LoadSmallGame(R"(Equips: {fragExp: {fragExp_1: {}, fragExp_2: {}, fragExp_3: {}, fragExp_4: {}, fragExp_5: {dropStartSystem: 2},
+    LoadSmallGame(
+        R"(Equips: {fragExp: {fragExp_1: {}, fragExp_2: {}, fragExp_3: {}, fragExp_4: {}, fragExp_5: {dropStartSystem: 2},
         fragExp_6: {dropStartSystem: 1}, fragExp_Ice1: {}, fragExp_Ice2: {}, fragExp_Ice3: {}}})");
-    const std::map<std::string, float> weights{{"fragExp_1", 1300}, {"fragExp_2", 1200}, {"fragExp_3", 1100}, {"fragExp_4", 1000},
-        {"fragExp_6", 800}, {"fragExp_Ice1", 1100}, {"fragExp_Ice2", 1000}, {"fragExp_Ice3", 900}};
+    const std::map<std::string, float> weights{{"fragExp_1", 1300},    {"fragExp_2", 1200},  {"fragExp_3", 1100},
+                                               {"fragExp_4", 1000},    {"fragExp_6", 800},   {"fragExp_Ice1", 1100},
+                                               {"fragExp_Ice2", 1000}, {"fragExp_Ice3", 900}};
     constexpr int kDrawsPerWeight = 2;
     std::map<std::string, float> drawn;
-    for (int draw = 0; draw < 8400 * kDrawsPerWeight; ++draw) drawn[ConfigManager::GetExpFragDropId(HeroClass::ICE, 1000, 1000, 1)] += 1.0f / kDrawsPerWeight;
+    for (int draw = 0; draw < 8400 * kDrawsPerWeight; ++draw)
+        drawn[ConfigManager::GetExpFragDropId(HeroClass::ICE, 1000, 1000, 1)] += 1.0f / kDrawsPerWeight;
     EXPECT_EQ(drawn.size(), weights.size());
     for (const auto& [id, weight] : weights) EXPECT_NEAR(drawn[id], weight, 70) << id;
 }
 
 TEST(Heroes, AnAwakenedHeroInheritsThePlaysOfTheBaseForm) {
-    LoadSmallGame("Characters: {A: {}, B: {}, C: {}, Goku: {}, GokuMaster: {}}", R"({bosses: {A: {unlocked: true, timesPlayed: 4},
+    LoadSmallGame("Characters: {A: {}, B: {}, C: {}, Goku: {}, GokuMaster: {}}",
+                  R"({bosses: {A: {unlocked: true, timesPlayed: 4},
         B: {timesPlayed: 99}, C: {unlocked: true, timesPlayed: 4}, Goku: {unlocked: true, timesPlayed: 2}, GokuMaster: {unlocked: true, timesPlayed: 3}}})");
     std::string list;
-    for (const PlayedHero& hero : ConfigManager::GetMostPlayedHeroes(2)) list += Format("{} {};", hero.heroId, hero.timesPlayed);
+    for (const PlayedHero& hero : ConfigManager::GetMostPlayedHeroes(2))
+        list += Format("{} {};", hero.heroId, hero.timesPlayed);
     EXPECT_EQ(list, "GokuMaster 5;A 4;");
 }
 
 TEST(Upgrades, PricesAndDurationsGrowWithTheLevel) {
-    const struct { int level, gold, rep, seconds; } cases[] = {{0, 90, 4, 0}, {1, 100, 5, 6}, {2, 110, 6, 18}, {10, 330, 16, 310}, {40, 16570, 828, 4658}};
+    const struct {
+        int level, gold, rep, seconds;
+    } cases[] = {{0, 90, 4, 0}, {1, 100, 5, 6}, {2, 110, 6, 18}, {10, 330, 16, 310}, {40, 16570, 828, 4658}};
     for (const auto& [level, gold, rep, seconds] : cases) {
         EXPECT_EQ(ConfigManager::GetUpgradeGold(level), gold);
         EXPECT_EQ(ConfigManager::GetUpgradeRep(level), rep);
@@ -89,7 +96,8 @@ TEST(Upgrades, PricesAndDurationsGrowWithTheLevel) {
 }
 
 TEST(Upgrades, StopAtTheTopLevel) {
-    LoadSmallGame("{Characters: {A: {}}, Game: {accountExp: {upgradeStat: [1, 2, 3, 4, 5, 60]}}}", "{bosses: {A: {upgrades: {Mana: 48}}}}");
+    LoadSmallGame("{Characters: {A: {}}, Game: {accountExp: {upgradeStat: [1, 2, 3, 4, 5, 60]}}}",
+                  "{bosses: {A: {upgrades: {Mana: 48}}}}");
     ConfigManager::ApplyUpgrade("A", "Mana", 5);
     EXPECT_EQ(StoredSave()["bosses"]["A"]["upgrades"]["Mana"], Json(50));
     EXPECT_EQ(StoredSave()["userStats"]["userExp"], Json(60));
@@ -128,14 +136,16 @@ TEST(Emblems, OnlyADuplicatePaysGold) {
 
 TEST(Account, TheLevelFollowsTheCurve) {
     ConfigManager::CalcAccountLevelReqs();
-    const std::pair<int, float> cases[] = {{-5, 0}, {0, 1}, {100, 2}, {199, 2.5f}, {298, 3}, {472, 3.5f}, {646 + 572, 5}, {6000000, 50}};
+    const std::pair<int, float> cases[] = {{-5, 0},  {0, 1},      {100, 2},       {199, 2.5f},
+                                           {298, 3}, {472, 3.5f}, {646 + 572, 5}, {6000000, 50}};
     for (const auto& [exp, level] : cases) EXPECT_EQ(ConfigManager::GetAccountLevel(exp), level) << exp;
 }
 
 TEST(Account, AnOldSavesExperienceIsRebuiltFromItsDeeds) {
-    LoadSmallGame(R"({Characters: {A: {}, B: {}}, Game: {accountExp: {rankUpHero: [1, 2], upgradeStat: [10, 20], winGalaxy: [1000],
+    LoadSmallGame(
+        R"({Characters: {A: {}, B: {}}, Game: {accountExp: {rankUpHero: [1, 2], upgradeStat: [10, 20], winGalaxy: [1000],
         donePlanet: [10000], doneAchievement: [0, 100000]}}})",
-                  R"({bosses: {A: {unlocked: true, level: 2, upgrades: {Mana: 11}}, B: {level: 2}},
+        R"({bosses: {A: {unlocked: true, level: 2, upgrades: {Mana: 11}}, B: {level: 2}},
         galaxy: {S: {planets: {P: {isConquered: true, defeatedEnemies: [a, b]}}}}, achievements: {x: {progress: 1, level: 1}}})");
     EXPECT_EQ(ConfigManager::CalcAccExp(), 112123);
     save["bosses"]["A"].Set("level", 3);
@@ -146,9 +156,13 @@ TEST(Account, AnOldSavesExperienceIsRebuiltFromItsDeeds) {
 
 TEST(Vip, RisesOneLevelAtATime) {
     LoadSmallGame(R"(VIP: {vip1: {cost: 100, reward: {gold: 1}, benefit: {galaxyReward: 1.5}},
-        vip2: {cost: 500, reward: {gold: 10}, benefit: {versusLockDur: 20}}, vip3: {cost: 2000}})", "{boughtDiamonds: 600}");
+        vip2: {cost: 500, reward: {gold: 10}, benefit: {versusLockDur: 20}}, vip3: {cost: 2000}})",
+                  "{boughtDiamonds: 600}");
     EXPECT_EQ(ConfigManager::myVIPBenefit.versusLockDur, 30);
-    const struct { int level, gold; float lock, galaxy; } calls[] = {{1, 1, 60, 1.5f}, {2, 11, 20, 1}, {2, 11, 20, 1}};
+    const struct {
+        int level, gold;
+        float lock, galaxy;
+    } calls[] = {{1, 1, 60, 1.5f}, {2, 11, 20, 1}, {2, 11, 20, 1}};
     for (const auto& [level, gold, lock, galaxy] : calls) {
         ConfigManager::RefreshVIP();
         EXPECT_EQ(ConfigManager::myVIPLevel(), level);

@@ -16,10 +16,14 @@ void ExpectStats(const StatTable& actual, const StatTable& expected) {
 
 TEST(HeroStats, UpgradeAmountsFollowEachStatsCurve) {
     LoadSmallGame("Upgrades: {Health: {incr: [10, 12, 0, 0, 0, 20]}}");
-    const struct { const char* stat; int level; float amount; } cases[] = {
-        {"Armor", 0, 0}, {"Armor", 10, 0.13f}, {"Resist", 50, 0.636f}, {"Melee", 5, 0.1f},
-        {"Health", 9, 90}, {"Health", 10, 120}, {"Health", 50, 1000}, {"CritRate", 10, 0}};
-    for (const auto& [stat, level, amount] : cases) EXPECT_FLOAT_EQ(ConfigManager::GetUpgradeAmount(stat, level), amount) << stat << level;
+    const struct {
+        const char* stat;
+        int level;
+        float amount;
+    } cases[] = {{"Armor", 0, 0},   {"Armor", 10, 0.13f}, {"Resist", 50, 0.636f}, {"Melee", 5, 0.1f},
+                 {"Health", 9, 90}, {"Health", 10, 120},  {"Health", 50, 1000},   {"CritRate", 10, 0}};
+    for (const auto& [stat, level, amount] : cases)
+        EXPECT_FLOAT_EQ(ConfigManager::GetUpgradeAmount(stat, level), amount) << stat << level;
 
     const HeroStatUpgrades clamped(60, -3, 0, 0, 0, 0);
     EXPECT_EQ(clamped.GetHighestLevel(), 50);
@@ -34,12 +38,18 @@ Equips:
   consumable:
     dmg_1: {storeCategory: boosts, statBoost: {Spell: 0.2}}
     tf_1: {storeCategory: boosts, statBoost: {Spell: 0.1, UltiChargeRate: 0.1}}
-)", R"({bosses: {Goku: {level: 1, emblem: 0, stamina: 0.9, upgrades: {Health: 5, Melee: 5}}},
+)",
+                  R"({bosses: {Goku: {level: 1, emblem: 0, stamina: 0.9, upgrades: {Health: 5, Melee: 5}}},
         equipped: {emblems: {"0": 3}}, activeBoosters: [dmg_1, tf_1], galaxyMatchBuff: {Health: -0.2}})");
 
     const auto inGalaxy = HeroStats::GetPlayerHeroStats("Goku", GameType::Galaxy);
-    ExpectStats(inGalaxy->finalStats, {{Health, (1000 + 100 + 50) * 1.1f * 0.8f * 1.1f}, {Mana, 220}, {Armor, 0.13f},
-                                       {Melee, (0.3f + 0.2f + 0.1f) * 1.1f + 0.2f}, {Spell, 0.5f}, {UltiChargeRate, 1.1f}, {ExpRate, 1}});
+    ExpectStats(inGalaxy->finalStats, {{Health, (1000 + 100 + 50) * 1.1f * 0.8f * 1.1f},
+                                       {Mana, 220},
+                                       {Armor, 0.13f},
+                                       {Melee, (0.3f + 0.2f + 0.1f) * 1.1f + 0.2f},
+                                       {Spell, 0.5f},
+                                       {UltiChargeRate, 1.1f},
+                                       {ExpRate, 1}});
     EXPECT_EQ(inGalaxy->powerRating, 310);
     EXPECT_EQ(inGalaxy->prAdd_buff, -42);
     EXPECT_EQ(inGalaxy->emblemStats->emblemLevel, 1);
@@ -51,18 +61,22 @@ Equips:
 
 TEST(HeroStats, StaminaScalesDamageInSteps) {
     LoadSmallGame("Characters: {Goku: {Melee: 1.5}}");
-    const std::pair<float, float> cases[] = {{0.2f, 0.2f}, {0.21f, 0.7f}, {0.5f, 0.7f}, {0.9f, 1}, {0.95f, 1.2f}, {1.1f, 1}};
+    const std::pair<float, float> cases[] = {{0.2f, 0.2f}, {0.21f, 0.7f}, {0.5f, 0.7f},
+                                             {0.9f, 1},    {0.95f, 1.2f}, {1.1f, 1}};
     for (const auto& [stamina, factor] : cases) {
         SCOPED_TRACE(stamina);
         ConfigManager::GetHeroData("Goku").Set("stamina", stamina);
         // A stat of exactly 0 takes the bare rate.
-        ExpectStats(HeroStats::GetPlayerHeroStats("Goku", GameType::Galaxy)->finalStats, {{Melee, 1.5f * factor}, {Spell, factor - 1}});
+        ExpectStats(HeroStats::GetPlayerHeroStats("Goku", GameType::Galaxy)->finalStats,
+                    {{Melee, 1.5f * factor}, {Spell, factor - 1}});
     }
 }
 
 TEST(HeroStats, AVersusOpponentMatchesThePlayerAndGrowsWithEachBout) {
-    LoadSmallGame("{Game: {versusIncrRate: 0.1, fireCritRateAdd: 0.05}, Characters: {Mine: {type: 5}, Fire: {type: 0}, Dark: {type: 1}}}",
-                  "{bosses: {Mine: {level: 1, upgrades: {Spell: 7}}}}");
+    LoadSmallGame(
+        "{Game: {versusIncrRate: 0.1, fireCritRateAdd: 0.05}, Characters: {Mine: {type: 5}, Fire: {type: 0}, Dark: "
+        "{type: 1}}}",
+        "{bosses: {Mine: {level: 1, upgrades: {Spell: 7}}}}");
     const auto enemy = HeroStats::GetEnemyHeroStats("Fire", GameType::Versus, "Mine");
     ExpectStats(enemy->finalStats, {{Health, 1170 * 1.2f}, {Mana, 234}, {Melee, 0.34f + 0.2f}, {CritRate, 0.05f}});
     EXPECT_TRUE(HeroStats::GetPlayerHeroStats("Mine", GameType::Versus, "Fire")->addedStats_classOp.empty());
@@ -75,12 +89,17 @@ TEST(HeroStats, AVersusOpponentMatchesThePlayerAndGrowsWithEachBout) {
 
 TEST(HeroStats, VersusOpponentsWearEmblemsAsTheyLevelUp) {
     LoadSmallGame(R"({Characters: {Foe: {}}, Equips: {emblem: {"0": {stats: {}}, "1": {stats: {}}}}})");
-    const struct { int level; float chance; int emblemLevel; } cases[] = {{1, 0, 0}, {2, 0.65f, 0}, {5, 1, 1}};
+    const struct {
+        int level;
+        float chance;
+        int emblemLevel;
+    } cases[] = {{1, 0, 0}, {2, 0.65f, 0}, {5, 1, 1}};
     for (const auto& [level, chance, emblemLevel] : cases) {
         constexpr int kDraws = 400;
         int worn = 0;
         for (int draw = 0; draw < kDraws; ++draw) {
-            const auto emblem = HeroStats::GetLinearHeroStats("Foe", GameType::Versus, "", nullptr, 1, level, 0)->emblemStats;
+            const auto emblem =
+                HeroStats::GetLinearHeroStats("Foe", GameType::Versus, "", nullptr, 1, level, 0)->emblemStats;
             if (!emblem) continue;
             ++worn;
             ASSERT_EQ(emblem->emblemLevel, emblemLevel);
@@ -90,7 +109,8 @@ TEST(HeroStats, VersusOpponentsWearEmblemsAsTheyLevelUp) {
 }
 
 TEST(HeroStats, RatingsAreWeightedSums) {
-    LoadSmallGame("Characters: {Goku: {healthBonus: 1.1}, Hulk: {}, Thor: {}}", "{bosses: {Goku: {unlocked: true}, Hulk: {unlocked: true, level: 1}}}");
+    LoadSmallGame("Characters: {Goku: {healthBonus: 1.1}, Hulk: {}, Thor: {}}",
+                  "{bosses: {Goku: {unlocked: true}, Hulk: {unlocked: true, level: 1}}}");
     EXPECT_EQ(ConfigManager::GetPowerRatingFromStats("", {{Armor, 0.1f}, {MoveSpeed, 99}}), 25);
     EXPECT_EQ(ConfigManager::GetPowerRatingAi("Goku", 0, 0), 123);
     EXPECT_EQ(ConfigManager::GetPowerRatingAi("Hulk", 10, 1), 164);

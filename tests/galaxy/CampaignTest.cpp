@@ -34,7 +34,9 @@ children:
   - {name: Boss, use: NodeMap/Boss, with: {hero: Thor}}
 )";
 
-void UseMap(std::string_view mapId, const std::string& yaml) { Resources::Override(PlanetMap::TemplatePath(mapId) + ".yaml", yaml); }
+void UseMap(std::string_view mapId, const std::string& yaml) {
+    Resources::Override(PlanetMap::TemplatePath(mapId) + ".yaml", yaml);
+}
 
 void LoadCampaign(std::string_view savedKeys = "{}") {
     UseMap("0_0", kLordMap);
@@ -50,7 +52,8 @@ Galaxy:
       TERRA I: {type: "0_1", boss: "", dailyGold: 20, dailyDiamond: 3}
       TERRA II: {type: "0_2", boss: Hulk, dailyGold: 5}
   ODIN: {planets: {ODIN: {}, ODIN I: {}, ODIN II: {}, ODIN III: {}, ODIN IV: {}}}
-)", savedKeys);
+)",
+                  savedKeys);
     ConfigManager::InitGalaxyData();
 }
 
@@ -190,7 +193,9 @@ TEST(NodeMap, ContentIsRolledOnceAStay) {
 }
 
 TEST(NodeMap, ADamagedEntryIsRolledAgain) {
-    LoadCampaign("{galaxy: {TERRA: {planets: {TERRA II: {enemies: {B: {enemyId: Nobody, defeats: 4}}, items: {Loot: {itemId: junk}}}}}}}");
+    LoadCampaign(
+        "{galaxy: {TERRA: {planets: {TERRA II: {enemies: {B: {enemyId: Nobody, defeats: 4}}, items: {Loot: {itemId: "
+        "junk}}}}}}}");
     EXPECT_EQ(Land()["listData"][0], Yaml("{index: 0, label: FIRE, heroClass: 0, value: 1}"));
     EXPECT_EQ(Planet()["enemies"]["B"], Yaml("{enemyId: Goku, defeats: 4}"));
     EXPECT_NE(NodeAt(3)->itemId, NodeItem::NONE);
@@ -222,7 +227,8 @@ TEST(NodeMap, TheShippedMapsKeepTheRules) { EXPECT_EQ(MapProblems(), ""); }
 TEST(NodeMap, ABrokenMapIsReported) {
     UseMap("0_2", Replace(Replace(kForkedMap, "next: [$Boss], items", "items"), "{next: [$Boss]}", "{next: [$B]}"));
     const std::string problems = MapProblems();
-    for (const char* report : {"end at the boss and nowhere else; see Loot", "comes back to B", "out of reach", "Shrine must hold", "totalEnemies of TERRA II"}) {
+    for (const char* report : {"end at the boss and nowhere else; see Loot", "comes back to B", "out of reach",
+                               "Shrine must hold", "totalEnemies of TERRA II"}) {
         EXPECT_TRUE(Contains(problems, report)) << report << " in:\n" << problems;
     }
 }

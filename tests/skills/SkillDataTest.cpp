@@ -18,8 +18,10 @@ SkillData Skill(std::string_view extra) { return SkillData::FromJson(Entry(extra
 }  // namespace
 
 TEST(SkillData, AimIsTrackedByTypeUnlessTheEntrySaysOtherwise) {
-    const std::pair<const char*, TrackType> cases[] = {{"{}", TrackType::None}, {"{type: kame}", TrackType::Horizontal},
-        {"{type: bomb}", TrackType::Vertical}, {"{type: bomb, trackType: 0}", TrackType::None}};
+    const std::pair<const char*, TrackType> cases[] = {{"{}", TrackType::None},
+                                                       {"{type: kame}", TrackType::Horizontal},
+                                                       {"{type: bomb}", TrackType::Vertical},
+                                                       {"{type: bomb, trackType: 0}", TrackType::None}};
     for (const auto& [extra, trackType] : cases) EXPECT_EQ(Skill(extra).trackType, trackType) << extra;
 }
 

@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
+#include "match/GameManager.h"
 
 using enum Achievement;
 
@@ -13,7 +14,7 @@ constexpr int kEntryUpgradeLevel = 5;
 constexpr int kAdvancedUpgradeLevel = 20;
 
 int VersusChainLength() {
-    const int index = 0;  // TODO(GameManager): const int index = GameManager::versusGameIndex;
+    const int index = GameManager::versusGameIndex;
     Log::Info(Format(">>>> achievementSurvival {}", index));
     return index;
 }

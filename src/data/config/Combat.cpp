@@ -1,5 +1,6 @@
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "match/GameManager.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ float ConfigManager::GetArmorFactor(int level) {
 float ConfigManager::GetPRDifBonus(int level) { return Saturate(GetArmorFactor(level) * static_cast<float>(level)); }
 
 float ConfigManager::GetClosestHeight(float currentY) {
-    const std::array<float, 3> heights{};  // TODO(GameManager): const auto& heights = GameManager::heights;
-    return std::ranges::min(heights, {}, [&](float height) { return std::abs(currentY - height); });
+    return std::ranges::min(GameManager::heights, {}, [&](float height) { return std::abs(currentY - height); });
 }
 
 bool ConfigManager::IsAISkillUnlocked(int skillIndex, int powerRating) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/PlanetMap.h"
+#include "match/GameManager.h"
 
 namespace {
 
@@ -144,5 +145,5 @@ void ConfigManager::ResetTeamHealth() {
     DATA_GAMESAVE.Set("teamStaminaMax", -1);
     DATA_GAMESAVE.Set("teamHealth", health);
     DATA_GAMESAVE.Set("teamRevived", revived);
-    // TODO(GameManager): if (GameManager::instance) GameManager::instance->isTeamHealthReset = true;
+    if (GameManager::instance) GameManager::instance->isTeamHealthReset = true;
 }

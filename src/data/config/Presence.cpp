@@ -47,11 +47,7 @@ void ConfigManager::GrantStaminaForTimeAway() {
     if (leftAt < 1) return;
     // A clock set back must not drain the bars.
     const double secondsAway = std::max((FirebaseMP::GetServerTime() - DateTime(leftAt)).TotalSeconds(), 0.0);
-    const float gain = staminaPerSec * static_cast<float>(secondsAway);
-    for (const Json& hero : DATA_GAMESAVE["bosses"].Values()) {
-        const float stamina = hero["stamina"].ToFloat();
-        if (stamina < 1) hero.Set("stamina", Clamp01(stamina + gain));
-    }
+    GrowStamina(static_cast<float>(secondsAway));
 }
 
 void ConfigManager::OnQuit() {
