@@ -1,7 +1,7 @@
 """The game's mark: a winged vane in a ring of the six classes, over the name."""
 from art import *
 
-WIDTH, HEIGHT = 1120, 640
+WIDTH, HEIGHT = 1120, 740
 X, Y = WIDTH / 2, 236
 METAL = gradient(GOLD_LIGHT, GOLD, GOLD_DARK)
 
@@ -30,9 +30,9 @@ def vane():
 
 def name():
     def lettering(fill, drop, rim, width):
-        return text("BRAWLVANE", X, 586 + drop, 226, fill, stroke=rim, stroke_width=width, letter_spacing=6)
+        return text("BRAWLVANE", X, 662 + drop, 226, fill, stroke=rim, stroke_width=width, letter_spacing=6)
 
     return lettering(INK, 14, INK, 36) + lettering(INK, 0, INK, 36) + lettering(GOLD_DARK, 6, "#8a2a12", 10) + lettering(METAL, 0, GOLD_LIGHT, 3)
 
 
-sprite("UI/Logo", mirrored(wing(), X) + seal() + vane() + name(), WIDTH, HEIGHT, scale=1.25)
+sprite("UI/Logo", move(mirrored(wing(), X) + seal() + vane() + name(), 0, 36), WIDTH, HEIGHT, scale=1.25)

@@ -74,7 +74,8 @@ TEST_F(Boot, AnOldSaveTakesEveryMigration) {
     ChangeTable("GameSave", [](const Json& save) { save.Remove("versusCooldownFixed"); });
     Store(R"({"isFirstTime": false, "timePlayed": 120, "gold": 5, "glory": 2, "gloryRate": 180, "settingFixed": "2.0.0",
         "versusCooldown":"dmgBooster": 3, "consumable": {"old": {"heal_1": 4, "revive_1": 0}},
-        "bosses": {"Goku": {"exp": 100, "upgrades": {"Health": 2}}, "Green Arrow": {"exp": 250, "unlocked": true}},
+        "bosses": {"Goku": {"exp": 100, "upgrades": {"Health": 2}},
+                   "Green Arrow": {"exp": 250, "unlocked": true, "upgrades": {}}},
         "equipped": {"emblems": {"0": 1, "1": 1}}, "teamHeroes": ["Goku", "Empty", "Empty", "Empty", "Empty", "Hulk"],
         "teamHealth": [1, 1, 1, 1, 1, 1], "teamRevived": [0, 0, 0, 0, 0, 0],
         "currentStarSystem": "TERRA", "currentPlanet": "TERRA",
@@ -164,7 +165,11 @@ TEST_F(Boot, AMutatedSaveEitherLoadsOrIsKeptWordForWord) {
     Launch();
     const Json sound = StoredSave();
     Random random(7);
-    for (const std::string& key : sound.Keys()) {
+    std::vector<std::string> keys = sound.Keys();
+    for (const char* deepKey : {"galaxy", "bosses", "userStats", "events", "achievements"}) {
+        keys.insert(keys.end(), 20, deepKey);
+    }
+    for (const std::string& key : keys) {
         World::Quit();
         const Json save = sound.Clone();
         Mutate(save, key, random);

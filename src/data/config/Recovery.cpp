@@ -1,3 +1,4 @@
+#include "arena/UserStats.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 
@@ -8,6 +9,7 @@ constexpr std::string_view kLastLoadedEntry = "GameSaveLastLoaded";
 constexpr std::string_view kDamagedEntryStem = "GameSaveDamaged";
 
 void ReadEventDates() {
+    if (ConfigManager::DATA_GAMESAVE["events"].IsArray()) Fail("the events are a list");
     for (const auto& [name, record] : ConfigManager::DATA_GAMESAVE["events"].Members()) {
         if (!record.IsObject()) Fail("the event \"{}\" is no record", name);
         for (const char* key : {"start", "end", "next"}) DateTime(record.Get(key, 0).ToLong());
@@ -25,6 +27,8 @@ void ReadWhatTheBootNeeds() {
     for (const char* key : {"isFirstTime", "pushNotification", "doneTutorialGUI"}) save[key].ToBool();
     for (const Json& hero : save["bosses"].Values()) hero["stamina"].ToFloat();
     ReadEventDates();
+    UserStats::CalculateLocal();
+    if (save["userStats"]["vipLevel"].ToInt() < 0) Fail("the VIP level is negative");
     ConfigManager::ReportPlayerProperties();
     ConfigManager::GetDailyGold();
     ConfigManager::CheckUnclaimedDailyQuest();
