@@ -1,5 +1,6 @@
 // The default save starts a new player, and is also merged into every stored save at every load.
 
+#include "arena/UserStats.h"
 #include "data/ConfigManager.h"
 #include "data/CurrencyType.h"
 #include "data/checks/TableEntry.h"
@@ -55,10 +56,12 @@ CONTENT_RULE(DefaultSaveHoldsWhatIsReadUntested) {
     save["refreshed"].ExpectInts("dailyQuest promo versus");
     save["dailyReward"].ExpectInts("indexRound dayAmount day month");
     save["tutorial"]["Level1"].ExpectFlags("isDone");
-    save["userStats"].ExpectKeyOrder(Split(
-        "userExp vipLevel heroesUnlocked totalPower galaxyMatches galaxyWins versusMatches versusWins versusMaxStreak "
-        "soloMatches soloWins teamMatches teamWins dailyQuestsDone highestSoloRank highestTeamRank mostPlayed",
-        ' '));
+
+    const TableEntry stats = save["userStats"];
+    for (const UserStatType type : EnumValues<UserStatType>()) stats.ExpectInts(EnumName(type));
+    for (const std::string& key : stats.Keys()) {
+        if (key != "mostPlayed") stats.ExpectNameOf<UserStatType>(key);
+    }
 }
 
 CONTENT_RULE(DefaultSaveDoesNoHarmWhenMergedIn) {
