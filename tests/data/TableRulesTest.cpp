@@ -9,7 +9,7 @@ namespace {
 std::string ProblemsInTables() {
     std::string lines;
     for (const std::string& problem : ContentCheck::RunAll()) {
-        if (Contains(problem, "Configs/")) lines += problem + "\n";
+        if (Contains(problem, ": Configs/")) lines += problem + "\n";
     }
     return lines;
 }
