@@ -3,10 +3,12 @@
 #include "arena/FirebaseMP.h"
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
+#include "data/HeroStats.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/InputField.h"
 #include "host/Host.h"
+#include "match/GameManager.h"
 #include "menus/SceneLoadingBar.h"
 #include "store/crossads/CrossAdsManager.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kFrameRate = 50;
 constexpr int kDevelopmentFrameRate = 120;
+constexpr int kTutorialUpgradeLevel = 9;
 
 void SeedLifetimeCounters() {
     if (ConfigManager::GoldGained() == 0) ConfigManager::SetGoldGained(ConfigManager::GetCurrency(CurrencyType::gold));
@@ -42,11 +45,14 @@ void StartCrossPromotion() {
 }
 
 void SetUpTutorialFight() {
-    // TODO(GameManager): if (GameManager::debugDisableTut) return;
+    if (GameManager::debugDisableTut) return;
+    const auto trained = [](const std::string& heroId) {
+        return HeroStats::GetLinearHeroStats(heroId, GameType::Training, "", nullptr, 1, 0, kTutorialUpgradeLevel);
+    };
     BufferManager::toGame = true;
-    // TODO(GameManager): GameManager::mapId = ConfigManager::baseMapIds.front();
-    // TODO(GameManager): char0stats and char1stats = HeroStats::GetLinearHeroStats(id, Training, "", nullptr, 1, 0, 9)
-    // for ConfigManager::CONFIG_Game["tutorialHero"] and "GreenArrow".
+    GameManager::mapId = ConfigManager::baseMapIds.front();
+    GameManager::char0stats = trained(ConfigManager::CONFIG_Game["tutorialHero"].ToString());
+    GameManager::char1stats = trained("GreenArrow");
     Log::Info("IS FIRST TIME!");
 }
 

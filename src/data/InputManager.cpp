@@ -5,6 +5,7 @@
 #include "data/helpers/Persistent.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
+#include "match/GameManager.h"
 
 REGISTER_BEHAVIOUR(InputManager);
 
@@ -22,12 +23,11 @@ void InputManager::OnFrame() {
 
 bool InputManager::ProcessKey(Key key) {
     Ref<BaseGameObject> menus;  // TODO(GUIManager2): const Ref<GUIManager2> menus = its instance
-    Ref<BaseGameObject> match;  // TODO(GameManager): const Ref<GameManager> match = GameManager::instance
     if (key == Key::Escape && ConfigManager::isOnGUITutorial && menus) {
         ConfigManager::ShowToast("Cannot go back.");
         return false;
     }
-    if (match) return match->ProcessKey(key);
+    if (GameManager::instance) return GameManager::instance->ProcessKey(key);
     return menus && menus->ProcessKey(key);
 }
 

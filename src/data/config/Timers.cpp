@@ -2,6 +2,7 @@
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "match/GameManager.h"
 #include "store/crossads/NetworkUtils.h"
 
 namespace {
@@ -63,9 +64,7 @@ bool ConfigManager::hasInternet() {
     return _hasInternet;
 }
 
-bool ConfigManager::IsMatchRunning() {
-    return false;  // TODO(GameManager): return GameManager::instance != nullptr;
-}
+bool ConfigManager::IsMatchRunning() { return GameManager::instance != nullptr; }
 
 void ConfigManager::DailyRefresh(bool forced) {
     Log::Info("DAILY REFRESH " + Json(forced).ToString());
