@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Toggle.h"
+#include "match/audio/AudioManager.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ void AddItemIcon(const std::string& id, const Ref<Sprite>& icon) {
     if (!ConfigManager::itemIcons.emplace(id, icon).second) {
         Fail("Configs/Equips.json: the item \"{}\" is named like a hero or a currency", id);
     }
-}
-
-void OnButtonClick() {
-    // TODO(AudioManager): if there is one, its OnButtonClick().
-}
-
-void OnToggleClick([[maybe_unused]] bool isOn) {
-    // TODO(AudioManager): if there is one, its OnToggleClick(isOn).
-}
-
-void OnButtonDown() {
-    // TODO(AudioManager): if there is one, its OnButtonDown().
 }
 
 }  // namespace
@@ -61,11 +50,13 @@ Ref<Sprite> ConfigManager::GetHeroSprite(std::string_view heroId, HeroSprite typ
 }
 
 void ConfigManager::AttachUIAudio(const Ref<SceneObject>& targetParent) {
-    for (const Ref<Button>& button : targetParent->GetAllInChildren<Button>()) button->onClick.Connect(OnButtonClick);
-    for (const Ref<Toggle>& toggle : targetParent->GetAllInChildren<Toggle>()) toggle->onChanged.Connect(OnToggleClick);
+    for (const Ref<Button>& button : targetParent->GetAllInChildren<Button>())
+        button->onClick.Connect(AudioManager::OnButtonClick);
+    for (const Ref<Toggle>& toggle : targetParent->GetAllInChildren<Toggle>())
+        toggle->onChanged.Connect(AudioManager::OnToggleClick);
     for (const Ref<PointerEvents>& trigger : targetParent->GetAllInChildren<PointerEvents>()) {
         if (trigger->onDown.IsConnected() && trigger->Object()->Tag() != "IgnoreAudio") {
-            trigger->onDown.Connect(OnButtonDown);
+            trigger->onDown.Connect(AudioManager::OnButtonDown);
         }
     }
 }

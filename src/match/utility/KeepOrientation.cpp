@@ -1,0 +1,7 @@
+#include "match/utility/KeepOrientation.h"
+
+#include "engine/Engine.h"
+
+REGISTER_BEHAVIOUR(KeepOrientation);
+
+void KeepOrientation::Describe(Fields& fields) { OPTIONAL_FIELDS(rotation); }

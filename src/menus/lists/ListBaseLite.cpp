@@ -1,0 +1,5 @@
+#include "menus/lists/ListBaseLite.h"
+
+#include "engine/scene/Registry.h"
+
+REGISTER_BEHAVIOUR(ListBaseLite);
