@@ -1,0 +1,10 @@
+#pragma once
+
+#include "match/maps/HazardFighter.h"
+
+/// A small fighter sent by a spawner. Others are not pushed away by its body, and its death decides nothing.
+class MinionBase : public HazardFighter {
+public:
+    /// Falls, and then returns to the pool.
+    void Die() override;
+};
