@@ -78,3 +78,4 @@ sprite("Effects/IceBlock",
        + path([(30, 64), (70, 30), (62, 150), (34, 276), (10, 170)], WHITE, opacity=0.3)
        + path([(122, 6), (168, 58), (192, 160), (170, 276), (140, 130)], "#2a7fe0", opacity=0.3)
        + line([(96, 52), (112, 170), (84, 276)], WHITE, 2, opacity=0.6), 200, 280)
+sprite("Effects/Notice", outlined([(8, 6), (36, 6), (29, 46), (15, 46)], GOLD) + outlined(disc(22, 61, 8), GOLD), 44, 76)
