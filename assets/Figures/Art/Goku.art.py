@@ -1,5 +1,5 @@
 """The crimson horned flame knight."""
-from inking import *
+from Figures.Art.inking import *
 
 RED, DEEP, SUIT, GILT, EMBER = "#ea432c", "#a3202f", "#35213f", "#ffb838", "#ffc23e"
 

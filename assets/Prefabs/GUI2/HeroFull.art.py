@@ -1,0 +1,31 @@
+"""The heroes' pictures in the menus; docs/rig.md lists them."""
+from art import *
+from Figures.Art.sitters import SITTERS, Sitting
+from UI.plates import chamfered
+
+
+def card(picture, width, height):
+    return clip(picture, chamfered(width, height, width / 10, 6)), width, height
+
+
+def badge(sitting):
+    shape, colour = chamfered(160, 160, 26, 8), sitting.sitter.colour
+    return (path(shape, radial(shade(colour, 0.25), shade(colour, 0.85), radius=0.7)) + clip(sitting.close(160, 160, 105, 0.46), shape)
+            + outlined(shape, "none", 10) + outlined(shape, "none", 4, colour))
+
+
+for hero in SITTERS:
+    plain, true = Sitting(hero), Sitting(hero, true_form=True)
+    pictures = [
+        (plain.whole(640, 640, 335), 640, 640),
+        card(plain.close(240, 320, 175, 0.36), 240, 320),
+        card(plain.close(360, 480, 215, 0.32), 360, 480),
+        (badge(plain), 160, 160),
+        (plain.close(200, 200, 125, 0.42), 200, 200),
+        (plain.close(160, 160, 88, 0.5), 160, 160),
+        card(plain.close(240, 560, 290, 0.27), 240, 560),
+        card(true.close(240, 320, 205, 0.42), 240, 320),
+    ]
+    for index, picture in enumerate(pictures):
+        sprite(f"Prefabs/GUI2/HeroFull/{hero}#{index}", *picture, scale=1.25 if index in (1, 7) else 1)
+    sprite(f"Prefabs/GUI2/HeroFull/FormLanding/{hero}", *card(plain.close(300, 400, 195, 0.34), 300, 400))
