@@ -25,8 +25,8 @@ std::optional<Json> ReadYaml(std::string_view path, std::string_view ending) {
 
 /// Lays a file, after those that it includes, over `merged`: maps entry by entry, anything else whole.
 void Merge(const Json& merged, const Json& file, int depth) {
-    CheckKeys(file,
-              {"include", "poses", "clips", "parameters", "default", "fade", "choices", "any", "states", "layers"});
+    CheckKeys(file, {"include", "limbs", "poses", "clips", "parameters", "default", "fade", "choices", "any", "states",
+                     "layers"});
     for (const Json& path : AsList(file.Get("include"))) {
         if (depth >= kDeepestInclude) path.Reject("the includes go round in a circle");
         std::optional<Json> included = ReadYaml(path.ToString(), kClipsEnding);

@@ -55,6 +55,14 @@ struct GraphLayer {
     std::vector<std::string> DeadEnds() const;
 };
 
+/// Three bones that clips pose through a goal: an entry of the graph's bones that no object need stand for.
+struct GraphLimb {
+    size_t goal = 0;
+    std::string upper;
+    std::string lower;
+    std::string end;
+};
+
 /// The clips, parameters and layers of states that animators share; docs/animation.md gives the format.
 class AnimationGraph : public Tracked {
 public:
@@ -65,6 +73,7 @@ public:
     int FindParameter(std::string_view name) const;
 
     std::vector<std::string> bones;
+    std::vector<GraphLimb> limbs;
     std::map<std::string, AnimationClip, std::less<>> clips;
     std::vector<GraphParameter> parameters;
     /// At least one.

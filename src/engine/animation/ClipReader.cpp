@@ -60,9 +60,13 @@ void CloseLoop(AnimationClip& clip) {
 }  // namespace
 
 ClipReader::ClipReader(const Json& source, AnimationGraph& graph)
-    : poses_(source.Get("poses")), clips_(source.Get("clips")), graph_(graph) {}
+    : limbs_(source.Get("limbs")), poses_(source.Get("poses")), clips_(source.Get("clips")), graph_(graph) {}
 
 void ClipReader::ReadAll() {
+    for (const auto& [goal, bones] : AsEntries(limbs_)) {
+        if (!bones.IsArray() || bones.Count() != 3) bones.Reject("a limb is [upper, lower, end]");
+        graph_.limbs.push_back({BoneIndex(goal), bones[0].ToString(), bones[1].ToString(), bones[2].ToString()});
+    }
     for (const auto& [name, written] : AsEntries(clips_)) graph_.clips[name] = ReadClip(name, written);
 }
 

@@ -34,6 +34,7 @@ private:
     void AddBone(const std::string& name, const Json& written, Values& values);
     size_t BoneIndex(const std::string& name);
 
+    Json limbs_;
     Json poses_;
     Json clips_;
     AnimationGraph& graph_;

@@ -28,11 +28,21 @@ Rig::Rig(const AnimationGraph& graph, SceneObject& root) : rest_(graph.bones.siz
     for (size_t index = 0; index < graph.bones.size(); ++index) {
         if (const Ref<SceneObject> object = FindBone(root, graph.bones[index])) AddBone(index, *object, animated);
     }
+    for (const GraphLimb& limb : graph.limbs) {
+        const Ref<SceneObject> upper = FindBone(root, limb.upper);
+        const Ref<SceneObject> lower = FindBone(root, limb.lower);
+        const Ref<SceneObject> end = FindBone(root, limb.end);
+        if (upper && upper->Parent() && lower && end) limbs_.emplace_back(limb.goal, Limb(upper, lower, end));
+    }
 }
 
 void Rig::Show(const RigPose& pose) const {
     for (const Bone& bone : bones_) {
         if (bone.object) ShowBone(bone, pose);
+    }
+    for (const auto& [goal, limb] : limbs_) {
+        const Vec2 offset(pose.at(SlotOf(goal, BoneChannel::X)), pose.at(SlotOf(goal, BoneChannel::Y)));
+        limb.Reach(offset, pose.at(SlotOf(goal, BoneChannel::Rotation)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatedPosition.h"
 #include "engine/animation/AnimatedTint.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Limb.h"
 
 class AnimationGraph;
 
@@ -38,5 +39,7 @@ private:
     static void ShowBone(const Bone& bone, const RigPose& pose);
 
     std::vector<Bone> bones_;
+    /// Each with the index of its goal among the graph's bones.
+    std::vector<std::pair<size_t, Limb>> limbs_;
     RigPose rest_;
 };
