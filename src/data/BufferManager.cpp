@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "host/Host.h"
 #include "match/GameManager.h"
+#include "menus/GUIManager2.h"
 #include "menus/SceneLoadingBar.h"
 #include "store/crossads/CrossAdsManager.h"
 
@@ -32,7 +33,7 @@ void RecordLaunch(DateTime now) {
     if (save["lastLogin"].ToLong() < 1) ConfigManager::RecordLastLogin();
     if (save["isFirstTime"].ToBool() || save["firstLaunch"].ToLong() == 0) save.Set("firstLaunch", now.Ticks());
     if (ConfigManager::GetSavedDate("lastAppLaunch").Date() != now.Date()) {
-        // TODO(GUIManager2): GUIManager2::isFirstDailyAppLaunch = true;
+        GUIManager2::isFirstDailyAppLaunch = true;
     }
     save.Set("lastAppLaunch", now.Ticks());
     ConfigManager::SaveGame();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "match/GameManager.h"
+#include "menus/GUIManager2.h"
 
 REGISTER_BEHAVIOUR(InputManager);
 
@@ -22,7 +23,7 @@ void InputManager::OnFrame() {
 }
 
 bool InputManager::ProcessKey(Key key) {
-    Ref<BaseGameObject> menus;  // TODO(GUIManager2): const Ref<GUIManager2> menus = its instance
+    const Ref<GUIManager2> menus = GUIManager2::instance;
     if (key == Key::Escape && ConfigManager::isOnGUITutorial && menus) {
         ConfigManager::ShowToast("Cannot go back.");
         return false;

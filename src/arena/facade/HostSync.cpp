@@ -4,6 +4,7 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/NumberHelpers.h"
 #include "engine/Engine.h"
+#include "menus/GUIManager2.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ Task<bool> FirebaseMP::_OnLogKicked() {
 Routine FirebaseMP::WatchArenaState() {
     while (true) {
         co_await Wait::Seconds(1);
-        // TODO(GUIManager2): only while the menu root exists.
-        if (!myArena || currentArenaState == myArena->currentState) continue;
+        if (!GUIManager2::instance || !myArena || currentArenaState == myArena->currentState) continue;
         if (currentArenaState == ArenaState::going) curAiGameDelay = GetRandomWithin(aiGameDelay) * buffTimeMult;
         if (currentArenaState != ArenaState::end) {
             RelayUpdate();

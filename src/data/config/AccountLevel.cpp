@@ -3,6 +3,7 @@
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "menus/notices/AccExpNotification.h"
 
 using enum AccountExpType;
 
@@ -74,11 +75,10 @@ int ConfigManager::GetAccExpAdd(AccountExpType acType, int index) {
 
 void ConfigManager::AddAccountExp(AccountExpType acType, int index, bool save) {
     const int exp = GetAccExpAdd(acType, index);
-    [[maybe_unused]] const int oldExp = UserStats::GetFromMyStats(UserStatType::userExp);
+    const int oldExp = UserStats::GetFromMyStats(UserStatType::userExp);
     UserStats::AddToMyStats(UserStatType::userExp, exp, true);
     MPLeaderboard::SetScore(LeaderboardType::acclevel, TruncateToInt(GetMyAccountLevel()), true);
-    // TODO(AccExpNotification): if (const auto notice = AccExpNotification::instance()) notice->Show({}, true, acType,
-    // index, exp, oldExp, kNoticeSeconds);
+    if (const auto notice = AccExpNotification::instance()) notice->Show({acType, index, exp, oldExp, kNoticeSeconds});
     if (save) SaveGame();
     AnalyticManager::SetUserProperty("AccountLevel", ToText(GetMyAccountLevel()));
 }

@@ -3,6 +3,7 @@
 #include "data/ExtensionMethods.h"
 #include "data/Goals.h"
 #include "engine/Engine.h"
+#include "menus/notices/CornerNotification.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ Json Records() {
 void Unlock(const std::string& achId, const Json& record) {
     const std::string label = record["label"].ToString();
     Log::Info("UNLOCKED ACHIEVEMENT: " + achId);
-    // TODO(CornerNotification): if (const auto notice = CornerNotification::instance()) notice->Show(true,
-    // ToUpper(label), "成就解锁", ConfigManager::kNoticeSeconds);
+    if (const auto notice = CornerNotification::instance())
+        notice->Show(ToUpper(label), "成就解锁", ConfigManager::kNoticeSeconds);
     ConfigManager::AddAccountExp(AccountExpType::doneAchievement, record["level"].ToInt(), false);
     AnalyticManager::ReportEventParam("成就完成", {"AchievementID", achId, "Label", label});
 }

@@ -2,6 +2,9 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
+#include "menus/GUIManager2.h"
+#include "menus/TopBar.h"
+#include "menus/popups/PopUpWarning.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ void RestoreResources(const Json& save, const Json& old) {
                      save["rep"].ToInt()));
     AddUniqueString(save["titles"], "Veteran");
     AnalyticManager::Instance().ReportEvent("Compensated", save["gold"].ToString());
-    // TODO(TopBar): while the menus are up, refresh the top bar's resources at once.
+    if (GUIManager2::instance) TopBar::instance()->RefreshResource();
 }
 
 void Compensate(const Json& save) {
@@ -80,5 +83,6 @@ void ConfigManager::TryCompensate() {
     }
     if (!DATA_GAMESAVE.ContainsKey("justCompensated")) return;
     DATA_GAMESAVE.Remove("justCompensated");
-    // TODO(PopUpWarning): in the menus show "恢复", "恭喜你! 你的资源和英雄已经恢复。 ", block 0.3 s, wide button.
+    if (GUIManager2::instance)
+        PopUpWarning::instance()->Show("恢复", "恭喜你! 你的资源和英雄已经恢复。 ", PopUpWarning::kNewsBlockSeconds);
 }

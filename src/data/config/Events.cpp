@@ -2,6 +2,7 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
+#include "menus/TopBar.h"
 
 namespace {
 
@@ -57,5 +58,5 @@ void ConfigManager::FixEvent_ftx2() {
 
 void ConfigManager::CheckServerSale() {
     if (GetDaysFromFirstLaunch() <= Count(promoStarterPackIds)) return;
-    // TODO(TopBar): if there is a top bar, RefreshDiamondSale().
+    TopBar::RefreshDiamondSale();
 }

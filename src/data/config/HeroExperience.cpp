@@ -3,6 +3,8 @@
 #include "data/ExtensionMethods.h"
 #include "data/Utils.h"
 #include "engine/Engine.h"
+#include "menus/GUIManager2.h"
+#include "menus/TopBar.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ bool ConfigManager::UseHeroExpFrag(const std::string& heroId, const std::string&
     AddItemToInventory(fragId, -amount, GetCategoryId(fragId), false, ItemSource::UseExpFrag);
     const bool suitsClass = ToUpper(item.Get("class", "").ToString()) == GetHeroClassName(heroId);
     AddExp(heroId, item[suitsClass ? "addExpClass" : "addExp"].ToFloat() * static_cast<float>(amount));
-    // TODO(TopBar): if (GUIManager2::instance) TopBar::instance()->RefreshResource(0);
+    if (GUIManager2::instance) TopBar::instance()->RefreshResource();
     AnalyticManager::ReportEventParam("UseHeroExpFrag", {"FragID", fragId, "HeroID", heroId, "Amount", ToText(amount)});
     if (save) SaveGame();
     return true;

@@ -4,6 +4,7 @@
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "menus/popups/PopUpCongratulation.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool ConfigManager::RewardComeback() {
     if (tier >= CONFIG_Game["pushNotification"].Count()) return false;
     const Json items = CONFIG_Game["pushNotification"][tier];
     AddItemsToInventory(items, ItemSource::Comeback);
-    // TODO(PopUpCongratulation): show `items` as config items under the title "欢迎归来".
+    if (const auto popUp = PopUpCongratulation::instance()) popUp->Show(items, true, {}, "欢迎归来");
     return true;
 }
 

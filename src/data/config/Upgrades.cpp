@@ -3,6 +3,8 @@
 #include "data/DebugManager.h"
 #include "data/Utils.h"
 #include "engine/Engine.h"
+#include "menus/GUIManager2.h"
+#include "menus/popups/PopUpWarning.h"
 
 using enum HeroStatId;
 
@@ -16,8 +18,8 @@ Json SkillConfig(const std::string& heroId, int skillNumber) {
     return ConfigManager::CONFIG_CHARACTERS[heroId][Format("skill_{}", skillNumber)];
 }
 
-void AnnounceSkill([[maybe_unused]] const std::string& title, [[maybe_unused]] const std::string& text) {
-    // TODO(PopUpWarning): if (GUIManager2::instance) PopUpWarning::instance()->Show(title, text, 0, true);
+void AnnounceSkill(const std::string& title, const std::string& text) {
+    if (GUIManager2::instance) PopUpWarning::instance()->Show(title, text);
 }
 
 /// Sets a flag and tells whether it was off before.

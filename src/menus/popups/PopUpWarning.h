@@ -10,6 +10,8 @@ class Text;
 class PopUpWarning : public PopUpBase2 {
 public:
     static Ref<PopUpWarning> instance() { return Utils::Instance<PopUpWarning>(); }
+    /// How long unasked-for news holds off the tap that was meant for the screen beneath.
+    static constexpr float kNewsBlockSeconds = 0.3f;
     /// Runs at every close, until the next `Show` replaces it.
     std::function<void()> OnClosePopUp;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Behaviour.h"
+
+class Graphic;
+class Image;
+class Text;
+
+/// Stands the save's selected hero on the home screen, lit in the colour of the hero's class.
+class HeroShowcase : public Behaviour {
+public:
+    void Describe(Fields& fields) override;
+    void OnActivate() override;
+
+private:
+    void Show(const std::string& heroId);
+
+    /// The figure's parent.
+    Ref<SceneObject> stand;
+    Ref<Text> heroName;
+    Ref<Image> classIcon;
+    std::vector<Ref<Graphic>> lights;
+    /// By class index.
+    std::vector<Color> classColors;
+
+    std::string shownHeroId;
+    Ref<SceneObject> figure;
+};

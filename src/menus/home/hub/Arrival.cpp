@@ -1,0 +1,173 @@
+#include "arena/FirebaseMP.h"
+#include "data/AnalyticManager.h"
+#include "data/BvRemoteConfig.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "host/Host.h"
+#include "match/GameManager.h"
+#include "menus/GUIManager2.h"
+#include "menus/TopBar.h"
+#include "menus/home/FromMainMenu.h"
+#include "menus/popups/PopUpWarning.h"
+#include "menus/popups/PopUpYesNo.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
+
+REGISTER_BEHAVIOUR(FromMainMenu);
+
+namespace {
+
+/// How far each layer moves for a tilt of 1 g.
+constexpr Vec2 kFarLayerSway{150, 30};
+constexpr Vec2 kNearLayerSway{50, 10};
+constexpr float kSwaySpeed = 8;
+constexpr float kFirstLevelRefresh = 0.2f;
+constexpr float kLevelRefreshInterval = 3;
+
+void Sway(const Ref<SceneObject>& layer, Vec2 reach) {
+    const Vec3 goal = WithZ(reach * Flat(Input::Tilt()));
+    if (Near(layer->LocalPosition(), goal)) return;
+    layer->SetLocalPosition(Lerp(layer->LocalPosition(), goal, kSwaySpeed * Time::Delta()));
+}
+
+bool ReturnToPlanet() {
+    const std::string systemId = ConfigManager::DATA_GAMESAVE["currentStarSystem"].ToString();
+    const std::string planetId = ConfigManager::DATA_GAMESAVE["currentPlanet"].ToString();
+    const int system = ConfigManager::GetStarIndexById(systemId);
+    const int planet = system < 0 ? -1 : ConfigManager::GetPlanetIndexById(systemId, planetId);
+    // TODO(FormLanding): FormLanding::sttChapter = system; FormLanding::sttPlanet = planet;
+    if (planet < 0) return false;
+    // TODO(FormLanding): FormBase2::ChangeForm(FormLanding::instance());
+    return true;
+}
+
+/// The sale that the last scoreboard asked for. After a lord's fight it goes back into the queue.
+void OfferSaleAfterMatch() {
+    if (!GameManager::showSalePopUp) return;
+    const int planet = 1;  // TODO(FormLanding): use FormLanding::sttPlanet.
+    if (planet == 0) {
+        ConfigManager::curPopUpSaleQueue.insert(0, "p");
+        return;
+    }
+    // TODO(PopUpStarterPack): TryShow endGameGalaxy if gameTypeJustPlay is Galaxy, endGameVersus if it is Versus.
+    GameManager::showSalePopUp = false;
+}
+
+void OfferSale() {
+    // TODO(PopUpStarterPack): if (PopUpStarterPack::isAlreadyShown) return;
+    if (std::exchange(GUIManager2::isFirstDailyAppLaunch, false)) {
+        // TODO(PopUpStarterPack): add `&& TryShow(dailyAppLaunch)` to the condition, and return here.
+    }
+    OfferSaleAfterMatch();
+    ConfigManager::gameTypeJustPlay = GameType::Training;
+}
+
+}  // namespace
+
+void FromMainMenu::Describe(Fields& fields) {
+    FormBase2::Describe(fields);
+    REQUIRED_FIELDS(container, btnOffer, bgEmblemHContainer, bgHeroHContainer, btnVideoReward, txtVideoRewardTime);
+    REQUIRED_FIELDS(icon_AttentionQuest, icon_AttentionDailyReward, icon_AttentionVideoGift, icon_AttentionStore,
+                    icon_AttentionCube, icon_AttentionHero, icon_AttentionInventory);
+    REQUIRED_FIELDS(listTweenAlpha, listTweenPosition, tweenScale, introTweens);
+    ACTIONS(OpenFormFight, OpenFormCube, OpenFormHero, OpenPopUpQuest, OpenPopUpDailyReward, OpenPopUpTopPlayer,
+            OpenPopUpStore, OpenPopUpInventory, OpenPopUpVideoGift, OnClickGiftCode, OnClickOffer, Pivacy, MoreGame,
+            ShowAD, CheckOffer);
+}
+
+void FromMainMenu::OnActivate() {
+    Utils::PlayTweens(listTweenAlpha, true, true, false);
+    Utils::PlayTweens(listTweenPosition, true, true, false);
+    tweenScale->Restart();
+    if (!GUIManager2::isFirstLoad) {
+        // TODO(FormCube): clear its isBackFormPlanet and isBackFormArena.
+    }
+    isOnEnableDelayed = true;
+    Run(LoadLevelAccount());
+}
+
+void FromMainMenu::OnFrame() {
+    if (std::exchange(isOnEnableDelayed, false)) Arrive();
+    FollowTilt();
+    RefreshVideoReward();
+}
+
+void FromMainMenu::Open() {
+    FormBase2::Open();
+    container->SetActive(true);
+}
+
+void FromMainMenu::OnBackKey() {
+    PopUpYesNo::instance()->Show("退出游戏", "你想要退出游戏吗？", 0, [](bool yes) {
+        if (yes) Host::Current().Quit();
+    });
+}
+
+void FromMainMenu::Arrive() {
+    // TODO(FirebaseMP::ClearRankType): FirebaseMP::ClearRankType();
+    AnalyticManager::SetScreen(ScreenName::MainMenu);
+    CheckAttention();
+    const Ref<TutorialManagerGUI> tutorial = TutorialManagerGUI::instance();
+    tutorial->TryShowNextTut();
+    tutorial->HandleEvent(TutEventConGUI::Open_HomeScreen);
+    if (tutorial->currentTutId.empty()) ConfigManager::TryCompensate();
+    Init();
+    if (!tutorial->isOn) MakeOffers();
+    if (ConfigManager::isOnEditor && BvRemoteConfig::instance) BvRemoteConfig::DisplayData();
+}
+
+void FromMainMenu::Init() {
+    if (std::exchange(isInitiated, true)) return;
+    PlayAnimIntro();
+    if (TutorialManagerGUI::instance()->listeningTutAction != TutorialActionGUI::None) return;
+    ReturnToLastPlayingMode(GameType::Training);
+    if (IsActive()) Welcome();
+    GameManager::justDisconnected = false;
+}
+
+void FromMainMenu::PlayAnimIntro() const { Utils::PlayTweens(introTweens, true, true, true); }
+
+bool FromMainMenu::ReturnToLastPlayingMode(GameType forcedType) {
+    const auto isWanted = [&](GameType mode) { return forcedType == mode || ConfigManager::gameTypeJustPlay == mode; };
+    if (isWanted(GameType::Galaxy)) return ReturnToPlanet();
+    if (isWanted(GameType::Versus)) {
+        // TODO(FormVersus2): ChangeForm(FormVersus2::instance());
+        return true;
+    }
+    if (!isWanted(GameType::Arena)) return false;
+    // TODO(FormFightArena): ChangeForm(FormFightArena::instance()), then its
+    // OpenFormArena(FirebaseMP::selectedRankType).
+    return true;
+}
+
+void FromMainMenu::Welcome() {
+    if (ConfigManager::DATA_GAMESAVE.ContainsKey("displayedWelcome21")) return;
+    ConfigManager::DATA_GAMESAVE.Set("displayedWelcome21", true);
+    const bool hasOlderSave = ConfigManager::HasStoreKey("GameSave", true);
+    const char* text =
+        hasOlderSave ? "你现在已经赢得了这个头衔 '<color=cyan>老手</color>'.\n教程结束后，你的资源和英雄将被恢复。"
+                     : "你现在已经赢得了这个头衔 '<color=cyan>新人</color>'.";
+    PopUpWarning::instance()->Show("欢迎来到Brawlvane", text, PopUpWarning::kNewsBlockSeconds);
+    ConfigManager::SaveGame();
+}
+
+void FromMainMenu::MakeOffers() {
+    OfferSale();
+    if (!ConfigManager::RewardComeback() && CheckAttentionDailyQuest()) OpenPopUpDailyReward();
+}
+
+void FromMainMenu::FollowTilt() const {
+    Sway(bgEmblemHContainer, kFarLayerSway);
+    Sway(bgHeroHContainer, kNearLayerSway);
+}
+
+Routine FromMainMenu::LoadLevelAccount() {
+    co_await Wait::Seconds(kFirstLevelRefresh);
+    for (;;) {
+        TopBar::instance()->LoadLevelAccount();
+        co_await Wait::Seconds(kLevelRefreshInterval);
+    }
+}

@@ -1,0 +1,66 @@
+#include "data/AndroidBridge.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "menus/home/FormFight.h"
+#include "menus/home/FromMainMenu.h"
+#include "menus/popups/PopUpWarning.h"
+
+void FromMainMenu::OpenFormFight() {
+    AndroidBridge::ShowAd();
+    if (ConfigManager::GetTotalHeroesUnlocked() > 0) return ChangeForm(FormFight::instance());
+    PopUpWarning::instance()->Show("没有英雄", "你没有解锁任何英雄。 开箱子解锁英雄。  ");
+}
+
+void FromMainMenu::OpenFormCube() {
+    AndroidBridge::ShowAd();
+    // TODO(FormCube): ChangeForm(FormCube::instance());
+}
+
+void FromMainMenu::OpenFormHero() {
+    AndroidBridge::ShowAd();
+    // TODO(FormHero): ChangeForm(FormHero::instance());
+}
+
+void FromMainMenu::OpenPopUpQuest() {
+    // TODO(PopUpAchievements): PopUpAchievements::instance()->tabOpen = 0; PopUpAchievements::instance()->Open();
+}
+
+void FromMainMenu::OpenPopUpDailyReward() {
+    AndroidBridge::ShowAd();
+    // TODO(PopUpDailyRewards): PopUpDailyRewards::instance()->Open();
+}
+
+void FromMainMenu::OpenPopUpTopPlayer() {
+    // TODO(PopUpLeaderBoard): if (FirebaseMP::myUser) return PopUpLeaderBoard::instance()->Open();
+    // TODO(PopUpLoginFB): PopUpLoginFB::formToOpen = PopUpLeaderBoard::instance(); PopUpLoginFB::instance()->Open();
+}
+
+void FromMainMenu::OpenPopUpStore() {
+    AndroidBridge::ShowAd();
+    // TODO(PopUpStore): PopUpStore::instance()->Open();
+}
+
+void FromMainMenu::OpenPopUpInventory() {
+    AndroidBridge::ShowAd();
+    // TODO(PopUpInventory): PopUpInventory::instance()->Open();
+}
+
+void FromMainMenu::OpenPopUpVideoGift() {
+    AndroidBridge::ShowAd();
+    // TODO(PopUpVideoGifts): PopUpVideoGifts::instance()->Open();
+}
+
+void FromMainMenu::OnClickGiftCode() {
+    // TODO(PopUpGiftCode): PopUpGiftCode::instance()->Open();
+}
+
+void FromMainMenu::OnClickOffer() {
+    AndroidBridge::ShowAd();
+    // TODO(PopUpStarterPack): TryShow(offerButton).
+}
+
+void FromMainMenu::Pivacy() { AndroidBridge::Privacy(); }
+
+void FromMainMenu::MoreGame() { AndroidBridge::MoreGame(); }
+
+void FromMainMenu::ShowAD() { AndroidBridge::ShowAd(); }

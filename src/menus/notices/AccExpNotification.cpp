@@ -1,0 +1,51 @@
+#include "menus/notices/AccExpNotification.h"
+
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
+#include "menus/ProgressBar.h"
+
+REGISTER_BEHAVIOUR(AccExpNotification);
+
+void AccExpNotification::Describe(Fields& fields) {
+    REQUIRED_FIELDS(objLevelUp, txtExp, txtLevel, txtDesc, progExp, tweens, cg);
+    ACTIONS(OnFinishHide);
+    fields.Action("Show", [this](AccountExpType acType, int exp, int oldExp) { Show({acType, 0, exp, oldExp, 0}); });
+}
+
+void AccExpNotification::Show(const AccExpNotiTask& task) {
+    if (currentTask) return queue.push_back(task);
+    currentTask = task;
+    SetActive(true);
+    txtDesc->SetText(
+        ToUpper(ConfigManager::CONFIG_Game["accountExpDesc"][EnumName(task.acType)][task.index].ToString()));
+    txtExp->SetText(Format("+ {} EXP", task.exp));
+    ShowLevel(task.oldExp);
+    if (task.autoHideTime > 0) After(task.autoHideTime, [this] { Hide(); });
+    Utils::PlayTweens(tweens, true, true, true);
+}
+
+void AccExpNotification::Hide() {
+    currentTask.reset();
+    if (queue.empty()) return Utils::PlayTweens(tweens, true, false, true);
+    const AccExpNotiTask latest = queue.back();
+    queue.pop_back();
+    Show(latest);
+}
+
+void AccExpNotification::OnFinishHide() {
+    if (cg->alpha <= 0) SetActive(false);
+}
+
+void AccExpNotification::ShowLevel(int oldExp) const {
+    const float level = ConfigManager::GetMyAccountLevel();
+    const float whole = std::trunc(level);
+    const float progressBefore = ConfigManager::GetAccountLevel(oldExp) - whole;
+    objLevelUp->SetActive(progressBefore < 0);
+    progExp->SetProgress(level - whole);
+    progExp->subFill->SetFill(progressBefore);
+    txtLevel->SetText(whole < ConfigManager::maxAccountLevel ? "LEVEL " + ToText(whole) : "MAX LEVEL");
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/AccountExpType.h"
+#include "data/Utils.h"
+
+class ProgressBar;
+class Text;
+class UiGroup;
+
+/// One gain of account experience.
+struct AccExpNotiTask {
+    AccountExpType acType;
+    /// Which of that kind's descriptions.
+    int index;
+    int exp;
+    int oldExp;
+    /// 0 stays until it is hidden.
+    float autoHideTime;
+};
+
+/// Announces account experience. Gains that arrive while one shows follow it, the latest first.
+class AccExpNotification : public Behaviour {
+public:
+    static Ref<AccExpNotification> instance() { return Utils::Instance<AccExpNotification>(); }
+
+    void Describe(Fields& fields) override;
+    void Show(const AccExpNotiTask& task);
+    /// Goes on to the next notice, if one waits.
+    void Hide();
+    void OnFinishHide();
+
+private:
+    void ShowLevel(int oldExp) const;
+
+    Ref<SceneObject> objLevelUp;
+    Ref<Text> txtExp, txtLevel, txtDesc;
+    Ref<ProgressBar> progExp;
+    std::vector<Ref<Tween>> tweens;
+    Ref<UiGroup> cg;
+
+    std::vector<AccExpNotiTask> queue;
+    std::optional<AccExpNotiTask> currentTask;
+};

@@ -1,0 +1,48 @@
+#include "menus/popups/PopUpLoading.h"
+
+#include "engine/Engine.h"
+#include "menus/GUIManager2.h"
+#include "menus/TopBar.h"
+
+REGISTER_BEHAVIOUR(PopUpLoading);
+
+namespace {
+
+constexpr float kTimeOutSeconds = 7;
+constexpr float kTurnSeconds = 0.15f;
+constexpr float kTurnDegrees = -90;
+
+}  // namespace
+
+void PopUpLoading::Describe(Fields& fields) {
+    PopUpBase2::Describe(fields);
+    REQUIRED_FIELDS(imageLoading);
+    OPTIONAL_FIELDS(isBackForm);
+}
+
+void PopUpLoading::OnActivate() {
+    GUIManager2::instance->SetInputBlock(true);
+    Run(Rotate());
+    After(kTimeOutSeconds, [this] { TimeOut(); });
+}
+
+void PopUpLoading::OnDeactivate() {
+    if (GUIManager2::instance) GUIManager2::instance->SetInputBlock(false);
+    // TODO(PopUpLeaderBoard): if it is active, call its LoadFalse().
+}
+
+Routine PopUpLoading::Rotate() {
+    for (float degrees = 0;; degrees += kTurnDegrees) {
+        imageLoading->SetLocalEuler({0, 0, degrees});
+        co_await Wait::Seconds(kTurnSeconds);
+    }
+}
+
+void PopUpLoading::TimeOut() {
+    if (std::exchange(isBackForm, true)) {
+        TopBar::instance()->BackForm();
+    } else {
+        Log::Info("???Loading:No Back Form");
+    }
+    SetActive(false);
+}

@@ -1,0 +1,28 @@
+#include "menus/popups/PopUpWarning.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "menus/GUIManager2.h"
+
+REGISTER_BEHAVIOUR(PopUpWarning);
+
+void PopUpWarning::Describe(Fields& fields) {
+    PopUpBase2::Describe(fields);
+    REQUIRED_FIELDS(type, info, btnFull);
+}
+
+void PopUpWarning::Show(const std::string& title, const std::string& desc, float inputBlockTime, bool fullButton,
+                        std::function<void()> onClose) {
+    Open();
+    type->SetText(ToUpper(title));
+    info->SetText(desc);
+    GUIManager2::instance->BlockInputFor(inputBlockTime);
+    btnFull->SetActive(fullButton);
+    OnClosePopUp = std::move(onClose);
+}
+
+void PopUpWarning::Close() {
+    PopUpBase2::Close();
+    // A copy, because the callback may show the next message.
+    if (const auto onClose = OnClosePopUp) onClose();
+}

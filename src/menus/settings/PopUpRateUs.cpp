@@ -1,0 +1,42 @@
+#include "menus/settings/PopUpRateUs.h"
+
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "menus/popups/PopUpWarning.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
+
+REGISTER_BEHAVIOUR(PopUpRateUs);
+
+namespace {
+
+void SaveSurveysLeft(int surveys) {
+    ConfigManager::DATA_GAMESAVE.Set("surveysLeft", surveys);
+    ConfigManager::SaveGame();
+}
+
+bool IsTutorialSpeaking() {
+    const Ref<TutorialManagerGUI> tutorial = TutorialManagerGUI::instance();
+    return tutorial->dialogBox && tutorial->dialogBox->IsActive();
+}
+
+}  // namespace
+
+void PopUpRateUs::Describe(Fields& fields) {
+    PopUpBase2::Describe(fields);
+    ACTIONS(OnClickRate);
+}
+
+void PopUpRateUs::Open() {
+    const int surveysLeft = ConfigManager::DATA_GAMESAVE["surveysLeft"].ToInt();
+    if (surveysLeft <= 0 || !ConfigManager::isAllTutsDone() || IsTutorialSpeaking()) return;
+    PopUpBase2::Open();
+    SaveSurveysLeft(surveysLeft - 1);
+}
+
+void PopUpRateUs::OnClickRate() {
+    SaveSurveysLeft(0);
+    Host::Current().OpenAddress("market://details?id=com.brawlvane.arena");
+    Close();
+    PopUpWarning::instance()->Show("感谢你！", "我们非常感谢您的反馈，这对我们来说是最有价值的!  ");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "menus/PopUpBase2.h"
+
+/// Asks for a rating in the app's store.
+class PopUpRateUs : public PopUpBase2 {
+public:
+    static Ref<PopUpRateUs> instance() { return Utils::Instance<PopUpRateUs>(); }
+
+    void Describe(Fields& fields) override;
+    /// Uses up one of the save's `surveysLeft`. Does nothing when none is left, or before the tutorial is over.
+    void Open() override;
+    void OnClickRate();
+};
