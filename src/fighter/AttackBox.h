@@ -7,13 +7,14 @@
 #include "engine/core/Countdown.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Signal.h"
 #include "skills/SkillData.h"
 
 class Animator;
 class BaseCharacter;
 class BaseDestructible;
 class BasePet;
-class TweenScale;
+class Json;
 
 enum class AttackBoxType { Melee, Throw, Kame, Bomb, Shield, Ulti };
 ENUM_NAMES(AttackBoxType, Melee, Throw, Kame, Bomb, Shield, Ulti);
@@ -66,6 +67,8 @@ public:
     /// `fadeOutTimeEnv` holds after a floor or wall hit.
     float fadeOutTime = 0, fadeOutTimeEnv = -1;
     Countdown currentAttackHitDelay, currentAttackLifeTime, currentFadeOutTime;
+    /// For the looks: a strike begins; a fade begins.
+    Signal<> onAttack, onFadeOut;
 
     // What it can meet.
     bool useRayCast = false;
@@ -118,6 +121,8 @@ public:
     /// Throws for a box without a skill.
     const SkillData& Skill() const;
     bool IsSkillType(std::string_view type) const { return skillData && skillData->type == type; }
+    /// False for none.
+    bool IsHostile(const Ref<BaseCharacter>& fighter) const;
 
     /// Sets the power, and with it the size and the hit type.
     virtual void SetMult(float mult, float maxMult);
@@ -158,6 +163,7 @@ protected:
     void SetBoxEnabled(bool isOn);
     /// The hit effect with nobody to react.
     void ShowImpact(Vec3 hitPos);
+    static bool IsOnWallLayer(const SceneObject& object);
     /// Whether the object is a wall that a skill of this box's owner put up.
     bool IsOwnWall(const SceneObject& object) const;
     /// Above this height nothing is hit.
@@ -166,6 +172,8 @@ protected:
 private:
     friend class FighterHit;
 
+    /// From 0 at no charge to 1 at full.
+    float PowerShare() const;
     void TakeLifeStealRates();
     void ShowMuzzle();
     void FadeSoundByPower();
@@ -174,6 +182,7 @@ private:
     void RefreshContacts();
 
     Vec3 HitPoint(Vec3 hitPos) const;
+    Vec3 HitPosOn(Vec3 targetPos, Vec3 hitPos) const;
     float DamageFactorOn(const SceneObject& object) const;
     bool IsStoppedByWall(const SceneObject& object) const;
     void HitWall(const SceneObject& wall, Vec3 hitPos);

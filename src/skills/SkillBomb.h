@@ -57,4 +57,6 @@ private:
     std::vector<Core> cores_;
     std::vector<float> clonePoses_;
     Quat defaultRot_{1, 0, 0, 0};
+    /// As its template has it; a salvo makes a bomb home for one launch only.
+    bool homesByItself_ = false;
 };

@@ -20,6 +20,7 @@ public:
     /// The length of the link.
     float gHitRange = 0;
     bool expired = false;
+    Signal<> onZap;
 
     bool isEnemyAffected() const { return isEnemyAffected_; }
     void SetEnemyAffected(bool isLinked);

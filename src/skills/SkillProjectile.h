@@ -117,10 +117,8 @@ public:
     void OnFrame() override;
     void OnDeactivate() override;
 
-protected:
-    void HideBombMarker();
-
 private:
+    void HideBombMarker();
     void JoinOwner();
     Vec3 Aim(Vec3 direction);
     void Teleport();
@@ -135,6 +133,7 @@ private:
 
     Routine InitPellets(Ref<SkillProjectile> oriSP);
     void LaunchPellet(int index, const Ref<SkillProjectile>& oriSP);
+    void TakeAfter(const SkillProjectile& source);
 
     void AdvanceDrop(float dt);
     void HoverOverTarget();
@@ -143,6 +142,8 @@ private:
     void TurnTowardEnemy(float dt);
     void BreakOffWithOwner();
 
+    void PickUpOwner();
     void CarryOwner(float dt);
     void ReleaseOwner();
+    void SetOwnerDown();
 };

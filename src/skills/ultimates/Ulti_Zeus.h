@@ -25,6 +25,7 @@ public:
     /// -1, 0 or 1.
     int isSpinning = 0;
     bool isFull = false;
+    Signal<> onClosed;
 
     float radius() const { return radius_; }
     void SetRadius(float value);
@@ -42,8 +43,11 @@ public:
 private:
     Routine Build();
     void ThrowBomb(int corner);
+    void StretchWall(int from, int to);
+    void StartClock(float seconds);
     void CloseRing();
     void Seize();
+    void HookEnemy();
     void StaggerZaps();
     void Breathe(float dt);
     void HoldEnemy();

@@ -1,0 +1,5 @@
+#include "fighter/RedirectGravityHit.h"
+
+#include "engine/scene/Fields.h"
+
+REGISTER_BEHAVIOUR(RedirectGravityHit);
