@@ -112,6 +112,8 @@ void SkillBomb_Zeus::UpdateLink() {
     if (!isEnemyAffected_) return;
     const Vec3 toEnemy = EnemyCentre() - gravityLinkContainer->Position();
     gravityLinkContainer->SetEuler({0, 0, std::atan2(toEnemy.y, toEnemy.x) * kRadiansToDegrees});
+    // The link is measured in the world, however large the bomb has grown.
+    gravityLinkContainer->SetLocalScale(Vec3(1 / Object()->LocalScale().x));
     gravityLinkRenderer->SetLengthScale(gHitRange / kLinkUnit);
 }
 

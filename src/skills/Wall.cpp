@@ -6,6 +6,7 @@
 #include "fighter/AttackBox.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
+#include "match/audio/AudioManager.h"
 
 REGISTER_BEHAVIOUR(Wall);
 
@@ -57,5 +58,7 @@ void Wall::Burn(const Ref<BaseCharacter>& fighter) {
     fighter->TakeHit(ab->damage * hitInterval * kDamageRate, ab, fighter->Position(), false, false);
     ab->ApplyDebuff(fighter);
     currentHitInterval = hitInterval;
-    if (asWallTouch) asWallTouch->Play();
+    if (!asWallTouch) return;
+    if (AudioManager::instance) asWallTouch->group = AudioManager::instance->mixerGroupSFX;
+    asWallTouch->Play();
 }

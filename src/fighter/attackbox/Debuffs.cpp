@@ -40,6 +40,6 @@ float AttackBox::DebuffChance(const std::string& name, const Json& debuff) const
     if (!owner->isOnTrans) return usual;
     if (debuffChanceOverride > -1) return debuffChanceOverride;
     const bool isSure = (isMelee && owner->isEthereal) || owner->isSubZero ||
-                        (name == "Burned" && EnvironmentManager::IsPlanet(PlanetType::FIRE));
+                        (name == "Burned" && EnvironmentManager::CurrentPlanetType() == PlanetType::FIRE);
     return isSure ? 1 : usual;
 }

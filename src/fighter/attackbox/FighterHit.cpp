@@ -62,7 +62,8 @@ bool FighterHit::RollDodge() const {
     if (target_->heroClass != HeroClass::DARK && !target_->canBacktrack) return false;
     if (owner_->isOnTrans || owner_->heroClass == HeroClass::ELECTRIC) return false;
     if (target_->currentBacktrackCooldown.IsRunning()) return false;
-    const float planet = EnvironmentManager::IsPlanet(PlanetType::DARK) ? 2 * ConfigManager::planetBonus_Dark_Backtrack : 1;
+    const float planet =
+        EnvironmentManager::CurrentPlanetType() == PlanetType::DARK ? 2 * ConfigManager::planetBonus_Dark_Backtrack : 1;
     return Random::Game().Value() <= ConfigManager::darkBacktrackRate * planet;
 }
 
@@ -86,7 +87,8 @@ void FighterHit::BurnMana() const {
 
 float FighterHit::BurnShare(float share) const {
     if (target_->hud) target_->hud->FadeMP(target_->mana() / target_->maxMana, false);
-    const float burnt = share * target_->maxMana * box_.powerMult * (owner_->isElectrified ? kElectrifiedBurnFactor : 1);
+    const float burnt =
+        share * target_->maxMana * box_.powerMult * (owner_->isElectrified ? kElectrifiedBurnFactor : 1);
     target_->AddMana(-burnt);
     GameManager::instance->ShowManaBurnEffectAt(target_->Position(), CeilToInt(-burnt));
     return burnt;
@@ -141,7 +143,8 @@ float FighterHit::BreakIce() const {
 }
 
 void FighterHit::Curse() const {
-    if (box_.isCurser && target_->currentDebuffType == "Corrupted") target_->SetDebuff(kCurseLevel, "Cursed", &box_, -1);
+    if (box_.isCurser && target_->currentDebuffType == "Corrupted")
+        target_->SetDebuff(kCurseLevel, "Cursed", &box_, -1);
 }
 
 float FighterHit::Damage(float critFactor, float iceFactor) const {
@@ -154,7 +157,8 @@ void FighterHit::StealLife(float dealt) const {
     if (target_->heroClass == HeroClass::DARK) return;
     const bool isLucky = box_.vampireRate > 0 && Random::Game().Value() <= box_.vampireChance;
     if (!isLucky && !isBackstab_) return;
-    const float planet = EnvironmentManager::IsPlanet(PlanetType::BLOOD) ? ConfigManager::planetBonus_Blood_Vampire : 1;
+    const float planet =
+        EnvironmentManager::CurrentPlanetType() == PlanetType::BLOOD ? ConfigManager::planetBonus_Blood_Vampire : 1;
     owner_->AddHealth((isBackstab_ ? kBackstabStealBonus : 1) * dealt * box_.vampireRate * planet);
     box_.PlayVampireEffect(target_->bone_hip->Position(), false, isBackstab_ ? kBackstabOrbs : box_.vampireEffectCount);
     PurgePoison();

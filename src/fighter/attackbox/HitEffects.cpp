@@ -84,7 +84,8 @@ void AttackBox::ShowFloorDetail(Vec3 hitPos) {
     if (GetOutsideCam(impactCamOffset)) return;
     const Ref<SceneObject> mark =
         InMatch(PoolManager::GetObject("Prefabs/Effects/GroundDirtHit"), {HitPoint(hitPos).x, kFloorMarkY, 0});
-    for (const auto& dirt : mark->GetAllInChildren<Particles>()) dirt->SetLimit(kDirtPerPower * TruncateToInt(powerMult));
+    for (const auto& dirt : mark->GetAllInChildren<Particles>())
+        dirt->SetLimit(kDirtPerPower * TruncateToInt(powerMult));
 }
 
 void AttackBox::PlayVampireEffect(Vec3 fromPos, bool isMana, int count) {

@@ -26,7 +26,7 @@ constexpr float kMostNudge = 0.01f;
 AttackBoxType BoxTypeOf(const SkillData& record) {
     const std::string name = ToUpper(record.type.substr(0, 1)) + record.type.substr(1);
     const std::optional<AttackBoxType> type = TryParseEnum<AttackBoxType>(name);
-    if (!type) throw Error(Format("The skill '{}' is of type '{}', which no attack box delivers", record.id, record.type));
+    if (!type) Fail("The skill '{}' is of type '{}', which no attack box delivers", record.id, record.type);
     return *type;
 }
 
@@ -105,7 +105,7 @@ void AttackBox::SetSkillData(const SkillData& record) {
 }
 
 const SkillData& AttackBox::Skill() const {
-    if (!skillData) throw Error(Format("The attack box '{}' has no skill", Name()));
+    if (!skillData) Fail("The attack box '{}' has no skill", Name());
     return *skillData;
 }
 

@@ -8,7 +8,8 @@ class LineRibbon;
 
 /// Lays out the line of its object each frame, from itself to an end or through nodes, as wide as the power asks and
 /// with its pattern running. Further lines on the same object are layers: they follow, and their `width` in the
-/// template counts as a share of the first line's. The object's own y scale multiplies the width, so a tween can swell it.
+/// template counts as a share of the first line's. The object's own y scale multiplies the width, so a tween can swell
+/// it.
 class LineBeamAnimator : public Behaviour {
 public:
     /// An end without an object stays where it was put.

@@ -13,7 +13,7 @@ void MediumCharge::Describe(Fields& fields) { OPTIONAL_FIELDS(trackRotation, isM
 Ref<Particles> MediumCharge::effectMain() const { return Get<Particles>(); }
 
 void MediumCharge::StartCharging() {
-    if (acCharge) asCharge = AudioManager::instance->Play(acCharge);
+    if (acCharge) asCharge = AudioManager::Play(acCharge);
     // The last shot's afterglow must not put out this charge.
     StopRoutines();
     SetActive(true);
@@ -30,7 +30,7 @@ void MediumCharge::StopCharging() {
         Run(DelayDisable(delay));
     }
     if (effectPreLaunch && !At(owner->forceEffectPreLaunch, slot)) effectPreLaunch->Stop();
-    if (asCharge) AudioManager::instance->FadeOut(asCharge);
+    if (asCharge) AudioManager::FadeOut(asCharge);
 }
 
 Routine MediumCharge::DelayDisable(float delay) {

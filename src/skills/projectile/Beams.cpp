@@ -20,7 +20,8 @@ bool SkillProjectile::IsInstantBeam() const { return Skill().isInstant && abType
 
 void SkillProjectile::FollowHand() {
     if (forceStopBeamFollow || !IsInstantBeam()) return;
-    const bool isFresh = currentBeamFollowFrames > 0 && currentLifeTime.IsRunning() && currentAttackLifeTime.IsRunning();
+    const bool isFresh =
+        currentBeamFollowFrames > 0 && currentLifeTime.IsRunning() && currentAttackLifeTime.IsRunning();
     if (!isFresh && !beamAlwaysFollows) return;
     if (owner->isKnockdown() || owner->isChangingHeight || owner->isDashing()) return;
     if (currentBeamFollowFrames > 0) --currentBeamFollowFrames;

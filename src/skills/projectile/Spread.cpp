@@ -20,7 +20,8 @@ float SkillProjectile::ShortToFloat(int16_t s) { return static_cast<float>(s) / 
 int16_t SkillProjectile::CalcSpreadRotationShort(Vec3 position, Vec3 targetDirection, float spread, bool isRandom) {
     if (isRandom) spread = Random::Game().Float(0, spread);
     const Vec2 start = Flat(position);
-    const Vec2 side = Random::Game().Pick(Utils::CalcPerpendicularPoints2D(start, start + Flat(targetDirection), spread));
+    const Vec2 side =
+        Random::Game().Pick(Utils::CalcPerpendicularPoints2D(start, start + Flat(targetDirection), spread));
     const Vec3 strayed = targetDirection + (WithZ(side) - position);
     const float pitch = std::atan2(-strayed.y, Length(Vec2(strayed.x, strayed.z))) * kRadiansToDegrees;
     return FloatToShort(Repeat(pitch, 360));

@@ -178,7 +178,7 @@ void Ulti_Zeus::OnFrame() {
     StaggerZaps();
     if (isFull) {
         Breathe(dt);
-        currentExpireTime < oriExpireTime * kReleaseShare ? ReleaseEnemy() : HoldEnemy();
+        currentExpireTime < oriExpireTime* kReleaseShare ? ReleaseEnemy() : HoldEnemy();
     } else {
         for (const auto& bomb : bombs) {
             bomb->Object()->SetLocalPosition(Lerp(bomb->Object()->LocalPosition(), Vec3(0), dt * kBombGlideSpeed));
@@ -198,7 +198,8 @@ void Ulti_Zeus::StaggerZaps() {
 }
 
 void Ulti_Zeus::Breathe(float dt) {
-    SetRadius(currentExpireTime > startShrinkTime ? Lerp(radius_, maxRadius, dt) : Lerp(radius_, 0.0f, dt * kCollapseSpeed));
+    SetRadius(currentExpireTime > startShrinkTime ? Lerp(radius_, maxRadius, dt)
+                                                  : Lerp(radius_, 0.0f, dt * kCollapseSpeed));
 }
 
 void Ulti_Zeus::HoldEnemy() {
