@@ -42,7 +42,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
+    /// Late, so that the layers never trail the camera by a frame.
+    void OnLateFrame() override;
 
 private:
     /// Follows the camera by `rateX`, and rises by `maxY - minY` over the camera's range of heights.
