@@ -119,6 +119,8 @@ private:
         for (const auto& [key, written] : node.Members()) {
             if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
                 MergeComponent(object, key, parameters.Fill(written));
+            } else if (key.starts_with("$(")) {
+                MergeComponent(object, parameters.Fill(Json(key)).ToString(), parameters.Fill(written));
             } else if (Contains(kProperties, key)) {
                 if (const Json value = parameters.Fill(written); !value.IsNull()) object.properties.Set(key, value);
             } else if (!Contains(kDirectives, key)) {
