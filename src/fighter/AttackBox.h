@@ -161,6 +161,8 @@ protected:
     /// A bomb decides for itself when its collider comes on.
     virtual bool IsBomb() const { return false; }
     void SetBoxEnabled(bool isOn);
+    /// Puts an effect among the match's projectiles, and returns it.
+    static Ref<SceneObject> Place(const Ref<SceneObject>& effect, Vec3 position);
     /// The hit effect with nobody to react.
     void ShowImpact(Vec3 hitPos);
     static bool IsOnWallLayer(const SceneObject& object);

@@ -24,13 +24,13 @@ constexpr float kBombCamOffsetY = 20;
 constexpr float kFloorMarkY = -2.5f;
 constexpr int kDirtPerPower = 2;
 
-Ref<SceneObject> InMatch(const Ref<SceneObject>& effect, Vec3 position) {
+}  // namespace
+
+Ref<SceneObject> AttackBox::Place(const Ref<SceneObject>& effect, Vec3 position) {
     effect->SetParent(GameManager::instance->projectileContainer);
     effect->SetPosition(position);
     return effect;
 }
-
-}  // namespace
 
 bool AttackBox::GetOutsideCam(Vec2 offset) const {
     if (ignoreCamRestriction) return false;
@@ -57,7 +57,7 @@ void AttackBox::SpawnHitEffect(Vec3 hitPos, bool isCrit) {
         position += explosion->hitOffset * powerMult;
     }
     if (!ignoreWalls) position.y = std::max(position.y, ConfigManager::groundY);
-    InMatch(goHit, position)->SetLocalScale(Vec3(impactMultScale > 0 ? 1 + (maxImpactScale - 1) * PowerShare() : 1));
+    Place(goHit, position)->SetLocalScale(Vec3(impactMultScale > 0 ? 1 + (maxImpactScale - 1) * PowerShare() : 1));
     if (isCrit) GameManager::instance->ShowCritEffectAt(position);
 }
 
@@ -83,7 +83,7 @@ void AttackBox::Shake(bool /*isCrit*/) {
 void AttackBox::ShowFloorDetail(Vec3 hitPos) {
     if (GetOutsideCam(impactCamOffset)) return;
     const Ref<SceneObject> mark =
-        InMatch(PoolManager::GetObject("Prefabs/Effects/GroundDirtHit"), {HitPoint(hitPos).x, kFloorMarkY, 0});
+        Place(PoolManager::GetObject("Prefabs/Effects/GroundDirtHit"), {HitPoint(hitPos).x, kFloorMarkY, 0});
     for (const auto& dirt : mark->GetAllInChildren<Particles>())
         dirt->SetLimit(kDirtPerPower * TruncateToInt(powerMult));
 }
@@ -91,6 +91,6 @@ void AttackBox::ShowFloorDetail(Vec3 hitPos) {
 void AttackBox::PlayVampireEffect(Vec3 fromPos, bool isMana, int count) {
     const std::string_view path = isMana ? "Prefabs/Effects/ManaVampire" : "Prefabs/Effects/VampireEffect";
     for (int i = 0; i < count; ++i) {
-        InMatch(PoolManager::GetObject(path), fromPos)->Get<HolmingProjectile>()->StartFlying(owner->Object());
+        Place(PoolManager::GetObject(path), fromPos)->Get<HolmingProjectile>()->StartFlying(owner->Object());
     }
 }

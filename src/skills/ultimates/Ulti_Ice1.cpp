@@ -1,5 +1,6 @@
 #include "skills/ultimates/Ulti_Ice1.h"
 
+#include "data/PoolManager.h"
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
@@ -19,7 +20,7 @@ constexpr float kAimAhead = 2;
 void Ulti_Ice1::Describe(Fields& fields) {
     SkillProjectile::Describe(fields);
     REQUIRED_FIELDS(chain);
-    OPTIONAL_FIELDS(tether);
+    OPTIONAL_FIELDS(tether, prefabLanding);
 }
 
 void Ulti_Ice1::OnCreate() {
@@ -63,6 +64,7 @@ void Ulti_Ice1::SquareUpOwner() {
 }
 
 void Ulti_Ice1::OnHookEnds() {
+    if (prefabLanding && victim_) Place(PoolManager::GetObject(prefabLanding), victim_->Position());
     StopAwaitingVictim();
     owner->SetAnimatorTrigger("UseUlti1");
     onGettingAttacked();

@@ -9,6 +9,8 @@ public:
     Ref<LineBeamAnimator> chain;
     /// Runs from the flying hook back to the hand.
     Ref<LineBeamAnimator> tether;
+    /// Shown on the victim as it arrives.
+    Ref<SceneObject> prefabLanding;
     bool hookSuccessful = false;
 
     void Launch(Vec3 direction, bool showMuzzle = true) override;
