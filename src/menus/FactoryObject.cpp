@@ -1,6 +1,7 @@
 #include "menus/FactoryObject.h"
 
 #include "engine/Engine.h"
+#include "menus/cards/HeroVersusScroll.h"
 
 REGISTER_BEHAVIOUR(FactoryObject);
 
@@ -10,8 +11,11 @@ void FactoryObject::Describe(Fields& fields) {
 }
 
 void FactoryObject::CreateObj(int amount) {
-    // TODO(HeroVersusScroll): if (isResetOnload) refill listComponents from
-    // Object()->GetAllInChildren<HeroVersusScroll>().
+    if (isResetOnload) {
+        listComponents.clear();
+        for (const Ref<HeroVersusScroll>& card : Object()->GetAllInChildren<HeroVersusScroll>())
+            listComponents.push_back(card->Object());
+    }
     while (Count(listComponents) < amount) {
         listComponents.push_back(componentBase->Copy(Object()));
         listComponents.back()->SetLocalPosition(Vec3(0));
