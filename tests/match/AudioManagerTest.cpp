@@ -1,0 +1,54 @@
+#include "match/audio/AudioManager.h"
+
+#include "support/SmallGame.h"
+
+class Audio : public testing::Test {
+protected:
+    void SetUp() override {
+        LoadSmallGame();
+        Template::Place("Prefabs/AudioManager");
+    }
+
+    const Ref<Sound> longClip = Sound::Load("Music/Menu");
+};
+
+TEST_F(Audio, AnErrorShutsClicksOutUntilItHasEnded) {
+    const Ref<SoundSource> interface = World::Find("AudioManager/Interface")->Get<SoundSource>();
+    AudioManager::OnError();
+    AudioManager::OnButtonClick();
+    EXPECT_EQ(interface->clip->Name(), "Error");
+    RunSeconds(1);
+    AudioManager::OnButtonClick();
+    EXPECT_EQ(interface->clip->Name(), "Click");
+}
+
+TEST_F(Audio, AFadeTakesItsShareOfTheTimeAndWaitsOutAPause) {
+    const Ref<SoundSource> source = AudioManager::Play(longClip, false, Vec3(0), 0.5f);
+    AudioManager::FadeOut(source, 1);
+    AudioManager::FadeOut(source, 0);
+    RunSeconds(0.3f);
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_NEAR(source->volume, 0.2f, 0.021f);
+    Time::SetScale(1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(source->volume, 0);
+}
+
+TEST_F(Audio, ADelayIsGameTime) {
+    Time::SetScale(0.1f);
+    const Ref<SoundSource> source = AudioManager::Play(longClip, false, Vec3(0), 1, 0.25f);
+    RunSeconds(2.4f);
+    EXPECT_FALSE(source->IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(Audio, FinishedSoundsLeaveNothingBehind) {
+    const int objects = World::ObjectCount();
+    const Ref<SoundSource> shared = AudioManager::Play(nullptr);
+    AudioManager::Play(nullptr, true, Vec3(1, 2, 0));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(shared);
+    EXPECT_EQ(World::ObjectCount(), objects);
+}

@@ -1,0 +1,110 @@
+#include "data/InputManager.h"
+#include "menus/MenusFixture.h"
+#include "menus/TopBar.h"
+#include "menus/home/FormFight.h"
+#include "menus/home/FromMainMenu.h"
+#include "menus/popups/PopUpCongratulation.h"
+#include "menus/popups/PopUpLoading.h"
+#include "menus/popups/PopUpWarning.h"
+#include "menus/popups/PopUpYesNo.h"
+#include "menus/settings/PopUpSetting.h"
+
+using Navigation = MenusFixture;
+
+TEST_F(Navigation, ChangingFormClosesAllPopUpsFollowsNoBackLinkAndKeepsTheBackButton) {
+    PopUpSetting::instance()->Open();
+    PopUpWarning::instance()->Show("a", "b");
+    PopUpWarning::instance()->backPopUp = PopUpYesNo::instance();
+    FormBase2::ChangeForm(FormFight::instance());
+    EXPECT_TRUE(Menus().popUpStack.empty());
+
+    // The home screen is still fading out while this one comes and goes.
+    PopUpSetting::instance()->Open();
+    PopUpSetting::instance()->Close();
+    game.Run("wait 0.5\n tap Button_Back\n wait 0.5\n expect inactive FormFight\n expect active Button_UserInfo");
+}
+
+TEST_F(Navigation, AReopenedPopUpComesToTheTopOnce) {
+    PopUpSetting::instance()->Open();
+    PopUpWarning::instance()->Show("a", "b");
+    PopUpSetting::instance()->Open();
+    EXPECT_EQ(Count(Menus().popUpStack), 2);
+    game.Run("wait 0.5\n tap PopUpSetting/Frame/Button_Close\n wait 0.5\n tap PopUpWarning/Frame/Body/Button_Ok");
+    EXPECT_TRUE(Menus().popUpStack.empty());
+}
+
+TEST_F(Navigation, ABackLinkIsFollowedOnce) {
+    PopUpWarning::instance()->Show("a", "b");
+    PopUpWarning::instance()->backPopUp = PopUpSetting::instance();
+    game.Run("key Escape");
+    EXPECT_TRUE(PopUpSetting::instance()->isOpened);
+    EXPECT_FALSE(PopUpWarning::instance()->backPopUp);
+}
+
+TEST_F(Navigation, AFullScreenPopUpHidesHomeAndLeavesTheTopBarInReach) {
+    PopUpSetting::instance()->isFullScreen = true;
+    PopUpSetting::instance()->Open();
+    game.Run("wait 0.5\n expect inactive FromMainMenu/Container\n tap Rep/Button_Add\n wait 0.5");
+    EXPECT_NE(ErrorOf([&] { game.Run("tap Rep/Button_Add"); }), "");
+    game.Run("key Escape\n key Escape\n expect active FromMainMenu/Container");
+}
+
+TEST_F(Navigation, BackClosesAPopUpThenTakesTheOneShotTargetThenTheFormsOwn) {
+    TopBar::backFormSpec = FormFight::instance();
+    PopUpSetting::instance()->Open();
+    for (const Ref<FormBase2>& expected :
+         std::vector<Ref<FormBase2>>{FromMainMenu::instance(), FormFight::instance(), FromMainMenu::instance()}) {
+        TopBar::instance()->BackForm();
+        EXPECT_EQ(GUIManager2::formCurrent->Name(), expected->Name());
+    }
+}
+
+TEST_F(Navigation, ChoosingTheTabThatShowsKeepsIt) {
+    const Ref<FormBase2> form = GUIManager2::formCurrent;
+    form->tabObject = {SceneObject::Create("First"), SceneObject::Create("Second")};
+    for (const int index : {0, 1, 1, 7}) FormBase2::changeTab(index);
+    EXPECT_EQ(form->tabOpen, 2);
+    EXPECT_FALSE(form->tabObject.front()->IsActive());
+    EXPECT_TRUE(form->tabObject.back()->IsActive());
+}
+
+TEST_F(Navigation, AWarningHoldsInputOffAndReportsEveryKindOfClose) {
+    int closes = 0;
+    PopUpWarning::instance()->Show("news", "b", 0.3f, true, [&] { ++closes; });
+    game.Run("expect text PopUpWarning NEWS\n key Escape");
+    EXPECT_EQ(closes, 0);
+    game.Run("wait 0.3\n key Escape");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Navigation, ABlockDoesNotOutliveTheMenus) {
+    Menus().BlockInputFor(5);
+    game.Run("scene WidgetSheet\n wait 0.1");
+    EXPECT_TRUE(InputManager::isKeysEnabled);
+}
+
+TEST_F(Navigation, AnAnswerMayAskTheNextQuestion) {
+    PopUpYesNo::instance()->Show("one", "", 0, [](bool) { PopUpYesNo::instance()->Show("two", "", 0, [](bool) {}); });
+    PopUpYesNo::instance()->OnClickAnswer(true);
+    EXPECT_TRUE(PopUpYesNo::instance()->isOpened);
+    PopUpYesNo::instance()->OnClickAnswer(false);
+    EXPECT_FALSE(PopUpYesNo::instance()->isOpened);
+}
+
+TEST_F(Navigation, TheSpinnerGivesUpAndIsExcusedFromGoingBackOnce) {
+    FormBase2::ChangeForm(FormFight::instance());
+    PopUpLoading::instance()->isBackForm = false;
+    for (const bool staysOnForm : {true, false}) {
+        PopUpLoading::instance()->SetActive(true);
+        game.Run("wait 6.5\n key Escape\n expect active FormFight\n until inactive PopUpLoading 1");
+        EXPECT_EQ(FormFight::instance()->isOpened, staysOnForm);
+    }
+    EXPECT_FALSE(Menus().isInputBlocked);
+}
+
+TEST_F(Navigation, RewardsListWhatIsNotZeroAndRefreshThePurses) {
+    Save().Set("gold", 777);
+    PopUpCongratulation::instance()->Show(Json::Object({{"diamond", 0}, {"gold", 100}}), true);
+    game.Run("wait 1\n expect text Rewards x100\n expect text Gold/Value 777");
+    EXPECT_EQ(World::Find("PopUpCongratulation/Stage/Rewards")->ChildCount(), 1);
+}

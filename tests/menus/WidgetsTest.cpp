@@ -1,0 +1,112 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "menus/cards/HeroVersusScroll.h"
+#include "menus/decor/TextIcon.h"
+#include "menus/helpers/ScrollSnapRect.h"
+#include "menus/lists/ListBase.h"
+#include "menus/lists/ListItem.h"
+#include "menus/tweens/TweenLength.h"
+#include "menus/tweens/TweenNumber.h"
+#include "support/DrivenGame.h"
+#include "support/SmallGame.h"
+
+namespace {
+
+constexpr std::string_view kPager = R"(
+Canvas: {}
+children:
+  - name: Pager
+    UiRect: {size: [800, 400]}
+    ScrollView: {content: $Pages, horizontal: true, vertical: false}
+    ScrollSnapRect: {}
+    BannerNewHero: {imageDot: $Dots/*, scrollSnapRect: $self}
+    children:
+      - {name: Pages, UiRect: {size: 400}, children: [{repeat: 3, UiRect: {size: [800, 400]}}]}
+      - {name: Dots, children: [{repeat: 3, name: Dot$(index), position: [$(index * 10), 0]}]}
+)";
+
+}  // namespace
+
+TEST(ScrollSnapRect, AFlickTurnsThePageAndASlowDragFallsBack) {
+    DrivenGame game;
+    game.Run("scene WidgetSheet\n call Canvas SetActive(false)");
+    const Ref<ScrollSnapRect> pager = Template::PlaceText(kPager)->GetInChildren<ScrollSnapRect>();
+    const auto swipe = [&](float seconds) {
+        game.Run(
+            Format("wait 0.1\n touch 0 down 700 360\n touch 0 move 680 360\n touch 0 move 580 360\n wait {}\n touch 0 "
+                   "up\n wait 1",
+                   seconds));
+    };
+    swipe(0.4f);
+    EXPECT_FLOAT_EQ(World::Find("Pager/Pages")->Position().x, 800);
+    swipe(0.1f);
+    EXPECT_FLOAT_EQ(World::Find("Pager/Pages")->Position().x, 0);
+    EXPECT_FLOAT_EQ(World::Find("Dot0")->LocalPosition().x, 10);
+    pager->SetPage(7);
+    EXPECT_EQ(pager->selectedIndex(), 2);
+    game.Run("wait 3");
+    EXPECT_EQ(pager->selectedIndex(), 0) << "the banner starts over after its last page";
+}
+
+TEST(ListBase, ARefreshKeepsItsRowsAndARenderReplacesThem) {
+    const Ref<ListBase> list = Template::PlaceText(
+                                   "{ListBase: {itemPrefab: $Row}, children: [{name: Row, active: false, Text: {}, "
+                                   "ListItem: {txtLabel: $self}}]}")
+                                   ->Get<ListBase>();
+    list->RenderList(Yaml("[{label: Potion}, {}]"));
+    const Ref<ListItem> first = list->items.front();
+    EXPECT_EQ(first->txtLabel->GetText(), "Potion");
+    list->RenderList(Yaml("[{label: MISC.}, {}]"), true);
+    EXPECT_EQ(first->txtLabel->GetText(), "混合的");
+    list->RenderList(nullptr);
+    RunFrames();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(list->items.empty());
+}
+
+TEST(MenuTweens, NumbersRoundDownAndLengthsLeaveTheOtherSide) {
+    const Ref<Text> text = Template::PlaceText("{UiRect: {size: [40, 20]}, Text: {text: '-3'}}")->Get<Text>();
+    TweenNumber::Begin(text, 1, 0)->Sample(0.5f);
+    EXPECT_EQ(text->GetText(), "-2");
+    TweenHeightU::Begin(text->Object(), 0, 70);
+    EXPECT_EQ(text->Rect()->Size(), Vec2(40, 70));
+}
+
+TEST(TextIcon, TheIconFollowsThePrefixAndGoesWithItsTag) {
+    const Ref<TextIcon> text = Template::PlaceText("{UiRect: {size: [400, 60]}, TextIcon: {}}")->Get<TextIcon>();
+    text->SetText("abc<icon=UI/Mark/Lock><iWidth=40><iOffset=3,10>");
+    const Ref<UiRect> icon = text->Object()->Find("Icon")->Get<UiRect>();
+    EXPECT_EQ(text->GetText(), "abc");
+    EXPECT_EQ(icon->Width(), 40);
+    EXPECT_TRUE(Near(icon->AnchoredPosition(), Vec2(text->PreferredWidth() + 3, 5)));
+    text->SetText("plain");
+    EXPECT_FALSE(icon->IsActive());
+}
+
+TEST(InputFieldUserName, KeepsLettersDigitsAndSingleBlanks) {
+    const Ref<InputField> field = Template::PlaceText(
+                                      "{use: Widgets/Field, with: {onChanged: InputFieldUserName.OnValueChanged}, "
+                                      "InputFieldUserName: {inputField: $self}}")
+                                      ->Get<InputField>();
+    field->SetText("Ab_c  d!!9<名>");
+    EXPECT_EQ(field->GetText(), "Abc d9");
+}
+
+TEST(HeroVersusScroll, ACardShrinksAndDarkensAwayFromTheMiddle) {
+    const Ref<HeroVersusScroll> card = Template::PlaceText(R"(
+children:
+  - HeroVersusScroll: {imgShade: $Shade, activeImage: $Glow, timeCountdown: $Time}
+    children: [{name: Shade, Image: {}}, {name: Glow, Image: {}}, {name: Time, Text: {}}]
+)")
+                                           ->GetInChildren<HeroVersusScroll>();
+    const struct {
+        float x, scale, glow, shade;
+    } cases[] = {{0, 1, 1, 0}, {-300, 0.9192f, 0, 0.5f}, {2228, 0.4f, 0, 0.75f}};
+    for (const auto& [x, scale, glow, shade] : cases) {
+        card->Object()->SetX(x);
+        RunFrames();
+        EXPECT_NEAR(card->Object()->LocalScale().x, scale, 1e-3) << x;
+        EXPECT_FLOAT_EQ(card->activeImage->color.a, glow) << x;
+        EXPECT_FLOAT_EQ(card->imgShade->color.a, shade) << x;
+    }
+}
