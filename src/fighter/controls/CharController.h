@@ -36,6 +36,8 @@ public:
     bool isAutoTrack = false;
     float autoTrackDeadzone = 50;
     Vec2 oriAutoTrackMousePos{0};
+    /// Noted by the tutorial; aiming by finger is always possible.
+    bool canDragAim = true;
     Countdown dashCooldown = 0;
 
     /// By the flag, or by fear.

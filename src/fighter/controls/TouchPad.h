@@ -54,6 +54,6 @@ protected:
     virtual void OnFingerPress() {}
     void Light(int index);
     void HideGlows();
-    /// Lets go without telling anybody, and clears every highlight, glow and cooldown.
+    /// Lets go, and clears every highlight, glow and cooldown.
     void ResetButtons();
 };

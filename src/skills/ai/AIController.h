@@ -93,7 +93,7 @@ public:
     bool TakeInstantAction();
     void QueueNextAction();
 
-    // ---- Danger ----
+    // ---- Danger and UnsafeLevels ----
 
     void CheckIncomingDanger();
     Levels GetRangedUnsafeHeightLevels();
@@ -156,6 +156,8 @@ public:
 
 private:
     enum Slot { kThrowSlot, kBeamSlot, kBombSlot };
+    /// From this charge on a skill knocks down, and is not blocked.
+    static constexpr float kKnockdownMult = 3;
 
     BaseCharacter& Me() const;
     BaseCharacter& Enemy() const;
@@ -176,7 +178,8 @@ private:
     bool SteerToTargetHeight();
     void RestartHeightTimer();
 
-    int HeadingLevel() const;
+    /// Its level, or the one that it is on its way to.
+    static int HeadingLevel(const BaseCharacter& fighter);
     bool MarkLevelOf(const Ref<Collider>& box, Levels& unsafe) const;
     void MarkBeam(const BaseCharacter& caster, Levels& unsafe);
     void MarkProjectile(const Ref<SkillProjectile>& shot, Levels& unsafe);
@@ -196,7 +199,7 @@ private:
     bool IsDesperate() const;
     bool WantsOutOfField() const;
     float BlockWeight() const;
-    bool IsSonicBlastWorthIt(bool isDesperate) const;
+    bool IsSonicBlastWorthIt() const;
     float SonicBlastWeight(bool isDesperate) const;
     float EvadeWeight(bool hasOtherDefence) const;
     bool Defend(bool isDesperate);
@@ -214,6 +217,7 @@ private:
 
     bool IsPursuing() const;
     bool CanAfford(const SkillData& skill) const;
+    bool StrikeFrom(Vec3 approach);
     bool BackOff();
     float ChooseChargeTarget();
     Ref<SceneObject> ChooseTrackingTarget() const;
