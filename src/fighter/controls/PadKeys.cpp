@@ -58,7 +58,8 @@ bool PadKeys::CanReach(const Press& press) const {
 
 /// Quick taps are served in turn, so that none is lost; after them the latest key that is still down.
 PadKeys::Press* PadKeys::NextPress() {
-    std::erase_if(presses, [this](const Press& press) { return !IsDown(press) && (press.isServed || !CanReach(press)); });
+    std::erase_if(presses,
+                  [this](const Press& press) { return !IsDown(press) && (press.isServed || !CanReach(press)); });
     Press* latest = nullptr;
     for (Press& press : presses) {
         if (!CanReach(press)) continue;

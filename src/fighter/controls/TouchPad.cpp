@@ -65,9 +65,7 @@ void TouchPad::FlashButton(int index, bool isOn) {
 
 void TouchPad::FlashButtonG(int index, bool isOn) { At(twnAlpha_Highlights_g, index)->SetActive(isOn); }
 
-Touch TouchPad::currentTouch() const {
-    return fingerId < 0 ? Touch{} : Input::FindTouch(fingerId).value_or(Touch{});
-}
+Touch TouchPad::currentTouch() const { return fingerId < 0 ? Touch{} : Input::FindTouch(fingerId).value_or(Touch{}); }
 
 Ref<SceneObject> TouchPad::ButtonAt(int index) const { return At(imgHighlights, index)->Object()->Parent(); }
 

@@ -23,9 +23,13 @@ void CharHud::OnFrame() {
     mpFade.Follow(progMP->progress(), Time::Delta());
 }
 
-void CharHud::FadeHP(float from, bool instantly) { instantly ? hpFade.SnapTo(progHP->progress()) : hpFade.HoldAt(from); }
+void CharHud::FadeHP(float from, bool instantly) {
+    instantly ? hpFade.SnapTo(progHP->progress()) : hpFade.HoldAt(from);
+}
 
-void CharHud::FadeMP(float from, bool instantly) { instantly ? mpFade.SnapTo(progMP->progress()) : mpFade.HoldAt(from); }
+void CharHud::FadeMP(float from, bool instantly) {
+    instantly ? mpFade.SnapTo(progMP->progress()) : mpFade.HoldAt(from);
+}
 
 void CharHud::Sync() {
     if (!owner) return;

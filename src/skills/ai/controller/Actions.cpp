@@ -60,7 +60,8 @@ void AIController::DashTo(Vec3 position, bool queueAttack) {
 }
 
 void AIController::ToRandomPos(float minDashR) {
-    const float shortest = std::min(minDashR == 0 ? ConfigManager::minDashRange : minDashR, ConfigManager::maxDashRange);
+    const float shortest =
+        std::min(minDashR == 0 ? ConfigManager::minDashRange : minDashR, ConfigManager::maxDashRange);
     const Vec3 position = Me().Position();
     const float enemyX = Enemy().Position().x;
     bool toLeft = Draw() > 0.5f;

@@ -110,7 +110,7 @@ bool AIController::MarkFlightPath(const SkillProjectile& shot, Levels& unsafe) c
     const Vec2 from = Flat(shot.Position()), direction = Flat(shot.targetDirection);
     const auto [right, left] = Utils::CalcPerpendicularPoints2D(from, from + direction, shot.box->Bounds().Extents().y);
     bool isThreat = false;
-    for (const Vec2 origin : {from, right, left}) {
+    for (const Vec2& origin : {from, right, left}) {
         isThreat |= std::ranges::any_of(Collision::CastRayAll(origin, direction, incomingDetectRange, aiColLayer),
                                         [&](const CastHit& hit) { return MarkLevelOf(hit.collider, unsafe); });
     }
