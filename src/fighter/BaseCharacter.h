@@ -40,6 +40,7 @@ class SkillProjectile;
 class Sound;
 class SoundSource;
 class Tween;
+enum class TutorialAction;
 
 enum class VoiceType { None, Human, Robot, Demon };
 ENUM_NAMES(VoiceType, None, Human, Robot, Demon);
@@ -610,6 +611,7 @@ public:
     /// The mark on the ground where it lands.
     Ref<Tween> twnAlpha_Landing;
 
+    /// A white glare that fades over a second.
     void PlayAnimFlash();
     void PlayAnimWin();
     void ClearEffectFly();
@@ -631,12 +633,271 @@ public:
     void PlayGetHitMiniShield();
     void PlayTeleportSound();
 
+protected:
+    /// What its death means to the match: a tag switch, the revive offer, or the end of the round.
+    virtual void SettleDeath();
+
 private:
-    struct Salvo {};
-    std::optional<Salvo> salvo;
+    /// The shots of `StartRepeatSkill`.
+    struct Salvo {
+        const SkillData* skill = nullptr;
+        Ref<SceneObject> hardPoint;
+        float timePerShot = 0, powerMult = 1;
+        int shotsLeft = 0;
+        Vec3 target{0};
+        Vec2 targetOffset{0};
+        Countdown nextShot;
+    };
+    /// What a release knows of the shot that it fires.
+    struct Shot {
+        int hand = 0;
+        bool isQueued = false;
+    };
+
+    /// A true-form time that runs out with the next frame.
+    static constexpr float kLastInstant = 0.001f;
+    static constexpr int kFramesToTrailClear = 2;
+
+    // Creation.
+    void DescribeBody(Fields& fields);
+    void DescribeSkills(Fields& fields);
+    void DescribeLooks(Fields& fields);
+    void FindParts();
+    void ListenToClips();
+    void SetCompanionsActive(bool active);
+    /// The match's controller that plays this fighter, or none.
+    Ref<AIController> DrivingAI() const;
+    /// None unless this is the player's fighter.
+    Ref<AnalogControlV2Right> PlayerPad() const;
+    void ReportIfPlayer(TutorialAction action) const;
+
+    // Spawning and Stats.
+    void SpawnPet();
+    void ResetState();
+    void ApplyArenaBuffs();
+    float StartingHealthShare() const;
+    void ResetHud();
+    bool IsMirrorOfPlayer() const;
+    void LoadHeroRules(const Json& record);
+    void LoadPlayerProgress();
+    void LoadEnemyProgress();
+    void LoadEmblem();
+    void LoadFinalStats();
+    void ArmAttackBoxes();
+    void UnlockSkillsByPower();
+    float NaturalMoveSpeed() const;
+    static bool IsUnderWater();
+
+    // Frame.
+    void AdvanceCounters(float dt);
+    void TrackIdle();
+    void AdvanceTimers(float dt);
+    void LiveFrame(float dt);
+    void Regenerate(float dt);
+    void SinkAway(float dt);
+
+    // Movement, Travel and Spacing.
+    bool MayDash(float targetX) const;
+    float LimitDash(float targetX) const;
+    bool MayChangeHeight() const;
+    void StandOn(int level);
+    void EndDash();
+    void Travel(float dt);
+    void ResumeForcedDash();
+    void StepTowardDashTarget(float dt);
+    void ArriveFromDash();
+    void Drift(float dt);
+    void KeepFacingAndRange();
+    static float ClampToMap(float x);
+    void ShapeHitBox(const BoxCollider& shape);
+    /// How far apart the two stand when their hit boxes touch.
+    float TouchingDistance(const BaseCharacter& other) const;
+    /// The same, with the gap that a push leaves.
+    float ClearDistance(const BaseCharacter& other) const;
+    bool IsBlockedByBody(Vec3 direction) const;
+    bool IsBlockedByWall(Vec3 direction) const;
+    void StepOutOfEnemy();
+
+    // Switching.
+    void FlyOut(float dt);
+    Routine SwitchInDelay();
+    Routine SwitchInFailSafe();
+
+    // Damage, Defence and Knockdown.
+    void FeelHit(const Ref<AttackBox>& attack, bool blocked, bool isRedirected);
+    void ShowMeleeHit(const AttackBox& attack);
+    void Stagger(const Ref<AttackBox>& attack, bool blocked);
+    void InterruptSkills(const AttackBox& attack);
+    float DamageAfterDefence(float damage, const AttackBox& attack);
+    void ShowDamage(float dmg, Vec3 hitPos, bool blocked, bool isMelee);
+    void ShortenSonicCooldown(const AttackBox& attack);
+    void ChargeTrueForms(const AttackBox& attack);
+    void CountDamageDealt(const AttackBox& attack, float dmg);
+    void AddToScore(float healthLost) const;
+    bool CanBeDisrupted() const { return !isOnTrans || canBeDisruptedOnTrans || IsFrozen(); }
+    /// FIRE keeps its poise against ELECTRIC.
+    bool ShrugsOffEnemy() const;
+    bool MayFlinch() const;
+    void EndBlock();
+    void RecordBacktrack(float dt);
+    void KnockDownAwayFromEnemy(float flyMult);
+    void FlyKnockdown(float dt);
+    void GetUp();
+
+    // Debuffs and Conditions.
+    bool ResistsDebuff(const std::string& type) const;
+    void ShowDebuffEffect();
+    void RollFear(bool wasCursed);
+    void RollFreeze();
+    void SlowByCold();
+    void AdvanceDebuff(float dt);
+    void TakeDamageOverTime(float dt);
+    void Purge();
+    void ShowCondition(const std::string& label, Color barColor);
+    void ShowConditionTime(std::string_view label, float seconds, float fullSeconds);
+    /// Where the word for a condition appears.
+    Vec3 MarkerPosition() const { return Position() + kUp * 0.5f; }
+    void AdvanceFear(float dt);
+    bool StayFrozen(float dt);
+    void FollowHook(float dt);
+    /// Carried, captured, or waiting out the opponent's transformation.
+    bool IsHeld() const;
+
+    // Melee and Slashes.
+    bool IsInAttackClip() const;
+    /// Standing, dashing or only flinching.
+    bool IsFreeToLunge() const;
+    void HaulUpEnemy();
+    void CancelHeightChange();
+    void PlayHeavyAttackClip();
+    void CreateSlashTrails();
+    void ShowTrueFormSlash(int strike);
+
+    // Slots, Aiming, Charging, Release and Projectiles.
+    bool IsSlotOpen(int slot) const;
+    bool IsTrueFormSlot(int slot) const;
+    bool IsEquipped(std::string_view type) const { return skillDataSmall && skillDataSmall->type == type; }
+    void ApplyAwaitedSlot();
+    std::vector<Ref<SceneObject>> ChargeMounts(const SkillData& skill) const;
+    bool IsPetAiming() const;
+    float LimitAimAngle(float angle, bool isDownward) const;
+    static bool DropsOnMarker(const SkillData& skill);
+    void ResetAim();
+    Quat RestingAim() const;
+    void RelaxAim(float dt);
+    void ShowAimLaser(float chargeShare);
+    bool IsAbleToCharge() const;
+    bool IsTypeOpen() const;
+    float ManaCost(const SkillData& skill) const;
+    bool IsSlotDiscounted() const;
+    float FullChargeTime() const;
+    void PlayChargePose();
+    void AdvanceSkill(float dt);
+    void HoldCharge();
+    void BuildCharge(float dt);
+    void EndCharge();
+    void HidePowerIndicator();
+    void FadeChargeSound();
+    void ResetSkillTriggers();
+    Routine _ReleaseMedium();
+    Shot BeginRelease();
+    Shot TakeVolleyShot();
+    void MarkTeleport();
+    float CastTime(Shot shot) const;
+    void PlayCastPose();
+    void PlayPreLaunchEffects();
+    void Fire(Shot shot);
+    Vec3 AimFrom(Vec3 origin) const { return Normalized(WithZ(Flat(oriFirePos - origin))); }
+    Vec3 LaunchDirection(const SkillData& skill) const;
+    void AdvanceSalvo(float dt);
+    bool MaySonicBlast();
+    void ReleaseSonicBlast();
+    void ClearCooldown(std::string_view skillId);
+
+    // TrueForm and Traits.
+    void EnterTrueForm();
+    void LeaveTrueForm();
+    /// The pose, the shock and the slow motion that a transformation and a revival share.
+    void BurstWithPower();
+    void AdvanceTrueForm(float dt);
+    bool IsFreeToLeaveTrueForm() const;
+    void SetTraits(bool isOn);
+    void SetTrait(std::string_view trait, bool isOn);
+    void SetEthereal(bool isOn);
+    void SetRage(bool isOn);
+
+    // Animation, Looks and Sounds.
+    bool IsInClip(const std::vector<std::string_view>& names) const;
+    bool IsInClipLike(std::string_view piece) const;
+    void PlayDashClip(std::string_view clip, TutorialAction move);
+    void PlayFocusPose();
+    void ResetAnimatorTriggers(std::initializer_list<std::string_view> names);
+    void RefreshLayers();
+    /// A new copy of an effect, at the parent's origin; none when there is no such template.
+    static Ref<Particles> AttachEffect(const std::string& name, const Ref<SceneObject>& parent);
+    /// Plays a status effect on the body, making it on first use.
+    void PlayBodyEffect(Ref<Particles>& effect, const std::string& name);
+    void initAINotice();
+    /// A large outlined word over the fighter.
+    void Announce(const std::string& word, Color outline) const;
+    void DressForMatch();
+    void GrayOut();
+    void SetAliveEffects(bool isOn);
+    void SetFlyEffects(bool isOn);
+    void WearTrueForm(bool isOn, bool isInstant);
+    void WearTrueFormCoat(bool isOn, bool isInstant);
+    void RefreshHover();
+    void RefreshHair();
+    void SnapHair();
+    void Cry(const std::vector<Ref<Sound>>& male, const std::vector<Ref<Sound>>& female);
+
+    // What only its template sets.
+    Ref<Particles> effectFocus, effectMiniShield, effectWeaponReturn, effectTransBuff, slashT_particle;
+    std::vector<Ref<Particles>> effectFly, aliveParticles;
+    Ref<SceneObject> posMiniShieldStand, posMiniShieldFly, mount_face;
+    /// The true form's body and the plain one, and what shows in true form besides.
+    Ref<SceneObject> transMesh, oriMesh;
+    std::vector<Ref<SceneObject>> meshRenderersT;
+    std::string trueFormHaloName = "TrueFormHalo";
+    /// Trail templates, and the points of the body that they follow.
+    std::vector<Ref<SceneObject>> prefabEffectSlash, effectSlashContainer;
+    Ref<SceneObject> prefabTransMeleeSlash, attackSlashesTContainer;
+    bool modAttackSlashScale = true;
+    /// The clips in which the hair keeps its direction.
+    std::vector<std::string> hairStickClips;
+    /// Played as its win pose.
+    std::vector<Ref<Tween>> winTweens;
+    Ref<Sound> acChargeUp;
+
+    // Parts that it finds or makes.
+    Ref<Animator> animatorCharge;
+    Ref<Tween> twnFly;
+    std::vector<Ref<Tween>> twnAINotice;
+    Ref<SoundSource> asFocus, asChargeUp;
+    Ref<Particles> ultiGlow, trueFormHalo, effect_breath, effectTeleport;
+    Ref<Particles> effectDebuff, effectFear, effectFrozen, effect_overcharge;
+    std::map<std::string, Ref<Particles>> effectDebuffCache;
+    std::map<std::pair<const SkillData*, Ref<SceneObject>>, Ref<MediumCharge>> mediumCharges;
+    std::vector<Ref<EffectSlash>> effectSlash;
+    std::vector<Ref<SceneObject>> attackSlashesT;
+    Vec3 oriAnimatorPos{0}, oriAnimChargeContainerPos{0};
+    Quat oriModelRot{1, 0, 0, 0};
+
+    // Running state.
     int _heightLevel = 0, _SelectedSkillSlot = 0, _queuedSkillFireTimes = -1;
-    bool _isFlying = false, _isDashing = false, _isAttackQueued = false, isLateHipRotNeeded = false;
+    bool _isFlying = false, _isDashing = false, _isAttackQueued = false;
     float _health = 0, _mana = -1, _totalMedChargeMult = 0, _ultiCharge = 0;
     Countdown _currentDebuffDur, _curFearDur, _curFrozenDur;
-    Vec3 _targetFirePos{0}, _bombTarget{0};
+    Vec3 _targetFirePos{0}, _bombTarget{0}, switchOutPos{0};
+    /// Frames until the flight trail is cleared.
+    Countdown queuedForEffectFlyClear;
+    Countdown deadRemoveTimer = 2, currentBacktrackRecordTime;
+    /// Newest first.
+    std::vector<Vec3> backtrackPos;
+    bool isLateHipRotNeeded = false, isIcedOver = false, queuedForTutFireSkill1 = false;
+    int lastHandIndex = 0, queuedMult = -1;
+    /// The packed pitch of each shot of the volley, the last shot first.
+    std::vector<int16_t> spreads;
+    RoutineHandle releaseRoutine;
+    std::optional<Salvo> salvo;
 };

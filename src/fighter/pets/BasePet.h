@@ -88,14 +88,12 @@ public:
     void SetAnimatorTrigger(std::string_view name, bool isOwn) { SetAnimatorBool(name, true, isOwn); }
     void ResetAnimatorTrigger(std::string_view name, bool isOwn) { SetAnimatorBool(name, false, isOwn); }
     void PlayAnimatorState(std::string_view name, bool isOwn);
-    void ResetBlockerAnimTriggers();
     void RefreshAnimLayerWeight();
 
 private:
     void Follow(float dt);
     void FlyKnockdown(float dt);
     void GetUp();
-    void WrapAimingBones();
     void SetHovering(bool hovering);
 
     float knockdownGroundOffsetY = 0.1f, knockdownRecoverTime = 2.5f;
@@ -111,5 +109,5 @@ private:
     /// The owner's states and parameters that it copies; empty for all.
     std::vector<std::string> ownerAnimClones, ownerAnimParams;
     Vec3 velocity{0};
-    bool _isFlying = false, inited = false;
+    bool _isFlying = false;
 };
