@@ -22,7 +22,7 @@ MOTES = {
 for name, body in MOTES.items():
     sprite(f"{FOLDER}Motes/{name}", move(body, 16, 16), 32, 32, scale=1.5)
 
-sprite(FOLDER + "Cloud", move(cloud(dice, 300, Tone("#d0d0d0", WHITE, None, None)), 170, 66), 340, 70)
+sprite(FOLDER + "Cloud", move(cloud(dice, 300, Tone("#ece4ec", WHITE, None, None)), 170, 66), 340, 70)
 sprite(FOLDER + "Shaft", path("M40 0H60L100 400H0Z", radial((0, WHITE, 1), (1, WHITE, 0), centre=(0.5, 0), radius=1)), 100, 400, pivot=(0.5, 1), scale=0.6)
 sprite(FOLDER + "Curtain", rect(0, 0, 60, 8, gradient((0, WHITE, 0), (0.85, WHITE, 0.35), (0.95, WHITE, 1), (1, WHITE, 0), end=(1, 0))), 60, 8, pivot=(1, 0.5))
 cells = joined(path(regular(x, y + (17.32 if column % 2 else 0), 18, 6, 30), WHITE, fill_opacity=0.04 + 0.05 * column, stroke=WHITE, stroke_width=1.5, opacity=0.2 + 0.2 * column)

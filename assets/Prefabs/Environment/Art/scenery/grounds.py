@@ -42,7 +42,7 @@ def potholes(dice, colours, count=24):
                   + ellipse(0, -0.5, r * 0.85, r * 0.14, colours.dark))
 
 
-def paving(dice, joint, sheen, width=125, slant=0.0, staggered=True):
+def paving(dice, joint, sheen, width=125, slant=1.3, staggered=True):
     """Slabs in courses; `width` must divide the layer's."""
     body, levels = "", (0, 14, 36, 68, 114, GROUND_DEPTH)
     for course, (top, bottom) in enumerate(zip(levels, levels[1:])):
