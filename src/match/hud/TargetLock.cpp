@@ -18,7 +18,7 @@ constexpr float kConeMouth = 0.1f;
 REGISTER_BEHAVIOUR(TargetLock);
 
 void TargetLock::Describe(Fields& fields) {
-    REQUIRED_FIELDS(cgrp, imgL, imgL1f, imgPowerBacking, spnLevels, lrPointerT, lrPointerB);
+    REQUIRED_FIELDS(cgrp, imgL, imgL1f, imgPowerBacking, spnLevels, prefabLaser);
 }
 
 void TargetLock::OnFrame() {
@@ -60,13 +60,16 @@ void TargetLock::Hide() {
 void TargetLock::LaserPoint(Vec3 from, Vec3 to, float width, bool isBeam) {
     const Vec3 side = WithZ(Normalized(Vec2(to.y - from.y, from.x - to.x)));
     const Vec3 atStart = side * (isBeam ? width : kConeMouth), atEnd = side * width;
-    lrPointerT->SetActive(true);
-    lrPointerB->SetActive(true);
+    for (Ref<LineRibbon>* edge : {&lrPointerT, &lrPointerB}) {
+        if (!*edge) *edge = prefabLaser->Copy()->Get<LineRibbon>();
+        (*edge)->SetActive(true);
+    }
     lrPointerT->SetEnds(from + atStart, to + atEnd);
     lrPointerB->SetEnds(from - atStart, to - atEnd);
 }
 
 void TargetLock::HideLaserPoint() {
-    lrPointerT->SetActive(false);
-    lrPointerB->SetActive(false);
+    for (const Ref<LineRibbon>& edge : {lrPointerT, lrPointerB}) {
+        if (edge) edge->SetActive(false);
+    }
 }

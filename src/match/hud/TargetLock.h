@@ -32,5 +32,7 @@ private:
     std::array<Ref<Image>, 3> imgL;
     Ref<Image> imgL1f, imgPowerBacking;
     Ref<SceneObject> spnLevels;
+    /// The template of one edge of the laser. Its copies lie in the world, outside the canvas.
+    Ref<SceneObject> prefabLaser;
     Ref<LineRibbon> lrPointerT, lrPointerB;
 };
