@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/effects/Hero2DAnim.h"
 
 REGISTER_BEHAVIOUR(HeroShowcase);
 
@@ -23,13 +24,8 @@ std::string FeaturedHeroId() {
 void HeroShowcase::Describe(Fields& fields) { REQUIRED_FIELDS(stand, heroName, classIcon, lights, classColors); }
 
 void HeroShowcase::OnActivate() {
-    if (const std::string heroId = FeaturedHeroId(); heroId != shownHeroId) Show(heroId);
-}
-
-void HeroShowcase::Show(const std::string& heroId) {
-    shownHeroId = heroId;
-    if (figure) figure->Destroy();
-    figure = Template::Place("Prefabs/GUI2/HeroAnim/" + heroId, stand);
+    const std::string heroId = FeaturedHeroId();
+    if (Template::Exists(Hero2DAnim::HERO_PATH + heroId)) stand->Show(heroId, false);
 
     const int classIndex = ConfigManager::GetHeroClassIndex(heroId);
     heroName->SetText(ConfigManager::GetHeroName(heroId));

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 
 class Graphic;
+class Hero2DAnim;
 class Image;
 class Text;
 
@@ -16,16 +17,10 @@ public:
     void OnActivate() override;
 
 private:
-    void Show(const std::string& heroId);
-
-    /// The figure's parent.
-    Ref<SceneObject> stand;
+    Ref<Hero2DAnim> stand;
     Ref<Text> heroName;
     Ref<Image> classIcon;
     std::vector<Ref<Graphic>> lights;
     /// By class index.
     std::vector<Color> classColors;
-
-    std::string shownHeroId;
-    Ref<SceneObject> figure;
 };
