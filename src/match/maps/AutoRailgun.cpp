@@ -30,8 +30,8 @@ void AutoRailgun::OnCreate() {
     trackingSpeed = kTrackingSpeed;
     trackingRecoverSpeed = kTrackingRecoverSpeed;
     instantTracking = false;
-    canMove = canSkill0 = canSkill2 = canShield = canBeHooked = false;
-    setCamTargetOnSpawn = isTransUnlocked = false;
+    canMove = canBeHooked = setCamTargetOnSpawn = false;
+    AllowBeamOnly();
     isProtected = isImmortal = ignoreRangeRestriction = true;
     BaseCharacter::OnCreate();
 }
@@ -41,14 +41,21 @@ void AutoRailgun::OnStart() {
     TakeCurrentEnemy();
     heroStats = GameManager::char1stats;
     Spawn();
+    AllowBeamOnly();  // Loading the stats opens and closes skills by power rating.
     hitBox->SetEnabled(false);
     StartAI(AIController::kTopLevel);
     RestrictAIToBeam();
 }
 
+void AutoRailgun::AllowBeamOnly() {
+    canSkill1 = true;
+    canSkill0 = canSkill2 = canShield = isTransUnlocked = false;
+}
+
 void AutoRailgun::RestrictAIToBeam() {
     myAI->minOffensePrio = 1;
     myAI->canShootAtAnyRange = myAI->alwaysMaxCharge = true;
+    myAI->canUseSkill2 = true;
     myAI->canUseSkill1 = myAI->canUseSkill3 = false;
     myAI->enableMelee = myAI->canUseShield = myAI->canUseHeavy = myAI->canDefMultiKnockdown = false;
 }

@@ -18,6 +18,7 @@ public:
     void OnStart() override;
 
 private:
+    void AllowBeamOnly();
     void RestrictAIToBeam();
     void ShowInset(bool isShown);
 

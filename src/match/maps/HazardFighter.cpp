@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "match/GameManager.h"
+#include "match/effects/Emblem.h"
 #include "skills/ai/AIController.h"
 
 bool HazardFighter::TakeCurrentEnemy() {
@@ -15,6 +16,14 @@ void HazardFighter::StartAI(int difficulty) {
     controller->SetTargetBC(this);
     controller->ApplyDifLevel(difficulty, true);
     controller->InitAI(false);
+}
+
+void HazardFighter::LoadStats() {
+    const int enemyPowerRating = GameManager::aiPowerRating;
+    BaseCharacter::LoadStats();
+    GameManager::aiPowerRating = enemyPowerRating;
+    emblemId.clear();
+    if (objEmblem) std::exchange(objEmblem, nullptr)->Object()->Destroy();
 }
 
 void HazardFighter::OnFixedStep() {

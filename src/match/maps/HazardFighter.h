@@ -11,6 +11,8 @@ public:
     /// Hands it to a computer player of its own.
     void StartAI(int difficulty);
 
+    /// It takes no emblem from the enemy's side, and its power does not count as that side's.
+    void LoadStats() override;
     void OnFixedStep() override;
     void OnFrame() override;
     void OnLateFrame() override;

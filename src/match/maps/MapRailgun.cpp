@@ -17,8 +17,14 @@ void MapRailgun::Describe(Fields& fields) {
 
 void MapRailgun::OnStart() {
     EnvironmentManager::OnStart();
-    if (GameManager::instance) railgun->SetActive(true);
+    Run(WakeRailgun());
     Run(ShuttleFlyBy());
+}
+
+Routine MapRailgun::WakeRailgun() {
+    // The turret needs a target and the enemy's stats, which the set-up may not have chosen yet.
+    co_await Wait::Until([] { return GameManager::instance && GameManager::instance->char0 && GameManager::char1stats; });
+    railgun->SetActive(true);
 }
 
 Routine MapRailgun::ShuttleFlyBy() {

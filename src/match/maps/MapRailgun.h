@@ -19,6 +19,7 @@ public:
     void OnStart() override;
 
 private:
+    Routine WakeRailgun();
     Routine ShuttleFlyBy();
 
     Ref<SceneObject> objShuttle;

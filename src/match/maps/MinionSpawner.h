@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Countdown.h"
+#include "engine/scene/Signal.h"
 #include "fighter/BaseDestructible.h"
 
 class MinionBase;
@@ -11,6 +12,8 @@ class MinionBase;
 class MinionSpawner : public BaseDestructible {
 public:
     std::vector<Ref<MinionBase>> minions;
+    /// After each batch.
+    Signal<> onSpawn;
 
     /// Begins a round: the minions of the last one die, and a first batch comes at once.
     void Init();
