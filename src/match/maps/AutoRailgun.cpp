@@ -47,6 +47,11 @@ void AutoRailgun::OnStart() {
     RestrictAIToBeam();
 }
 
+void AutoRailgun::OnLateFrame() {
+    HazardFighter::OnLateFrame();
+    if (aimLaser) aimLaser->SetEnabled(isChargingMedium || isReleasingMedium);
+}
+
 void AutoRailgun::AllowBeamOnly() {
     canSkill1 = true;
     canSkill0 = canSkill2 = canShield = isTransUnlocked = false;

@@ -16,6 +16,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnLateFrame() override;
 
 private:
     void AllowBeamOnly();

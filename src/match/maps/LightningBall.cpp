@@ -1,7 +1,6 @@
 #include "match/maps/LightningBall.h"
 
 #include "engine/Engine.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/collision/CircleCollider.h"
 #include "engine/particles/Particles.h"
 #include "fighter/BaseCharacter.h"
@@ -17,7 +16,7 @@ constexpr float kSwellRate = 10;
 
 void LightningBall::Describe(Fields& fields) {
     REQUIRED_FIELDS(colExp, effect_charge, effect_explosion);
-    OPTIONAL_FIELDS(asExplosion, overchargeDur, attackLifeTime);
+    OPTIONAL_FIELDS(overchargeDur, attackLifeTime);
     ACTIONS(Explode);
 }
 
@@ -27,7 +26,6 @@ void LightningBall::SetCurrentExpRad(float radius) { colExp->radius = radius; }
 
 void LightningBall::Explode() {
     effect_explosion->Play();
-    if (asExplosion) asExplosion->Play();
     SetCurrentExpRad(0);
     colExp->SetEnabled(true);
     currentAttackLifeTime = attackLifeTime;

@@ -6,7 +6,6 @@
 class AutoStopParticle;
 class CircleCollider;
 class Particles;
-class SoundSource;
 
 /// Hangs over a map until it is struck, then overcharges every fighter that its swelling blast reaches.
 class LightningBall : public Behaviour {
@@ -27,7 +26,6 @@ public:
 private:
     Ref<CircleCollider> colExp;
     Ref<Particles> effect_explosion;
-    Ref<SoundSource> asExplosion;
     float overchargeDur = 5, attackLifeTime = 0.25f;
     Countdown currentAttackLifeTime;
 };

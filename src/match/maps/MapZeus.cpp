@@ -2,7 +2,7 @@
 
 #include "data/helpers/NumberHelpers.h"
 #include "engine/Engine.h"
-#include "engine/audio/SoundSource.h"
+#include "match/audio/AudioManager.h"
 #include "match/effects/AutoStopParticle.h"
 #include "match/effects/LineBeamAnimator.h"
 #include "match/maps/LightningBall.h"
@@ -39,6 +39,7 @@ void MapZeus::OnFrame() {
 void MapZeus::StartBeamTimer() { currentTimeTillBeam = GetRandomWithin(timeTillBeamRange); }
 
 void MapZeus::Beam() {
+    if (AudioManager::instance) asCharge->group = AudioManager::instance->mixerGroupSFX;
     asCharge->Play();
     effect_coreBeam->SetActive(false);
     targetBall = Random::Game().Pick(balls);

@@ -33,3 +33,5 @@ piece("Bubble", move(rim + circle(0, 0, 146, radial((0.6, WHITE, 0.03), (0.93, W
 door = "M46 226V96Q100 36 154 96V226Z"
 shell = cel("M8 228L22 84L58 30H142L178 84L192 228Z", IRON, detail=joined(circle(x, y, 3, INK) for x in (32, 168) for y in (110, 150, 190)))
 piece("Mould", cel(box(78, 4, 44, 30), IRON) + shell + outlined(door, gradient("#2a0c14", "#a8321c", "#ffb040")) + lamp(100, 48, 6, FIRE), 200, 232, pivot=(0.5, 0.02))
+
+piece("InsetFrame", rect(7, 7, 386, 240, stroke=INK, stroke_width=13, rx=6) + rect(7, 7, 386, 240, stroke=LASER, stroke_width=5, rx=6), 400, 254)
