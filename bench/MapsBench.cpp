@@ -24,6 +24,11 @@ void DrawAMap(benchmark::State& state) {
     map->DestroyNow();
     stage->DestroyNow();
 }
-BENCHMARK(DrawAMap)->DenseRange(0, kPlanets - 1)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(DrawAMap)
+    ->DenseRange(0, kPlanets - 1)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

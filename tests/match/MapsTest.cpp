@@ -13,7 +13,8 @@ Camera: {size: 3}
 TweenCameraSize: {enabled: false}
 TweenAlpha: {enabled: false}
 CameraFollow: {twnAlpha_camDim: $self}
-)")->Get<CameraFollow>();
+)")
+        ->Get<CameraFollow>();
 }
 
 Ref<SceneObject> PlaceMap() {

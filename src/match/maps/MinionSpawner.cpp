@@ -47,8 +47,9 @@ void MinionSpawner::SendOne() {
     minion->teamId = teamId;
     minion->Object()->SetLayer(Layers::Id(teamId == 0 ? "Char0" : "Char1"));
     minion->SetPosition({Position().x, GameManager::height0, 0});
-    minion->heroStats = HeroStats::GetLinearHeroStats(minion->Name(), GameType::Training, "", nullptr, 1,
-                                                      GameManager::instance->char1->heroLevel, GameManager::aiUpgradeLevel);
+    minion->heroStats =
+        HeroStats::GetLinearHeroStats(minion->Name(), GameType::Training, "", nullptr, 1,
+                                      GameManager::instance->char1->heroLevel, GameManager::aiUpgradeLevel);
     minion->TakeCurrentEnemy();
     minion->Spawn();
     minion->StartAI(kMinionDifficulty);
