@@ -86,6 +86,6 @@ for index, mark in enumerate(marks):
 sprite("Match/Aim/Fill", inked(disc(110, 110, 80), 10), 220, 220)
 
 for name, word, colour, tips in (("Crit", "暴击", GOLD, 9), ("Frozen", "冻结", ICE, 6), ("Fear", "恐惧", VIOLET, 12), ("Miss", "未命中", "#d5d2ee", 0)):
-    burst = outlined(star(0, 0, 68, 42, tips, 8), shade(colour, 0.45), 5) if tips else ""
-    body = move(burst, 100, 70, scale=(1.35, 0.9)) + text(word, 98, 91, 58 if tips else 46, gradient(WHITE, colour), stroke=INK, stroke_width=10)
+    burst = outlined(star(0, 0, 68, 42, tips, 8), gradient(colour, shade(colour, 0.25)), 5) if tips else ""
+    body = move(burst, 100, 70, scale=(1.35, 0.9)) + text(word, 98, 91, 58 if tips else 46, WHITE if tips else colour, stroke=INK, stroke_width=9)
     sprite(f"Match/Float/{name}", body, 200, 140, units=160, scale=1.5)

@@ -460,6 +460,7 @@ public:
     float totalMedChargeMult() const { return _totalMedChargeMult; }
     void SetTotalMedChargeMult(float mult);
     bool isInstantMax() const;
+    float ManaCost(const SkillData& skill) const;
     void ShowWarningMana();
     void CancelMedium();
     /// Also stops a release and a firing pose.
@@ -788,7 +789,6 @@ private:
     void ShowAimLaser(float chargeShare);
     bool IsAbleToCharge() const;
     bool IsTypeOpen() const;
-    float ManaCost(const SkillData& skill) const;
     bool IsSlotDiscounted() const;
     float FullChargeTime() const;
     void PlayChargePose();

@@ -38,11 +38,7 @@ bool AIController::isDashReady() const {
            !(Me().effectDash && Me().effectDash->IsPlaying());
 }
 
-bool AIController::CanAfford(const SkillData& skill) const {
-    const StatTable& upgrades = Me().heroStats->addedStats_upgrade;
-    const float spellUpgrade = upgrades.contains(HeroStatId::Spell) ? upgrades.at(HeroStatId::Spell) : 0;
-    return Me().mana() >= skill.mana * (1 + spellUpgrade * ConfigManager::spellUpgradeManaRate);
-}
+bool AIController::CanAfford(const SkillData& skill) const { return Me().mana() >= Me().ManaCost(skill); }
 
 bool AIController::enemyHasShieldOn() const { return Enemy().abShieldChar && Enemy().abShieldChar->IsRunning(); }
 
