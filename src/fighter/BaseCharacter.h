@@ -743,6 +743,7 @@ private:
     void RecordBacktrack(float dt);
     void KnockDownAwayFromEnemy(float flyMult);
     void FlyKnockdown(float dt);
+    void ForgetKnockdown();
     void GetUp();
 
     // Debuffs and Conditions.

@@ -62,6 +62,13 @@ void BaseCharacter::FlyKnockdown(float dt) {
     StandOn(0);
 }
 
+void BaseCharacter::ForgetKnockdown() {
+    ResetAnimatorTriggers({"GetHitKnockdown", "KnockdownFlyEnd"});
+    isKnockdownFlying = false;
+    currentKnockdownRecoverTime.Stop();
+    ShapeHitBox(*hitBoxStand);
+}
+
 void BaseCharacter::GetUp() {
     StopAllMovements();
     StandOn(0);

@@ -66,7 +66,9 @@ void BaseCharacter::SpawnPet() {
 void BaseCharacter::ResetState() {
     isDead = isLackOfMana = false;
     currentBomb = nullptr;
-    currentBacktrackCooldown = currentBacktrackRecordTime = currentBacktrackTime = Countdown::kOff;
+    currentBacktrackCooldown = currentBacktrackRecordTime = currentBacktrackTime = currentStunTime = Countdown::kOff;
+    if (_currentDebuffDur.IsRunning()) SetCurrentDebuffDur(0);
+    ForgetKnockdown();
     SetCurFrozenDur(Countdown::kOff);
     SetCurFearDur(Countdown::kOff);
     dashXOverride.reset();

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/collision/BoxCollider.h"
 #include "fighter/BaseCharacter.h"
+#include "fighter/pets/BasePet.h"
 #include "match/GameManager.h"
 
 namespace {
@@ -27,6 +28,7 @@ void BaseCharacter::PlayAnimSwitchIn() {
     hitBox->SetEnabled(false);
     Object()->SetY(switchTopY);
     targetDashPos = Position();
+    if (myPet) myPet->SetPosition(Position());
     StandOn(2);
     isSwitching = 1;
     Run(SwitchInDelay());

@@ -99,11 +99,7 @@ void BaseCharacter::Revive(float healthPerc) {
     Time::SetScale(1);
 
     ResetBlockerAnimTriggers();
-    ResetAnimatorTriggers({"GetHitKnockdown", "KnockdownFlyEnd"});
-    flight = {};
-    isKnockdownFlying = false;
-    currentKnockdownRecoverTime.Stop();
-    ShapeHitBox(*hitBoxStand);
+    ForgetKnockdown();
     SetIdle();
     SnapToClosestHeight(true);
 
