@@ -38,9 +38,14 @@ void AutoRailgun::OnCreate() {
 
 void AutoRailgun::OnStart() {
     BaseCharacter::OnStart();
+    Spawn();
+}
+
+void AutoRailgun::Spawn() {
     TakeCurrentEnemy();
     heroStats = GameManager::char1stats;
-    Spawn();
+    BaseCharacter::Spawn();
+    ShowInset(false);
     AllowBeamOnly();  // Loading the stats opens and closes skills by power rating.
     hitBox->SetEnabled(false);
     StartAI(AIController::kTopLevel);
@@ -81,6 +86,7 @@ void AutoRailgun::ReleaseMedium(bool autoAim) {
 
 void AutoRailgun::ShowInset(bool isShown) {
     camRailgun->SetActive(isShown);
-    GameManager::instance->camPIP->SetActive(isShown);
-    GameManager::instance->objWarningPIP->SetActive(isShown);
+    for (const Ref<SceneObject>& sign : {GameManager::instance->camPIP, GameManager::instance->objWarningPIP}) {
+        if (sign) sign->SetActive(isShown);
+    }
 }

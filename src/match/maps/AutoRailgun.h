@@ -10,6 +10,8 @@ class SpriteRenderer;
 /// When it fires from far outside the view, an inset picture shows it until the next charge.
 class AutoRailgun : public HazardFighter {
 public:
+    /// Takes the stats of the enemy's hero, and begins to shoot.
+    void Spawn() override;
     void StartChargingMedium() override;
     void ReleaseMedium(bool autoAim) override;
 

@@ -37,6 +37,9 @@ Routine MapRailgun::ShuttleFlyBy() {
 }
 
 void MapRailgun::OnGameStart() {
+    // A later set-up has emptied the list of fighters and the pool, which held parts of the turret.
+    if (railgun->spawned) railgun->Spawn();
+
     const Ref<BaseCharacter>& boss = GameManager::instance->char1;
     bossShield->Get<AttachTransform>()->target = boss->Object();
     bossShield->teamId = 1;

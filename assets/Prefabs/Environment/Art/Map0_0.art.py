@@ -18,7 +18,7 @@ def spire():
 
 storm = joined(hung(cloud_bank(dice, 0, size, tone(colour, "#8fa0f0", contrast=0.16), SKY_HALF), y)
                for y, size, colour in ((-290, 34, "#323c84"), (-370, 44, "#242a66"), (-460, 56, "#171a46")))
-stage.sky(["#171a46", "#2f3a84", "#5468b8", "#a8bcf0"], storm + rect(-SKY_HALF, -SKY_TOP, 2 * SKY_HALF, 90, "#171a46"))
+stage.sky(["#171a46", "#2f3a84", "#5468b8", "#a8bcf0"], storm)
 masts = range(-875, HALF, 250)
 wires = joined(cable((x, -level), (x + 250, -level), 26, far.base, 1.5) for x in masts for level in (136, 164))
 stage.far(row(dice, 8, (70, 140), peak, tone("#5668b4", "#c8d8ff"), slope=1.8) + wires + placed(dice, [(x, 200) for x in masts], pylon, far)

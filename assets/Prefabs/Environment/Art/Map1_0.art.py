@@ -13,7 +13,7 @@ def ladle(x):
 
 
 smog = joined(hung(cloud_bank(dice, 0, size, tone(colour, "#e8582a", contrast=0.15), SKY_HALF), y) for y, size, colour in ((-300, 40, "#4a161c"), (-410, 52, "#2a0e18")))
-stage.sky(["#2a0e18", "#5a1a1c", "#a8321c", "#f87a2a"], smog + rect(-SKY_HALF, -SKY_TOP, 2 * SKY_HALF, 150, "#2a0e18"))
+stage.sky(["#2a0e18", "#5a1a1c", "#a8321c", "#f87a2a"], smog)
 stage.far(row(dice, 14, (140, 290), chimney, far) + row(dice, 6, (90, 140), tank, far) + row(dice, 8, (50, 90), workshop, far) + floor(far, 10), 360)
 gantry = truss((-HALF, -430), (HALF, -430), 40, middle.base, 4) + joined(truss((x, -410), (x, 10), 36, middle.base, 3.5) for x in (-640, 640))
 stage.middle(gantry + ladle(-90) + ladle(800) + placed(dice, [(-450, 290), (430, 250), (-880, 220)], furnace, middle)

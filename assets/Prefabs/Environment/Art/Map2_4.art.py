@@ -12,7 +12,7 @@ stage.far(faded(row(dice, 12, (150, 270), karst, far), 0.5) + row(dice, 10, (130
 bridge = path("M-110 0Q0 -104 110 0H70Q0 -62 -70 0Z", middle.base) + line("M-104 -22Q0 -122 104 -22", middle.lit, 3) + joined(rect(x - 1.5, -72 + x * x / 216, 3, 22, middle.lit) for x in range(-96, 97, 24))
 stage.middle(bridge + placed(dice, [(860, 230)], pagoda, middle) + placed(dice, [(-340, 250), (330, 210), (-760, 220), (640, 170)], tree, middle, leaves=blossom)
              + row(dice, 12, (16, 30), bush, middle) + floor(middle, 6), 310, (100, 0.45))
-canes = [(x + dice.uniform(-10, 10), dice.uniform(520, 720)) for x in (-960, -900, -640, -585, -530, -480, -440, 450, 500, 545, 610, 680, 930)]
+canes = [(x + dice.uniform(-10, 10), dice.uniform(720, 740)) for x in (-960, -900, -640, -585, -530, -480, -440, 450, 500, 545, 610, 680, 930)]
 stage.near(placed(dice, canes, bamboo, near) + placed(dice, [(-130, 74), (130, 74), (800, 90)], lantern, tone("#3c3c54", SUN, "#ffc880")) + row(dice, 24, (20, 44), tuft, near) + floor(near, 4), CEILING)
 stage.ground(["#585068", "#181424"], "#f8d0d0", paving(dice, "#241c34", SUN) + strewn(dice, 130, lambda: ellipse(0, 0, 4, 1.5, blossom.lit, opacity=0.7)))
 stage.front(placed(dice, [(-30, 100), (60, 70)], tuft, tone("#0e1418", "#38584a")))

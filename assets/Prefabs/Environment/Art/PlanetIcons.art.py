@@ -5,7 +5,7 @@ SIZE, RADIUS = 256, 88
 BALL = disc(0, 0, RADIUS)
 
 
-def lands(dice, colour, count=6, size=34):
+def lands(dice, colour, count=6, size=23):
     def coast(x, y):
         return [polar(x, y, size * dice.uniform(0.55, 1.2), angle) for angle in range(0, 360, 36)]
 

@@ -75,7 +75,8 @@ def cloud_bank(dice, y, size, colours, half=1000):
     puffs = [(x, y + size * (1 + swell(x)), size * dice.uniform(0.7, 1.5)) for x in spread(dice, int(1.5 * half / size), half)]
     crowns = joined(ellipse(x, top, r * 1.5, r, colours.lit) for x, top, r in puffs)
     bodies = joined(ellipse(x - r * 0.14, top + r * 0.2, r * 1.5, r, colours.base) for x, top, r in puffs)
-    return crowns + bodies + rect(-half, y + size * 1.8, 2 * half, 400, colours.base)
+    core = [(x, top) for x, top, _ in sorted(puffs)]
+    return crowns + bodies + path([(-half, y + size * 1.8), *core, (half, y + size * 1.8), (half, y + 500), (-half, y + 500)], colours.base)
 
 
 def streaks(dice, count, heights, colour, opacity=0.25):
