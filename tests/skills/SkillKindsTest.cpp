@@ -104,8 +104,9 @@ TEST(CarryingSkills, ADashTakesItsOwnerToTheEnemy) {
     EXPECT_TRUE(ring.caster->isIdle());
 }
 
-TEST(CarryingSkills, ATeleportStabsFromBehind) {
+TEST(CarryingSkills, ATeleportStabsAnEnemyThatCannotTurnFromBehind) {
     Sparring ring("Blood1", "Thor");
+    ring.target->SetCurFrozenDur(2);
     ring.Cast(2);
     RunSeconds(3);
     EXPECT_GT(ring.caster->Position().x, ring.target->Position().x);

@@ -34,10 +34,13 @@ Ref<Ultimate> AwaitLaunch(const Sparring& ring) {
 /// How many times each skill is launched in the next ten seconds.
 std::map<std::string, int> CountLaunches(const Sparring& ring) {
     std::map<std::string, int> launches;
-    std::vector<Ref<SkillProjectile>> before;
+    std::map<Ref<SkillProjectile>, float> ages;
     Sparring::RunUntil([&] {
-        for (const auto& skill : ring.caster->aliveProjectiles) launches[skill->Name()] += !Contains(before, skill);
-        before = ring.caster->aliveProjectiles;
+        for (const auto& skill : ring.caster->aliveProjectiles) {
+            const bool isNew = !ages.contains(skill) || skill->timeSinceLaunch < ages[skill];
+            launches[skill->Name()] += isNew && !skill->isDroppingBomb;
+            ages[skill] = skill->timeSinceLaunch;
+        }
         return false;
     });
     return launches;
@@ -67,7 +70,7 @@ TEST(Ultimates, TheBloodMoonHealsItsCasterAndIsGreyOnTheMirrorSide) {
 }
 
 TEST(Ultimates, TheAnchorDragsItsVictimIntoASmash) {
-    Sparring ring("Ice1", "Krobelus");
+    Sparring ring("Ice1", "GreenArrow");
     Sparring::Place(ring.target, 3.5f, 1);
     CastUltimate(ring);
     const auto hook = AwaitLaunch<Ulti_Ice1>(ring);
