@@ -65,7 +65,7 @@ TEST(AttackBox, AFadeThatWasCutShortDoesNotEndTheNextStrike) {
 }
 
 TEST(HitResolution, DamageFollowsEveryFactor) {
-    using Arrange = void (*)(AttackBox&, SkillData&, BaseCharacter& owner, BaseCharacter& target);
+    using Arrange = void (*)(AttackBox&, SkillData&, BaseCharacter & owner, BaseCharacter & target);
     const struct {
         const char* what;
         Arrange arrange;
@@ -73,16 +73,31 @@ TEST(HitResolution, DamageFollowsEveryFactor) {
     } cases[] = {
         {"plain", [](auto&, auto&, auto&, auto&) {}, 10},
         {"power", [](auto& box, auto&, auto&, auto&) { box.powerMult = 2; }, 20},
-        {"forced critical", [](auto& box, auto&, auto&, auto&) { box.isForceCrit = true, box.frcCritMult = 1.25f; }, 25},
+        {"forced critical", [](auto& box, auto&, auto&, auto&) { box.isForceCrit = true, box.frcCritMult = 1.25f; },
+         25},
         {"ultimate", [](auto& box, auto&, auto&, auto&) { box.isUlti = true; }, 30},
-        {"no critical on a biohazard", [](auto& box, auto&, auto&, auto& target) { box.isUlti = target.isBiohazard = true; }, 15},
-        {"no critical of fire on ice", [](auto& box, auto&, auto&, auto& target) { box.isForceCrit = true, target.heroClass = HeroClass::ICE; }, 10},
+        {"no critical on a biohazard",
+         [](auto& box, auto&, auto&, auto& target) { box.isUlti = target.isBiohazard = true; }, 15},
+        {"no critical of fire on ice",
+         [](auto& box, auto&, auto&, auto& target) { box.isForceCrit = true, target.heroClass = HeroClass::ICE; }, 10},
         {"electrified", [](auto&, auto&, auto& owner, auto&) { owner.isElectrified = true; }, 5},
-        {"backstab", [](auto&, auto& skill, auto&, auto& target) { skill.backstabCrit = true, target.SetFacingDirection(false); }, 20},
-        {"no backstab from the front", [](auto&, auto& skill, auto&, auto& target) { skill.backstabCrit = true, target.SetFacingDirection(true); }, 10},
+        {"backstab",
+         [](auto&, auto& skill, auto&, auto& target) { skill.backstabCrit = true, target.SetFacingDirection(false); },
+         20},
+        {"no backstab from the front",
+         [](auto&, auto& skill, auto&, auto& target) { skill.backstabCrit = true, target.SetFacingDirection(true); },
+         10},
         {"a lucky roll", [](auto&, auto&, auto& owner, auto&) { owner.critRate = 1; }, 20},
-        {"no roll against a block", [](auto&, auto&, auto& owner, auto& target) { owner.critRate = 1, target.isUsingMiniShield = true, target.shieldHealthToMana = 0.5f; }, 5},
-        {"ice breaker", [](auto& box, auto&, auto& owner, auto& target) { box.isIceBreaker = true, owner.heroClass = HeroClass::ICE, target.SetCurFrozenDur(5); }, 30},
+        {"no roll against a block",
+         [](auto&, auto&, auto& owner, auto& target) {
+             owner.critRate = 1, target.isUsingMiniShield = true, target.shieldHealthToMana = 0.5f;
+         },
+         5},
+        {"ice breaker",
+         [](auto& box, auto&, auto& owner, auto& target) {
+             box.isIceBreaker = true, owner.heroClass = HeroClass::ICE, target.SetCurFrozenDur(5);
+         },
+         30},
     };
     Sparring ring("Goku", "Thor");
     BaseCharacter &owner = *ring.caster, &target = *ring.target;
@@ -150,7 +165,8 @@ TEST(HitResolution, TheWeakerOfTwoShotsIsDestroyed) {
     const struct {
         float mine, theirs;
         bool isForceful, mineSurvives, theirsSurvives;
-    } cases[] = {{1, 2, true, false, true}, {2, 1, true, true, false}, {2, 1, false, true, true}, {1, 1, true, false, false}};
+    } cases[] = {
+        {1, 2, true, false, true}, {2, 1, true, true, false}, {2, 1, false, true, true}, {1, 1, true, false, false}};
     Sparring ring("Goku", "Thor");
     const SkillData skill = Shot();
     for (const auto& row : cases) {

@@ -33,15 +33,16 @@ TEST_P(EachKindOfSkill, HitsOnceForItsChargeAndLeavesNothingBehind) {
     EXPECT_FALSE(ring.caster->isCarried || ring.caster->IsWeaponAway());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EachKindOfSkill,
-    testing::Values(Kind{"Shot", "Goku", 0, 3, 0}, Kind{"HomingShot", "Blood1", 0, 3, 1}, Kind{"Beam", "Goku", 1, 3, 1},
-                    Kind{"BeamFromAPet", "Ironman", 1, 2, 0}, Kind{"Wave", "Hulk", 1, 3, 0},
-                    Kind{"ThrownWeapon", "Blood1", 1, 3, 0}, Kind{"ColliderBomb", "Goku", 2, 3, 0},
-                    Kind{"Leap", "Hulk", 2, 3, 0}, Kind{"RayBomb", "Frieza", 2, 3, 2},
-                    Kind{"GroundBomb", "Thor", 2, 3, 2}, Kind{"TeleportBomb", "Dark1", 2, 3, 1},
-                    Kind{"HorizontalBomb", "GokuMasterDark", 2, 3, 0}, Kind{"TimedBomb", "Vivi", 2, 2, 1}),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EachKindOfSkill,
+                         testing::Values(Kind{"Shot", "Goku", 0, 3, 0}, Kind{"HomingShot", "Blood1", 0, 3, 1},
+                                         Kind{"Beam", "Goku", 1, 3, 1}, Kind{"BeamFromAPet", "Ironman", 1, 2, 0},
+                                         Kind{"Wave", "Hulk", 1, 3, 0}, Kind{"ThrownWeapon", "Blood1", 1, 3, 0},
+                                         Kind{"ColliderBomb", "Goku", 2, 3, 0}, Kind{"Leap", "Hulk", 2, 3, 0},
+                                         Kind{"RayBomb", "Frieza", 2, 3, 2}, Kind{"GroundBomb", "Thor", 2, 3, 2},
+                                         Kind{"TeleportBomb", "Dark1", 2, 3, 1},
+                                         Kind{"HorizontalBomb", "GokuMasterDark", 2, 3, 0},
+                                         Kind{"TimedBomb", "Vivi", 2, 2, 1}),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(SpreadShots, APitchSurvivesPackingAndFliesTheWayItsOwnerFaces) {
     EXPECT_EQ(SkillProjectile::FloatToShort(12.34f), 617);
