@@ -9,7 +9,7 @@
 #include "match/maps/MinionBase.h"
 #include "match/maps/MinionSpawner.h"
 #include "skills/ai/AIController.h"
-#include "support/DrivenGame.h"
+#include "support/Sparring.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ protected:
     }
 
     static bool RunUntil(const std::function<bool()>& condition, float seconds = 20) {
-        for (float left = seconds; left > 0 && !condition(); left -= Time::kFixedDelta) RunFrames();
-        return condition();
+        return Sparring::RunUntil(condition, seconds);
     }
     static GameManager& Match() { return *GameManager::instance; }
     static BaseCharacter& Player() { return *Match().char0; }
