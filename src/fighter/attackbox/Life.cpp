@@ -176,6 +176,8 @@ void AttackBox::ActualAttack() {
     currentAttackLifeTime = attackLifeTime;
     if (!useRayCast) owner->castTimeLasted = -1;
     if (!box || currentAttackHitDelay.IsRunning()) return;
+    // With no delay the collider has been on since `Attack`, and may have spent its one hit already.
+    if (attackHitDelay <= 0 && isOnlyHitOnce && isHitAlready) return;
     if (!IsBomb() || Skill().isTeleport || Skill().isHorizontalBomb) SetBoxEnabled(true);
     HitWhatIsAlreadyTouched();
 }
