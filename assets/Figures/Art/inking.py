@@ -182,7 +182,7 @@ def trim(curve, colour, width=1.6):
 
 
 def halo(x, y, radius, colour, opacity=0.6):
-    return Art(circle(x, y, radius, radial((colour, opacity), (colour, opacity * .35), (colour, 0))), "",
+    return Art(circle(x, y, radius, radial(*((colour, opacity * share) for share in (1, .7, .34, .1, 0)))), "",
                grown([(x, y)], radius))
 
 

@@ -88,7 +88,7 @@ class PosedFigure:
         self.svg = "".join(body for _, body in sorted(self._layers, key=lambda layer: layer[0]))
 
     def _is_shown(self, node):
-        if "tag" in node:
+        if node.get("tag"):
             return node["tag"] == self._form
         return self._pose.get("shown", {}).get(node.get("name"), node.get("active", True))
 
