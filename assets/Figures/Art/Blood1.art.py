@@ -1,7 +1,7 @@
 """The hooded reaper."""
 from Figures.Art.inking import *
 
-ROBE, LINING, BONE, WRAP = "#3a3050", "#b81a3c", "#e9e0d2", "#221a33"
+ROBE, LINING, BONE, WRAP = "#5a4668", "#d41f45", "#e9e0d2", "#352846"
 
 
 def head():

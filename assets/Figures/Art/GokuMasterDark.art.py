@@ -1,7 +1,7 @@
 """The black machine replica of the elder knight."""
 from Figures.Art.inking import *
 
-BLACK, GUN, CORE, EDGE_LIGHT = "#35324f", "#7d7c9e", "#1a162c", "#c79bff"
+BLACK, GUN, CORE = "#3b3660", "#b9b8dc", "#1a162c"
 
 
 def head():
@@ -20,7 +20,7 @@ def torso():
 def feather(length):
     """A loose blade that points up from the origin."""
     return crystal(f"0,0 -7,-14 -6,{-length * .7} 4,{-length} 8,{-length * .42} 4,{-length * .36} 6,-12", BLACK,
-                   trim(f"-5,-14 -4.4,{-length * .7} 3,{4 - length}", DARK, 1.5), peak=(1, -length * .5))
+                   trim(f"-5,-14 -4.4,{-length * .7} 3,{4 - length}", DARK, 3.2), peak=(1, -length * .5))
 
 
 def fan(blades, gap):

@@ -19,7 +19,7 @@ SITTERS = {
     "Vivi": Sitter(ICE, stance(*LOW, ((62, -20), (-62, -70)), spine=18, head=-16, open_hands="LR")),
     "Krobelus": Sitter(TOXIC, stance(*UPRIGHT, ((42, -85), (-42, -75)), spine=-4, head=4, open_hands="R"), 0.95, 8),
     "Dark1": Sitter(DARK, stance(*UPRIGHT, ((28, -50), (-50, -55)), spine=2, open_hands="LR"), 0.95, 8),
-    "Blood1": Sitter(BLOOD, stance(*WIDE, ((26, -45), (-30, -62)), spine=8, open_hands="L")),
+    "Blood1": Sitter(BLOOD, stance(*WIDE, ((26, -45), (-30, -76)), spine=8, open_hands="L")),
     "Ice1": Sitter(ICE, stance(*WIDE, ((22, -70), (-42, -55)), spine=4), 0.88, 2),
     "Zeus": Sitter(ELECTRIC, stance(*UPRIGHT, ((28, -60), (-34, -42)), spine=0, head=0, open_hands="L"), 0.92, 8),
     "GokuMaster": Sitter(FIRE, stance(*WIDE, ((34, -100), (-58, -62)), spine=0, head=0, open_hands="R"), 0.9, 2),
