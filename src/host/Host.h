@@ -38,6 +38,8 @@ public:
     /// One video or purchase is open at a time; a request made meanwhile is dropped.
     virtual void RequestVideo(const std::string& key, RewardCallback onReward) = 0;
     virtual void RequestPurchase(const std::string& key, RewardCallback onReward) = 0;
+    /// A product's price in the player's currency; empty where the host has no store to ask.
+    virtual std::string LocalPrice(const std::string& /*productId*/) { return ""; }
 
     virtual void ScheduleNotification(const Notification& notification) = 0;
     virtual void CancelNotifications() = 0;

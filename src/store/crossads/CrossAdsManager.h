@@ -8,6 +8,8 @@
 #include "store/crossads/CrossAdsConfig.h"
 #include "store/crossads/Singleton.h"
 
+class AdListManager;
+class FloatAdManager;
 class Sprite;
 struct CrossAdTextureInfo;
 
@@ -30,10 +32,24 @@ public:
     void Preload(const std::string& androidConfigFileUrl, const std::string& iosConfigFileUrl,
                  ConfigCallback callback = nullptr);
 
+    /// `atPos` is in pixels from the lower left corner. The button stays hidden until it has a picture.
+    void ShowFloatAds(Vec2 atPos = {45, 45}, Vec2 size = {150, 150});
+    void HideFloatAds();
+    void CheckShowOnLoad(bool showAdsOnLoad);
+    void ShowAdList();
+    void HideAdList();
+
 private:
+    void FindOrLoadFloatAd();
+    void FindOrLoadAdListManager();
+    /// The plug-in's own canvas, which outlives the scenes.
+    Ref<SceneObject> ParentForAd();
     void OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const ConfigCallback& callback);
     void CacheAds();
     void LoadLocalOrDownload(const CrossAdTextureInfo& info);
 
+    Ref<FloatAdManager> floatAdsManager;
+    Ref<AdListManager> adListManager;
+    Ref<SceneObject> parentCanvas;
     bool isPreloadExcuted = false;
 };

@@ -44,3 +44,9 @@ std::string NetworkUtils::HashFile(const std::filesystem::path& path) {
     if (!bytes) Fail("cannot read {}", path.string());
     return Md5Hex(*bytes);
 }
+
+void NetworkUtils::OpenWebAddress(const std::string& url) {
+    const std::string lowered = ToLower(url);
+    if (lowered.starts_with("http://") || lowered.starts_with("https://")) return Host::Current().OpenAddress(url);
+    Log::Warning("Ignored an advert's address, which is no web address: " + url);
+}

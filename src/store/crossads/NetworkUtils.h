@@ -21,6 +21,8 @@ public:
     /// Always calls back; the texture is none after a failure.
     static Routine DownloadImage(CrossAdTextureInfo info, ImageCallback callback);
 
+    /// The address comes from a downloaded file, so anything but http and https is logged and ignored.
+    static void OpenWebAddress(const std::string& url);
     /// The MD5 digest in lower-case hexadecimal. An unreadable file throws.
     static std::string HashString(std::string_view text);
     static std::string HashFile(const std::filesystem::path& path);

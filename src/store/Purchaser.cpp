@@ -1,0 +1,151 @@
+#include "store/Purchaser.h"
+
+#include "data/ConfigManager.h"
+#include "data/helpers/JsonHelpers.h"
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "match/audio/AudioManager.h"
+#include "menus/GUIManager2.h"
+#include "menus/TopBar.h"
+#include "menus/popups/PopUpCongratulation.h"
+#include "store/PopUpStore.h"
+#include "store/Sales.h"
+
+REGISTER_BEHAVIOUR(Purchaser);
+
+namespace {
+
+constexpr const char* kDiamondPacks[] = {"diamond1", "diamond2", "diamond3", "diamond4", "diamond5", "diamond6"};
+constexpr const char* kBundles[] = {"ud1_starter_099",      "ud1_starter_499",     "ud1_starter_999",
+                                    "ud1_daily_cube_099",   "ud1_daily_cube_499",  "ud1_daily_cube_1999",
+                                    "ud1_daily_potion_099", "ud1_daily_potion_499", "ud1_daily_potion_999",
+                                    "ud1_daily_money_099",  "ud1_daily_money_499", "ud1_daily_money_999"};
+constexpr const char* kFullPriceSuffix = ".100";
+
+std::vector<std::string> ListProducts() {
+    std::vector<std::string> products(std::begin(kDiamondPacks), std::end(kDiamondPacks));
+    for (const char* suffix : {"", kFullPriceSuffix}) {
+        for (const char* bundle : kBundles) products.push_back(std::string(bundle) + suffix);
+    }
+    return products;
+}
+
+std::string BaseId(const std::string& productId) { return productId.substr(0, productId.find('.')); }
+
+/// Empty for what cannot be bought.
+std::string HostKeyOf(const std::string& productId) {
+    if (Contains(kDiamondPacks, productId)) return Replace(productId, "diamond", "diamond_");
+    return Contains(kBundles, productId) ? productId : "";
+}
+
+/// None outside the menus.
+Ref<PopUpCongratulation> RewardPopUp() { return GUIManager2::instance ? PopUpCongratulation::instance() : nullptr; }
+
+int DiamondsOf(const std::string& sku, int buyAmount) {
+    const std::optional<SuperSale> sale = SuperSale::Current();
+    if (sale && sale->itemId == sku) return sale->AmountFor(buyAmount);
+    return IsFirstPurchaseDoubled(sku) ? 2 * buyAmount : buyAmount;
+}
+
+void GrantDiamonds(const std::string& sku, const Json& item) {
+    const int amount = DiamondsOf(sku, item["buyAmount"].ToInt());
+    ConfigManager::AddCurrency(CurrencyType::diamond, amount, false, ItemSource::StoreNormal);
+    AddOrSetInt(ConfigManager::DATA_GAMESAVE, "boughtDiamonds", amount);
+    if (const auto popUp = RewardPopUp()) popUp->ShowItem("diamond", amount, Purchaser::OnClosePopUpCongrat_diamond);
+}
+
+void GrantBundle(const std::string& sku, const Json& item) {
+    if (item.Get("once", false).ToBool()) AddUniqueString(GetOrAddArray(ConfigManager::DATA_GAMESAVE["promo"], "exclude"), sku);
+    const Json contents = ConfigManager::CONFIG_Equips["promo_pack"][sku]["content"];
+    ConfigManager::AddItemsToInventory(contents, ItemSource::StorePromo);
+    ConfigManager::RefreshPromo(false, sku, false);
+    if (const auto popUp = RewardPopUp()) popUp->Show(contents, true);
+}
+
+void EndAdverts() {
+    ConfigManager::isAdsEnabled = false;
+    ConfigManager::DATA_GAMESAVE.Set("isAdsEnabled", false);
+    ConfigManager::UpdateAchievement(Achievement::achievementNobodyLikesAds);
+}
+
+IAPLocation LocationOf(const std::string& sku) {
+    if (Contains(sku, "starter")) return IAPLocation::StarterSale;
+    if (Contains(sku, "daily")) return IAPLocation::DailySale;
+    return Contains(sku, "diamond") ? IAPLocation::StoreGem : Purchaser::currentIAPLocation;
+}
+
+void RefreshMenus() {
+    if (!GUIManager2::instance || !TopBar::instance() || !AudioManager::instance) return;
+    for (const float delay : {0.0f, 0.5f, 1.0f}) TopBar::instance()->RefreshResource(delay);
+    AudioManager::OnGoldBought();
+    const Ref<PopUpStore> store = PopUpStore::instance();
+    if (store && store->isOpened) store->RenderContent(store->selectedCategoryIndex());
+}
+
+}  // namespace
+
+const std::vector<std::string> Purchaser::kProductIDs = ListProducts();
+
+void Purchaser::Describe(Fields& fields) { ACTIONS(Reward); }
+
+void Purchaser::OnCreate() {
+    m_Instance = this;
+    Object()->KeepAcrossScenes();
+}
+
+void Purchaser::OnStart() { InitializePurchasing(); }
+
+void Purchaser::InitializePurchasing() {
+    if (IsInitialized() || !ConfigManager::LOADED_ALL) return;
+    Log::Info("OnInitialized: PASS");
+    isInitialized = true;
+    LoadProductDetails();
+}
+
+void Purchaser::LoadProductDetails() {
+    packList.clear();
+    for (const std::string& productId : kProductIDs) {
+        const std::string price = ConfigManager::isOnEditor ? "" : Host::Current().LocalPrice(productId);
+        packList.push_back({productId, price});
+        if (price.empty()) continue;
+        const char* const key = productId.ends_with(kFullPriceSuffix) ? "fullPrice" : "price";
+        ConfigManager::mergedInventoryConfig[BaseId(productId)].Set(key, price);
+    }
+}
+
+void Purchaser::RestorePurchases() {
+    if (!IsInitialized()) return Log::Info("RestorePurchases FAIL. Not initialized.");
+    Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = " + Host::Current().DeviceName());
+}
+
+void Purchaser::BuyProductID(const std::string& productId) {
+    Log::Info(productId);
+    const std::string key = HostKeyOf(productId);
+    if (key.empty()) return;
+    id = productId;
+    Host::Current().RequestPurchase(key, WhileAlive([this] { Reward(); }));
+    Log::Info(productId);
+}
+
+void Purchaser::Reward() {
+    if (!id.empty()) OnIapDone(std::exchange(id, {}));
+}
+
+void Purchaser::OnIapDone(const std::string& sku) {
+    try {
+        const std::string baseId = BaseId(sku);
+        const Json item = ConfigManager::mergedInventoryConfig[baseId];
+        const std::string category = item["storeCategory"].ToString();
+        if (category == "diamond") GrantDiamonds(baseId, item);
+        if (category == "promo") GrantBundle(baseId, item);
+        EndAdverts();
+        currentIAPLocation = LocationOf(baseId);
+        ConfigManager::RecordIAP(baseId, std::nullopt, currentIAPLocation);
+        ConfigManager::SaveGame();
+        RefreshMenus();
+    } catch (const std::exception& error) {
+        Log::Problem(Format("IAP EXCEPTION: {}", error.what()));
+    }
+}
+
+void Purchaser::OnClosePopUpCongrat_diamond() { ConfigManager::RefreshVIP(); }
