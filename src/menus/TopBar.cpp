@@ -10,6 +10,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpSetting.h"
+#include "store/PopUpStore.h"
 
 REGISTER_BEHAVIOUR(TopBar);
 
@@ -23,13 +24,11 @@ constexpr PurseLayout kWideLayout{-888, -581, -280};
 constexpr PurseLayout kNarrowLayout{-840, -548, -268};
 constexpr float kWidestNarrowAspect = 1.47f;
 
-constexpr int kGoldShelf = 10, kDiamondShelf = 11;
-
 void MoveToX(const Ref<UiRect>& rect, float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); }
 
-void OpenStoreAt([[maybe_unused]] int category) {
+void OpenStoreAt(StoreCategory category) {
     AndroidBridge::ShowAd();
-    // TODO(PopUpStore): PopUpStore::instance()->Open(), then select `category`.
+    PopUpStore::OpenOn(category);
 }
 
 }  // namespace
@@ -67,7 +66,10 @@ void TopBar::RefreshResource(float delay) {
 
 void TopBar::ActualRefreshResource() {
     ShowPurses();
-    // TODO(PopUpStore): if there is one, show the save's "frag_destiny" and "glory" in its two texts.
+    const Ref<PopUpStore> store = PopUpStore::instance();
+    if (!store) return;
+    store->txtDestiny->SetText(ToText(ConfigManager::GetCurrency(CurrencyType::frag_destiny)));
+    store->txtGlory->SetText(ToText(ConfigManager::GetCurrency(CurrencyType::glory)));
 }
 
 void TopBar::LoadLevelAccount() const {
@@ -91,9 +93,9 @@ void TopBar::OpenPopUpUserInfo() {
     // TODO(PopUpUserInfo): open the profile popup.
 }
 
-void TopBar::OpenPopUpBuyGold() { OpenStoreAt(kGoldShelf); }
+void TopBar::OpenPopUpBuyGold() { OpenStoreAt(StoreCategory::gold); }
 
-void TopBar::OpenPopUpBuyDiamond() { OpenStoreAt(kDiamondShelf); }
+void TopBar::OpenPopUpBuyDiamond() { OpenStoreAt(StoreCategory::diamond); }
 
 void TopBar::OpenPopUpRep() { PopUpWarning::instance()->Show("荣誉点", "玩银河模式获得声望点。"); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <string>
 
 /// The outcome of a rewarded video.
@@ -9,3 +11,4 @@ struct AdsCallback {
     RESULT result = RESULT::NOT_DONE;
     std::string text;
 };
+ENUM_NAMES(AdsCallback::RESULT, SUCCESS, NOT_DONE, SKIP, ERROR);

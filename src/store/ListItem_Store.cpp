@@ -27,15 +27,17 @@ void ShowPositive(const Ref<Text>& label, int number, const std::string& text) {
     label->SetText(text);
 }
 
-std::optional<SuperSale> SaleOf(const Json& row) { return row.ContainsKey("superSale") ? SuperSale::Current() : std::nullopt; }
+std::optional<SuperSale> SaleOf(const Json& row) {
+    return row.ContainsKey("superSale") ? SuperSale::Current() : std::nullopt;
+}
 
 }  // namespace
 
 void ListItem_Store::Describe(Fields& fields) {
     ListItemIcon::Describe(fields);
     REQUIRED_FIELDS(btnBuy);
-    OPTIONAL_FIELDS(isPromo, imgBG, txtDesc, quantityContainer, txtQuantity, ftx2, txtBonus, txtVIP, imgCurrency, imgHot,
-                    imgNew, txtTimeLeft, listContent, txtDiscount);
+    OPTIONAL_FIELDS(isPromo, imgBG, txtDesc, quantityContainer, txtQuantity, ftx2, txtBonus, txtVIP, imgCurrency,
+                    imgHot, imgNew, txtTimeLeft, listContent, txtDiscount);
     ACTIONS(OnClickDesc);
 }
 
@@ -72,7 +74,8 @@ void ListItem_Store::ShowAmount() const {
     const std::optional<SuperSale> sale = SaleOf(itemData);
     if (sale || itemData.ContainsKey("ftx2")) {
         quantityContainer->SetWidth(kBoostedAmountWidth);
-        text += Format("  <color=#ffd570><size=45>[ </size>{}<size=45> ]</size></color>", sale ? sale->AmountFor(quantity) : 2 * quantity);
+        text += Format("  <color=#ffd570><size=45>[ </size>{}<size=45> ]</size></color>",
+                       sale ? sale->AmountFor(quantity) : 2 * quantity);
         if (ftx2) ftx2->SetActive(true);
     }
     txtQuantity->SetText(text);
@@ -92,7 +95,8 @@ void ListItem_Store::ShowMarks() const {
 
 void ListItem_Store::ShowBundle() const {
     listContent->SetActive(itemData.ContainsKey("content"));
-    if (itemData.ContainsKey("content")) listContent->RenderList(ListBase::ItemsConfigToListData(itemData["content"], "x"));
+    if (itemData.ContainsKey("content"))
+        listContent->RenderList(ListBase::ItemsConfigToListData(itemData["content"], "x"));
 }
 
 void ListItem_Store::StartCountdown() {

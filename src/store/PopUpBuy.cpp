@@ -65,14 +65,17 @@ void PopUpBuy::ShowItem() const {
     txtPrice->color = oriPriceColor;
     twnColorWarning->SetValue(twnColorWarning->Value().WithAlpha(0));
     listContent->SetActive(itemData.ContainsKey("content"));
-    if (itemData.ContainsKey("content")) listContent->RenderList(ListBase::ItemsConfigToListData(itemData["content"], "x"));
+    if (itemData.ContainsKey("content"))
+        listContent->RenderList(ListBase::ItemsConfigToListData(itemData["content"], "x"));
 }
 
 int PopUpBuy::quantity() const {
     return static_cast<int>(Clamp(TryParseLong(ifQuantity->GetText()).value_or(1), 1, std::max(maxQuantity, 1)));
 }
 
-void PopUpBuy::SetQuantity(int wanted) const { ifQuantity->SetText(ToText(Clamp(wanted, 1, std::max(maxQuantity, 1)))); }
+void PopUpBuy::SetQuantity(int wanted) const {
+    ifQuantity->SetText(ToText(Clamp(wanted, 1, std::max(maxQuantity, 1))));
+}
 
 int64_t PopUpBuy::totalPrice() const { return int64_t{itemData["value"].ToInt()} * quantity(); }
 
@@ -110,7 +113,8 @@ void PopUpBuy::Deliver(int count, ItemSource source) const {
         return rewards->ShowItem(itemId, bundleQuantity * count);
     }
     const int amount = itemConfig["buyAmount"].ToInt() * count;
-    ConfigManager::AddCurrency(isGold ? CurrencyType::gold : CurrencyType::frag_destiny, amount, true, ItemSource::StoreNormal);
+    ConfigManager::AddCurrency(isGold ? CurrencyType::gold : CurrencyType::frag_destiny, amount, true,
+                               ItemSource::StoreNormal);
     rewards->ShowItem(isGold ? itemId : "frag_destiny", amount);
 }
 

@@ -21,14 +21,16 @@ namespace {
 /// One day of the calendar, with the VIP benefit already in its amount.
 struct DailyGift {
     explicit DailyGift(const Json& slot) : type(slot[0].ToString()), id(slot[1].ToString()), amount(slot[2].ToInt()) {
-        if (type == "money" || type == "potion") amount = FloorToInt(ConfigManager::myVIPBenefit.dailyGiftReward * amount);
+        if (type == "money" || type == "potion")
+            amount = FloorToInt(ConfigManager::myVIPBenefit.dailyGiftReward * amount);
     }
 
     Json ToRow() const { return Json::Object({{"value", amount}, {"icon", id}}); }
 
     /// Saves nothing, so that the gift and the day's mark reach the store together.
     void Grant() const {
-        if (type == "money") ConfigManager::AddCurrency(ParseEnum<CurrencyType>(id), amount, false, ItemSource::DailyReward);
+        if (type == "money")
+            ConfigManager::AddCurrency(ParseEnum<CurrencyType>(id), amount, false, ItemSource::DailyReward);
         if (type == "potion") ConfigManager::AddItemToInventory(id, amount, "", false, ItemSource::DailyReward);
         if (type == "gacha") AddOrSetInt(ConfigManager::DATA_GAMESAVE["gacha"], id, amount);
     }

@@ -21,9 +21,9 @@ using enum IAP_PopUp_Location;
 
 constexpr int kShowingsOfTheDaysPack = 2;
 /// By `IAP_PopUp_Location`.
-constexpr IAPLocation kPurchaseLocations[] = {IAPLocation::PopUpSale_doneTutUpgrade, IAPLocation::PopUpSale_dailyAppLaunch,
-                                              IAPLocation::PopUpAfterPlay_galaxy, IAPLocation::PopUpAfterPlay_versus,
-                                              IAPLocation::PopUpSale_offerButton};
+constexpr IAPLocation kPurchaseLocations[] = {IAPLocation::PopUpSale_doneTutUpgrade,
+                                              IAPLocation::PopUpSale_dailyAppLaunch, IAPLocation::PopUpAfterPlay_galaxy,
+                                              IAPLocation::PopUpAfterPlay_versus, IAPLocation::PopUpSale_offerButton};
 
 Json Showings() { return ConfigManager::DATA_GAMESAVE["iapPopUp"]; }
 
@@ -46,9 +46,11 @@ void PopUpStarterPack::Describe(Fields& fields) {
 void PopUpStarterPack::OnActivate() { Run(CountDown()); }
 
 bool PopUpStarterPack::TryShow(IAP_PopUp_Location location) {
-    const bool isUnwelcome = instance()->isAlreadyShown || ConfigManager::isOnGUITutorial || !TutorialManagerGUI::isTutDone("E3a");
+    const bool isUnwelcome =
+        instance()->isAlreadyShown || ConfigManager::isOnGUITutorial || !TutorialManagerGUI::isTutDone("E3a");
     if (location != offerButton && isUnwelcome) return false;
-    if (location == doneTutUpgrade || location == dailyAppLaunch || !Showings().ContainsKey("totalShown")) InitSession();
+    if (location == doneTutUpgrade || location == dailyAppLaunch || !Showings().ContainsKey("totalShown"))
+        InitSession();
     Validate();
     if (location == endGameGalaxy || location == endGameVersus) GameManager::showSalePopUp = false;
     Purchaser::currentIAPLocation = At(kPurchaseLocations, static_cast<int>(location));
@@ -79,8 +81,10 @@ void PopUpStarterPack::RefreshPool() {
             if (id != chosen && !Contains(id, "starter")) pool.push_back(id);
         }
     }
-    const bool isLastStarterDay = ConfigManager::GetDaysFromFirstLaunch() == ConfigManager::CONFIG_Game["starterPacks"].Count();
-    if (isLastStarterDay && instance() && instance()->objSpecialStarterDay) instance()->objSpecialStarterDay->SetActive(true);
+    const bool isLastStarterDay =
+        ConfigManager::GetDaysFromFirstLaunch() == ConfigManager::CONFIG_Game["starterPacks"].Count();
+    if (isLastStarterDay && instance() && instance()->objSpecialStarterDay)
+        instance()->objSpecialStarterDay->SetActive(true);
 }
 
 void PopUpStarterPack::Show(const std::string& packId, bool ignoreAddShowns) {
@@ -107,7 +111,8 @@ Json PopUpStarterPack::ShowContent(const Json& pack) const {
     const std::optional<SuperSale> sale = SuperSale::Current();
     if (!sale) return Json::Array();
     const int amount = pack["buyAmount"].ToInt();
-    textInfo->SetText(Replace(Replace(sale->Describe(pack["desc"].ToString(), amount, "diamond"), "\n", " "), "  ", " "));
+    textInfo->SetText(
+        Replace(Replace(sale->Describe(pack["desc"].ToString(), amount, "diamond"), "\n", " "), "  ", " "));
     return Json::Array({Json::Object({{"icon", "diamond"}, {"value", amount}}),
                         Json::Object({{"icon", "diamond"}, {"value", "+" + ToText(sale->ExtraFor(amount))}})});
 }

@@ -34,8 +34,8 @@ constexpr float kTabStagger = 0.03f;
 /// The price of a new offer stops rising after this many in a day.
 constexpr int kDearestRefresh = 2;
 constexpr std::pair<StoreCategory, ScreenName> kReportedShelves[] = {
-    {promo, ScreenName::Store_Promo},     {limited, ScreenName::Store_Limited}, {potions, ScreenName::Store_Potions},
-    {boosts, ScreenName::Store_Boosts},   {cubes, ScreenName::Store_Cubes},     {gold, ScreenName::Store_Gold},
+    {promo, ScreenName::Store_Promo},     {limited, ScreenName::Store_Limited},  {potions, ScreenName::Store_Potions},
+    {boosts, ScreenName::Store_Boosts},   {cubes, ScreenName::Store_Cubes},      {gold, ScreenName::Store_Gold},
     {diamond, ScreenName::Store_Diamond}, {exchange, ScreenName::Store_Exchange}};
 
 Json Save() { return ConfigManager::DATA_GAMESAVE; }
@@ -72,7 +72,8 @@ void PopUpStore::Describe(Fields& fields) {
 void PopUpStore::Open() {
     AnalyticManager::SetScreen(ScreenName::Store);
     const Ref<GUIManager2> menus = GUIManager2::instance;
-    if (!isOpened) topBarButtonsOriState = {menus->buttonBackHome->IsActiveSelf(), menus->buttonUserInfo->IsActiveSelf()};
+    if (!isOpened)
+        topBarButtonsOriState = {menus->buttonBackHome->IsActiveSelf(), menus->buttonUserInfo->IsActiveSelf()};
     PopUpBase2::Open();
     menus->ShowBackHome(true);
     if (!std::exchange(inited, true)) BuildTabs();
@@ -85,8 +86,7 @@ void PopUpStore::Open() {
 }
 
 void PopUpStore::Close() {
-    // A change of form closes every popup, and must not leave this one standing over the new form.
-    if (backCatIndex >= 0 && !GUIManager2::instance->isClearingPopUps) return RenderContent(std::exchange(backCatIndex, -1));
+    if (backCatIndex >= 0) return RenderContent(std::exchange(backCatIndex, -1));
     PopUpBase2::Close();
     GUIManager2::instance->buttonBackHome->SetActive(topBarButtonsOriState[0]);
     GUIManager2::instance->buttonUserInfo->SetActive(topBarButtonsOriState[1]);
@@ -123,7 +123,8 @@ void PopUpStore::BuildTabs() {
 }
 
 int PopUpStore::FirstVisibleTab() const {
-    const auto shown = std::ranges::find_if(listMenu->items, [](const Ref<ListItem>& tab) { return tab->IsActiveSelf(); });
+    const auto shown =
+        std::ranges::find_if(listMenu->items, [](const Ref<ListItem>& tab) { return tab->IsActiveSelf(); });
     return shown == listMenu->items.end() ? 0 : static_cast<int>(shown - listMenu->items.begin());
 }
 
@@ -211,10 +212,12 @@ void PopUpStore::ShowRefreshCost(int cost) const {
 
 void PopUpStore::SetTimeLeft() const {
     if (selectedCategoryId != promo && selectedCategoryId != limited) return;
-    const DateTime end = selectedCategoryId == promo ? PromoRefreshTime() : ConfigManager::GetSavedDate("limitedShopRefresh");
+    const DateTime end =
+        selectedCategoryId == promo ? PromoRefreshTime() : ConfigManager::GetSavedDate("limitedShopRefresh");
     const TimeSpan left = std::max(end - FirebaseMP::GetServerTime(), TimeSpan());
-    txtTimeLeft->SetText(Format("重置在  <color=#ffd570><size=50>{:02}</size></color>h <color=#ffd570><size=50>{:02}</size></color>m",
-                                left.Hours(), left.Minutes()));
+    txtTimeLeft->SetText(
+        Format("重置在  <color=#ffd570><size=50>{:02}</size></color>h <color=#ffd570><size=50>{:02}</size></color>m",
+               left.Hours(), left.Minutes()));
 }
 
 Routine PopUpStore::TickShelf() {
@@ -229,13 +232,16 @@ Routine PopUpStore::TickShelf() {
 }
 
 void PopUpStore::OnClickRefresh() {
-    if (selectedCategoryId == limited) OnClickRefreshLimitedShop();
-    else if (selectedCategoryId == promo) OnClickRefreshPromo();
+    if (selectedCategoryId == limited)
+        OnClickRefreshLimitedShop();
+    else if (selectedCategoryId == promo)
+        OnClickRefreshPromo();
 }
 
 void PopUpStore::OnClickRefreshLimitedShop() {
     if (Diamonds() < LimitedRefreshCost()) {
-        return PopUpYesNo::instance()->Show("没有足够的钻石", "你想买更多的钻石吗?", 0, WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
+        return PopUpYesNo::instance()->Show("没有足够的钻石", "你想买更多的钻石吗?", 0,
+                                            WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
     }
     ConfigManager::AddCurrency(CurrencyType::diamond, -LimitedRefreshCost(), false, ItemSource::StoreLimitedRefresh);
     TopBar::instance()->RefreshResource();
@@ -245,7 +251,8 @@ void PopUpStore::OnClickRefreshLimitedShop() {
 
 void PopUpStore::OnClickRefreshPromo() {
     if (Diamonds() < refreshCost) {
-        return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗", 0, WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
+        return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗", 0,
+                                            WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
     }
     ConfigManager::AddCurrency(CurrencyType::diamond, -refreshCost, false, ItemSource::StorePromoRefresh);
     ConfigManager::RefreshPromo(false, "", true);

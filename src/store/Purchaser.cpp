@@ -16,10 +16,10 @@ REGISTER_BEHAVIOUR(Purchaser);
 namespace {
 
 constexpr const char* kDiamondPacks[] = {"diamond1", "diamond2", "diamond3", "diamond4", "diamond5", "diamond6"};
-constexpr const char* kBundles[] = {"ud1_starter_099",      "ud1_starter_499",     "ud1_starter_999",
-                                    "ud1_daily_cube_099",   "ud1_daily_cube_499",  "ud1_daily_cube_1999",
+constexpr const char* kBundles[] = {"ud1_starter_099",      "ud1_starter_499",      "ud1_starter_999",
+                                    "ud1_daily_cube_099",   "ud1_daily_cube_499",   "ud1_daily_cube_1999",
                                     "ud1_daily_potion_099", "ud1_daily_potion_499", "ud1_daily_potion_999",
-                                    "ud1_daily_money_099",  "ud1_daily_money_499", "ud1_daily_money_999"};
+                                    "ud1_daily_money_099",  "ud1_daily_money_499",  "ud1_daily_money_999"};
 constexpr const char* kFullPriceSuffix = ".100";
 
 std::vector<std::string> ListProducts() {
@@ -55,7 +55,8 @@ void GrantDiamonds(const std::string& sku, const Json& item) {
 }
 
 void GrantBundle(const std::string& sku, const Json& item) {
-    if (item.Get("once", false).ToBool()) AddUniqueString(GetOrAddArray(ConfigManager::DATA_GAMESAVE["promo"], "exclude"), sku);
+    if (item.Get("once", false).ToBool())
+        AddUniqueString(GetOrAddArray(ConfigManager::DATA_GAMESAVE["promo"], "exclude"), sku);
     const Json contents = ConfigManager::CONFIG_Equips["promo_pack"][sku]["content"];
     ConfigManager::AddItemsToInventory(contents, ItemSource::StorePromo);
     ConfigManager::RefreshPromo(false, sku, false);

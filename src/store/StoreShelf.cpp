@@ -27,7 +27,8 @@ Json BuildRow(StoreCategory category, const std::string& id, const Json& item) {
     const bool isPromo = category == StoreCategory::promo;
     const Json row = Json::Object({{"id", id}, {"icon", id}, {"label", item["name"]}, {"desc", item["desc"]}});
     SetPrice(row, item, isPromo);
-    for (const auto& [from, to] : {std::pair{"VIP", "VIP"}, {"discount", "discount"}, {"buyAmount", "quantity"}, {"bonus", "bonus"}}) {
+    for (const auto& [from, to] :
+         {std::pair{"VIP", "VIP"}, {"discount", "discount"}, {"buyAmount", "quantity"}, {"bonus", "bonus"}}) {
         if (item.ContainsKey(from)) row.Set(to, item[from].ToInt());
     }
     if (item.ContainsKey("isLimited")) row.Set("isLimited", true);

@@ -23,7 +23,9 @@ constexpr float kFadeDelay = 0.3f;
 
 }  // namespace
 
-void Emblem::Describe(Fields& fields) { REQUIRED_FIELDS(psrEmblem, psrEmblemG, ps, twnPosH, twnPosV, twnColor, prefabExplosion); }
+void Emblem::Describe(Fields& fields) {
+    REQUIRED_FIELDS(psrEmblem, psrEmblemG, ps, twnPosH, twnPosV, twnColor, prefabExplosion);
+}
 
 void Emblem::Init(const std::string& id, const Ref<SceneObject>& target) {
     emblemId = id;

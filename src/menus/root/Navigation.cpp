@@ -55,6 +55,8 @@ void GUIManager2::ClearPopUpStack() {
         if (!popUp || !Contains(popUpStack, popUp)) continue;
         popUp->backPopUp = nullptr;
         popUp->Close();
+        // The store's first close may only go back a shelf, which would leave it standing over the next form.
+        if (popUp->isOpened) popUp->Close();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "menus/SceneLoadingBar.h"
 #include "menus/TopBar.h"
 #include "menus/home/FromMainMenu.h"
+#include "store/crossads/CrossAdsManager.h"
 
 REGISTER_BEHAVIOUR(GUIManager2);
 
@@ -60,7 +61,7 @@ void GUIManager2::OnStart() {
     if (instance != this) return;
     // TODO(FormArena): bind FirebaseMP::OnUpdate, OnLogKicked, OnFinishArena, OnClientFinishArena to
     // FormArena::instance().
-    // TODO(CrossAdsManager::HideFloatAds): call it when there is a manager.
+    CrossAdsManager::Instance()->HideFloatAds();
 }
 
 void GUIManager2::OnFrame() {

@@ -21,7 +21,8 @@ void AdListManager::ShowCrossAdsList() {
     for (int index = 0; index < Count(*adsList); ++index) {
         const Ref<SceneObject> row = rowTemplate->Copy(scrollViewContent);
         row->SetName(ToText(index));
-        row->Get<CrossAdsItem>()->SetAdapter(At(*adsList, index), WhileAlive([this](int i) { OnClickAdsItem(i); }), index);
+        row->Get<CrossAdsItem>()->SetAdapter(At(*adsList, index), WhileAlive([this](int i) { OnClickAdsItem(i); }),
+                                             index);
     }
 }
 

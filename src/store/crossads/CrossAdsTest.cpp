@@ -5,13 +5,16 @@
 /// Tries the plug-in by hand, in a scene of one's own: the space key and four actions show and hide its two views.
 class CrossAdsTest : public Behaviour {
 public:
-    void Describe(Fields& fields) override { ACTIONS(TestShowFloatAd, TestHideFloatAd, TestShowAdList, TestHideAdList); }
+    void Describe(Fields& fields) override {
+        ACTIONS(TestShowFloatAd, TestHideFloatAd, TestShowAdList, TestHideAdList);
+    }
     void OnStart() override {
         constexpr float kFirstShowing = 5;
         After(kFirstShowing, [this] { TestShowFloatAd(); });
     }
     void OnFrame() override {
-        if (Input::WasPressed(Key::Space)) CrossAdsManager::Instance()->CheckShowOnLoad(!std::exchange(ishiding, !ishiding));
+        if (Input::KeyPressed(Key::Space))
+            CrossAdsManager::Instance()->CheckShowOnLoad(!std::exchange(ishiding, !ishiding));
     }
 
     void TestShowFloatAd() {

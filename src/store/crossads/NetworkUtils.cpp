@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/Md5.h"
 #include "engine/render/Sprite.h"

@@ -15,6 +15,7 @@
 #include "menus/popups/PopUpWarning.h"
 #include "menus/popups/PopUpYesNo.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
+#include "store/PopUpStarterPack.h"
 
 REGISTER_BEHAVIOUR(FromMainMenu);
 
@@ -52,15 +53,16 @@ void OfferSaleAfterMatch() {
         ConfigManager::curPopUpSaleQueue.insert(0, "p");
         return;
     }
-    // TODO(PopUpStarterPack): TryShow endGameGalaxy if gameTypeJustPlay is Galaxy, endGameVersus if it is Versus.
+    const GameType played = ConfigManager::gameTypeJustPlay;
+    if (played == GameType::Galaxy) PopUpStarterPack::TryShow(IAP_PopUp_Location::endGameGalaxy);
+    if (played == GameType::Versus) PopUpStarterPack::TryShow(IAP_PopUp_Location::endGameVersus);
     GameManager::showSalePopUp = false;
 }
 
 void OfferSale() {
-    // TODO(PopUpStarterPack): if (PopUpStarterPack::isAlreadyShown) return;
-    if (std::exchange(GUIManager2::isFirstDailyAppLaunch, false)) {
-        // TODO(PopUpStarterPack): add `&& TryShow(dailyAppLaunch)` to the condition, and return here.
-    }
+    if (PopUpStarterPack::instance()->isAlreadyShown) return;
+    const bool isFirstOfDay = std::exchange(GUIManager2::isFirstDailyAppLaunch, false);
+    if (isFirstOfDay && PopUpStarterPack::TryShow(IAP_PopUp_Location::dailyAppLaunch)) return;
     OfferSaleAfterMatch();
     ConfigManager::gameTypeJustPlay = GameType::Training;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/home/FromMainMenu.h"
+#include "store/PopUpVideoGifts.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool HasQuestNews() {
     return Save().Get("freshDailyQuests", false).ToBool() || ConfigManager::CheckUnclaimedDailyQuest();
 }
 
-[[maybe_unused]] std::string TimeToMidnight() {
+std::string TimeToMidnight() {
     const TimeSpan left = FirebaseMP::Today().AddDays(1) - FirebaseMP::GetServerTime();
     return Format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }
@@ -98,8 +99,11 @@ void FromMainMenu::RefreshVideoReward() {
     icon_AttentionVideoGift->SetActive(isReady);
     txtVideoRewardTime->SetText(cooldown);
     btnVideoReward->Object()->GetInChildren<Image>()->color = isCoolingDown ? kCoolingDownTint : kWhite;
-    // TODO(PopUpVideoGifts): buttonPlayVideo->interactable = isReady; countdownObj->SetActive(!isReady);
-    // if (!isReady) timeCountdown->SetText(isCoolingDown ? cooldown : TimeToMidnight());
+
+    const Ref<PopUpVideoGifts> gifts = PopUpVideoGifts::instance();
+    gifts->buttonPlayVideo->interactable = isReady;
+    gifts->countdownObj->SetActive(!isReady);
+    if (!isReady) gifts->timeCountdown->SetText(isCoolingDown ? cooldown : TimeToMidnight());
 }
 
 void FromMainMenu::CheckOffer() {

@@ -4,6 +4,10 @@
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
+#include "store/PopUpDailyRewards.h"
+#include "store/PopUpStarterPack.h"
+#include "store/PopUpStore.h"
+#include "store/PopUpVideoGifts.h"
 
 void FromMainMenu::OpenFormFight() {
     AndroidBridge::ShowAd();
@@ -27,7 +31,7 @@ void FromMainMenu::OpenPopUpQuest() {
 
 void FromMainMenu::OpenPopUpDailyReward() {
     AndroidBridge::ShowAd();
-    // TODO(PopUpDailyRewards): PopUpDailyRewards::instance()->Open();
+    PopUpDailyRewards::instance()->Open();
 }
 
 void FromMainMenu::OpenPopUpTopPlayer() {
@@ -37,7 +41,7 @@ void FromMainMenu::OpenPopUpTopPlayer() {
 
 void FromMainMenu::OpenPopUpStore() {
     AndroidBridge::ShowAd();
-    // TODO(PopUpStore): PopUpStore::instance()->Open();
+    PopUpStore::instance()->Open();
 }
 
 void FromMainMenu::OpenPopUpInventory() {
@@ -47,7 +51,7 @@ void FromMainMenu::OpenPopUpInventory() {
 
 void FromMainMenu::OpenPopUpVideoGift() {
     AndroidBridge::ShowAd();
-    // TODO(PopUpVideoGifts): PopUpVideoGifts::instance()->Open();
+    PopUpVideoGifts::instance()->Open();
 }
 
 void FromMainMenu::OnClickGiftCode() {
@@ -56,7 +60,7 @@ void FromMainMenu::OnClickGiftCode() {
 
 void FromMainMenu::OnClickOffer() {
     AndroidBridge::ShowAd();
-    // TODO(PopUpStarterPack): TryShow(offerButton).
+    PopUpStarterPack::TryShow(IAP_PopUp_Location::offerButton);
 }
 
 void FromMainMenu::Pivacy() { AndroidBridge::Privacy(); }
