@@ -11,6 +11,7 @@
 #include "data/BaseGameObject.h"
 #include "data/GameType.h"
 #include "engine/core/Color.h"
+#include "engine/core/Countdown.h"
 #include "engine/core/Json.h"
 
 class AIController;
@@ -20,7 +21,6 @@ class BombTarget;
 class CharController;
 class CharHud;
 class DialogBox;
-class Dropdown;
 class HeroStats;
 class Image;
 class IngameDebugManager;
@@ -38,7 +38,6 @@ class Text;
 class TutorialManager;
 class Tween;
 class TweenAlpha;
-class TweenCameraSize;
 class TweenScale;
 class UiGroup;
 class UiRect;
@@ -47,7 +46,7 @@ enum class TutorialActionGUI;
 /// The one controller of the match scene. The menus describe a match in its class-wide fields and load the scene; it
 /// then sets up round after round, decides the match, books the results and leads back to the menus.
 ///
-/// Team 0 is the player's side (`char0`, the left HUD panel) and team 1 the enemy's. A countdown is -1 while off.
+/// Team 0 is the player's side (`char0`, the left HUD panel) and team 1 the enemy's.
 /// Each section below has a source file of its name in game/.
 class GameManager : public BaseGameObject {
 public:
@@ -136,9 +135,9 @@ public:
     /// Counts the decided rounds; from the second on, each side keeps its emblem.
     int gameNumber = -1;
     std::string emblemId0, emblemId1;
-    /// The level of the stage, which an enemy fighter notes as it loads its stats.
+    /// How far a story match's enemy has come.
     static inline float stageLevel = 0;
-    /// What the latest hit cost, and the sum over the running combo.
+    /// Written when a hit kills.
     float lastHitDamage = 0, totalLastHitDamage = 0;
     float matchStartTime = 0;
 
@@ -195,7 +194,7 @@ public:
     /// Both active fighters live and the round is not decided.
     bool isBothAlive = false;
     bool canTimeout = true;
-    float currentGameEndDelay = -1;
+    Countdown currentGameEndDelay;
     /// Real seconds until slow motion begins to wear off.
     float slomoDur = -1;
 
@@ -209,14 +208,12 @@ public:
     /// Also writes the timer.
     void SetRemainingGameTime(float value);
     void PlaySlowMotionEffect(float timeScale, float duration);
-    /// Decides the round for this fighter, or for nobody. A round is decided only once.
+    /// Decides the round for this fighter, or for nobody. Once a round has a winner, it stays so.
     void SetWin(Ref<BaseCharacter> bc);
-    bool IsRoundDecided() const { return isRoundDecided; }
     void HandleTimeOut();
     /// Ends a running arena round as a loss and leaves the match.
     void SetDisconnected();
     void OnWarmUpComplete();
-    void OnShowTxtWinFinish();
 
     // ---- TagTeam ----
 
@@ -241,6 +238,8 @@ public:
     int GetTeam0FirstAvailSwitch() const;
     int GetTeam1FirstAvailSwitch() const;
     static bool PlayerTagTeamHas(const std::string& hId);
+    /// A side's whole team, or its one fighter.
+    Team Side(int team) const;
 
     // ---- FloatingEffects and Combo ----
 
@@ -250,7 +249,7 @@ public:
     static constexpr float meleeComboTime = 0.5f;
     static constexpr std::array<float, 3> rangedComboTime{1, 1.75f, 2.5f};
     int comboHitCount = 0, maxCombo = 0;
-    float comboTime = -1;
+    Countdown comboTime;
 
     /// Each takes a world point.
     void ShowFrozenEffectAt(Vec3 pos);
@@ -307,7 +306,7 @@ public:
     void DimScreen(bool isDimmed);
     void ZoomTo(Vec3 position, float zoomSize, float dur);
 
-    // ---- Results, GalaxyResults, Reports and Rewards ----
+    // ---- Results, with the steps of a booking in results/ ----
 
     /// The player's hits, and after the booking the score of the match.
     float score = 0;
@@ -324,13 +323,16 @@ public:
 
     /// Books a decided match as one write of the save and shows the scoreboard, or else starts the next round.
     void ValidateScore();
-    void SaveStamina();
-    void SaveHealthArena(bool saveGame);
+    /// Tires the galaxy hero who won, and rests the others.
+    void SaveStamina() const;
+    void SaveHealthArena(bool saveGame) const;
+    /// Tells the league: 1 is a win and -1 a loss.
+    void ReportArenaResult(int result) const;
     bool GetChanceDropEmblem() const;
     /// The gold that beating the galaxy opponent is worth before any bonus.
     static float GalaxyGoldBase();
-    /// For analytics: a versus run has ended, by a loss or by leaving it.
-    void ReportVersusRun(bool hasQuit) const;
+    /// The share of health that the galaxy hero keeps for the next fight: none after a revival.
+    float GalaxyHealthLeft() const;
 
     // ---- AfterMatch ----
 
@@ -376,7 +378,7 @@ public:
     void RefreshCanDie(bool ignoreTraining);
     void RefreshFastRegen();
 
-    // ---- What the scene provides ----
+    // ---- Wiring: what the scene provides ----
 
     Ref<CharController> charCtrl;
     /// The enemy's controller, and the one that can play the player's side.
@@ -401,8 +403,7 @@ public:
     Ref<Text> txtCombo;
     Ref<TweenScale> twnScale_combo;
     Ref<TweenAlpha> twnAlpha_combo;
-    Ref<Dropdown> ddAI;
-    Ref<SceneObject> frozenLight, water2d, objWarningPIP, camPIP;
+    Ref<SceneObject> btnDebugMenu, frozenLight, water2d, objWarningPIP, camPIP;
     Ref<Particles> effectRevive;
 
     Ref<SoundSource> asBgm;
@@ -411,9 +412,6 @@ public:
     Color colorDamageFull, colorDamageBlock, colorDebuffBar, colorFearBar, colorEnvBuff, colorEnvDebuff;
 
 private:
-    friend class RoundSetUp;
-    friend class MatchBooking;
-
     /// One of the player's bench buttons.
     struct BenchButton {
         Ref<PointerEvents> press;
@@ -426,11 +424,21 @@ private:
 
     void FitToScreen();
     void PrepareBench();
+    void ShowBenchButtons();
     void WriteBackHealth();
     bool ProcessDebugKey(Key key);
     void ProcessBackKey();
 
     Routine _StartGame();
+    void ResetRound();
+    void ChooseMap();
+    void ChooseHeroes();
+    void PlaceFighters();
+    void FillBench(int team);
+    void SpawnFighters();
+    void PrepareControllers();
+    void SetStartingHealth();
+    void PrepareTutorial();
     void BeginRound();
     static void UnloadMap();
     /// Ties a fighter to its side's layer, HUD panel and markers.
@@ -442,10 +450,9 @@ private:
     Routine DelayWarmUp();
     Routine DelayWarmUpFinish();
     Routine CheckInternetConnection();
-    void SetCurrentWarmUpTime(float value);
+    void RunWarmUpCount();
     void ShowWarmUpCount(int count);
     void RecoverFromSlowMotion();
-    void RunDelays();
     void RunRoundTimer();
     void AwardRound(const Ref<BaseCharacter>& winner);
     void EndGame();
@@ -454,46 +461,48 @@ private:
     bool CanSwitch(int team, int index, bool forced) const;
     void SwapFighters(int team, const Ref<BaseCharacter>& incoming);
     void RefreshBenchButton(int slot);
-    void RunBenchTimers();
+    void RunSwitchDelays();
+    void CoolBenchedSkills();
 
     void TrackPointer();
     void MovePlayerMark();
     void SelectSkillSlot(int slot);
 
+    void StartNextPracticeRound();
     Routine DelayValidateScore();
     Routine DelayClickContinue();
     Routine ActualCloseScoreBoard();
     void ChooseNextVersusOpponent();
     void RunAdvertGate();
 
+    /// Queues the change, which closing the pause menu applies.
+    void PickHero(HeroStats& stats, const std::string& heroId);
     bool CanUsePickers() const { return isTraining || IsDebugUser(); }
-    /// Both whole teams, or the two fighters.
-    Team Contestants() const;
     void ShowDebugControls();
     Routine DebugChange();
     Routine TestSB(float delay);
 
     int _char0Score = 0, _char1Score = 0;
-    float _remainingGameTime = -1, _currentWarmUpTime = -1, _curSwitchDelay0 = 0, currentDelayTimeStartGame = -1;
+    Countdown _remainingGameTime, currentWarmUpTime, currentDelayTimeStartGame;
+    float _curSwitchDelay0 = 0;
     /// The real time at which an arena player left the app, or -1.
     float disconnectedTime = -1;
-    bool finishedWarmUp = false, isRoundDecided = false, isMouseDown = false, closeScoreBoardQuit = false;
-    RoutineHandle setUpRoutine, warmUpRoutine;
+    bool hasRoundWinner = false, isMouseDown = false, closeScoreBoardQuit = false;
+    RoutineHandle setUpRoutine;
 
-    Ref<SceneObject> canvasGUI, playerMark, warmUpContainer, imgFight, txtWin;
+    Ref<SceneObject> canvasGUI, playerMark, warmUpContainer, imgFight;
     std::vector<Ref<UiRect>> canvasContainers;
-    Ref<UiRect> teamContainer, rectClickTarget;
+    Ref<UiRect> rectClickTarget;
     std::array<BenchButton, 2> benchButtons;
     Ref<Text> textTimer, txtWarmUpTime;
     /// The three tweens of the time-out text.
     std::vector<Ref<Tween>> twnTight;
     Ref<Tween> twnAlpha_cgAllHud, twnProgResumeGame, twnWU_resume;
     Ref<TweenAlpha> twnAlpha_resume, twnAlpha_Dim;
-    Ref<TweenCameraSize> twnOSize_MainCam;
     std::vector<Ref<Sound>> bgms_normal, bgms_boss, acWarmUps;
     Ref<Sound> acVictory, acDefeated;
 
-    Ref<SceneObject> btnAuto, btnAuto2, btnDebugMenu, debugContainer, objBlueScreen, fpsDisplay, testManager;
+    Ref<SceneObject> btnAuto, btnAuto2, debugContainer, objBlueScreen, fpsDisplay, testManager;
     Ref<Text> btnAutoText, btnAuto2Text, btnDebugText, txtBtnEnv;
     /// Forced on a debug user when set.
     std::string debugMapId, debugEnemyId;

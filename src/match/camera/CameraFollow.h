@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Countdown.h"
 #include "engine/scene/Behaviour.h"
 
 class Camera;
@@ -60,7 +61,7 @@ private:
 
     Ref<Tween> twnAlpha_camDim;
     float followSpeed = 4;
-    float currentHitEffectTime = -1;
+    Countdown currentHitEffectTime, dimLifeTime;
     float shakeAmount = 0, shakeTimer = -1, currentShakeTimer = -1;
-    float dimDur = 0.05f, dimLifeTime = -1;
+    float dimDur = 0.05f;
 };

@@ -24,6 +24,9 @@ public:
     void ShowHeroes(const std::string& playerHeroId, const std::string& enemyHeroId);
     void ShowAILevel(int level);
 
+    /// In training anyone may change their hero.
+    void ShowPlayerPicker();
+
 private:
     void ShowPickers(bool isShown);
 };

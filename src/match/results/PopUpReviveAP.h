@@ -23,6 +23,7 @@ public:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnFrame() override;
+    /// The outcome of a video waits for the focus.
     void OnFocus(bool hasFocus) override;
 
     void Open();
@@ -35,8 +36,6 @@ public:
 private:
     void Revive(float healthPerc);
     Routine DelayReviveVideo();
-    /// Acts on a video's outcome, which has to wait until the app has the focus.
-    void ApplyVideoOutcome();
 
     Ref<Text> txtTime, txtVideoHP, txtGoldHP, txtGoldPrice;
     Ref<Image> imgTimeLeft;
@@ -44,5 +43,5 @@ private:
 
     /// The real time of the opening.
     float deadTime = 0;
-    bool clickedVideo = false, isAppFocused = true, queuedForCancel = false, isQueuedVideoReward = false;
+    bool clickedVideo = false, queuedForCancel = false, isQueuedVideoReward = false;
 };

@@ -1,0 +1,90 @@
+#include "arena/FirebaseMP.h"
+#include "data/ConfigManager.h"
+#include "data/HeroStats.h"
+#include "engine/Engine.h"
+#include "fighter/BaseCharacter.h"
+#include "match/GameManager.h"
+#include "match/pause/IngameGUIManager.h"
+#include "match/results/ScoreBoard.h"
+#include "store/AdmobManager.h"
+
+namespace {
+
+/// These join a versus run's pool only once it has lasted a while.
+constexpr std::array kEpicHeroIds{"GokuMaster", "GokuMasterDark"};
+constexpr float kCloseDelay = 0.01f, kNextBoutDelay = 0.05f;
+
+void HideCrossPromotion() {
+    // TODO(CrossAdsManager::HideFloatAds): hide the floating button.
+}
+
+}  // namespace
+
+bool GameManager::admobEnabled() {
+    const Json& save = ConfigManager::DATA_GAMESAVE;
+    if (!save["doneTutorialGUI"].ToBool() && !save["skippedTutorialGUI"].ToBool()) return false;
+    return gameType != GameType::Arena || !FirebaseMP::testEnabled;
+}
+
+void GameManager::CloseScoreBoard(bool quit) {
+    closeScoreBoardQuit = quit;
+    Log::Info(Format("CLOSE SCOREBOARD > isOnTutorialStage:{} admobEnabled:{}", isOnTutorialStage, admobEnabled()));
+    if (!isOnTutorialStage && admobEnabled()) RunAdvertGate();
+    Run(ActualCloseScoreBoard());
+}
+
+void GameManager::RunAdvertGate() {
+    const char turn = ConfigManager::GetCurrentPopUpSaleIndex();
+    const bool isFirstBossWin = gameType == GameType::Galaxy && isPlanetBoss && isFirstTimeWinThisNode;
+    if (turn == 'i' && !watchedVideoReward) AdmobManager::Instance()->ShowInterstitial();
+    if (turn == 'p' && !isFirstBossWin) showSalePopUp = true;
+}
+
+void GameManager::onShowIntersFinish() { Run(ActualCloseScoreBoard()); }
+
+Routine GameManager::ActualCloseScoreBoard() {
+    co_await Wait::Seconds(kCloseDelay);
+    if (std::exchange(closeScoreBoardQuit, false)) {
+        IngameGUIManager::instance()->Quit();
+    } else {
+        scoreBoard->SetActive(false);
+        NewGame();
+        StartGame();
+    }
+    HideCrossPromotion();
+}
+
+void GameManager::InitVersusHeroIds() {
+    versusHeroIds = ConfigManager::baseHeroIds;
+    for (const char* epic : kEpicHeroIds) std::erase(versusHeroIds, epic);
+}
+
+void GameManager::OnClickContinue() { Run(DelayClickContinue()); }
+
+Routine GameManager::DelayClickContinue() {
+    HideCrossPromotion();
+    co_await Wait::Seconds(kNextBoutDelay);
+    scoreBoard->SetActive(false);
+    LoadMap(Random::Game().Pick(ConfigManager::baseMapIds));
+    ChooseNextVersusOpponent();
+    versusHealthPerc = char0->HealthShare();
+    NewGame();
+    StartGame();
+}
+
+void GameManager::ChooseNextVersusOpponent() {
+    if (versusGameIndex == ConfigManager::epicHeroVersusIndex) {
+        Log::Info(Format("ADDING EPIC HEROES TO VERSUS POOL, index: {}", versusGameIndex));
+        versusHeroIds.insert(versusHeroIds.end(), kEpicHeroIds.begin(), kEpicHeroIds.end());
+    }
+    if (Count(versusHeroIds) > 1) {
+        RemoveFirst(versusHeroIds, char1stats->heroId);
+    } else {
+        InitVersusHeroIds();
+    }
+    char1stats->heroId = Random::Game().Pick(versusHeroIds);
+    char1stats->versusGameIndex = versusGameIndex;
+    char1stats->CalcStats();
+    char0stats->enemyHeroId = char1stats->heroId;
+    char0stats->CalcStats();
+}
