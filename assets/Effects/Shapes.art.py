@@ -79,3 +79,5 @@ sprite("Effects/IceBlock",
        + path([(122, 6), (168, 58), (192, 160), (170, 276), (140, 130)], "#2a7fe0", opacity=0.3)
        + line([(96, 52), (112, 170), (84, 276)], WHITE, 2, opacity=0.6), 200, 280)
 sprite("Effects/Notice", outlined([(8, 6), (36, 6), (29, 46), (15, 46)], GOLD) + outlined(disc(22, 61, 8), GOLD), 44, 76)
+shape("BombMark", rect(0, 0, 50, 760, gradient(CLEAR, (WHITE, 0.22), end=(1, 0))) + rect(47, 0, 3, 760, gradient(CLEAR, WHITE))
+      + path("M0 744Q70 744 70 760Q70 776 0 776", stroke=WHITE, stroke_width=6), 76, 780, pivot=(0, 0.025), scale=0.5)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,6 +157,8 @@ public:
 
     /// Stamps the save and stores it. Does nothing before the load has succeeded.
     static void SaveGame();
+    /// Holds back every save that `changes` asks for and makes one at the end, so a kill keeps all of them or none.
+    static void SaveOnceAfter(const std::function<void()>& changes);
     /// A stored document, repaired and completed from the default of the same name; the default when there is none.
     static Json LoadData(std::string_view name, bool ignorePrefix = false);
     static void SaveData(std::string_view name, const Json& data);

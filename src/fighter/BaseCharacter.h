@@ -225,6 +225,7 @@ public:
     bool revived = false;
 
     float health() const { return _health; }
+    float HealthShare() const { return _health / maxHealth; }
     /// Anything below 1 is 0, and kills.
     void SetHealth(float value);
     /// A gain shows its number, unless a debuff blocks it.

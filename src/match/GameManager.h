@@ -210,6 +210,7 @@ public:
     void PlaySlowMotionEffect(float timeScale, float duration);
     /// Decides the round for this fighter, or for nobody. Once a round has a winner, it stays so.
     void SetWin(Ref<BaseCharacter> bc);
+    bool IsRoundDecided() const { return hasRoundWinner; }
     void HandleTimeOut();
     /// Ends a running arena round as a loss and leaves the match.
     void SetDisconnected();

@@ -5,6 +5,8 @@
 
 namespace {
 
+bool isSaveHeld = false;
+
 /// An older version could lose the value of `versusCooldown`, which then ran into the next key.
 constexpr std::string_view kRunTogetherKeys = R"("versusCooldown":"dmgBooster")";
 constexpr std::string_view kSeparatedKeys = R"("versusCooldown":{},"dmgBooster")";
@@ -21,9 +23,21 @@ void FlushIf(bool isSave) {
 
 void ConfigManager::SaveGame() {
     // A save that is missing or half migrated must never replace the stored one.
-    if (!LOADED_ALL) return;
+    if (!LOADED_ALL || isSaveHeld) return;
     DATA_GAMESAVE.Set("lastSaveTime", FirebaseMP::GetServerTime().Ticks());
     SaveData("GameSave", DATA_GAMESAVE);
+}
+
+void ConfigManager::SaveOnceAfter(const std::function<void()>& changes) {
+    const bool wasHeld = std::exchange(isSaveHeld, true);
+    try {
+        changes();
+    } catch (...) {
+        isSaveHeld = wasHeld;
+        throw;
+    }
+    isSaveHeld = wasHeld;
+    SaveGame();
 }
 
 Json ConfigManager::LoadData(std::string_view name, bool ignorePrefix) {

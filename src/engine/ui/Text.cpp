@@ -35,6 +35,8 @@ void Text::Change(T& setting, T value) {
 
 void Text::SetText(std::string text) { Change(text_, std::move(text)); }
 void Text::SetFontSize(float size) { Change(size_, size); }
+void Text::SetOutlineWidth(float width) { Change(outline_, width); }
+
 void Text::SetRich(bool rich) { Change(rich_, rich); }
 void Text::SetWrap(bool wrap) { Change(wrap_, wrap); }
 void Text::SetShrink(bool shrink) { Change(shrink_, shrink); }

@@ -20,6 +20,7 @@ public:
     float FontSize() const { return size_; }
     void SetFontSize(float size);
     /// Turn it off for whatever a player typed.
+    void SetOutlineWidth(float width);
     void SetRich(bool rich);
     void SetWrap(bool wrap);
     void SetShrink(bool shrink);

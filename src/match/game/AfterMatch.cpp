@@ -7,16 +7,13 @@
 #include "match/pause/IngameGUIManager.h"
 #include "match/results/ScoreBoard.h"
 #include "store/AdmobManager.h"
+#include "store/crossads/CrossAdsManager.h"
 
 namespace {
 
 /// These join a versus run's pool only once it has lasted a while.
 constexpr std::array kEpicHeroIds{"GokuMaster", "GokuMasterDark"};
 constexpr float kCloseDelay = 0.01f, kNextBoutDelay = 0.05f;
-
-void HideCrossPromotion() {
-    // TODO(CrossAdsManager::HideFloatAds): hide the floating button.
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ Routine GameManager::ActualCloseScoreBoard() {
         NewGame();
         StartGame();
     }
-    HideCrossPromotion();
+    CrossAdsManager::Instance()->HideFloatAds();
 }
 
 void GameManager::InitVersusHeroIds() {
@@ -62,7 +59,7 @@ void GameManager::InitVersusHeroIds() {
 void GameManager::OnClickContinue() { Run(DelayClickContinue()); }
 
 Routine GameManager::DelayClickContinue() {
-    HideCrossPromotion();
+    CrossAdsManager::Instance()->HideFloatAds();
     co_await Wait::Seconds(kNextBoutDelay);
     scoreBoard->SetActive(false);
     LoadMap(Random::Game().Pick(ConfigManager::baseMapIds));

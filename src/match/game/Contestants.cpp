@@ -6,6 +6,7 @@
 #include "data/PoolManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/ui/Image.h"
 #include "fighter/BaseCharacter.h"
@@ -144,11 +145,11 @@ void GameManager::LeadSide(const Ref<BaseCharacter>& fighter, int team) {
     JoinSide(fighter, team);
     (team == 0 ? char0 : char1) = fighter;
     (team == 0 ? char0stats : char1stats) = fighter->heroStats;
-    (team == 0 ? aiCtrl2 : aiCtrl)->targetBC = fighter;
+    (team == 0 ? aiCtrl2 : aiCtrl)->SetTargetBC(fighter);
     if (team == 0) charCtrl->targetBC = fighter;
     fighter->objBombTarget->owner = fighter;
     fighter->hud->owner = fighter;
-    fighter->hud->SetAvatar(fighter->Name());
+    fighter->hud->imgAvatar->LoadSprite("Prefabs/GUI/Avatar/" + fighter->Name());
     if (!char0 || !char1) return;
     char0->bcEnemy = char1;
     char1->bcEnemy = char0;

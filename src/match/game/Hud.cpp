@@ -26,7 +26,7 @@ constexpr std::array kSelectActions{TutorialAction::SelectSkill1, TutorialAction
 void GameManager::ResetHUD() {
     charHudLeft->ResetAll();
     charHudRight->ResetAll();
-    if (targetLock->cg->alpha > 0) targetLock->Hide();
+    if (targetLock->cgrp->alpha > 0) targetLock->Hide();
     charCtrl->actrlLeft->Refresh();
     charCtrl->actrlRightV2->ResetAll();
 }

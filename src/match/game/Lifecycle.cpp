@@ -10,12 +10,12 @@
 #include "engine/ui/UiGroup.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
-#include "match/ThisPlatform.h"
+#include "match/utility/ThisPlatform.h"
 #include "match/debug/IngameDebugManager.h"
 #include "match/hud/CharHud.h"
 #include "match/pause/IngameGUIManager.h"
 #include "match/results/ScoreBoard.h"
-#include "menus/PopUpMisc.h"
+#include "menus/popups/PopUpMisc.h"
 #include "menus/SceneLoadingBar.h"
 #include "store/AdmobManager.h"
 
@@ -62,7 +62,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::FitToScreen() {
-    if (!ThisPlatform::IsIphoneX() && !(ConfigManager::isOnEditor && isTestIphoneX)) return;
+    if (!ThisPlatform::IsIphoneX && !(ConfigManager::isOnEditor && isTestIphoneX)) return;
     for (const Ref<UiRect>& container : canvasContainers) {
         SetLeftRightTopBottom(container, kNotchMargin, kNotchMargin, 0, 0);
     }

@@ -1,6 +1,7 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/particles/Particles.h"
 #include "engine/animation/TweenAlpha.h"
 #include "host/Host.h"
 #include "match/GameManager.h"
@@ -80,7 +81,7 @@ void GameManager::OnChange_SettingGrass(bool val) {
 
 void GameManager::OnChange_SettingLeaf(bool val) {
     ConfigManager::SETTING_Leaf = val;
-    ShowScenery(EnvironmentManager::instance->psLeaves, val);
+    ShowScenery(EnvironmentManager::instance->effectLeaf, val);
 }
 
 void GameManager::OnChange_SettingDistortion(bool val) { ConfigManager::SETTING_Distortion = val; }

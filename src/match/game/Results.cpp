@@ -6,12 +6,14 @@
 #include "match/GameManager.h"
 #include "match/results/MatchBooking.h"
 #include "match/results/ScoreBoard.h"
+#include "store/crossads/CrossAdsManager.h"
 
 namespace {
 
 /// With fewer open team slots there is nobody to take turns with, and so no tiring.
 constexpr int kSlotsForStamina = 2;
 constexpr float kRestStamina = 0.1f;
+constexpr Vec2 kFloatingAdSize{90, 90};
 
 /// None, when neither side has the rounds that it needs.
 void NoteLoser(int team) {
@@ -44,7 +46,7 @@ void GameManager::ValidateScore() {
 
     if (gameType == GameType::Arena) ReportArenaResult(gameWinner == 0 ? 1 : -1);
     scoreBoard->Show(gameWinner == 0, score, maxCombo, rewardItems);
-    // TODO(CrossAdsManager::ShowFloatAds): when ConfigManager::isAdsEnabled, show it at (0, 0) with size (90, 90).
+    if (ConfigManager::isAdsEnabled) CrossAdsManager::Instance()->ShowFloatAds(Vec2(0), kFloatingAdSize);
 }
 
 Routine GameManager::DelayValidateScore() {

@@ -9,7 +9,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
 #include "host/Host.h"
-#include "match/AudioManager.h"
+#include "match/audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/camera/CameraFollow.h"
 #include "match/effects/Emblem.h"
@@ -162,7 +162,7 @@ void GameManager::AwardRound(const Ref<BaseCharacter>& winner) {
     } else {
         SetChar0Score(_char0Score + 1);
     }
-    AudioManager::Play(isDefeat ? acDefeated : acVictory, kVerdictVolume, kVerdictDelay);
+    AudioManager::Play(isDefeat ? acDefeated : acVictory, false, Vec3(0), kVerdictVolume, kVerdictDelay);
     After(kScoreShakeDelay, [] { CameraFollow::instance->ShakeCamera(kScoreShakePower, kScoreShakeSeconds); });
 }
 

@@ -87,7 +87,7 @@ void GameManager::ShowBenchButtons() {
 }
 
 void GameManager::OnClickSwitch(int index) {
-    if (charCtrl->IsEnabled() && !charCtrl->isBlocked) TagTeam0Switch(index, false);
+    if (charCtrl->IsEnabled() && !charCtrl->isBlocked()) TagTeam0Switch(index, false);
 }
 
 bool GameManager::CanSwitch(int team, int index, bool forced) const {

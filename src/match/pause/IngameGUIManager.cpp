@@ -14,7 +14,7 @@
 #include "match/maps/EnvironmentManager.h"
 #include "match/results/MatchReports.h"
 #include "match/tutorial/TutorialManager.h"
-#include "menus/PopUpMisc.h"
+#include "menus/popups/PopUpMisc.h"
 #include "menus/SceneLoadingBar.h"
 
 REGISTER_BEHAVIOUR(IngameGUIManager);
@@ -84,9 +84,9 @@ void IngameGUIManager::OnClickQuit() {
     ShowPanel(false);
     const auto onAnswer = WhileAlive([this](bool answer) { OnQuitConfirm(answer); });
     if (GameManager::gameType == GameType::Training) {
-        popUpMisc->Show("主菜单", "你想要返回主菜单吗？", onAnswer);
+        popUpMisc->ShowPopUp("主菜单", "你想要返回主菜单吗？", onAnswer);
     } else {
-        popUpMisc->Show("放弃", "如果你现在离开，这场比赛将被视为失败。 你还想退出吗?  ", onAnswer);
+        popUpMisc->ShowPopUp("放弃", "如果你现在离开，这场比赛将被视为失败。 你还想退出吗?  ", onAnswer);
     }
 }
 
@@ -100,7 +100,7 @@ void IngameGUIManager::OnQuitConfirm(bool answer) {
 
 void IngameGUIManager::OnClickSkipTut() {
     ShowPanel(false);
-    popUpMisc->Show("跳过教程", "你确定要跳过吗?", WhileAlive([this](bool answer) { OnAnswerSkipTut(answer); }));
+    popUpMisc->ShowPopUp("跳过教程", "你确定要跳过吗?", WhileAlive([this](bool answer) { OnAnswerSkipTut(answer); }));
 }
 
 void IngameGUIManager::OnAnswerSkipTut(bool answer) {

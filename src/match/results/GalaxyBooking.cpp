@@ -9,6 +9,7 @@
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
 #include "match/results/MatchReports.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ const Json& save = ConfigManager::DATA_GAMESAVE;
 const std::string& systemId = GameManager::selectedStarSystem;
 
 bool IsConquered(const Json& planet) { return planet.Get("isConquered", false).ToBool(); }
+
+void FinishMenuTutorialAt(TutorialActionGUI step) {
+    if (GameManager::onGoingTutActionGUI == step) TutorialManagerGUI::FinishTutorial(GameManager::onGoingTutIdGUI, false);
+}
 
 }  // namespace
 
@@ -32,7 +37,7 @@ GalaxyBooking::GalaxyBooking(GameManager& booked)
 
 void GalaxyBooking::BookWin() {
     UserStats::AddToMyStats(UserStatType::galaxyWins, 1, true);
-    // TODO(TutorialManagerGUI): when onGoingTutActionGUI is WinFirstBoss, FinishTutorial(onGoingTutIdGUI, false).
+    FinishMenuTutorialAt(TutorialActionGUI::WinFirstBoss);
     RemoveIfPresent(save, "galaxyMatchBuff");
     save.Set("sureWinNextMatch_galaxy", false);
     save.Set("currentNodeDefeated", true);
@@ -94,7 +99,7 @@ void GalaxyBooking::BookFirstLordWin() {
 }
 
 void GalaxyBooking::BookLoss() {
-    // TODO(TutorialManagerGUI): when onGoingTutActionGUI is LoseFirstBoss and isPlanetBoss, FinishTutorial likewise.
+    if (GameManager::isPlanetBoss) FinishMenuTutorialAt(TutorialActionGUI::LoseFirstBoss);
     AddOrSetInt(node, "losses", 1);
     AddOrSetInt(save, "lossesGalaxy", 1);
     save.Set("sureLoseNextMatch_galaxy", false);

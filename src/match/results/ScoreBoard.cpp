@@ -53,8 +53,7 @@ Json RewardRow(const std::string& id, int amount) {
 /// The first tier whose threshold the player's health, or the length of the versus run, has reached.
 int BonusTier(const Json& tiers) {
     const bool isGalaxy = mode == GameType::Galaxy;
-    const BaseCharacter& player = *GameManager::instance->char0;
-    const float reached = isGalaxy ? player.health() / player.maxHealth : GameManager::versusGameIndex;
+    const float reached = isGalaxy ? GameManager::instance->char0->HealthShare() : GameManager::versusGameIndex;
     const Json thresholds = tiers[isGalaxy ? "galaxy" : "versus"];
     for (int tier = 0; tier < thresholds.Count(); ++tier) {
         if (thresholds[tier].ToFloat() <= reached) return tier;

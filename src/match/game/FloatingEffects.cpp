@@ -1,0 +1,74 @@
+#include "data/PoolManager.h"
+#include "data/helpers/SceneHelpers.h"
+#include "engine/Engine.h"
+#include "engine/animation/TweenAlpha.h"
+#include "engine/animation/TweenPosition.h"
+#include "engine/animation/TweenScale.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "match/GameManager.h"
+
+namespace {
+
+constexpr float kWorldRise = 0.5f, kScreenRise = 50;
+constexpr int kMostTilt = 20;
+
+Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3 place, float rise) {
+    const Ref<SceneObject> effect = PoolManager::GetObject(std::string("Prefabs/Effects/") + name);
+    effect->SetParent(container);
+    ZeroToParent(effect, false);
+    effect->SetPosition(place);
+    effect->Get<TweenAlpha>()->Restart();
+    effect->Get<TweenScale>()->Restart();
+    const Ref<TweenPosition> drift = effect->Get<TweenPosition>();
+    drift->from = drift->Value();
+    drift->to = drift->from + kUp * rise;
+    drift->Restart();
+    return effect;
+}
+
+void Tilt(const Ref<SceneObject>& effect) { effect->SetLocalEuler({0, 0, Random::Cosmetic().Int(-kMostTilt, kMostTilt)}); }
+
+void MarkWorld(const char* name, Vec3 pos) {
+    Tilt(Float(name, GameManager::instance->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
+}
+
+Ref<SceneObject> MarkScreen(const char* name, Vec3 pos) {
+    const Vec2 onScreen = Camera::Main()->WorldToScreen(Flat(pos + kUp * GameManager::globalEffectOffsetY));
+    return Float(name, GameManager::instance->floatingTextContainer, WithZ(onScreen), kScreenRise);
+}
+
+}  // namespace
+
+void GameManager::ShowFrozenEffectAt(Vec3 pos) { MarkWorld("FrozenFloat", pos); }
+
+void GameManager::ShowFearEffectAt(Vec3 pos) { MarkWorld("FearFloat", pos); }
+
+void GameManager::ShowCritEffectAt(Vec3 pos) { MarkWorld("CritEffect", pos); }
+
+void GameManager::ShowMissEffectAt(Vec3 pos) { MarkWorld("MissEffect", pos); }
+
+void GameManager::ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee) {
+    if (isMelee) pos.y *= Camera::Main()->size / medCamSize;
+    const Ref<Text> number = MarkScreen("DmgNumEffectUI", pos)->Get<Text>();
+    Tilt(number->Object());
+    number->SetText(ToText(dmg));
+    number->color = isBlocked ? colorDamageBlock : colorDamageFull;
+}
+
+void GameManager::ShowHealingEffectAt(Vec3 pos, int hp) { MarkScreen("HealingEffectUI", pos)->Get<Text>()->SetText("+" + ToText(hp)); }
+
+void GameManager::ShowManaBurnEffectAt(Vec3 pos, int mp) { MarkScreen("ManaBurnEffectUI", pos)->Get<Text>()->SetText(ToText(mp)); }
+
+void GameManager::ShowBacktrackEffectAt(Vec3 pos) { MarkScreen("BacktrackEffectUI", pos); }
+
+void GameManager::ShowMessageEffectAt(Vec3 pos, const std::string& message, Color color, int size, Color outlineColor, float outlineSize) {
+    const Ref<Text> word = MarkScreen("MessageEffectUI", pos)->Get<Text>();
+    // A pooled copy still has the size of the last word that it showed.
+    const float usualSize = Template::Load("Prefabs/Effects/MessageEffectUI")->Get<Text>()->FontSize();
+    word->SetText(message);
+    word->SetFontSize(size > 0 ? size : usualSize);
+    word->color = color == kClear ? kWhite : color;
+    word->outlineColor = outlineColor == kClear ? kBlack.WithAlpha(0.5f) : outlineColor;
+    word->SetOutlineWidth(outlineSize);
+}

@@ -1,0 +1,90 @@
+#include <bit>
+
+#include "data/HeroStats.h"
+#include "drive/DriveCommand.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "fighter/BaseCharacter.h"
+#include "match/GameManager.h"
+#include "match/pause/IngameGUIManager.h"
+#include "menus/GUIManager2.h"
+#include "menus/SceneLoadingBar.h"
+#include "skills/ai/AIController.h"
+
+namespace {
+
+constexpr int kUpgradesPerLevel = 10;
+constexpr double kLongestFight = 600;
+
+/// Follows a round frame by frame.
+class FightRecord {
+public:
+    void Note(const GameManager& match) {
+        seconds += Time::Delta();
+        for (const int team : {0, 1}) {
+            const BaseCharacter& fighter = *(team == 0 ? match.char0 : match.char1);
+            damageDealt[1 - team] += std::max(lastHealth[team] - fighter.health(), 0.0f);
+            lastHealth[team] = fighter.health();
+            for (const float value : {fighter.Position().x, fighter.Position().y, fighter.health(), fighter.mana()}) Mix(value);
+        }
+    }
+
+    Json Report(const GameManager& match) const {
+        const int winner = match.char0Score() > 0 ? 0 : match.char1Score() > 0 ? 1 : -1;
+        return Json::Object({{"winner", winner},
+                             {"seconds", Round(seconds * 100) / 100},
+                             {"damage", Json::Array({RoundToInt(damageDealt[0]), RoundToInt(damageDealt[1])})},
+                             {"checksum", Format("{:016x}", checksum)}});
+    }
+
+private:
+    // FNV-1a, a word at a time.
+    void Mix(float value) { checksum = (checksum ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3; }
+
+    float seconds = 0;
+    float lastHealth[2] = {}, damageDealt[2] = {};
+    uint64_t checksum = 0xcbf29ce484222325;
+};
+
+void AwaitMenus(Driver& driver) {
+    if (GameManager::instance) IngameGUIManager::instance()->Quit();
+    driver.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown; });
+}
+
+void HandBothSidesToTheComputer(GameManager& match, int level) {
+    match.OnAutoClicked(true);
+    for (const Ref<AIController>& controller : {match.aiCtrl, match.aiCtrl2}) controller->ApplyDifLevel(level, false);
+    for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
+        fighter->canSkill0 = fighter->canSkill1 = fighter->canSkill2 = fighter->canShield = fighter->isTransUnlocked = true;
+    }
+}
+
+/// Starts the fight and runs until its round begins. The level is both the heroes' and the computer's.
+void BeginFight(Driver& driver, Words& words) {
+    const std::string heroes[] = {words.Word(), words.Word()};
+    const std::string map = words.Word();
+    const int level = words.Integer();
+    AwaitMenus(driver);
+
+    const auto stats = [&](int team) {
+        return HeroStats::GetLinearHeroStats(heroes[team], GameType::Training, heroes[1 - team], nullptr, 1, level, level * kUpgradesPerLevel);
+    };
+    GUIManager2::instance->StartGame(GameType::Training, map, false, {stats(0)}, {stats(1)});
+    driver.Until([] { return GameManager::instance && GameManager::isGameStarted; });
+    HandBothSidesToTheComputer(*GameManager::instance, level);
+}
+
+void Fight(Driver& driver, Words& words) {
+    BeginFight(driver, words);
+    FightRecord record;
+    driver.Until([&] {
+        record.Note(*GameManager::instance);
+        return GameManager::instance->currentGameEndDelay.IsRunning();
+    }, kLongestFight);
+    driver.Print(record.Report(*GameManager::instance));
+}
+
+const DriveCommand kFight("fight", "HERO HERO MAP LEVEL", Fight);
+const DriveCommand kSpar("spar", "HERO HERO MAP LEVEL", BeginFight);
+
+}  // namespace
