@@ -47,7 +47,8 @@ void IngameDebugManager::ShowPlayerPicker() { ddPlayer->SetActive(true); }
 void IngameDebugManager::Init() {
     playerHeroIds = HeroesOnOffer(ConfigManager::IsHeroUnlocked);
     enemyHeroIds = HeroesOnOffer([](const std::string& id) { return ConfigManager::GetHeroFightsAgainst(id) > 0; });
-    Fill(*ddAI, ConfigManager::CONFIG_AI["DifLevel"].Values(), [](const Json& level) { return level["name"].ToString(); });
+    Fill(*ddAI, ConfigManager::CONFIG_AI["DifLevel"].Values(),
+         [](const Json& level) { return level["name"].ToString(); });
     Fill(*ddMap, ConfigManager::fullMapIds, std::identity());
     Fill(*ddPlayer, playerHeroIds, ConfigManager::GetHeroName);
     Fill(*ddEnemy, enemyHeroIds, ConfigManager::GetHeroName);

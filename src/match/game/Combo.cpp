@@ -22,4 +22,6 @@ void GameManager::ShowCombo(int count) {
     twnScale_combo->Restart();
 }
 
-float GameManager::comboLevel() const { return static_cast<float>(Clamp(comboHitCount / hitsPerComboLevel, 0, maxComboLevel)); }
+float GameManager::comboLevel() const {
+    return static_cast<float>(Clamp(comboHitCount / hitsPerComboLevel, 0, maxComboLevel));
+}

@@ -6,7 +6,6 @@
 #include "data/PoolManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/ui/Image.h"
 #include "fighter/BaseCharacter.h"
@@ -58,7 +57,8 @@ bool IsFirstSoloArenaMatch() {
 
 int ArenaAILevel() {
     if (IsFirstSoloArenaMatch()) return 1;
-    const float level = ConfigManager::maxAILevel * kArenaLevelSlope * static_cast<float>(FirebaseMP::myArena->rank + 1) /
+    const float level = ConfigManager::maxAILevel * kArenaLevelSlope *
+                        static_cast<float>(FirebaseMP::myArena->rank + 1) /
                         static_cast<float>(Count(FirebaseMP::flatRankConfig));
     return Clamp(RoundToInt(level), 1, ConfigManager::maxAILevel + 1);
 }

@@ -33,7 +33,8 @@ GameManager::Team BothSides(const GameManager& match) {
 bool GameManager::IsDebugUser() { return ConfigManager::isOnEditor || ConfigManager::isLoggedInDebug; }
 
 void GameManager::ShowDebugControls() {
-    const bool isShown = ConfigManager::isOnEditor || (ConfigManager::isLoggedInDebug && SceneLoadingBar::IsTestBuild());
+    const bool isShown =
+        ConfigManager::isOnEditor || (ConfigManager::isLoggedInDebug && SceneLoadingBar::IsTestBuild());
     for (const Ref<SceneObject>& control : {btnDebugMenu, btnAuto, btnAuto2, fpsDisplay}) control->SetActive(isShown);
     testManager->SetActive(!isShown);
 }

@@ -27,7 +27,9 @@ Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3
     return effect;
 }
 
-void Tilt(const Ref<SceneObject>& effect) { effect->SetLocalEuler({0, 0, Random::Cosmetic().Int(-kMostTilt, kMostTilt)}); }
+void Tilt(const Ref<SceneObject>& effect) {
+    effect->SetLocalEuler({0, 0, Random::Cosmetic().Int(-kMostTilt, kMostTilt)});
+}
 
 void MarkWorld(const char* name, Vec3 pos) {
     Tilt(Float(name, GameManager::instance->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
@@ -56,13 +58,18 @@ void GameManager::ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool i
     number->color = isBlocked ? colorDamageBlock : colorDamageFull;
 }
 
-void GameManager::ShowHealingEffectAt(Vec3 pos, int hp) { MarkScreen("HealingEffectUI", pos)->Get<Text>()->SetText("+" + ToText(hp)); }
+void GameManager::ShowHealingEffectAt(Vec3 pos, int hp) {
+    MarkScreen("HealingEffectUI", pos)->Get<Text>()->SetText("+" + ToText(hp));
+}
 
-void GameManager::ShowManaBurnEffectAt(Vec3 pos, int mp) { MarkScreen("ManaBurnEffectUI", pos)->Get<Text>()->SetText(ToText(mp)); }
+void GameManager::ShowManaBurnEffectAt(Vec3 pos, int mp) {
+    MarkScreen("ManaBurnEffectUI", pos)->Get<Text>()->SetText(ToText(mp));
+}
 
 void GameManager::ShowBacktrackEffectAt(Vec3 pos) { MarkScreen("BacktrackEffectUI", pos); }
 
-void GameManager::ShowMessageEffectAt(Vec3 pos, const std::string& message, Color color, int size, Color outlineColor, float outlineSize) {
+void GameManager::ShowMessageEffectAt(Vec3 pos, const std::string& message, Color color, int size, Color outlineColor,
+                                      float outlineSize) {
     const Ref<Text> word = MarkScreen("MessageEffectUI", pos)->Get<Text>();
     // A pooled copy still has the size of the last word that it showed.
     const float usualSize = Template::Load("Prefabs/Effects/MessageEffectUI")->Get<Text>()->FontSize();

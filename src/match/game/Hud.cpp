@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kPlayerMarkSpeed = 20;
 constexpr float kSwitchedOffAlpha = 0.5f;
-constexpr std::array kSelectActions{TutorialAction::SelectSkill1, TutorialAction::SelectSkill2, TutorialAction::SelectSkill3};
+constexpr std::array kSelectActions{TutorialAction::SelectSkill1, TutorialAction::SelectSkill2,
+                                    TutorialAction::SelectSkill3};
 
 }  // namespace
 
@@ -53,7 +54,8 @@ void GameManager::OnFinish_twnAlpha_imgClickTarget() {
 
 void GameManager::MovePlayerMark() {
     if (!charCtrl->targetBC) return;
-    playerMark->SetX(Lerp(playerMark->Position().x, charCtrl->targetBC->Position().x, kPlayerMarkSpeed * Time::Delta()));
+    playerMark->SetX(
+        Lerp(playerMark->Position().x, charCtrl->targetBC->Position().x, kPlayerMarkSpeed * Time::Delta()));
 }
 
 void GameManager::OnClickSkillSlot0() { SelectSkillSlot(0); }
@@ -87,4 +89,6 @@ void GameManager::DimScreen(bool isDimmed) {
     twnAlpha_Dim->Restart();
 }
 
-void GameManager::ZoomTo(Vec3 position, float zoomSize, float dur) { CameraFollow::instance->ZoomTo(position, zoomSize, dur); }
+void GameManager::ZoomTo(Vec3 position, float zoomSize, float dur) {
+    CameraFollow::instance->ZoomTo(position, zoomSize, dur);
+}

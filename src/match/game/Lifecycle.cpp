@@ -10,13 +10,13 @@
 #include "engine/ui/UiGroup.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
-#include "match/utility/ThisPlatform.h"
 #include "match/debug/IngameDebugManager.h"
 #include "match/hud/CharHud.h"
 #include "match/pause/IngameGUIManager.h"
 #include "match/results/ScoreBoard.h"
-#include "menus/popups/PopUpMisc.h"
+#include "match/utility/ThisPlatform.h"
 #include "menus/SceneLoadingBar.h"
+#include "menus/popups/PopUpMisc.h"
 #include "store/AdmobManager.h"
 
 namespace {

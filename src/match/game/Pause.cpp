@@ -1,8 +1,8 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "engine/particles/Particles.h"
 #include "engine/animation/TweenAlpha.h"
+#include "engine/particles/Particles.h"
 #include "host/Host.h"
 #include "match/GameManager.h"
 #include "match/maps/EnvironmentManager.h"
@@ -70,9 +70,13 @@ void GameManager::OnFinishResume() {
 
 void GameManager::OnFinishHideResume() { twnAlpha_resume->SetActive(false); }
 
-void GameManager::OnChange_SettingBackground(bool val) { ShowScenery(EnvironmentManager::instance->backgroundContainer, val); }
+void GameManager::OnChange_SettingBackground(bool val) {
+    ShowScenery(EnvironmentManager::instance->backgroundContainer, val);
+}
 
-void GameManager::OnChange_SettingForeground(bool val) { ShowScenery(EnvironmentManager::instance->foregroundContainer, val); }
+void GameManager::OnChange_SettingForeground(bool val) {
+    ShowScenery(EnvironmentManager::instance->foregroundContainer, val);
+}
 
 void GameManager::OnChange_SettingGrass(bool val) {
     ConfigManager::SETTING_Grass = val;

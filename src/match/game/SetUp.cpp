@@ -45,7 +45,8 @@ void ReportScreen() {
         case GameType::Training: return AnalyticManager::SetScreen(ScreenName::AP_Training);
         case GameType::Versus: return AnalyticManager::SetScreen(ScreenName::AP_Versus);
         case GameType::Galaxy: return AnalyticManager::SetScreen(ScreenName::AP_Galaxy);
-        case GameType::Arena: return AnalyticManager::SetScreen(isTeamArena ? ScreenName::AP_ArenaTeam : ScreenName::AP_ArenaSolo);
+        case GameType::Arena:
+            return AnalyticManager::SetScreen(isTeamArena ? ScreenName::AP_ArenaTeam : ScreenName::AP_ArenaSolo);
         default: return;
     }
 }

@@ -30,8 +30,8 @@ void GameManager::BenchButton::Describe(Fields& fields) {
 void GameManager::Describe(Fields& fields) {
     REQUIRED_FIELDS(charCtrl, aiCtrl, aiCtrl2, tutMan, charHudLeft, charHudRight, scoreBoard, popUpRevive, targetLock,
                     uiPowerMult, objBombTarget0, objBombTarget1, twnAlpha_landingPlayer, twnAlpha_landingBoss);
-    REQUIRED_FIELDS(stageContainer, projectileContainer, critContainer, floatingTextContainer, playerMark,
-                    effectRevive, frozenLight);
+    REQUIRED_FIELDS(stageContainer, projectileContainer, critContainer, floatingTextContainer, playerMark, effectRevive,
+                    frozenLight);
     OPTIONAL_FIELDS(water2d, objWarningPIP, camPIP);
     REQUIRED_FIELDS(uiRoot, canvasGUI, canvasContainers, cgAllHud, twnAlpha_cgAllHud, hudElements, textTimer, txtCombo,
                     benchButtons, rectClickTarget, warmUpContainer, txtWarmUpTime, imgFight, twnTight);

@@ -14,8 +14,8 @@
 #include "match/maps/EnvironmentManager.h"
 #include "match/results/MatchReports.h"
 #include "match/tutorial/TutorialManager.h"
-#include "menus/popups/PopUpMisc.h"
 #include "menus/SceneLoadingBar.h"
+#include "menus/popups/PopUpMisc.h"
 
 REGISTER_BEHAVIOUR(IngameGUIManager);
 

@@ -19,7 +19,8 @@ const std::string& systemId = GameManager::selectedStarSystem;
 bool IsConquered(const Json& planet) { return planet.Get("isConquered", false).ToBool(); }
 
 void FinishMenuTutorialAt(TutorialActionGUI step) {
-    if (GameManager::onGoingTutActionGUI == step) TutorialManagerGUI::FinishTutorial(GameManager::onGoingTutIdGUI, false);
+    if (GameManager::onGoingTutActionGUI == step)
+        TutorialManagerGUI::FinishTutorial(GameManager::onGoingTutIdGUI, false);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ void GalaxyBooking::BookWin() {
 void GalaxyBooking::BookNodeWin() {
     planet["currentDefeatedEnemies"].Add(nodeId);
     if (AddOrSetInt(node, "defeats", 1) == 1) {
-        AnalyticManager::ReportEventParam("Galaxy_1stWin", {"NodeID", GalaxyMatchId(), "Retries", node["losses"].ToString()});
+        AnalyticManager::ReportEventParam("Galaxy_1stWin",
+                                          {"NodeID", GalaxyMatchId(), "Retries", node["losses"].ToString()});
     }
     if (node["highscore"].ToFloat() < match.score) node.Set("highscore", CeilToInt(match.score));
 

@@ -14,7 +14,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string PlanetId() { return Format("{}_{}", GameManager::selectedStarSystemIndex, GameManager::selectedPlanetIndex); }
+std::string PlanetId() {
+    return Format("{}_{}", GameManager::selectedStarSystemIndex, GameManager::selectedPlanetIndex);
+}
 
 void ReportWithHero(const std::string& eventId, Texts parameters) {
     const HeroStats& hero = *GameManager::char0stats;
@@ -25,7 +27,9 @@ void ReportWithHero(const std::string& eventId, Texts parameters) {
 /// Further in any one of system, planet and node.
 bool IsBeyond(const std::string& matchId, const std::string& furthestId) {
     const Texts here = Split(matchId, '_'), furthest = Split(furthestId, '_');
-    const auto isReached = [](const std::string& part, const std::string& best) { return ParseInt(part) <= ParseInt(best); };
+    const auto isReached = [](const std::string& part, const std::string& best) {
+        return ParseInt(part) <= ParseInt(best);
+    };
     return !std::ranges::equal(here, furthest, isReached);
 }
 
@@ -60,8 +64,9 @@ void ReportArena(const GameManager& match, const Arena& arena, const std::string
 std::string GalaxyMatchId() { return PlanetId() + "_" + ConfigManager::DATA_GAMESAVE["currentNodeGID"].ToString(); }
 
 void ReportVersusRun(const GameManager& match, bool hasQuit) {
-    ReportWithHero("Versus", {"Winstreak", ToText(GameManager::versusGameIndex), "Duration",
-                              ToText(TruncateToInt(Time::Now() - match.matchStartTime)), "Quit", hasQuit ? "true" : "false"});
+    ReportWithHero("Versus",
+                   {"Winstreak", ToText(GameManager::versusGameIndex), "Duration",
+                    ToText(TruncateToInt(Time::Now() - match.matchStartTime)), "Quit", hasQuit ? "true" : "false"});
 }
 
 void ReportMatchEnd(const GameManager& match) {

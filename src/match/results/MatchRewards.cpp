@@ -56,7 +56,8 @@ void MatchRewards::EarnVersus() {
 void MatchRewards::EarnGalaxy() {
     match.rewardGold = std::ceil(GameManager::GalaxyGoldBase() * VipFactor());
     if (!GameManager::isPlanetBoss || Random::Game().Value() > kGloryChance) return;
-    const Json planet = ConfigManager::CONFIG_GALAXY[GameManager::selectedStarSystem]["planets"][GameManager::selectedPlanet];
+    const Json planet =
+        ConfigManager::CONFIG_GALAXY[GameManager::selectedStarSystem]["planets"][GameManager::selectedPlanet];
     match.rewardGlory = Random::Game().Int(1, planet["glory"].ToInt() + 1);
 }
 
@@ -68,8 +69,9 @@ void MatchRewards::EarnDrop() {
         match.emblemDupGold = ConfigManager::AddEmblem(match.emblemId1, match.char1->emblemLevel);
     } else if (mode == GameType::Galaxy && Random::Game().Value() <= ConfigManager::expFragDropRate) {
         const HeroStats& enemy = *GameManager::char1stats;
-        fragmentId = ConfigManager::GetExpFragDropId(enemy.heroClass, enemy.powerRating, GameManager::char0stats->powerRating,
-                                                     GameManager::selectedStarSystemIndex);
+        fragmentId =
+            ConfigManager::GetExpFragDropId(enemy.heroClass, enemy.powerRating, GameManager::char0stats->powerRating,
+                                            GameManager::selectedStarSystemIndex);
     }
 }
 
@@ -121,7 +123,8 @@ void MatchRewards::PayArenaDrops() {
 void MatchRewards::PayExperience() {
     float exp = Round(baseWin + baseWin * prd);
     if (match.isFirstTimeWinSystemBoss) exp += static_cast<float>(ConfigManager::firstTimeWinSystemBossBonus);
-    Log::Info(Format("REWARD EXP {} PRD {} dif {} ftsb {}", exp, prd, match.enPR - match.myPR, match.isFirstTimeWinSystemBoss));
+    Log::Info(Format("REWARD EXP {} PRD {} dif {} ftsb {}", exp, prd, match.enPR - match.myPR,
+                     match.isFirstTimeWinSystemBoss));
     if (!isWin) exp *= kLossExpShare;
     const StatTable& stats = match.char0->heroStats->finalStats;
     if (stats.contains(HeroStatId::ExpRate)) exp *= stats.at(HeroStatId::ExpRate);

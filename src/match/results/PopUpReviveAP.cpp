@@ -64,7 +64,8 @@ void PopUpReviveAP::OnClickGold() {
     const bool isFree = GameManager::IsDebugUser();
     if (!isFree && ConfigManager::GetCurrency(CurrencyType::gold) < goldPrice) return twnColorGold->Restart();
     if (!isFree) {
-        ConfigManager::AddCurrency(CurrencyType::gold, static_cast<float>(-goldPrice), true, ItemSource::GalaxyReviveAP);
+        ConfigManager::AddCurrency(CurrencyType::gold, static_cast<float>(-goldPrice), true,
+                                   ItemSource::GalaxyReviveAP);
     }
     Close();
     Revive(goldHP);

@@ -25,7 +25,8 @@ public:
             const BaseCharacter& fighter = *(team == 0 ? match.char0 : match.char1);
             damageDealt[1 - team] += std::max(lastHealth[team] - fighter.health(), 0.0f);
             lastHealth[team] = fighter.health();
-            for (const float value : {fighter.Position().x, fighter.Position().y, fighter.health(), fighter.mana()}) Mix(value);
+            for (const float value : {fighter.Position().x, fighter.Position().y, fighter.health(), fighter.mana()})
+                Mix(value);
         }
     }
 
@@ -55,7 +56,8 @@ void HandBothSidesToTheComputer(GameManager& match, int level) {
     match.OnAutoClicked(true);
     for (const Ref<AIController>& controller : {match.aiCtrl, match.aiCtrl2}) controller->ApplyDifLevel(level, false);
     for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
-        fighter->canSkill0 = fighter->canSkill1 = fighter->canSkill2 = fighter->canShield = fighter->isTransUnlocked = true;
+        fighter->canSkill0 = fighter->canSkill1 = fighter->canSkill2 = fighter->canShield = fighter->isTransUnlocked =
+            true;
     }
 }
 
@@ -67,7 +69,8 @@ void BeginFight(Driver& driver, Words& words) {
     AwaitMenus(driver);
 
     const auto stats = [&](int team) {
-        return HeroStats::GetLinearHeroStats(heroes[team], GameType::Training, heroes[1 - team], nullptr, 1, level, level * kUpgradesPerLevel);
+        return HeroStats::GetLinearHeroStats(heroes[team], GameType::Training, heroes[1 - team], nullptr, 1, level,
+                                             level * kUpgradesPerLevel);
     };
     GUIManager2::instance->StartGame(GameType::Training, map, false, {stats(0)}, {stats(1)});
     driver.Until([] { return GameManager::instance && GameManager::isGameStarted; });
@@ -77,10 +80,12 @@ void BeginFight(Driver& driver, Words& words) {
 void Fight(Driver& driver, Words& words) {
     BeginFight(driver, words);
     FightRecord record;
-    driver.Until([&] {
-        record.Note(*GameManager::instance);
-        return GameManager::instance->currentGameEndDelay.IsRunning();
-    }, kLongestFight);
+    driver.Until(
+        [&] {
+            record.Note(*GameManager::instance);
+            return GameManager::instance->currentGameEndDelay.IsRunning();
+        },
+        kLongestFight);
     driver.Print(record.Report(*GameManager::instance));
 }
 
