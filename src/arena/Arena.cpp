@@ -34,15 +34,15 @@ ArenaState Arena::GetState() const {
     return now < endTime ? ArenaState::sum : ArenaState::end;
 }
 
-Task<bool> Arena::Load(std::string id, ArenaRankType rankType, int) {
+Task<bool> Arena::Load(std::string id, ArenaRankType rankType, int aRank) {
     arenaId = std::move(id);
     rType = rankType;
-    return Task<bool>::Done(false);
+    return OnlineClient::Current().LoadArena(weak_from_this(), aRank);
 }
 
 Task<bool> Arena::Refresh() { return arenaId.empty() ? Task<bool>() : Load(arenaId, rType, rank); }
 
-Task<std::vector<ArenaLogEntry>> Arena::GenLog() { return {}; }
+Task<std::vector<ArenaLogEntry>> Arena::GenLog() const { return OnlineClient::Current().ReadLog(arenaId); }
 
 Task<bool> Arena::AddLog(const std::string& action, const std::string& actor, const std::string& target,
                          int damage) const {

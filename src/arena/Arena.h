@@ -8,10 +8,8 @@
 #include "arena/ArenaTypes.h"
 #include "arena/Record.h"
 
-using ArenaMembers = std::vector<Record<ArenaMember>>;
-
 /// The local copy of one arena: a group of players of one rank who compete through four timed phases.
-class Arena {
+class Arena : public std::enable_shared_from_this<Arena> {
 public:
     static std::string PathOf(ArenaRankType rType, int rank, const std::string& arenaId);
     std::string Path() const { return PathOf(rType, rank, arenaId); }
@@ -20,7 +18,7 @@ public:
     ArenaState GetState() const;
     Task<bool> Load(std::string id, ArenaRankType rankType, int aRank);
     Task<bool> Refresh();
-    Task<std::vector<ArenaLogEntry>> GenLog();
+    Task<std::vector<ArenaLogEntry>> GenLog() const;
     Task<bool> AddLog(const std::string& action, const std::string& actor, const std::string& target, int damage) const;
 
     /// None when the user is no member.

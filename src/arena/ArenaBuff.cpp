@@ -22,3 +22,10 @@ Json ArenaBuff::ToDictionary() const {
     if (timesLeft >= 0) dictionary.Set("times", timesLeft);
     return dictionary;
 }
+
+TimeSpan ArenaBuff::TimeLeft() const { return endTime - FirebaseMP::GetServerTime(); }
+
+float ArenaBuff::ShareLeft(std::string_view buffId) const {
+    const float minutes = FirebaseMP::arenaItemConfig.Get(buffId).Get("duration", 0).ToFloat();
+    return minutes == 0 ? 0 : static_cast<float>(TimeLeft().TotalMinutes()) / minutes;
+}

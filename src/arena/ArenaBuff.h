@@ -21,6 +21,9 @@ struct ArenaBuff {
 
     ArenaBuff& FromJson(const Json& jData);
     Json ToDictionary() const;
+    TimeSpan TimeLeft() const;
+    /// Of the item's whole duration; 0 for an item that has none.
+    float ShareLeft(std::string_view buffId) const;
     bool HasRunOut(DateTime now) const { return endTime < now && timesLeft <= 0; }
 
     /// Ticks 0 when there is no time limit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     int GetPowerRating() const;
     std::string GetRankName() const;
     int GetPowerDif() const;
+    /// The rank in which the season was played that ended with this `reward` code.
+    int RankBeforeResult(int result) const { return rank + std::min(result, 2) - 1; }
     /// The tier, and the level within it.
     std::array<int, 2> GetRankIndex() const;
     /// Brings the signed-in user's line-up up to date with the save; any other record is left alone.

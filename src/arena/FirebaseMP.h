@@ -9,6 +9,7 @@
 
 #include "arena/ArenaTypes.h"
 #include "arena/MPRankConfig.h"
+#include "arena/OnlineClient.h"
 #include "arena/Record.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Task.h"
@@ -17,6 +18,8 @@
 class Arena;
 class ArenaMember;
 class BvRemoteConfig;
+class ArenaStats;
+class HeroStats;
 class Image;
 class User;
 
@@ -131,6 +134,93 @@ public:
     /// The hook of a social-network login, of which there is none.
     static void InitCallback() {}
 
+    // ---- Standing ----
+
+    /// The members of the promotion, retention and relegation zones.
+    using Zones = std::array<ArenaMembers, 3>;
+
+    /// Also marks the player as being in the arena.
+    static void SelectRankType(ArenaRankType rType);
+    /// The user's record of the selected rank type; none while nobody is signed in.
+    static Record<ArenaStats> GetCurrentArenaStats();
+    /// The sizes of the first two zones at the user's rank, and of the whole arena.
+    static std::array<int, 3> GetZoneLimits(ArenaRankType rType);
+    static int GetZone(std::array<int, 2> rankIndex, int position);
+    static int GetPowerDif(std::array<int, 2> rankIndex);
+    /// A member who fits no zone is left out.
+    static Zones SplitZones(const ArenaMembers& fullList, DateTime goingTime, ArenaRankType rType);
+    /// From 0; -1 outside an arena.
+    static int GetPosition();
+    static Record<ArenaMember> GetMyArenaMember();
+    static Task<bool> SetTeam(const std::vector<std::string>& heroIds);
+    static Task<bool> AddTrapToPos(int position, const std::string& buffId);
+    static Task<bool> AddTrapToMyPos(const std::string& buffId) { return AddTrapToPos(GetPosition(), buffId); }
+    /// Acts on the selected rank type, whatever `rType` says.
+    static Task<bool> ClaimReward(ArenaRankType rType);
+
+    // ---- RankRefresh ----
+
+    /// Applies decay and leaves a dead arena. True when it has handed a season's result to `OnFinishArena`.
+    static Task<bool> RefreshRank(ArenaRankType rType);
+    /// Loads the user again, and tells whether that worked.
+    static Task<bool> RefreshLastArenaEnded(ArenaRankType rType);
+    static Task<bool> FinishArena(const std::string& arenaId, ArenaRankType rType, int rnk);
+    /// Leaves the arena's screens.
+    static void ClearRankType();
+
+    // ---- Membership and Fill ----
+
+    static inline std::optional<ArenaMembers> lastMemberList;
+    /// Whom the current join or fill adds, and the game time at which it began.
+    ArenaMembers arenaMembers;
+    float matchStartTime = 0;
+
+    /// Joins an arena first if need be. Gives none when there is nothing to show yet.
+    Task<std::optional<Zones>> GetArenaMembers(ArenaRankType rType);
+    /// Joins or creates an arena; with `isPrepFill`, the host tops its own up with simulated members.
+    Task<bool> FillArena2(ArenaRankType rType, bool isPrepFill);
+    static Task<Json> GetAvailArena(bool isPrepFill, ArenaRankType rType, int aRank);
+    /// Whether the order differs from that of the last check; a change starts a host sync.
+    static bool CheckMemberListChange();
+    static void OnMemberListChanged() { SyncHost(); }
+
+    // ---- Matches ----
+
+    static Task<Record<User>> FindGame(ArenaRankType rType);
+    /// The player's line-up for team 0, else the matched rival's.
+    static std::vector<std::shared_ptr<HeroStats>> GetHeroStats(int teamId);
+    /// `result` is 1 for a win, -1 for a loss and 0 for a draw. False at once outside a running arena.
+    static Task<bool> EndGame(int result, float enemyPR, float myPR);
+    static Task<bool> AddAmmr(int add);
+    static Task<bool> MPValidate() { return Task<bool>::Done(true); }
+
+    // ---- Rivals ----
+
+    /// The item that a simulated rival has yet to aim.
+    std::string selectedItemId;
+
+    /// Gives an object from each new user's id to true.
+    static Json GenerateFakeArenaMembers(int count, const std::string& arenaId, ArenaRankType rType, int rank);
+    /// One of the fakes wins or loses a game; the change is added to `update`.
+    void aiEndGame(const UpdateSet& update, const ArenaMembers& fakes);
+    /// Both lists are best first: the leaders use, and suffer, the most items.
+    void aiUseItem(const ArenaMembers& fakes, const ArenaMembers& members);
+    ArenaBuffTarget aiOnSelectItem(const std::string& bId, const std::string& itemUserId);
+    void aiOnUseItem(const std::string& targetUserId, const std::string& itemUserId);
+    void ResetCurAiItemDelay();
+
+    // ---- Services ----
+
+    /// 1 when granted, 0 for an unknown code, -1 for a gift already received, -2 for a code that is used up.
+    static Task<int> RedeemGiftCode(const std::string& code);
+    static Task<GiftCodes> GenerateGiftCode(const std::string& packId, int amount);
+    static Task<GiftCodes> GetGiftCode(const std::string& packId, int amount);
+    static Task<bool> SyncCloudSave();
+    /// Writes both line-ups, after bringing them up to date with the save unless `uploadOnly`.
+    static Task<bool> SyncHeroes(bool uploadOnly);
+    /// At most one sync a minute; a request that comes sooner waits for the next host sync.
+    static void RequestSyncHeroes();
+
     // ---- TestData ----
 
     int maxPopCount = 1, popMult = 100, popCount = 0;
@@ -141,6 +231,12 @@ public:
     static void OnClickTest();
 
 private:
+    using MemberFetch = Task<std::optional<Zones>>;
+
+    /// Logs an error, and gives true, when the arena is about to change under a host sync.
+    static bool ViolatesSync();
+    void JoinAndLoad(ArenaRankType rType, bool isPrepFill, const MemberFetch& fetch);
+    static void LoadZones(ArenaRankType rType, bool syncsFirst, const MemberFetch& fetch);
     Routine Populate();
     void CountDownHostSync();
 };

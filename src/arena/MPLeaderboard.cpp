@@ -46,4 +46,6 @@ Task<bool> MPLeaderboard::RefreshMyStats() {
     return commit;
 }
 
-Task<MPLeaderboard> MPLeaderboard::Load(LeaderboardType) { return {}; }
+Task<Record<MPLeaderboard>> MPLeaderboard::Load(LeaderboardType lbType) {
+    return OnlineClient::Current().LoadLeaderboard(lbType);
+}

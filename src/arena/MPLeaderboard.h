@@ -35,7 +35,7 @@ public:
     static Task<bool> CommitSetScore();
     /// Reports, once for each tag, the scores that can be worked out from the save.
     static Task<bool> RefreshMyStats();
-    static Task<MPLeaderboard> Load(LeaderboardType lbType);
+    static Task<Record<MPLeaderboard>> Load(LeaderboardType lbType);
 
     LeaderboardType lbType;
     /// Best first.

@@ -1,5 +1,8 @@
 #include "arena/OnlineClient.h"
 
+#include "arena/Arena.h"
+#include "arena/FirebaseMP.h"
+
 namespace {
 
 std::unique_ptr<OnlineClient> current = std::make_unique<OnlineClient>();
@@ -10,6 +13,12 @@ OnlineClient& OnlineClient::Current() { return *current; }
 
 void OnlineClient::Install(std::unique_ptr<OnlineClient> client) {
     current = client ? std::move(client) : std::make_unique<OnlineClient>();
+}
+
+Task<Json> OnlineClient::FindOpenArena(ArenaRankType, int) {
+    const Task<Json> offer;
+    FirebaseMP::myArena->Refresh().Then([offer](bool) { offer.Complete(nullptr); });
+    return offer;
 }
 
 void MergeUpdate(const UpdateSet& update, const UpdateSet& more) {

@@ -3,10 +3,11 @@
 #include "arena/FirebaseMP.h"
 #include "engine/core/Log.h"
 
-Task<bool> User::Load(std::string id, LoadCallback, const std::string&, const std::string&, const std::string&) {
+Task<bool> User::Load(std::string id, LoadCallback onFinish, const std::string& fbId, const std::string& newName,
+                      const std::string& avaId) {
     Log::Info("LOAD USER: " + id);
     userId = std::move(id);
-    return Task<bool>::Done(false);
+    return OnlineClient::Current().LoadUser(weak_from_this(), {fbId, newName, avaId, std::move(onFinish)});
 }
 
 Task<bool> User::CreateUser(std::string id, std::string devId, std::string newName, std::string avaId) {

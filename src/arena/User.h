@@ -9,7 +9,7 @@
 #include "arena/UserStats.h"
 
 /// The online record of a player or a simulated rival.
-class User {
+class User : public std::enable_shared_from_this<User> {
 public:
     using LoadCallback = std::function<void(bool isNewUser)>;
     static constexpr const char* defaultPlayerName = "CMDR";
@@ -29,6 +29,7 @@ public:
 
     /// "/users/<id>".
     std::string Path() const { return "/users/" + userId; }
+    std::string RankPath(ArenaRankType rType) const { return Path() + "/" + EnumName(rType); }
     const Record<ArenaStats>& StatsOf(ArenaRankType rType) const {
         return rType == ArenaRankType::solo ? soloStats : teamStats;
     }

@@ -12,6 +12,11 @@ constexpr float kStopped = -1;
 /// An ended arena is polled faster, so that its result comes soon.
 constexpr float kEndedArenaHurry = 3;
 
+void SetSyncing(bool isSyncing) {
+    FirebaseMP::isSyncingHost = isSyncing;
+    if (GUIManager2::instance) GUIManager2::instance->SetInputBlock(isSyncing);
+}
+
 }  // namespace
 
 void FirebaseMP::OnFrame() {
@@ -32,7 +37,7 @@ void FirebaseMP::CountDownHostSync() {
     if (!hasEnded) return SyncHost();
     if (isHost()) return;
     curSyncHostDelay = syncHostDelay;
-    // TODO(FirebaseMP::RefreshRank): refresh the rank of selectedRankType.
+    RefreshRank(selectedRankType);
 }
 
 void FirebaseMP::OnDeactivate() {
@@ -51,8 +56,13 @@ void FirebaseMP::ActualSyncHost() {
     if (isSyncingHost) {
         return Log::Problem("SYNC VIOLATION: A NEW SYNC REQUEST STARTED WHILE THE LAST ONE HAS NOT FINISHED.");
     }
-    // TODO(FirebaseMP::SyncHeroes): sync when heroesSyncRequest is later than lastHeroesSync, then exchange the arena
-    // with menu input blocked.
+    if (heroesSyncRequest > lastHeroesSync) SyncHeroes(false);
+    SetSyncing(true);
+    const std::string path = Arena::PathOf(selectedRankType, myArena->rank, myArena->arenaId);
+    OnlineClient::Current().ExchangeArena(path).Then([](bool hasNews) {
+        SetSyncing(false);
+        if (hasNews) RelayUpdate();
+    });
 }
 
 void FirebaseMP::RelayUpdate() {
@@ -66,12 +76,8 @@ void FirebaseMP::MarkOffline() {
 }
 
 void FirebaseMP::ResetStaticVars() {
-    if (isSyncingHost) Log::Problem("MYARENA NULL VIOLATION WHILE SYNCING");
-    isInArena = false;
+    ClearRankType();
     myUser = nullptr;
-    myArena = nullptr;
-    matchedEnemy = nullptr;
-    instance->curSyncHostDelay = syncHostDelay;
 }
 
 Task<bool> FirebaseMP::_OnLogKicked() {

@@ -1,4 +1,5 @@
 #include "arena/UserStats.h"
+#include "arena/popups/PopUpCongratulationArenaEnd.h"
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
@@ -22,10 +23,10 @@ void Celebrate(int level, int oldLevel, const Json& reward) {
     const Json rows = Json::Array();
     for (const auto& [itemId, amount] : reward.Members())
         rows.Add(Json::Object({{"icon", itemId}, {"value", "x" + amount.ToString()}}));
-    [[maybe_unused]] const Badge from = BadgeOf(oldLevel), to = BadgeOf(level);
-    [[maybe_unused]] const int title = oldLevel == 0 ? kFirstLevelTitle : kLevelUpTitle;
-    // TODO(PopUpCongratulationArenaEnd): if (const auto popUp = PopUpCongratulationArenaEnd::instance())
-    // popUp->Show(rows, from.name, from.image, to.name, to.image, 0, title, ConfigManager::RefreshVIP, false);
+    const Badge from = BadgeOf(oldLevel), to = BadgeOf(level);
+    const int title = oldLevel == 0 ? kFirstLevelTitle : kLevelUpTitle;
+    if (const auto popUp = PopUpCongratulationArenaEnd::instance())
+        popUp->Show(rows, from.name, from.image, to.name, to.image, 0, title, ConfigManager::RefreshVIP, false);
 }
 
 }  // namespace

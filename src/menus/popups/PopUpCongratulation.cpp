@@ -44,7 +44,7 @@ void PopUpCongratulation::Show(const Json& data, bool isConfig, std::function<vo
     listRewards->RenderList(isConfig ? ListBase::ItemsConfigToListData(data, "x") : data);
     FitRows();
     animShow->Play("Show");
-    StaggerRows();
+    StaggerRows(*listRewards);
     TopBar::instance()->RefreshResource();
     blockClick->SetActive(IsActive());
     After(kClickBlockSeconds, [this] { blockClick->SetActive(false); });
@@ -78,9 +78,9 @@ void PopUpCongratulation::FitRows() const {
     listRewards->Object()->SetLocalScale(Vec3(needed > room ? room / needed : 1));
 }
 
-void PopUpCongratulation::StaggerRows() const {
+void PopUpCongratulation::StaggerRows(const ListBase& rows) {
     float delay = kFirstRowDelay;
-    for (const Ref<ListItem>& row : listRewards->items) {
+    for (const Ref<ListItem>& row : rows.items) {
         DelayEntrance(row->Object(), delay);
         delay += kRowInterval;
     }

@@ -24,10 +24,11 @@ public:
     void ShowItem(const std::string& itemId, int quantity, std::function<void()> onClose = {},
                   const std::string& title = {});
     void Close() override;
+    /// Lets fresh reward rows pop in one after another, each with its sound.
+    static void StaggerRows(const ListBase& rows);
 
 private:
     void FitRows() const;
-    void StaggerRows() const;
 
     Ref<Text> txtLabel;
     Ref<Animator> animShow;

@@ -1,5 +1,6 @@
 #include "menus/popups/PopUpLoading.h"
 
+#include "arena/popups/PopUpLeaderBoard.h"
 #include "engine/Engine.h"
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
@@ -28,7 +29,7 @@ void PopUpLoading::OnActivate() {
 
 void PopUpLoading::OnDeactivate() {
     if (GUIManager2::instance) GUIManager2::instance->SetInputBlock(false);
-    // TODO(PopUpLeaderBoard): if it is active, call its LoadFalse().
+    if (const auto board = PopUpLeaderBoard::instance(); board && board->IsActive()) board->LoadFalse();
 }
 
 Routine PopUpLoading::Rotate() {

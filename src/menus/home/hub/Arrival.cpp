@@ -109,7 +109,7 @@ void FromMainMenu::OnBackKey() {
 }
 
 void FromMainMenu::Arrive() {
-    // TODO(FirebaseMP::ClearRankType): FirebaseMP::ClearRankType();
+    FirebaseMP::ClearRankType();
     AnalyticManager::SetScreen(ScreenName::MainMenu);
     CheckAttention();
     const Ref<TutorialManagerGUI> tutorial = TutorialManagerGUI::instance();

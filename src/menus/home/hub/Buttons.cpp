@@ -1,3 +1,6 @@
+#include "arena/FirebaseMP.h"
+#include "arena/popups/PopUpLeaderBoard.h"
+#include "arena/popups/PopUpLoginFB.h"
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
@@ -5,6 +8,7 @@
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
 #include "store/PopUpDailyRewards.h"
+#include "store/PopUpGiftCode.h"
 #include "store/PopUpStarterPack.h"
 #include "store/PopUpStore.h"
 #include "store/PopUpVideoGifts.h"
@@ -35,8 +39,9 @@ void FromMainMenu::OpenPopUpDailyReward() {
 }
 
 void FromMainMenu::OpenPopUpTopPlayer() {
-    // TODO(PopUpLeaderBoard): if (FirebaseMP::myUser) return PopUpLeaderBoard::instance()->Open();
-    // TODO(PopUpLoginFB): PopUpLoginFB::formToOpen = PopUpLeaderBoard::instance(); PopUpLoginFB::instance()->Open();
+    if (FirebaseMP::myUser) return PopUpLeaderBoard::instance()->Open();
+    PopUpLoginFB::formToOpen = PopUpLeaderBoard::instance();
+    PopUpLoginFB::instance()->Open();
 }
 
 void FromMainMenu::OpenPopUpStore() {
@@ -54,9 +59,7 @@ void FromMainMenu::OpenPopUpVideoGift() {
     PopUpVideoGifts::instance()->Open();
 }
 
-void FromMainMenu::OnClickGiftCode() {
-    // TODO(PopUpGiftCode): PopUpGiftCode::instance()->Open();
-}
+void FromMainMenu::OnClickGiftCode() { PopUpGiftCode::instance()->Open(); }
 
 void FromMainMenu::OnClickOffer() {
     AndroidBridge::ShowAd();
