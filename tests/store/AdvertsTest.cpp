@@ -9,6 +9,7 @@
 #include "store/AdmobManager.h"
 #include "store/crossads/CrossAdsDebug.h"
 #include "store/crossads/CrossAdsManager.h"
+#include "store/crossads/FloatAdManager.h"
 #include "support/Frames.h"
 #include "support/LoopbackServer.h"
 
@@ -44,6 +45,32 @@ protected:
 
     LoopbackServer server;
 };
+
+TEST_F(CrossPromotion, TheFloatingButtonRotatesByWeightAndOpensOnlyWebAddresses) {
+    const Json ads = Json::Array({Ad("file:///etc/passwd", "/picture"), Ad("https://example.invalid/app", "/picture")});
+    ads[0].Set("percentage", 1);
+    ads[1].Set("percentage", 3);
+    server.Serve("/config", Json::Object({{"adsList", ads}, {"changeAdsDuration", 10}}).ToJson());
+    server.Serve("/picture", Bitmap(4, 4).EncodePng());
+    const Ref<CrossAdsManager> manager = Load("/config");
+    RunUntil([&] { return manager->cachedTextures.at(0) && manager->cachedTextures.at(1); });
+
+    RunSeconds(11);
+    manager->ShowFloatAds();
+    // The picks go 1, 0, 1, 1, 1, 0, and only ad 1 has a web address.
+    for (const size_t opened : {1u, 1u, 2u, 3u, 4u, 4u}) {
+        RunFrames(2);
+        World::FindFirst<FloatAdManager>()->OnClickFloatAds();
+        EXPECT_EQ(HeadlessHost::Get().requests.pages.size(), opened);
+        RunSeconds(10);
+    }
+    manager->HideFloatAds();
+    RunFrames();
+    EXPECT_FALSE(World::Find("Button_FloatAd")->IsActive());
+
+    manager->ShowAdList();
+    EXPECT_EQ(World::Find("Apps/Viewport/Content")->ChildCount(), 2);
+}
 
 TEST_F(CrossPromotion, DropsInstalledAppsAndDownloadsEachPictureOnce) {
     const Json ads = Json::Array({Ad("store?id=one", "/text"), Ad("store?id=two", "/never"), Ad("three", "/picture")});

@@ -1,0 +1,88 @@
+#include "data/ConfigManager.h"
+#include "engine/ui/InputField.h"
+#include "menus/GUIManager2.h"
+#include "store/PopUpBuy.h"
+#include "store/PopUpStarterPack.h"
+#include "store/PopUpStore.h"
+#include "store/Purchaser.h"
+#include "store/StoreShelf.h"
+#include "support/DrivenGame.h"
+#include "support/Frames.h"
+
+namespace {
+
+class Store : public testing::Test {
+protected:
+    void SetUp() override { game.Run("until scene MainGUI\n wait 1"); }
+
+    static Json Save() { return ConfigManager::DATA_GAMESAVE; }
+    static void StartSuperSale(const char* itemId, float rate) {
+        const int64_t end = Clock::UtcNow().AddDays(1).Ticks();
+        Save()["events"].Set("server_sale_super", Json::Object({{"itemId", itemId}, {"xRate", rate}, {"end", end}, {"next", 0}}));
+    }
+    static int DiamondsFrom(const char* sku, int buyAmount) {
+        ConfigManager::mergedInventoryConfig[sku].Set("buyAmount", buyAmount);
+        const int before = Save().Get("boughtDiamonds", 0).ToInt();
+        Purchaser::OnIapDone(sku);
+        return Save()["boughtDiamonds"].ToInt() - before;
+    }
+
+    DrivenGame game{{.save = kVeteranSave}};
+};
+
+}  // namespace
+
+TEST_F(Store, WhateverIsTypedTheGoodsMatchThePayment) {
+    const std::pair<const char*, int> cases[] = {{"3", 3}, {"", 1}, {"0", 1}, {"-4", 1}, {"many", 1}, {"250", 100}};
+    for (const auto& [typed, count] : cases) {
+        Save().Set("gold", 7 * count);
+        const int owned = ConfigManager::GetInventoryItemQuantity("heal_1");
+        PopUpBuy::instance()->Show(Json::Object({{"id", "heal_1"}, {"value", "7"}, {"quantity", 5}}), false);
+        PopUpBuy::instance()->Object()->GetInChildren<InputField>()->SetText(typed);
+        PopUpBuy::instance()->OnClickBuy();
+        PopUpBuy::instance()->OnClickBuy();
+        EXPECT_EQ(Save()["gold"].ToInt(), 0) << typed;
+        EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), owned + 5 * count) << typed;
+    }
+}
+
+TEST_F(Store, APriceBeyondAnIntIsRefusedNotWrapped) {
+    Save().Set("gold", 1000);
+    PopUpBuy::instance()->Show(Json::Object({{"id", "heal_1"}, {"value", 1 << 30}}), false);
+    PopUpBuy::instance()->SetQuantity(4);
+    PopUpBuy::instance()->OnClickBuy();
+    EXPECT_TRUE(PopUpBuy::instance()->isOpened);
+    EXPECT_EQ(Save()["gold"].ToInt(), 1000);
+}
+
+TEST_F(Store, OnlyAFirstPurchaseIsDoubledAndTheSuperSaleComesFirst) {
+    ConfigManager::StartGameEvent(GameEvent::ftx2, false, 1);
+    StartSuperSale("diamond2", 1.5f);
+    EXPECT_EQ(DiamondsFrom("diamond2", 100), 150);
+    EXPECT_EQ(DiamondsFrom("diamond3", 300), 600);
+    EXPECT_EQ(DiamondsFrom("diamond3", 300), 300);
+}
+
+TEST_F(Store, AnAnswerGrantsNothingUnlessARequestWasSent) {
+    Purchaser::Instance()->BuyProductID("ud1_starter_099.100");
+    Purchaser::Instance()->Reward();
+    EXPECT_TRUE(ConfigManager::isAdsEnabled);
+    EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_099"));
+}
+
+TEST_F(Store, TheSuperSaleReplacesTheRotatingShelvesAndEveryOffer) {
+    StartSuperSale("diamond2", 1.5f);
+    game.Run("tap Store\n wait 1\n expect inactive Tab_promo\n expect inactive Tab_limited\n"
+             "expect active Tab_diamond/BG/Icon_Exclamation");
+    EXPECT_TRUE(BuildShelfRows(StoreCategory::diamond)[1].ContainsKey("superSale"));
+    PopUpStarterPack::RefreshPool();
+    PopUpStarterPack::TryShow(IAP_PopUp_Location::offerButton);
+    EXPECT_EQ(PopUpStarterPack::idPack, "diamond2");
+}
+
+TEST_F(Store, BackFromTheDiamondsReturnsToTheShelfButHomeAlwaysLeaves) {
+    const std::string runShort = "tap Tab_limited\n tap Button_Refresh\n until tappable Button_Yes\n tap Button_Yes\n wait 0.5\n";
+    game.Run("set save diamond 0\n tap Store\n wait 1\n" + runShort + "key Escape\n wait 0.5\n expect active Button_Refresh");
+    game.Run(runShort + "tap Button_Home\n until inactive PopUpStore 1");
+    EXPECT_TRUE(GUIManager2::instance->popUpStack.empty());
+}
