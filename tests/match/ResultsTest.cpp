@@ -90,7 +90,8 @@ TEST_F(Results, EachKindOfMatchPaysByItsOwnRule) {
         rewards.Pay();
 
         std::vector<int> paid;
-        for (const char* id : {"gold", "rep", "frag_destiny", "gacha_green", "exp"}) paid.push_back(RoundToInt(match.rewardItems.Get(id, 0).ToFloat()));
+        for (const char* id : {"gold", "rep", "frag_destiny", "gacha_green", "exp"})
+            paid.push_back(RoundToInt(match.rewardItems.Get(id, 0).ToFloat()));
         EXPECT_EQ(paid, (std::vector{row.gold, row.rep, row.fragments, row.cubes, row.exp})) << "case " << &row - cases;
     }
 }
@@ -107,7 +108,8 @@ TEST_F(Results, NothingOfABookingIsStoredUntilAllOfItIs) {
 
 TEST_F(Results, AGalaxyWinIsBookedAndItsVideoBonusPaidOnce) {
     GameManager& match = Begin(GameType::Galaxy);
-    ConfigManager::CONFIG_Game.Set("bonusVideoReward", Yaml("{tier: {galaxy: [0.7, 0.3, 0]}, reward: [{}, {s_glory: 9}, {}]}"));
+    ConfigManager::CONFIG_Game.Set("bonusVideoReward",
+                                   Yaml("{tier: {galaxy: [0.7, 0.3, 0]}, reward: [{}, {s_glory: 9}, {}]}"));
     const int wins = Save()["wins"].ToInt();
     const int glory = Save()["glory"].ToInt();
     match.char0->SetHealth(match.char0->maxHealth / 2);

@@ -61,7 +61,7 @@ TEST_F(CrossPromotion, TheFloatingButtonRotatesByWeightAndOpensOnlyWebAddresses)
     for (const size_t opened : {1u, 1u, 2u, 3u, 4u, 4u}) {
         RunFrames(2);
         World::FindFirst<FloatAdManager>()->OnClickFloatAds();
-        EXPECT_EQ(HeadlessHost::Get().requests.pages.size(), opened);
+        EXPECT_EQ(HeadlessHost::Get().record.pages.size(), opened);
         RunSeconds(10);
     }
     manager->HideFloatAds();

@@ -18,7 +18,8 @@ protected:
     static Json Save() { return ConfigManager::DATA_GAMESAVE; }
     static void StartSuperSale(const char* itemId, float rate) {
         const int64_t end = Clock::UtcNow().AddDays(1).Ticks();
-        Save()["events"].Set("server_sale_super", Json::Object({{"itemId", itemId}, {"xRate", rate}, {"end", end}, {"next", 0}}));
+        Save()["events"].Set("server_sale_super",
+                             Json::Object({{"itemId", itemId}, {"xRate", rate}, {"end", end}, {"next", 0}}));
     }
     static int DiamondsFrom(const char* sku, int buyAmount) {
         ConfigManager::mergedInventoryConfig[sku].Set("buyAmount", buyAmount);
@@ -72,8 +73,9 @@ TEST_F(Store, AnAnswerGrantsNothingUnlessARequestWasSent) {
 
 TEST_F(Store, TheSuperSaleReplacesTheRotatingShelvesAndEveryOffer) {
     StartSuperSale("diamond2", 1.5f);
-    game.Run("tap Store\n wait 1\n expect inactive Tab_promo\n expect inactive Tab_limited\n"
-             "expect active Tab_diamond/BG/Icon_Exclamation");
+    game.Run(
+        "tap Store\n wait 1\n expect inactive Tab_promo\n expect inactive Tab_limited\n"
+        "expect active Tab_diamond/BG/Icon_Exclamation");
     EXPECT_TRUE(BuildShelfRows(StoreCategory::diamond)[1].ContainsKey("superSale"));
     PopUpStarterPack::RefreshPool();
     PopUpStarterPack::TryShow(IAP_PopUp_Location::offerButton);
@@ -81,8 +83,10 @@ TEST_F(Store, TheSuperSaleReplacesTheRotatingShelvesAndEveryOffer) {
 }
 
 TEST_F(Store, BackFromTheDiamondsReturnsToTheShelfButHomeAlwaysLeaves) {
-    const std::string runShort = "tap Tab_limited\n tap Button_Refresh\n until tappable Button_Yes\n tap Button_Yes\n wait 0.5\n";
-    game.Run("set save diamond 0\n tap Store\n wait 1\n" + runShort + "key Escape\n wait 0.5\n expect active Button_Refresh");
+    const std::string runShort =
+        "tap Tab_limited\n tap Button_Refresh\n until tappable Button_Yes\n tap Button_Yes\n wait 0.5\n";
+    game.Run("set save diamond 0\n tap Store\n wait 1\n" + runShort +
+             "key Escape\n wait 0.5\n expect active Button_Refresh");
     game.Run(runShort + "tap Button_Home\n until inactive PopUpStore 1");
     EXPECT_TRUE(GUIManager2::instance->popUpStack.empty());
 }
