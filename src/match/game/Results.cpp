@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "match/results/MatchBooking.h"
 #include "match/results/ScoreBoard.h"
+#include "match/tutorial/DialogBox.h"
 #include "store/crossads/CrossAdsManager.h"
 
 namespace {
@@ -35,7 +36,10 @@ void AddStamina(const Json& hero, float amount) { hero.Set("stamina", Clamp01(he
 }  // namespace
 
 void GameManager::ValidateScore() {
-    // TODO(DialogBox): while dialogBox->isShown, Run(DelayValidateScore()) and return.
+    if (dialogBox->isShown) {
+        Run(DelayValidateScore());
+        return;
+    }
     if (IsWatchMode() || isTraining) return StartNextPracticeRound();
 
     ++gameNumber;

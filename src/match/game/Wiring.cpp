@@ -15,6 +15,7 @@
 #include "match/hud/TargetLock.h"
 #include "match/results/PopUpReviveAP.h"
 #include "match/results/ScoreBoard.h"
+#include "match/tutorial/DialogBox.h"
 #include "match/tutorial/TutorialManager.h"
 #include "menus/ProgressBar.h"
 #include "skills/BombTarget.h"
@@ -28,8 +29,9 @@ void GameManager::BenchButton::Describe(Fields& fields) {
 }
 
 void GameManager::Describe(Fields& fields) {
-    REQUIRED_FIELDS(charCtrl, aiCtrl, aiCtrl2, tutMan, charHudLeft, charHudRight, scoreBoard, popUpRevive, targetLock,
-                    uiPowerMult, objBombTarget0, objBombTarget1, twnAlpha_landingPlayer, twnAlpha_landingBoss);
+    REQUIRED_FIELDS(charCtrl, aiCtrl, aiCtrl2, tutMan, dialogBox, charHudLeft, charHudRight, scoreBoard, popUpRevive,
+                    targetLock, uiPowerMult, objBombTarget0, objBombTarget1, twnAlpha_landingPlayer,
+                    twnAlpha_landingBoss);
     REQUIRED_FIELDS(stageContainer, projectileContainer, critContainer, floatingTextContainer, playerMark, effectRevive,
                     frozenLight);
     OPTIONAL_FIELDS(water2d, objWarningPIP, camPIP);

@@ -13,6 +13,7 @@
 #include "match/GameManager.h"
 #include "match/maps/EnvironmentManager.h"
 #include "match/results/MatchReports.h"
+#include "match/tutorial/DialogBox.h"
 #include "match/tutorial/TutorialManager.h"
 #include "menus/SceneLoadingBar.h"
 #include "menus/popups/PopUpMisc.h"
@@ -106,7 +107,7 @@ void IngameGUIManager::OnClickSkipTut() {
 void IngameGUIManager::OnAnswerSkipTut(bool answer) {
     if (!answer) return ShowPanel(true);
     TutorialManager::FinishTutorial(GameManager::instance->tutMan->currentTutId);
-    // TODO(DialogBox): GameManager::instance->dialogBox->HideDialog();
+    GameManager::instance->dialogBox->HideDialog();
     btnSkipTut->SetActive(false);
     btnMainMenu->SetActive(true);
 }

@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "engine/core/Countdown.h"
 #include "engine/scene/Behaviour.h"
+#include "match/tutorial/SavedGates.h"
 #include "match/tutorial/TutorialAction.h"
 
 class BaseCharacter;
+class BoxedMask;
+class HandTarget;
+class Json;
+class Tween;
+class TweenAlpha;
 
 /// Runs the scripted lessons inside a match. The fighters and the HUD report what the player does; a report that no
 /// step waits for is ignored.
@@ -24,7 +31,12 @@ public:
     float currentSlomoDuration = -1;
     /// The foe that the first-launch tutorial brings in near its end.
     Ref<BaseCharacter> hellPortal;
+    Ref<HandTarget> hand;
+    Ref<BoxedMask> focusBox;
+    SavedGates gates;
 
+    void Describe(Fields& fields) override;
+    void OnFrame() override;
     void OnCreate() override { instance = this; }
 
     static bool IsTutorialOn() { return instance && instance->isOn; }
@@ -39,4 +51,24 @@ public:
     static void OnFinishAction(TutorialAction tutAction);
     /// Records the tutorial as done and restores the match, if it is the one that runs.
     static void FinishTutorial(std::string tutId);
+    void OnDialogNext();
+    void OnControlSelectorFadedOut() const;
+
+private:
+    Json Dialogs() const;
+    /// False when the dialog was passed over or the tutorial was given up.
+    bool ShowDialog(int dialogIndex);
+    void ShowHand(const Json& dialog) const;
+    void Await(TutorialAction action);
+    void Speak(const Json& dialog);
+    void Abandon();
+    void DelayFinishAction(float delay);
+    void FinishAction();
+
+    /// Of the title, and of the whole panel.
+    Ref<Tween> twnAlpha_main, twnScale_main, twnAlpha_tut;
+    /// Of the panel that `SelectControl` shows; a scene whose tutorials have no such step needs none.
+    Ref<TweenAlpha> twnControlSelector;
+    int currentDialogIndex = -1;
+    Countdown curFinishActionDelay;
 };

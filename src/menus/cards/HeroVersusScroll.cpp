@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "galaxy/versus/FormVersus2.h"
 #include "menus/helpers/ScrollSnapRect.h"
 
 REGISTER_BEHAVIOUR(HeroVersusScroll);
@@ -40,7 +41,7 @@ void HeroVersusScroll::OnFrame() {
 }
 
 void HeroVersusScroll::CheckClick() const {
-    // TODO(FormVersus2): if (idCard == FormVersus2::idCardActive) return FormVersus2::instance()->OpenFormVSVersus();
+    if (idCard == FormVersus2::idCardActive) return FormVersus2::instance()->OpenFormVSVersus();
     Object()->GetInParents<ScrollSnapRect>()->LerpToPage(idCard);
 }
 
@@ -56,7 +57,10 @@ void HeroVersusScroll::Pose(float x) const {
 void HeroVersusScroll::TakePlaceInPile(float distance) const {
     const int depth = CountIf(kPileDistances, [distance](float limit) { return distance >= limit; });
     if (depth == Count(kPileDistances)) return;
-    // TODO(FormVersus2): if (depth == 0) { FormVersus2::idCardActive = idCard; FormVersus2::idHeroActive = idHero; }
+    if (depth == 0) {
+        FormVersus2::idCardActive = idCard;
+        FormVersus2::idHeroActive = idHero;
+    }
     Object()->SetSiblingIndex(Object()->Parent()->ChildCount() - 1 - depth);
 }
 

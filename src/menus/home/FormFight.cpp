@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
+#include "galaxy/versus/FormVersus2.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
@@ -74,7 +75,7 @@ void FormFight::OpenFormVersus() const {
     if (At(locks, kVersusLock)->IsActiveSelf())
         return PopUpWarning::instance()->Show("锁", "降落在地球上 \"火人 III\" 去解锁.");
     AnalyticManager::Instance().ReportEvent("PLAY_VERSUS");
-    // TODO(FormVersus2): ChangeForm(FormVersus2::instance());
+    ChangeForm(FormVersus2::instance());
 }
 
 void FormFight::OpenFormArena2() const {

@@ -6,6 +6,8 @@
 #include "menus/tutorial/TutEventGUI.h"
 #include "menus/tutorial/TutorialActionGUI.h"
 
+class BoxedMask;
+
 /// The menu tutorial. Screens report to it without asking whether a tutorial runs; the menu scene always holds one.
 class TutorialManagerGUI : public Behaviour {
 public:
@@ -18,6 +20,7 @@ public:
     std::string currentTutId;
     /// None until the first dialog shows.
     Ref<SceneObject> dialogBox;
+    Ref<BoxedMask> focusBox;
 
     /// The player did something. Does nothing outside the menus.
     static void OnFinishAction(TutorialActionGUI action);

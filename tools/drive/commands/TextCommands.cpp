@@ -26,6 +26,13 @@ void ExpectToast(Driver& driver, Words& words) {
     ExpectMatch(toasts.back(), words);
 }
 
+void UntilShown(Driver& driver, Words& words) {
+    const std::string piece = words.Word();
+    const auto holdsPiece = [&](const Ref<Text>& text) { return Contains(text->PlainText(), piece); };
+    driver.Until([&] { return std::ranges::any_of(UiQuery::VisibleTexts(), holdsPiece); },
+                 words.NumberOr(Driver::kDefaultLimit));
+}
+
 void PrintTexts(Driver& driver, Words&) {
     const Json texts = Json::Array();
     for (const Ref<Text>& text : UiQuery::VisibleTexts()) texts.Add(text->PlainText());
@@ -34,6 +41,7 @@ void PrintTexts(Driver& driver, Words&) {
 
 const DriveCommand kExpectText("expect text", "PATH [contains] TEXT", ExpectText);
 const DriveCommand kExpectToast("expect toast", "[contains] TEXT", ExpectToast);
+const DriveCommand kUntilShown("until shown", "WORDS [LIMIT]", UntilShown);
 const DriveCommand kPrintTexts("print texts", "", PrintTexts);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "galaxy/versus/FormVersus2.h"
 #include "host/Host.h"
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
@@ -136,7 +137,7 @@ bool FromMainMenu::ReturnToLastPlayingMode(GameType forcedType) {
     const auto isWanted = [&](GameType mode) { return forcedType == mode || ConfigManager::gameTypeJustPlay == mode; };
     if (isWanted(GameType::Galaxy)) return ReturnToPlanet();
     if (isWanted(GameType::Versus)) {
-        // TODO(FormVersus2): ChangeForm(FormVersus2::instance());
+        ChangeForm(FormVersus2::instance());
         return true;
     }
     if (!isWanted(GameType::Arena)) return false;

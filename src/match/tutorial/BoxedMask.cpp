@@ -1,0 +1,95 @@
+#include "match/tutorial/BoxedMask.h"
+
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/animation/TweenAlpha.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "match/camera/CameraFollow.h"
+#include "match/tutorial/TutorialManager.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
+
+REGISTER_BEHAVIOUR(BoxedMask);
+
+namespace {
+
+/// The window arrives before it has closed in.
+constexpr float kMoveSpeedFactor = 2;
+
+Vec3 SeenByFightCamera(Vec3 point) {
+    return CameraFollow::instance ? WithZ(CameraFollow::instance->cam->WorldToScreen(point)) : point;
+}
+
+}  // namespace
+
+Ref<BoxedMask> BoxedMask::instance() {
+    return TutorialManager::instance ? TutorialManager::instance->focusBox : TutorialManagerGUI::instance()->focusBox;
+}
+
+void BoxedMask::Describe(Fields& fields) {
+    REQUIRED_FIELDS(bgDim, twnAlpha, target, left, right, top, bottom);
+    OPTIONAL_FIELDS(tweenSpeed);
+    ACTIONS(OnFinishClose);
+}
+
+void BoxedMask::SetDim(float amount) const {
+    for (const Ref<Image>& panel : bgDim) panel->SetAlpha(amount < 0 ? defaultDim : amount);
+}
+
+void BoxedMask::FocusOn(Vec3 pos, Vec2 size, bool fromStart, bool trackWorldPos, Vec3 shift) {
+    offset = shift;
+    trackWorldPosition = trackWorldPos;
+    targetWorldPos = pos;
+    if (trackWorldPos) pos = SeenByFightCamera(pos);
+    if (fromStart && (pos != lastFocusedPos || size != targetSize)) target->SetSize(Get<UiRect>()->Size());
+    lastFocusedPos = pos;
+    targetSize = size;
+    UpdatePos();
+    Show();
+}
+
+void BoxedMask::FocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 shift) {
+    targetTrans = trans;
+    FocusOn(trans->Position(), size, fromStart, true, shift);
+}
+
+void BoxedMask::Show() {
+    SetActive(true);
+    twnAlpha->PlayForward();
+}
+
+void BoxedMask::Hide() {
+    twnAlpha->PlayReverse();
+    offset = Vec3(0);
+    targetTrans = nullptr;
+}
+
+void BoxedMask::OnFinishClose() {
+    if (twnAlpha->Value() <= 0) SetActive(false);
+}
+
+void BoxedMask::OnFrame() {
+    if (targetTrans) targetWorldPos = targetTrans->Position();
+    const float step = Time::Delta() * tweenSpeed;
+    target->SetSize(Lerp(target->Size(), targetSize, step));
+    target->Object()->SetPosition(Lerp(target->Position(), targetPos(), step * kMoveSpeedFactor));
+    UpdatePos();
+}
+
+Vec3 BoxedMask::targetPos() const {
+    Vec3 point = trackWorldPosition ? SeenByFightCamera(targetWorldPos) : lastFocusedPos;
+    point.z = Position().z;
+    return point + offset * ConfigManager::sreenRate();
+}
+
+void BoxedMask::UpdatePos() const {
+    const Vec2 margin = (Get<UiRect>()->Size() - target->Size()) / 2.0f;
+    const Vec2 centre = target->AnchoredPosition();
+    top->SetHeight(std::max(margin.y - centre.y, 0.0f));
+    bottom->SetHeight(std::max(margin.y + centre.y, 0.0f));
+    for (const auto& [panel, width] : {std::pair{left, margin.x + centre.x}, {right, margin.x - centre.x}}) {
+        panel->SetSize({std::max(width, 0.0f), target->Height()});
+        panel->SetAnchoredPosition({panel->AnchoredPosition().x, centre.y});
+    }
+}

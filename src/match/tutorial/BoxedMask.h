@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+class Image;
+class TweenAlpha;
+class UiRect;
+
+/// Dims the screen but for a window, which glides to whatever a tutorial wants looked at. Positions are world
+/// positions of the mask's canvas, and sizes are in canvas units. `Tutorial/FocusMask` is its template.
+class BoxedMask : public Behaviour {
+public:
+    static constexpr float defaultDim = 0.25f;
+
+    /// The in-match tutorial's mask while there is one, else the menu tutorial's.
+    static Ref<BoxedMask> instance();
+
+    /// A negative amount is the default.
+    void SetDim(float amount) const;
+    /// `fromStart` closes in from the whole screen, unless the target is the last one again. With `trackWorldPos`,
+    /// `pos` is a point of the stage.
+    void FocusOn(Vec3 pos, Vec2 size, bool fromStart = true, bool trackWorldPos = false, Vec3 shift = Vec3(0));
+    /// Follows the object until the mask is hidden.
+    void FocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart = true, Vec3 shift = Vec3(0));
+    void Show();
+    void Hide();
+    void OnFinishClose();
+
+    void Describe(Fields& fields) override;
+    void OnFrame() override;
+
+private:
+    Vec3 targetPos() const;
+    void UpdatePos() const;
+
+    std::vector<Ref<Image>> bgDim;
+    Ref<TweenAlpha> twnAlpha;
+    /// The window, and the dim panels around it.
+    Ref<UiRect> target, left, right, top, bottom;
+    float tweenSpeed = 10;
+
+    Ref<SceneObject> targetTrans;
+    Vec3 targetWorldPos{0}, lastFocusedPos{0};
+    Vec2 targetSize{0};
+    /// In units of a screen 720 high.
+    Vec3 offset{0};
+    bool trackWorldPosition = false;
+};

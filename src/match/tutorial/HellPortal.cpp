@@ -1,0 +1,35 @@
+#include "match/tutorial/HellPortal.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "engine/particles/Particles.h"
+#include "fighter/AttackBox.h"
+#include "match/GameManager.h"
+
+REGISTER_BEHAVIOUR(HellPortal);
+
+namespace {
+constexpr const char* kBlastSkill = "Mini Kame 10 Blood1";
+}
+
+void HellPortal::Describe(Fields& fields) {
+    BaseCharacter::Describe(fields);
+    REQUIRED_FIELDS(effectDieExplosion, effectPortal, twnAlphaSky, abExplosion);
+}
+
+void HellPortal::Spawn() {
+    BaseCharacter::Spawn();
+    abExplosion->SetOwner(this);
+    abExplosion->skillData = GetSkillData(kBlastSkill);
+}
+
+void HellPortal::Die() {
+    BaseCharacter::Die();
+    effectPortal->Stop();
+    twnAlphaSky->Restart();
+    effectDieExplosion->SetActive(true);
+
+    BaseCharacter& player = *GameManager::instance->char0;
+    player.TakeHit(player.health(), abExplosion, player.Position(), false, false);
+    player.PlayAnimGetHitKnockdown(Position().x > player.Position().x, 1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Maths.h"
+#include "engine/core/Ref.h"
+#include "match/tutorial/TutorialAction.h"
+
+class AIController;
+class AnalogControlV2Right;
+class BaseCharacter;
+class GameManager;
+class TutorialManager;
+
+/// Arranges the running match for one step of a tutorial: what the player may do, what the opponent does, and where
+/// the mask and the hand point. It holds the fighters of this moment, so make one for each use.
+class LessonStage {
+public:
+    explicit LessonStage(TutorialManager& lessons);
+
+    /// Leaves the player nothing to do, and stops the computer.
+    void CloseGates() const;
+    void FocusManaBar() const;
+    /// Opens what the action needs.
+    void Prepare(TutorialAction action) const;
+    /// Lets the match answer the action that was awaited. Returns the game seconds until the next step; 0 for at once.
+    float Conclude(TutorialAction action) const;
+
+private:
+    void PrepareMovement(TutorialAction action) const;
+    void PrepareSkills(TutorialAction action) const;
+    void PrepareCloseCombat(TutorialAction action) const;
+    void PrepareTrueForm(TutorialAction action) const;
+    void PrepareFinale(TutorialAction action) const;
+
+    void PrepareVolley(bool isCharged) const;
+    void PrepareSonicBlast() const;
+    void PrepareBlock() const;
+    void PrepareChargeUlti() const;
+    void PrepareSpecialAbility() const;
+    void DashOnlyTo(float x) const;
+    void GroundFoe() const;
+    void AimFoeBomb() const;
+    void ChargeFoeBomb() const;
+    void KeepFoeAtRange(bool shoots) const;
+    void StartFoeShooting() const;
+    void UnleashReaper() const;
+    void StartFreeFight(float playerRegeneration) const;
+    void SpawnReaper() const;
+
+    void Focus(Vec3 position, Vec2 size = Vec2(200), Vec3 offset = Vec3(0)) const;
+    Vec3 LeftPadCentre() const;
+    void PointAlongLeftPad(float direction) const;
+
+    TutorialManager& tutorial;
+    GameManager& match;
+    BaseCharacter& player;
+    BaseCharacter& foe;
+    AIController& ai;
+    AnalogControlV2Right& pad;
+};
