@@ -105,7 +105,11 @@ TEST(TrueForm, ItOutlastsItsTimeForAChargeAndEndsWithItsSkill) {
 TEST(TrueForm, TheHandBeamShowsThroughTheCageUltimate) {
     Duel duel("Zeus");
     duel.Transform();
-    duel.Equip(2);
+    ASSERT_EQ(duel.Equip(2).type, "ulti");
     duel.caster->UseSkillMedium(1, nullptr, nullptr);
-    EXPECT_TRUE(duel.caster.As<Zeus>()->lbaUltiHands->IsActive());
+    const auto isShown = [&] { return duel.caster.As<Zeus>()->lbaUltiHands->IsActive(); };
+    ASSERT_TRUE(Sparring::RunUntil(isShown, 1));
+    RunSeconds(2);
+    EXPECT_TRUE(isShown());
+    EXPECT_TRUE(Sparring::RunUntil([&] { return !isShown(); }));
 }

@@ -3,6 +3,7 @@
 #include "engine/collision/BoxCollider.h"
 #include "match/GameManager.h"
 #include "match/effects/LineBeamAnimator.h"
+#include "match/maps/EnvironmentManager.h"
 #include "skills/SkillBomb_Zeus.h"
 #include "skills/Wall.h"
 #include "support/Sparring.h"
@@ -74,6 +75,8 @@ TEST(Beams, ABeamEndsOnTheEnemyOrRunsItsFullLength) {
         RunSeconds(2);
         return length;
     };
+    EXPECT_LT(lengthToward({2.5f, 3, 0}), 20) << "the stage's wall cuts it";
+    EnvironmentManager::instance->wallRight->SetActive(false);
     EXPECT_NEAR(lengthToward({2.5f, 3, 0}), 30, 0.01f);
     EXPECT_EQ(ring.Damage(), 0);
     EXPECT_NEAR(lengthToward(ring.target->Position()), 3.7f, 0.7f);

@@ -4,8 +4,8 @@ void DrivenGame::Run(const std::string& lines) {
     for (const ScriptLine& line : Script::Parse(lines, "script").lines) driver_.Run(line);
 }
 
-Json DrivenGame::Print(const std::string& what) {
+Json DrivenGame::Ask(const std::string& line) {
     output_.str("");
-    Run("print " + what);
+    Run(line);
     return Json::Parse(output_.str());
 }

@@ -19,8 +19,9 @@ public:
 
     /// Throws, which fails the test, at the first line that does not hold.
     void Run(const std::string& lines);
-    /// What `print WHAT` writes.
-    Json Print(const std::string& what);
+    /// What this line writes.
+    Json Ask(const std::string& line);
+    Json Print(const std::string& what) { return Ask("print " + what); }
 
     Driver& GetDriver() { return driver_; }
     HeadlessHost& GetHost() { return driver_.GetHost(); }

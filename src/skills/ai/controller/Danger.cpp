@@ -110,7 +110,8 @@ bool AIController::IsEnemyRushingIn() const {
 }
 
 bool AIController::IsInLineOfFire(const SkillBomb_Zeus& bomb) const {
-    return bomb.currentExpireTime < kSettledBombLife * bomb.expireTime &&
+    // A fighter with no mount for scatter shots, such as a turret, cannot shoot a bomb down.
+    return Me().scatterAimRot && bomb.currentExpireTime < kSettledBombLife * bomb.expireTime &&
            !CameraFollow::IsOutsideCam(Flat(bomb.Position()), Vec2(0)) && IsFacing(Me(), bomb.targetDirection.x) &&
            std::abs(Angle(Me().scatterAimRot->Position() - bomb.Position(), kUp) - 90) < kSteepestShot;
 }

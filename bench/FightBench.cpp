@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "data/HeroStats.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Resources.h"
+#include "fighter/BaseCharacter.h"
+#include "match/GameManager.h"
+#include "skills/ai/AIController.h"
+
+namespace {
+
+/// A running round between two heroes at their best, neither of whom can fall.
+class EndlessFight {
+public:
+    explicit EndlessFight(bool isAuto) {
+        Log::SetThreshold(Log::Level::Warning);
+        Play("until scene MainGUI");
+        GameManager::gameType = GameType::Training;
+        GameManager::mapId = "Map0_2";
+        GameManager::char0stats = HeroStats::GetMaxHeroStats("Goku", GameType::Training);
+        GameManager::char1stats = HeroStats::GetMaxHeroStats("Zeus", GameType::Training);
+        GameManager::isGameStarted = false;
+        Play("scene \"Main Ingame\"");
+        driver.Until([] { return GameManager::isGameStarted; });
+
+        GameManager& match = *GameManager::instance;
+        match.canTimeout = match.char0->canDie = match.char1->canDie = false;
+        match.OnAutoClicked(isAuto);
+        match.OnAuto2Clicked(isAuto);
+        for (const auto& ai : {match.aiCtrl, match.aiCtrl2}) ai->ApplyDifLevel(AIController::kTopLevel, false);
+    }
+
+    void Play(const std::string& lines) {
+        for (const ScriptLine& line : Script::Parse(lines, "bench").lines) driver.Run(line);
+    }
+
+    std::ostringstream output;
+    Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
+};
+
+// The budget is 100 times real time, and 1 ms at the 99th percentile.
+void ComputerFightFrame(benchmark::State& state) {
+    EndlessFight fight(true);
+    for (auto _ : state) fight.driver.Step();
+
+    const std::vector<float>& all = fight.driver.FrameMilliseconds();
+    std::vector<float> times(all.end() - state.iterations(), all.end());
+    std::ranges::sort(times);
+    state.counters["p99Ms"] = times.at(times.size() * 99 / 100);
+    state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(ComputerFightFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// The budget on a software driver is 20 ms.
+void DrawnFightFrame(benchmark::State& state) {
+    EndlessFight fight(true);
+    Screenshot::DrawOnly();
+    for (auto _ : state) {
+        fight.driver.Step();
+        Screenshot::DrawOnly();
+    }
+    state.counters["drawCalls"] = Screenshot::DrawCalls();
+}
+BENCHMARK(DrawnFightFrame)->Iterations(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frames from a key going down until the hero has left its idle pose. The budget is 2.
+void PressToPose(benchmark::State& state) {
+    EndlessFight fight(false);
+    for (auto _ : state) {
+        for (const char* key : {"A", "J", "U", "Space"}) {
+            fight.Play("wait 3");
+            const size_t before = fight.driver.FrameMilliseconds().size();
+            fight.Play(Format("key {} down", key));
+            fight.driver.Until([] { return !GameManager::instance->char0->currentClipName().starts_with("Idle"); });
+            state.counters[key] = static_cast<double>(fight.driver.FrameMilliseconds().size() - before);
+            fight.Play(Format("key {} up", key));
+        }
+    }
+}
+BENCHMARK(PressToPose)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

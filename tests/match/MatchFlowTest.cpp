@@ -1,0 +1,176 @@
+#include "data/ConfigManager.h"
+#include "data/HeroStats.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "match/GameManager.h"
+#include "match/camera/CameraFollow.h"
+#include "match/maps/EnvironmentManager.h"
+#include "match/results/PopUpReviveAP.h"
+#include "skills/ai/AIController.h"
+#include "support/Sparring.h"
+
+namespace {
+
+using Heroes = std::vector<std::string>;
+
+class MatchFlow : public testing::Test {
+protected:
+    MatchFlow() { game.Run("until scene MainGUI"); }
+
+    /// Loads the scene and stops before its first set-up.
+    void Enter(GameType type, const Heroes& mine = {"Goku"}, const Heroes& theirs = {"Hulk"}) {
+        const auto team = [](const Heroes& ids) {
+            GameManager::HeroStatsList members;
+            for (const std::string& id : ids) members.push_back(HeroStats::GetMaxHeroStats(id, GameType::Versus));
+            return members;
+        };
+        GameManager::gameType = type;
+        GameManager::mapId = "Map0_2";
+        GameManager::teamHeroIndex = 0;
+        GameManager::isTagTeam = type == GameType::Scanned;
+        GameManager::tagTeam0HeroStats = team(mine);
+        GameManager::tagTeam1HeroStats = team(theirs);
+        GameManager::char0stats = GameManager::tagTeam0HeroStats.front();
+        GameManager::char1stats = GameManager::tagTeam1HeroStats.front();
+        game.Run("scene \"Main Ingame\"\nwait 0.1");
+    }
+
+    /// Runs into a round in which the enemy stands still.
+    static void AwaitRound() {
+        Match().aiCtrl->SetEnabled(false);
+        ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
+    }
+
+    static GameManager& Match() { return *GameManager::instance; }
+    static const Json& Save() { return ConfigManager::DATA_GAMESAVE; }
+
+    DrivenGame game{{.save = kVeteranSave}};
+};
+
+TEST_F(MatchFlow, LeavingAGalaxyMatchBeforeItsSetUpKeepsTheSaveSound) {
+    game.Run("set save currentNodeDefeated true\nset save teamHealth.0 0.5");
+    Enter(GameType::Galaxy);
+    ASSERT_FALSE(Match().char0);
+    game.Run("scene MainGUI\nuntil scene MainGUI");
+    EXPECT_FALSE(Save()["currentNodeDefeated"].ToBool());
+    EXPECT_FLOAT_EQ(Save()["teamHealth"][0].ToFloat(), 0.5f);
+}
+
+TEST_F(MatchFlow, AGalaxyHeroBringsItsWoundsAndTakesThemAlong) {
+    game.Run("set save teamHealth.0 0.5\nset save currentEnemyHealth 0.75");
+    GameManager::char1Handicap = 0.5f;
+    Enter(GameType::Galaxy);
+    ASSERT_TRUE(Sparring::RunUntil([] { return Match().isBothAlive; }));
+    EXPECT_NEAR(Match().char0->HealthShare(), 0.5f, 0.01f);
+    EXPECT_NEAR(Match().char1->HealthShare(), 0.75f, 0.01f);
+
+    Match().char0->SetHealth(Match().char0->maxHealth / 4);
+    game.Run("scene MainGUI\nuntil scene MainGUI");
+    EXPECT_NEAR(Save()["teamHealth"][0].ToFloat(), 0.25f, 0.01f);
+}
+
+TEST_F(MatchFlow, AWinDuringTheReviveOfferClosesItAndStands) {
+    Enter(GameType::Galaxy);
+    AwaitRound();
+    Match().char0->SetHealth(0);
+    ASSERT_TRUE(Match().popUpRevive->IsActiveSelf());
+    Match().char1->SetHealth(0);
+    EXPECT_FALSE(Match().popUpRevive->IsActiveSelf());
+
+    Match().SetWin(Match().char1);
+    EXPECT_EQ(Match().char0Score(), 1);
+    EXPECT_EQ(Match().char1Score(), 0);
+}
+
+TEST_F(MatchFlow, ALoneHeroFacesATeamWhoseMembersComeInAsTheyFall) {
+    Enter(GameType::Scanned, {"Goku"}, {"Hulk", "Thor", "Vivi"});
+    AwaitRound();
+    for (const char* next : {"Thor", "Vivi"}) {
+        Match().char1->SetHealth(0);
+        RunSeconds(2);
+        EXPECT_EQ(Match().char1->Name(), next);
+        EXPECT_EQ(Match().char0->bcEnemy, Match().char1);
+        EXPECT_EQ(CameraFollow::instance->targetEnemy, Match().char1->Object());
+        EXPECT_TRUE(Match().isBothAlive);
+    }
+    Match().char1->SetHealth(0);
+    EXPECT_EQ(Match().char0Score(), 1);
+}
+
+TEST_F(MatchFlow, ATimeOutReplaysADrawAndOtherwiseGoesToTheHealthier) {
+    Enter(GameType::Versus);
+    AwaitRound();
+    Match().SetRemainingGameTime(0.4f);
+    ASSERT_TRUE(Sparring::RunUntil([] { return !GameManager::isGameStarted; }));
+    EXPECT_EQ(Match().char0Score() + Match().char1Score(), 0);
+
+    AwaitRound();
+    Match().char0->SetHealth(Match().char0->maxHealth / 2);
+    Match().SetRemainingGameTime(0.4f);
+    RunSeconds(1);
+    EXPECT_EQ(Match().char1Score(), 1);
+}
+
+TEST_F(MatchFlow, TimeStandsStillFromAPauseInSlowMotionToTheEndOfTheCountdown) {
+    Enter(GameType::Versus);
+    AwaitRound();
+    Match().PlaySlowMotionEffect(0.1f, 0.5f);
+    game.Run("key Escape\nwait 0.1");
+    const float left = Match().remainingGameTime();
+    game.Run("wait 2\nkey Escape\nwait 0.3");
+    EXPECT_EQ(Match().remainingGameTime(), left);
+    ASSERT_TRUE(Sparring::RunUntil([] { return !Match().isPaused; }));
+    RunSeconds(1);
+    EXPECT_NEAR(Match().remainingGameTime(), left - 1, 0.05f);
+}
+
+TEST_F(MatchFlow, InWatchModeTheWinnerStaysAndTheMapsWrapAround) {
+    GameManager::currentIntroMapIndex = Count(ConfigManager::baseMapIds) - 1;
+    Enter(GameType::Training);
+    AwaitRound();
+    const std::string winner = Match().char0->Name(), loser = Match().char1->Name();
+    Match().SetWin(Match().char0);
+    ASSERT_TRUE(Sparring::RunUntil([] { return !GameManager::isGameStarted; }));
+    EXPECT_EQ(Match().char0->Name(), winner);
+    EXPECT_NE(Match().char1->Name(), loser);
+    EXPECT_EQ(EnvironmentManager::instance->Name(), ConfigManager::baseMapIds.front());
+}
+
+TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
+    Sparring ring("Goku", "Hulk");
+    GameManager& match = *GameManager::instance;
+    match.AddCombo(false, 2);
+    for (const auto& [hits, text] :
+         {std::pair{1, "1 连击"}, {9, "9 连击S"}, {10, "10 连击S x2"}, {35, "35 连击S x3"}}) {
+        while (match.comboHitCount < hits) match.AddCombo(true, 0);
+        EXPECT_EQ(match.txtCombo->GetText(), text);
+    }
+    RunSeconds(2.4f);
+    EXPECT_EQ(match.comboHitCount, 35);
+    RunSeconds(0.2f);
+    EXPECT_EQ(match.comboHitCount, 0);
+    EXPECT_EQ(match.maxCombo, 35);
+}
+
+TEST(FightCamera, ItWidensForDistanceAndFlightAndComesBackFromACloseUp) {
+    Sparring ring("Goku", "Hulk");
+    CameraFollow& camera = *CameraFollow::instance;
+    struct Case {
+        float x;
+        int level;
+        float size;
+    };
+    for (const Case& c : {Case{5, 0, 3.6f}, {2, 0, 3}, {2, 1, 3.6f}}) {
+        Sparring::Place(ring.target, c.x, c.level);
+        RunSeconds(2);
+        EXPECT_FLOAT_EQ(camera.GetCamHeight() / 2, c.size);
+        EXPECT_NEAR(camera.Position().x, (c.x - 2.5f) / 2, 0.01f);
+    }
+    camera.OnHit(Vec3(0), false, true);
+    camera.OnHit(Vec3(0));
+    EXPECT_FLOAT_EQ(camera.GetCamHeight() / 2, 1.59f);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(camera.GetCamHeight() / 2, 3.6f);
+}
+
+}  // namespace
