@@ -21,9 +21,9 @@ void ExpectEach(ContentCheck& check, Patterns patterns, const Ids& ids, bool (*e
     for (const std::string_view pattern : patterns) {
         Ids missing;
         for (const std::string& id : ids) {
-            if (!exists("Prefabs/" + Replace(pattern, "{}", id))) missing.push_back(id);
+            if (!exists(Replace(pattern, "{}", id))) missing.push_back(id);
         }
-        check.Expect(missing.empty(), "Prefabs/{} is missing for {}", pattern, Join(missing, ", "));
+        check.Expect(missing.empty(), "{} is missing for {}", pattern, Join(missing, ", "));
     }
 }
 
@@ -53,34 +53,35 @@ CONTENT_RULE(EveryItemHasAnIcon) {
     for (const TableEntry& item : goods.Catalogue()) items.push_back(item.Key());
     for (const Ids& ids : {items, equips["gacha_pack"].Keys(), equips["arena"].Keys(), NamesOf<CurrencyType>(),
                            NamesOf<StoreCategory>(), TableEntry(check, "GachaComponent").Keys()}) {
-        ExpectSprites(check, {"GUI2/ItemIcons/{}"}, ids);
+        ExpectSprites(check, {"Prefabs/GUI2/ItemIcons/{}"}, ids);
     }
-    ExpectSprites(
-        check,
-        {"GUI2/ItemIcons/emblem_{}", "GUI/Equip/Emblem/FormEmblem/{}", "GUI/Equip/Emblem/FormEmblem/Base_{}",
-         "GUI/Equip/Emblem/FormEmblem/Active/{}", "GUI/Equip/Emblem/FormHero/{}", "GUI/Equip/Emblem/Ingame/{}"},
-        equips["emblem"].Keys());
+    ExpectSprites(check,
+                  {"Prefabs/GUI2/ItemIcons/emblem_{}", "Prefabs/GUI/Equip/Emblem/FormEmblem/{}",
+                   "Prefabs/GUI/Equip/Emblem/FormEmblem/Base_{}", "Prefabs/GUI/Equip/Emblem/FormEmblem/Active/{}",
+                   "Prefabs/GUI/Equip/Emblem/FormHero/{}", "Prefabs/GUI/Equip/Emblem/Ingame/{}"},
+                  equips["emblem"].Keys());
 }
 
 CONTENT_RULE(EveryRankHasABadge) {
-    ExpectSprites(check, {"GUI2/Vip/{}"}, TableEntry(check, "VIP").Keys());
+    ExpectSprites(check, {"Prefabs/GUI2/Vip/{}"}, TableEntry(check, "VIP").Keys());
     const Ids tiers = TableEntry(check, "Arena")["rank"].Keys();
     Ids levels;
     for (const std::string& tier : tiers) levels.insert(levels.end(), {tier + "0", tier + "1", tier + "2"});
-    ExpectSprites(check, {"GUI2/Rank/{}"}, tiers);
-    ExpectSprites(check, {"GUI2/Rank/{}", "GUI2/Rank/SampleSize/{}"}, levels);
+    ExpectSprites(check, {"Prefabs/GUI2/Rank/{}"}, tiers);
+    ExpectSprites(check, {"Prefabs/GUI2/Rank/{}", "Prefabs/GUI2/Rank/SampleSize/{}"}, levels);
 }
 
 CONTENT_RULE(EveryHeroHasItsPictures) {
     const Ids& heroes = ConfigManager::baseHeroIds;
-    ExpectEach(check, {"GUI2/HeroFull/{}"}, heroes, IsHeroSheet);
-    ExpectSprites(check, {"GUI2/HeroFull/FormLanding/{}", "GUI/Avatar/{}"}, heroes);
-    ExpectSprites(check, {"GUI/Avatar/{}"}, {"HellPortal"});
-    ExpectSprites(check, {"GUI2/UserAvatars/{}"}, TableEntry(check, "Equips")["avatars"].Keys());
-    ExpectSprites(check, {"GUI2/HeroRare/{}", "GUI2/HeroRare/{}Frame", "GUI2/HeroRare/QL_{}"}, NamesOf<Rarity>());
-    ExpectSprites(check, {"GUI2/HeroClass/{}"}, {"0", "1", "2", "3", "4", "5"});
-    ExpectTemplates(check, {"GUI2/HeroAnim/{}"}, heroes);
-    ExpectTemplates(check, {"GUI2/ClassIntroAnim/{}"}, ConfigManager::heroClasses);
+    ExpectEach(check, {"Prefabs/GUI2/HeroFull/{}"}, heroes, IsHeroSheet);
+    ExpectSprites(check, {"Prefabs/GUI2/HeroFull/FormLanding/{}", "Prefabs/GUI/Avatar/{}"}, heroes);
+    ExpectSprites(check, {"Prefabs/GUI/Avatar/{}"}, {"HellPortal"});
+    ExpectSprites(check, {"Prefabs/GUI2/UserAvatars/{}"}, TableEntry(check, "Equips")["avatars"].Keys());
+    ExpectSprites(check, {"Prefabs/GUI2/HeroRare/{}", "Prefabs/GUI2/HeroRare/{}Frame", "Prefabs/GUI2/HeroRare/QL_{}"},
+                  NamesOf<Rarity>());
+    ExpectSprites(check, {"Prefabs/GUI2/HeroClass/{}"}, {"0", "1", "2", "3", "4", "5"});
+    ExpectTemplates(check, {"Prefabs/GUI2/HeroAnim/{}"}, heroes);
+    ExpectTemplates(check, {"Prefabs/GUI2/ClassIntroAnim/{}"}, ConfigManager::heroClasses);
 }
 
 CONTENT_RULE(EveryFighterAndSkillHasATemplate) {
@@ -90,7 +91,7 @@ CONTENT_RULE(EveryFighterAndSkillHasATemplate) {
         if (character.Key() != "HellPortal") fighters.push_back(character.Key());
         if (character.Optional("hasPet").Flag()) fighters.push_back(character.Key() + "Pet");
     }
-    ExpectTemplates(check, {"Characters/{}"}, fighters);
+    ExpectTemplates(check, {"Prefabs/Characters/{}"}, fighters);
 
     const TableEntry skills(check, "Skills");
     Ids effects{"HellPortal", "Mini Kame 2 T Add"};
@@ -102,9 +103,9 @@ CONTENT_RULE(EveryFighterAndSkillHasATemplate) {
         const bool isCharged = !skill.Has("hasChargeEffect") || skill["hasChargeEffect"].Flag();
         if (type != "shield" && isCharged) charges.push_back(skill.Key());
     }
-    ExpectTemplates(check, {"Effects/{}"}, effects);
-    ExpectTemplates(check, {"Effects/Charges/{}"}, charges);
-    ExpectTemplates(check, {"Effects/Buffs/{}"}, skills["debuff"].Keys());
+    ExpectTemplates(check, {"Prefabs/Effects/{}"}, effects);
+    ExpectTemplates(check, {"Prefabs/Effects/Charges/{}"}, charges);
+    ExpectTemplates(check, {"Prefabs/Effects/Buffs/{}"}, skills["debuff"].Keys());
 }
 
 CONTENT_RULE(EveryPlanetHasItsMaps) {
@@ -112,6 +113,6 @@ CONTENT_RULE(EveryPlanetHasItsMaps) {
     for (const TableEntry& system : TableEntry(check, "Galaxy").Children()) {
         for (const TableEntry& planet : system["planets"].Children()) types.push_back(planet["type"].Text());
     }
-    ExpectSprites(check, {"GUI/Galaxy/PlanetIcons/{}"}, types);
-    ExpectTemplates(check, {"GUI/Galaxy/MapTest/{}", "Environment/Maps/Map{}"}, types);
+    ExpectSprites(check, {"Prefabs/GUI/Galaxy/PlanetIcons/{}"}, types);
+    ExpectTemplates(check, {"Prefabs/GUI/Galaxy/MapTest/{}", "Prefabs/Environment/Maps/Map{}"}, types);
 }

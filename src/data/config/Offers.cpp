@@ -80,7 +80,7 @@ void ConfigManager::InitPromoGroupConfig() {
     for (const auto& [packId, pack] : CONFIG_Equips["promo_pack"].Members()) {
         (Contains(packId, "starter") ? promoStarterPackIds : promoDailyPackIds).push_back(packId);
         const std::string group = pack["group"].ToString();
-        if (!promoGroupConfig.ContainsKey(group)) Fail("Configs/Game.json: \"promo\" lacks the group \"{}\"", group);
+        if (!promoGroupConfig.ContainsKey(group)) Fail("\"promo\" in Configs/Game.json lacks the group \"{}\"", group);
         promoGroupConfig[group].Set(packId, pack);
     }
 }

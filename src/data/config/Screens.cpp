@@ -16,7 +16,7 @@ Ref<Sprite> LoadItemIcon(std::string_view id) { return Sprite::Load(Format("{}{}
 
 void AddItemIcon(const std::string& id, const Ref<Sprite>& icon) {
     if (!ConfigManager::itemIcons.emplace(id, icon).second) {
-        Fail("Configs/Equips.json: the item \"{}\" is named like a hero or a currency", id);
+        Fail("the item \"{}\" of Configs/Equips.json is named like a hero or a currency", id);
     }
 }
 
