@@ -39,14 +39,14 @@ void PopUpBuy::Close() {
     twnColorWarning->SetEnabled(false);
 }
 
-void PopUpBuy::Show(const Json& row, bool instantBuy) {
+void PopUpBuy::Show(const Json& row, bool instantBuy, std::function<void()> onClose) {
     itemData = row;
     itemId = row["id"].ToString();
     bundleQuantity = row.Get("quantity", 1).ToInt();
     itemConfig = ConfigManager::mergedInventoryConfig[itemId];
     currencyType = (row.ContainsKey("currencyType") ? row : itemConfig)["currencyType"].ToString();
     maxQuantity = IsForMoney() ? 1 : kMostAtOnce;
-    Open();
+    OpenWithCallback(std::move(onClose));
     SetQuantity(1);
     ShowItem();
     UpdatePrice();

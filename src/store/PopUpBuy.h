@@ -22,7 +22,7 @@ public:
     void Close() override;
 
     /// `row` holds `id` and the price `value`, and may hold `quantity`, `currencyType`, `content` and `isLimited`.
-    void Show(const Json& row, bool instantBuy);
+    void Show(const Json& row, bool instantBuy, std::function<void()> onClose = {});
     /// From 1 to `maxQuantity`, whatever the field holds.
     int quantity() const;
     void SetQuantity(int wanted) const;

@@ -78,6 +78,8 @@ private:
     };
 
     static Json Cubes();
+    /// In table order, with only their keys, types and weights.
+    static std::vector<CubeComponentInfo> PrizesOf(const Json& cube);
     static int Owned(const std::string& cubeId);
     static bool IsPaidInDestiny(const Json& cube);
     static bool CanPayInDestiny(const Json& cube);

@@ -3,6 +3,7 @@
 #include "data/BvRemoteConfig.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "progression/cubes/FormCube.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -85,9 +86,7 @@ void FromMainMenu::OnActivate() {
     Utils::PlayTweens(listTweenAlpha, true, true, false);
     Utils::PlayTweens(listTweenPosition, true, true, false);
     tweenScale->Restart();
-    if (!GUIManager2::isFirstLoad) {
-        // TODO(FormCube): clear its isBackFormPlanet and isBackFormArena.
-    }
+    if (!GUIManager2::isFirstLoad) FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     isOnEnableDelayed = true;
     Run(LoadLevelAccount());
 }

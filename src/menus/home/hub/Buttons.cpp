@@ -4,6 +4,7 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "progression/cubes/FormCube.h"
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
@@ -21,7 +22,7 @@ void FromMainMenu::OpenFormFight() {
 
 void FromMainMenu::OpenFormCube() {
     AndroidBridge::ShowAd();
-    // TODO(FormCube): ChangeForm(FormCube::instance());
+    ChangeForm(FormCube::instance());
 }
 
 void FromMainMenu::OpenFormHero() {
