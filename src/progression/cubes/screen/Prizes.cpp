@@ -113,10 +113,16 @@ Json FormCube::SaveDataReward(int indexReward) const {
                                       {"type", prize.type},
                                       {"expDuplicated", 0},
                                       {"amountMoney", 0}});
-    ConfigManager::SaveOnceAfter([&] {
+    const auto trade = [&] {
         PayForCube();
         Book(prize, reward);
-    });
+    };
+    if (Owned(SelectedId()) > 0) {
+        trade();
+    } else {
+        // Paying in a currency saves, and the price must not be stored without its prize.
+        ConfigManager::SaveOnceAfter(trade);
+    }
     return reward;
 }
 
