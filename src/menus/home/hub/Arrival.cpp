@@ -3,7 +3,6 @@
 #include "data/BvRemoteConfig.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "progression/cubes/FormCube.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "menus/popups/PopUpWarning.h"
 #include "menus/popups/PopUpYesNo.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
+#include "progression/cubes/FormCube.h"
 #include "store/PopUpStarterPack.h"
 
 REGISTER_BEHAVIOUR(FromMainMenu);
@@ -86,7 +86,8 @@ void FromMainMenu::OnActivate() {
     Utils::PlayTweens(listTweenAlpha, true, true, false);
     Utils::PlayTweens(listTweenPosition, true, true, false);
     tweenScale->Restart();
-    if (!GUIManager2::isFirstLoad) FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
+    if (!GUIManager2::isFirstLoad)
+        FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     isOnEnableDelayed = true;
     Run(LoadLevelAccount());
 }

@@ -72,7 +72,8 @@ void BookHero(Prize& prize, const Json& reward) {
 void Book(Prize& prize, const Json& reward) {
     if (prize.type == Prize::kPack) return BookPack(ConfigManager::CONFIG_GachaComponent[prize.key], reward);
     if (prize.type == Prize::kHero) return BookHero(prize, reward);
-    if (prize.type == Prize::kPotion) return ConfigManager::AddItemToInventory(prize.key, 1, "", true, ItemSource::Cube);
+    if (prize.type == Prize::kPotion)
+        return ConfigManager::AddItemToInventory(prize.key, 1, "", true, ItemSource::Cube);
     if (!prize.IsItem()) return Log::Problem("Error: FormCube thành phần mới?" + prize.type);
     reward.Set("amountMoney", 1);
     ConfigManager::AddItemToInventory(prize.key, 1, "", true, ItemSource::UseExpFrag);
