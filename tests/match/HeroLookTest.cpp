@@ -30,7 +30,8 @@ children:
 
 TEST(HeroLook, FlashAndTintEndOnTheirTargets) {
     const auto root = Template::PlaceText(
-        "{RenderGroup: {}, TweenEmiPower: {mats: $self, dur: 0.45}, TweenMatsColor: {mats: $self, toColor: [1, 0, 0, 1]}}");
+        "{RenderGroup: {}, TweenEmiPower: {mats: $self, dur: 0.45}, TweenMatsColor: {mats: $self, toColor: [1, 0, 0, "
+        "1]}}");
     const DrawStyle& style = root->Get<RenderGroup>()->style;
     root->Get<TweenEmiPower>()->Play();
     root->Get<TweenMatsColor>()->Play();
