@@ -5,6 +5,7 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "progression/profile/PopUpUserInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
@@ -90,7 +91,7 @@ void TopBar::OpenPopUpSetting() {
 }
 
 void TopBar::OpenPopUpUserInfo() {
-    // TODO(PopUpUserInfo): open the profile popup.
+    PopUpUserInfo::instance()->Open();
 }
 
 void TopBar::OpenPopUpBuyGold() { OpenStoreAt(StoreCategory::gold); }

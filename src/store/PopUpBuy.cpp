@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/SceneHelpers.h"
 #include "engine/Engine.h"
+#include "progression/inventory/PopUpInventory.h"
 #include "engine/animation/TweenColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -101,7 +102,7 @@ void PopUpBuy::OnClickBuy() {
     ConfigManager::AddCurrency(ParseEnum<CurrencyType>(currencyType), static_cast<float>(-totalPrice()), false, source);
     Deliver(quantity(), source);
     TopBar::instance()->RefreshResource();
-    // TODO(PopUpInventory): when the inventory popup is open, select its current category again.
+    if (PopUpInventory::instance()->isOpened) PopUpInventory::instance()->RefreshContent();
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "arena/User.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "progression/profile/PopUpUserInfo.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menus/FormBase2.h"
@@ -21,11 +22,16 @@ namespace {
 constexpr int kNameTab = 1;
 constexpr int kShortestName = 3, kLongestName = 18;
 
-void OpenPendingScreen([[maybe_unused]] bool mayRename) {
+void OpenPendingScreen(bool mayRename) {
     // TODO(FormFightArena): if (FormFight::instance()->IsActive()) return
     // FormBase2::ChangeForm(FormFightArena::instance());
-    // TODO(PopUpUserInfo): show the name; when it is active, open its avatar tab if isChangeAvatar, else (mayRename)
-    // its rename panel, and return.
+    const Ref<PopUpUserInfo> profile = PopUpUserInfo::instance();
+    profile->textUserName->SetText(ConfigManager::DATA_GAMESAVE["nameAccount"].ToString());
+    if (profile->IsActive()) {
+        if (profile->isChangeAvatar) return profile->OpenTabChangeAvatar();
+        if (mayRename) profile->OpenPopupRename();
+        return;
+    }
     if (!GUIManager2::instance->fromMainMenu->IsActive() || GUIManager2::isFirstLoad) return;
     if (const Ref<FormBase2> pending = std::exchange(PopUpLoginFB::formToOpen, nullptr)) pending->Open();
 }

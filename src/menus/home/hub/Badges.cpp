@@ -1,6 +1,7 @@
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "progression/quests/PopUpAchievements.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,13 +73,13 @@ void FromMainMenu::CheckAttention() {
 void FromMainMenu::CheckQuestBadges() const {
     const bool hasNews = HasQuestNews();
     icon_AttentionQuest->SetActive(hasNews);
-    // TODO(PopUpAchievements): PopUpAchievements::instance()->icon_AttentionQuest->SetActive(hasNews);
+    PopUpAchievements::instance()->icon_AttentionQuest->SetActive(hasNews);
 }
 
 void FromMainMenu::OnAchievementSyncFinish() {
     const bool hasUnclaimed = ConfigManager::CheckUnclaimedAchievement();
     if (hasUnclaimed) icon_AttentionQuest->SetActive(true);
-    // TODO(PopUpAchievements): PopUpAchievements::instance()->icon_AttentionAchievement->SetActive(hasUnclaimed);
+    PopUpAchievements::instance()->icon_AttentionAchievement->SetActive(hasUnclaimed);
 }
 
 bool FromMainMenu::CheckAttentionDailyQuest() {

@@ -4,6 +4,8 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "progression/inventory/PopUpInventory.h"
+#include "progression/quests/PopUpAchievements.h"
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
@@ -31,7 +33,7 @@ void FromMainMenu::OpenFormHero() {
 }
 
 void FromMainMenu::OpenPopUpQuest() {
-    // TODO(PopUpAchievements): PopUpAchievements::instance()->tabOpen = 0; PopUpAchievements::instance()->Open();
+    PopUpAchievements::instance()->tabOpen = 0; PopUpAchievements::instance()->Open();
 }
 
 void FromMainMenu::OpenPopUpDailyReward() {
@@ -52,7 +54,7 @@ void FromMainMenu::OpenPopUpStore() {
 
 void FromMainMenu::OpenPopUpInventory() {
     AndroidBridge::ShowAd();
-    // TODO(PopUpInventory): PopUpInventory::instance()->Open();
+    PopUpInventory::instance()->Open();
 }
 
 void FromMainMenu::OpenPopUpVideoGift() {
