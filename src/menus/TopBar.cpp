@@ -5,12 +5,12 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "progression/profile/PopUpUserInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpSetting.h"
+#include "progression/profile/PopUpUserInfo.h"
 #include "store/PopUpStore.h"
 
 REGISTER_BEHAVIOUR(TopBar);
@@ -90,9 +90,7 @@ void TopBar::OpenPopUpSetting() {
     PopUpSetting::instance()->Open();
 }
 
-void TopBar::OpenPopUpUserInfo() {
-    PopUpUserInfo::instance()->Open();
-}
+void TopBar::OpenPopUpUserInfo() { PopUpUserInfo::instance()->Open(); }
 
 void TopBar::OpenPopUpBuyGold() { OpenStoreAt(StoreCategory::gold); }
 

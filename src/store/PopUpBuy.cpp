@@ -3,7 +3,6 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/SceneHelpers.h"
 #include "engine/Engine.h"
-#include "progression/inventory/PopUpInventory.h"
 #include "engine/animation/TweenColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "menus/TopBar.h"
 #include "menus/lists/ListBase.h"
 #include "menus/popups/PopUpCongratulation.h"
+#include "progression/inventory/PopUpInventory.h"
 #include "store/Purchaser.h"
 
 REGISTER_BEHAVIOUR(PopUpBuy);

@@ -4,7 +4,6 @@
 #include "arena/User.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "progression/profile/PopUpUserInfo.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menus/FormBase2.h"
@@ -14,6 +13,7 @@
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpLoading.h"
 #include "menus/popups/PopUpWarning.h"
+#include "progression/profile/PopUpUserInfo.h"
 
 REGISTER_BEHAVIOUR(PopUpLoginFB);
 

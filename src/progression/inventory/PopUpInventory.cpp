@@ -24,8 +24,11 @@ Json OwnedItemRows(const std::string& categoryId) {
     for (const auto& [id, quantity] : ConfigManager::inventorySaveData.Get(categoryId, Json::Object()).Members()) {
         const Json item = ConfigManager::mergedInventoryConfig.Get(id);
         if (quantity.ToInt() <= 0 || item.IsNull()) continue;
-        const Json row = Json::Object(
-            {{"id", id}, {"icon", id}, {"label", item["name"]}, {"desc", item["desc"]}, {"quantity", quantity.ToInt()}});
+        const Json row = Json::Object({{"id", id},
+                                       {"icon", id},
+                                       {"label", item["name"]},
+                                       {"desc", item["desc"]},
+                                       {"quantity", quantity.ToInt()}});
         if (item.ContainsKey("canUse")) row.Set("canUse", true);
         rows.Add(row);
     }

@@ -1,11 +1,11 @@
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "progression/quests/PopUpAchievements.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/home/FromMainMenu.h"
+#include "progression/quests/PopUpAchievements.h"
 #include "store/PopUpVideoGifts.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "progression/inventory/PopUpInventory.h"
-#include "progression/quests/PopUpAchievements.h"
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
 #include "progression/cubes/FormCube.h"
+#include "progression/inventory/PopUpInventory.h"
+#include "progression/quests/PopUpAchievements.h"
 #include "store/PopUpDailyRewards.h"
 #include "store/PopUpGiftCode.h"
 #include "store/PopUpStarterPack.h"
@@ -33,7 +33,8 @@ void FromMainMenu::OpenFormHero() {
 }
 
 void FromMainMenu::OpenPopUpQuest() {
-    PopUpAchievements::instance()->tabOpen = 0; PopUpAchievements::instance()->Open();
+    PopUpAchievements::instance()->tabOpen = 0;
+    PopUpAchievements::instance()->Open();
 }
 
 void FromMainMenu::OpenPopUpDailyReward() {
