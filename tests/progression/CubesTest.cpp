@@ -16,7 +16,8 @@ protected:
         ConfigManager::CONFIG_Equips["gacha_pack"][cubeId].Set("component", Json::Parse(prizes));
         Save()["gacha"].Set(cubeId, owned);
         if (!Cubes().isOpened) FormBase2::ChangeForm(FormCube::instance());
-        Cubes().ShowInfoCube(At(Cubes().listTypeCube, ConfigManager::CONFIG_Equips["gacha_pack"].GetIndexByKey(cubeId)));
+        Cubes().ShowInfoCube(
+            At(Cubes().listTypeCube, ConfigManager::CONFIG_Equips["gacha_pack"].GetIndexByKey(cubeId)));
     }
 
     static FormCube& Cubes() { return *FormCube::instance(); }

@@ -36,7 +36,8 @@ TEST_F(ProfileTest, TheVipPageMeasuresTheWayToTheChosenLevel) {
                           {10, 12000, 484, "0 更多", "会员 10"}}) {
         Save().Set("boughtDiamonds", c.bought);
         OpenWith({{UserStatType::vipLevel, c.level}});
-        game.Run(Format("tap Toggle_Vip\n expect text Missing \"{}\"\n expect text Right/Plate \"{}\"", c.missing, c.right));
+        game.Run(
+            Format("tap Toggle_Vip\n expect text Missing \"{}\"\n expect text Right/Plate \"{}\"", c.missing, c.right));
         const Ref<SceneObject> bar = PopUpUserInfo::instance()->Object()->FindDeep("Progress")->Find("Bar");
         EXPECT_EQ(bar->Get<UiRect>()->Width(), c.barWidth);
         game.Run("wait 0.6\n key Escape\n until inactive PopUpUserInfo");
