@@ -85,10 +85,12 @@ void Stage::CloseGaps(Step step) {
 void Stage::RunStep(Step step) {
     static constexpr void (Behaviour::*kCallbacks[])() = {&Behaviour::OnFixedStep, &Behaviour::OnFrame,
                                                           &Behaviour::OnAnimate, &Behaviour::OnLateFrame};
+    // GCC 12's bounds sanitizer miscompiles a call straight through an element of the array.
+    const auto callback = kCallbacks[step];
     CloseGaps(step);
     const std::vector<Behaviour*>& list = steps_[step].behaviours;
     for (size_t i = 0, count = list.size(); i < count; ++i) {
-        if (Behaviour* behaviour = list[i]) Call(*behaviour, [&] { (behaviour->*kCallbacks[step])(); });
+        if (Behaviour* behaviour = list[i]) Call(*behaviour, [&] { (behaviour->*callback)(); });
     }
 }
 
