@@ -197,6 +197,8 @@ TEST_F(Boot, EveryCheatRunsAndAResetLeavesAPlayableNewGame) {
     EXPECT_TRUE(StoredSave().IsNull());
     CM::AddItemToInventory("heroFrag_GokuMaster", 1, "", true, ItemSource::NONE);
     EXPECT_EQ(StoredSave()["inventory"]["misc"]["heroFrag_GokuMaster"].ToInt(), 1);
+    CM::AddAccountExp(AccountExpType::winVersus, 0, true);
+    EXPECT_EQ(StoredSave()["userStats"]["userExp"], CM::CONFIG_Game["accountExp"]["winVersus"][0]);
 }
 
 TEST(Tables, MultipliersScaleDiamondsAndCostsUpward) {

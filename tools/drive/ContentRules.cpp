@@ -36,8 +36,15 @@ bool HasPathStarting(const Paths& paths, const std::string& start) {
     return found != paths.end() && found->starts_with(start);
 }
 
+// A message about a file may begin with its path, but then goes on past the ending, or quotes something.
+bool IsMessage(const std::string& text) {
+    return std::ranges::any_of(std::array{": ", "\"", ".json ", ".yaml "},
+                               [&](const char* mark) { return Contains(text, mark); });
+}
+
 // A literal is taken for a resource path when it begins with one of the resources' top folders.
 bool LooksLikeResource(const Paths& paths, const std::string& text) {
+    if (IsMessage(text)) return false;
     const size_t slash = text.find('/');
     return slash != std::string::npos && HasPathStarting(paths, text.substr(0, slash + 1));
 }

@@ -1,3 +1,4 @@
+#include "arena/UserStats.h"
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
@@ -108,6 +109,8 @@ void ConfigManager::UnlockAll() {
 
 void ConfigManager::ResetAll() {
     AdoptSave(LoadConfig("GameSave"));
+    // Statistics are counted up in memory, where the old totals would find their way back into the new save.
+    if (UserStats::myStats) UserStats::myStats = UserStats::CalculateLocal();
     KeyValueStore::Current().Clear();
     KeyValueStore::Current().Flush();
 }
