@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <sstream>
@@ -10,6 +11,9 @@
 #include "engine/scene/Resources.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
+#include "menus/GUIManager2.h"
+#include "menus/SceneLoadingBar.h"
+#include "menus/settings/PopUpSetting.h"
 #include "skills/ai/AIController.h"
 
 namespace {
@@ -17,12 +21,12 @@ namespace {
 /// A running round between two heroes at their best, neither of whom can fall.
 class EndlessFight {
 public:
-    explicit EndlessFight(bool isAuto) {
+    explicit EndlessFight(bool isAuto, const std::string& hero = "Goku", const std::string& map = "Map0_2") {
         Log::SetThreshold(Log::Level::Warning);
         Play("until scene MainGUI");
         GameManager::gameType = GameType::Training;
-        GameManager::mapId = "Map0_2";
-        GameManager::char0stats = HeroStats::GetMaxHeroStats("Goku", GameType::Training);
+        GameManager::mapId = map;
+        GameManager::char0stats = HeroStats::GetMaxHeroStats(hero, GameType::Training);
         GameManager::char1stats = HeroStats::GetMaxHeroStats("Zeus", GameType::Training);
         GameManager::isGameStarted = false;
         Play("scene \"Main Ingame\"");
@@ -67,6 +71,59 @@ void DrawnFightFrame(benchmark::State& state) {
     state.counters["drawCalls"] = Screenshot::DrawCalls();
 }
 BENCHMARK(DrawnFightFrame)->Iterations(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each ultimate, from its release on, over the map that costs most to draw. The budget is 20 ms and 80 draw calls.
+void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
+    EndlessFight fight(false, heroId, "Map2_0");
+    BaseCharacter& hero = *GameManager::instance->char0;
+    hero.isTransForever = true;
+    hero.SetUltiCharge(1);
+    hero.OnClickTrueForm();
+    fight.Play("wait 4");
+    hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
+    hero.StartChargingMedium();
+    fight.Play("wait 3");
+    hero.SetTargetFirePos(GameManager::instance->char1->Position());
+    hero.ReleaseMedium(false);
+
+    Screenshot::DrawOnly();
+    int mostDrawCalls = 0;
+    for (auto _ : state) {
+        fight.driver.Step();
+        Screenshot::DrawOnly();
+        mostDrawCalls = std::max(mostDrawCalls, Screenshot::DrawCalls());
+    }
+    state.counters["mostDrawCalls"] = mostDrawCalls;
+}
+
+const bool kUltimatesRegistered = [] {
+    for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
+        benchmark::RegisterBenchmark(("DrawnUltimateFrame/" + hero).c_str(), DrawnUltimateFrame, hero)
+            ->Iterations(150)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
+
+// Watch mode must not grow: rounds 100 and 200 are compared, when every hero and map has been loaded.
+void WatchModeRounds(benchmark::State& state) {
+    Log::SetThreshold(Log::Level::Warning);
+    std::ostringstream output;
+    Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
+    driver.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown; });
+    PopUpSetting::OpenPopUpWatch();
+    int round = 0;
+    for (auto _ : state) {
+        driver.Until([] { return GameManager::instance && GameManager::isGameStarted; });
+        if (++round % 100 == 0) {
+            state.counters[Format("objects{}", round)] = World::ObjectCount();
+            state.counters[Format("heapMB{}", round)] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+        }
+        driver.Until([] { return !GameManager::isGameStarted; }, 600);
+    }
+}
+BENCHMARK(WatchModeRounds)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The frames from a key going down until the hero has left its idle pose. The budget is 2.
 void PressToPose(benchmark::State& state) {

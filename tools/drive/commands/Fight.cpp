@@ -16,6 +16,24 @@ namespace {
 constexpr int kUpgradesPerLevel = 10;
 constexpr double kLongestFight = 600;
 
+/// Times the longest spell in which a fighter is held in one place and one clip. Standing idle is a choice.
+class Standstill {
+public:
+    void Note(const BaseCharacter& fighter) {
+        const bool hasMoved = std::exchange(position, fighter.Position()) != fighter.Position();
+        const bool hasActed = std::exchange(clip, fighter.currentClipName()) != fighter.currentClipName();
+        seconds = hasMoved || hasActed || fighter.isIdle() ? 0 : seconds + Time::Delta();
+        longest = std::max(longest, seconds);
+    }
+
+    float longest = 0;
+
+private:
+    Vec3 position;
+    std::string clip;
+    float seconds = 0;
+};
+
 /// Follows a round frame by frame.
 class FightRecord {
 public:
@@ -25,6 +43,7 @@ public:
             const BaseCharacter& fighter = *(team == 0 ? match.char0 : match.char1);
             damageDealt[1 - team] += std::max(lastHealth[team] - fighter.health(), 0.0f);
             lastHealth[team] = fighter.health();
+            standstills[team].Note(fighter);
             for (const float value : {fighter.Position().x, fighter.Position().y, fighter.health(), fighter.mana()})
                 Mix(value);
         }
@@ -32,10 +51,12 @@ public:
 
     Json Report(const GameManager& match) const {
         const int winner = match.char0Score() > 0 ? 0 : match.char1Score() > 0 ? 1 : -1;
-        return Json::Object({{"winner", winner},
-                             {"seconds", Round(seconds * 100) / 100},
-                             {"damage", Json::Array({RoundToInt(damageDealt[0]), RoundToInt(damageDealt[1])})},
-                             {"checksum", Format("{:016x}", checksum)}});
+        return Json::Object(
+            {{"winner", winner},
+             {"seconds", Round(seconds * 100) / 100},
+             {"damage", Json::Array({RoundToInt(damageDealt[0]), RoundToInt(damageDealt[1])})},
+             {"standstill", Round(std::max(standstills[0].longest, standstills[1].longest) * 100) / 100},
+             {"checksum", Format("{:016x}", checksum)}});
     }
 
 private:
@@ -44,6 +65,7 @@ private:
 
     float seconds = 0;
     float lastHealth[2] = {}, damageDealt[2] = {};
+    Standstill standstills[2];
     uint64_t checksum = 0xcbf29ce484222325;
 };
 
