@@ -141,4 +141,14 @@ TEST(Ultimates, AnEnemyThatTheCageLetsGoInMidPullCanBeHitAgain) {
     EXPECT_TRUE(ring.target->hitBox->IsEnabled());
 }
 
+TEST(Ultimates, AnEnemyThatDiesInTheCageStaysDown) {
+    Sparring ring("Zeus", "GreenArrow");
+    CastUltimate(ring, ring.target->Position() - kRight);
+    const auto cage = AwaitLaunch<Ulti_Zeus>(ring);
+    ASSERT_TRUE(Sparring::RunUntil([&] { return cage->isFull && !ring.target->hookedByEnemy; }));
+    ring.target->SetHealth(0);
+    ASSERT_TRUE(ring.target->isDead);
+    EXPECT_FALSE(Sparring::RunUntil([&] { return ring.target->hookedByEnemy; }, 1.5f));
+}
+
 }  // namespace

@@ -167,6 +167,8 @@ void Ulti_Zeus::Seize() {
 }
 
 void Ulti_Zeus::HookEnemy() {
+    // A hook would stand a fallen enemy up again.
+    if (owner->bcEnemy->isDead) return;
     owner->bcEnemy->SetHooked();
     owner->bcEnemy->hookedToObject = Object();
 }
