@@ -2,6 +2,7 @@
 
 #include "data/Utils.h"
 #include "engine/Engine.h"
+#include "galaxy/FormLanding.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "galaxy/GalaxyEnemyNode.h"
@@ -15,9 +16,7 @@ void Node::Describe(Fields& fields) {
 }
 
 void Node::OnCreate() {
-    Get<Button>()->onClick.Connect(this, [] {
-        // TODO(FormLanding): capture this, and call FormLanding::instance()->ClickToNode(this);
-    });
+    Get<Button>()->onClick.Connect(this, [this] { FormLanding::instance()->ClickToNode(this); });
 }
 
 void Node::DrawLineNode() {

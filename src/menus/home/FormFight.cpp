@@ -4,6 +4,8 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "galaxy/systems/FormChapter.h"
+#include "galaxy/planets/FormPlanet.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "galaxy/versus/FormVersus2.h"
@@ -28,7 +30,7 @@ void LandOnFirstPlanet(const Json& save) {
 }
 
 void OpenFirstSystem() {
-    // TODO(FormPlanet): FormChapter::idChapterSelect = 0; FormBase2::ChangeForm(FormPlanet::instance());
+    FormChapter::idChapterSelect = 0; FormBase2::ChangeForm(FormPlanet::instance());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/BvRemoteConfig.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "galaxy/FormLanding.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -41,17 +42,16 @@ bool ReturnToPlanet() {
     const std::string planetId = ConfigManager::DATA_GAMESAVE["currentPlanet"].ToString();
     const int system = ConfigManager::GetStarIndexById(systemId);
     const int planet = system < 0 ? -1 : ConfigManager::GetPlanetIndexById(systemId, planetId);
-    // TODO(FormLanding): FormLanding::sttChapter = system; FormLanding::sttPlanet = planet;
+    FormLanding::sttChapter = system; FormLanding::sttPlanet = planet;
     if (planet < 0) return false;
-    // TODO(FormLanding): FormBase2::ChangeForm(FormLanding::instance());
+    FormBase2::ChangeForm(FormLanding::instance());
     return true;
 }
 
 /// The sale that the last scoreboard asked for. After a lord's fight it goes back into the queue.
 void OfferSaleAfterMatch() {
     if (!GameManager::showSalePopUp) return;
-    const int planet = 1;  // TODO(FormLanding): use FormLanding::sttPlanet.
-    if (planet == 0) {
+    if (FormLanding::sttPlanet == 0) {
         ConfigManager::curPopUpSaleQueue.insert(0, "p");
         return;
     }

@@ -2,6 +2,7 @@
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "galaxy/planets/FormPlanet.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenPosition.h"
 #include "engine/ui/Button.h"
@@ -119,7 +120,7 @@ void FormCube::ChooseFirstSelection() {
         if (isTutorialWaiting && card->idCard != kTutorialCard) card->SetActive(false);
     }
     if (isTutorialWaiting) indexCardSelected = kTutorialCard;
-    // TODO(FormPlanet): if (isBackFormPlanet) TopBar::backFormSpec = FormPlanet::instance();
+    if (isBackFormPlanet) TopBar::backFormSpec = FormPlanet::instance();
     // TODO(FormArena): if (isBackFormArena) TopBar::backFormSpec = FormArena::instance();
     if (isBackFormPlanet || isBackFormArena) indexCardSelected = kHeroCard;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/Utils.h"
+#include "menus/PopUpBase2.h"
+
+/// Asks before the player gives up the run on the current planet.
+class PopUpLeavePlanet : public PopUpBase2 {
+public:
+    static Ref<PopUpLeavePlanet> instance() { return Utils::Instance<PopUpLeavePlanet>(); }
+
+    void Describe(Fields& fields) override;
+    void ButtonYes();
+};

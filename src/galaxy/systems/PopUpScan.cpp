@@ -1,0 +1,59 @@
+#include "galaxy/systems/PopUpScan.h"
+
+#include "data/AnalyticManager.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Sound.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "galaxy/FormLanding.h"
+#include "galaxy/systems/Anomaly.h"
+#include "galaxy/systems/FormChapter.h"
+#include "galaxy/team/PopUpQuestionLand.h"
+#include "match/audio/AudioManager.h"
+
+REGISTER_BEHAVIOUR(PopUpScan);
+
+void PopUpScan::Describe(Fields& fields) {
+    PopUpBase2::Describe(fields);
+    REQUIRED_FIELDS(txtTimeRemaining, txtTitle, txtRarity, txtEnergy, imgPlanet, objLock, psEpic, acNormal, acEpic, rarityColors);
+    ACTIONS(OnClickAnswer);
+}
+
+void PopUpScan::Open() {
+    PopUpBase2::Open();
+    const Anomaly anomaly = Anomaly::Scan();
+    Show(anomaly);
+    FormChapter::instance()->UpdateScan();
+    AnalyticManager::ReportEventParam("Scan", {"Rarity", ToText(anomaly.rarity), "HeroID", anomaly.heroId, "ItemID", anomaly.itemId, "Location", anomaly.place.MapId()});
+}
+
+void PopUpScan::Show(const Anomaly& anomaly) const {
+    AudioManager::Play(anomaly.isEpic ? acEpic : acNormal);
+    psEpic->SetActive(anomaly.isEpic);
+    txtRarity->SetText(ToUpper(ConfigManager::CONFIG_Game["TX_scanItems"].GetKeyByIndex(anomaly.rarity)));
+    txtRarity->color = At(rarityColors, anomaly.rarity);
+    txtEnergy->SetText(Format("ENERGY {}", anomaly.energy));
+    txtTitle->SetText(Format("ANOMALY DETECTED\n<color=white>{}</color>", ToUpper(anomaly.place.PlanetId())));
+    imgPlanet->LoadSprite(anomaly.place.IconPath());
+    objLock->SetActive(!anomaly.place.IsUnlocked());
+}
+
+void PopUpScan::Close() {
+    PopUpBase2::Close();
+    FormChapter::instance()->animScan->SetActive(false);
+}
+
+void PopUpScan::OnClickAnswer(bool yes) {
+    Close();
+    if (yes) Land();
+}
+
+void PopUpScan::Land() {
+    const std::optional<PlanetAddress> place = PlanetAddress::OfAnomaly();
+    if (!place) return;
+    FormLanding::SetAddress(*place);
+    PopUpQuestionLand::instance()->Open();
+    PopUpQuestionLand::instance()->OfferExploring(true);
+}
