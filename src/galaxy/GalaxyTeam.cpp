@@ -51,7 +51,8 @@ void GalaxyTeam::ShowHero(CardHero& card, const std::string& heroId, HeroSprite 
     card.powerUp->SetText(ToText(PowerOf(heroId)));
     if (card.nameHero) card.nameHero->SetText(ConfigManager::GetHeroName(heroId));
     if (card.star) card.star->Get<UiRect>()->SetWidth(kStarWidth * static_cast<float>(level));
-    if (card.icon_Attention) card.icon_Attention->SetActive(level < FloorToInt(ConfigManager::GetHeroLevelByExp(heroId)));
+    if (card.icon_Attention)
+        card.icon_Attention->SetActive(level < FloorToInt(ConfigManager::GetHeroLevelByExp(heroId)));
 }
 
 std::string GalaxyTeam::ClassIconPath(const std::string& heroId) {

@@ -2,9 +2,9 @@
 
 #include "data/Utils.h"
 #include "engine/Engine.h"
-#include "galaxy/FormLanding.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
+#include "galaxy/FormLanding.h"
 #include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/LineNode.h"
 

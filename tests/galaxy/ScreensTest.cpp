@@ -93,7 +93,8 @@ TEST_F(GalaxyScreens, AFinishedSystemPaysOnceAndStoresTheClaim) {
 }
 
 TEST(LordEnergy, FallsWithEachConquest) {
-    for (const auto& [feeding, percent, stage] : {std::array{4, 100, 0}, {3, 88, 1}, {2, 75, 3}, {1, 62, 4}, {0, 50, 5}}) {
+    for (const auto& [feeding, percent, stage] :
+         {std::array{4, 100, 0}, {3, 88, 1}, {2, 75, 3}, {1, 62, 4}, {0, 50, 5}}) {
         EXPECT_EQ((LordEnergy{feeding, 4}.Percent()), percent);
         EXPECT_EQ((LordEnergy{feeding, 4}.Stage()), stage);
     }

@@ -55,7 +55,8 @@ void RepairPosition(const Json& save) {
         save.Set("playerLocation", PlanetMap::kLandingZone);
         save.Set("currentNodeId", PlanetMap::kLandingZone);
     }
-    if (NodeIdByName(save["currentNodeId"].ToString()) < 0) save.Set("currentNodeId", save["playerLocation"].ToString());
+    if (NodeIdByName(save["currentNodeId"].ToString()) < 0)
+        save.Set("currentNodeId", save["playerLocation"].ToString());
 }
 
 /// A newcomer must finish the first planet, unless the team is down and could otherwise be stranded there.
@@ -72,7 +73,8 @@ const char* IconOf(const GalaxyEnemyNode& node) {
 
 void FormLanding::Describe(Fields& fields) {
     FormBase2::Describe(fields);
-    REQUIRED_FIELDS(twnAlpha_PlanetSide, heroMyTeam, textLeavePlanet, leavePlanetObj, textDefeated, scrollView, mapFatherObj);
+    REQUIRED_FIELDS(twnAlpha_PlanetSide, heroMyTeam, textLeavePlanet, leavePlanetObj, textDefeated, scrollView,
+                    mapFatherObj);
     REQUIRED_FIELDS(textButtonFight, buttonFight, effectStanding, twnPos_EffectStanding, effectSelected);
     REQUIRED_FIELDS(twnScale_EffectSelected, twnAlpha_EffectSelected, zoomCore, zoomArrow, audioCongratulation, acTrap);
     ACTIONS(MoveButton, OpenPopUpLeavePlanet, ZoomStartTrigger, ZoomEndTrigger);

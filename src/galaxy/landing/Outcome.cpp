@@ -20,7 +20,8 @@ constexpr float kBlockSeconds = 2, kVictoryDelay = 1.2f, kDefeatDelay = 1;
 void FormLanding::LoadTeam() {
     for (int slot = 0; slot < GalaxyTeam::Size(); ++slot) {
         CardHero& card = *At(heroMyTeam, slot);
-        if (GalaxyTeam::ShowSlot(card, slot)) GalaxyTeam::ShowHero(card, GalaxyTeam::Slot(slot), HeroSprite::SmallPortrait);
+        if (GalaxyTeam::ShowSlot(card, slot))
+            GalaxyTeam::ShowHero(card, GalaxyTeam::Slot(slot), HeroSprite::SmallPortrait);
         card.tweenAlpha->Restart();
     }
     if (GalaxyTeam::CountSlots(GalaxyTeam::IsAlive) == 0)
@@ -50,11 +51,13 @@ std::string FormLanding::VictoryText() const {
     const std::string praise = "恭喜你，你打败了星系老板!";
     if (Address().IsLord()) {
         if (!std::exchange(ConfigManager::isUnlockNewStar, false)) return praise + " ";
-        return Format("{} \n(解锁星系 <color=#FBD151FF>\"{}\"</color>)", praise, ConfigManager::GetStarIdByIndex(sttChapter + 1));
+        return Format("{} \n(解锁星系 <color=#FBD151FF>\"{}\"</color>)", praise,
+                      ConfigManager::GetStarIdByIndex(sttChapter + 1));
     }
     if (isUnlockNextPlanet) return praise;
     const PlanetAddress next{sttChapter, sttPlanet - 1};
-    return Format("{}\n(解锁行星 <color=#6DD1FFFF>\"{}\"</color>)", praise, next.IsLord() ? "行星领主" : next.PlanetId());
+    return Format("{}\n(解锁行星 <color=#6DD1FFFF>\"{}\"</color>)", praise,
+                  next.IsLord() ? "行星领主" : next.PlanetId());
 }
 
 void FormLanding::OnYouLose() {

@@ -4,7 +4,6 @@
 #include "data/ConfigManager.h"
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
-#include "progression/cubes/FormCube.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenScale.h"
 #include "engine/particles/Particles.h"
@@ -23,6 +22,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/home/FormFight.h"
 #include "menus/popups/PopUpWarning.h"
+#include "progression/cubes/FormCube.h"
 
 REGISTER_BEHAVIOUR(FormPlanet);
 
@@ -151,8 +151,9 @@ void FormPlanet::ShowSelection(int idPlanet) const {
         emblemRewardImage->LoadSprite("Prefabs/GUI/Equip/Emblem/FormEmblem/" + emblem);
     }
     percentGlow->SetActive(!address.IsLord());
-    textPlanetSelect->SetText(Format("{} <color=#ffd570>{}</color> 得到奖励:", address.IsLord() ? "打败" : "完成 <color=#FFFAAE>100%</color>",
-                                     ButtonOf(idPlanet)->txtNamePlanet->GetText()));
+    textPlanetSelect->SetText(
+        Format("{} <color=#ffd570>{}</color> 得到奖励:", address.IsLord() ? "打败" : "完成 <color=#FFFAAE>100%</color>",
+               ButtonOf(idPlanet)->txtNamePlanet->GetText()));
     textGoldReward->SetText("+" + address.Config()["dailyGold"].ToString());
     buttonContinue->interactable = address.IsUnlocked();
 }
@@ -172,7 +173,8 @@ bool FormPlanet::buttonNext() const {
 
 void FormPlanet::RefreshScannedLoc() const {
     const std::optional<PlanetAddress> anomaly = PlanetAddress::OfAnomaly();
-    const bool isHere = anomaly && anomaly->system == FormChapter::idChapterSelect && anomaly->planet >= 1 && anomaly->planet <= totalPlanet;
+    const bool isHere = anomaly && anomaly->system == FormChapter::idChapterSelect && anomaly->planet >= 1 &&
+                        anomaly->planet <= totalPlanet;
     rtScannedMarker->SetActive(isHere);
     if (!isHere) return;
     rtScannedMarker->target = ButtonOf(anomaly->planet)->icon->Object();
@@ -180,7 +182,8 @@ void FormPlanet::RefreshScannedLoc() const {
 }
 
 std::optional<int> FormPlanet::NewsIn(std::string_view key) {
-    const int index = ConfigManager::GetPlanetIndexById(AddressOf(0).SystemId(), ConfigManager::DATA_GAMESAVE[key].ToString());
+    const int index =
+        ConfigManager::GetPlanetIndexById(AddressOf(0).SystemId(), ConfigManager::DATA_GAMESAVE[key].ToString());
     return index < 0 ? std::nullopt : std::optional(index);
 }
 

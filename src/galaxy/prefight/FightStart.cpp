@@ -40,7 +40,8 @@ void DescribeOpponent(const GalaxyEnemyNode& node) {
     GameManager::isScannedNode = node.isScanned;
     GameManager::isPlanetBoss = node.isBoss;
     GameManager::fixedRewards.reset();
-    if (!node.fixedRewards.empty()) GameManager::fixedRewards.emplace(node.fixedRewards.begin(), node.fixedRewards.end());
+    if (!node.fixedRewards.empty())
+        GameManager::fixedRewards.emplace(node.fixedRewards.begin(), node.fixedRewards.end());
 }
 }  // namespace
 
@@ -52,7 +53,8 @@ void FormVSGalaxy::WriteMatchSetUp() const {
     GameManager::selectedPlanet = place.PlanetId();
     GameManager::selectedPlanetIndex = place.planet;
     GameManager::isSystemBoss = place.IsLord();
-    GameManager::systemBossWeakened = place.IsLord() && ConfigManager::GetSystemBossPowerMult(place.SystemId()) <= kWeakenedLordPower;
+    GameManager::systemBossWeakened =
+        place.IsLord() && ConfigManager::GetSystemBossPowerMult(place.SystemId()) <= kWeakenedLordPower;
     GameManager::teamHeroIndex = sttHeroOnTeamSelect;
 }
 
@@ -69,6 +71,7 @@ void FormVSGalaxy::OnClickStartGame() const {
             team.push_back(HeroStats::GetPlayerHeroStats(GalaxyTeam::Slot(slot), GameType::Galaxy, enemy->heroId));
     }
     GUIManager2::instance->StartGame(enemy->isScanned ? GameType::Scanned : GameType::Galaxy,
-                                     "Map" + FormLanding::Address().Config()["type"].ToString(), enemy->isScanned, team, {enemyStats});
+                                     "Map" + FormLanding::Address().Config()["type"].ToString(), enemy->isScanned, team,
+                                     {enemyStats});
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::FightFirstEnemy);
 }

@@ -105,7 +105,8 @@ void FormVSGalaxy::UsingItem(const Ref<ItemConsumable>& item) {
         At(itemGeneral, IndexOf(kGroupTypes, type))->toggle->SetOn(false);
         return UseConsumableItem(id, type, false);
     }
-    PopUpBuy::instance()->Show(Json::Object({{"id", id}, {"value", item->price}, {"currencyType", item->currencyType}}), false);
+    PopUpBuy::instance()->Show(Json::Object({{"id", id}, {"value", item->price}, {"currencyType", item->currencyType}}),
+                               false);
     PopUpBuy::instance()->OpenWithCallback(WhileAlive([this] { ResetAmount(); }));
 }
 

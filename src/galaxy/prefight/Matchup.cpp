@@ -36,11 +36,14 @@ void ShowArrowPower(int shift, Image& arrow) {
 void FormVSGalaxy::Describe(Fields& fields) {
     FormBase2::Describe(fields);
     REQUIRED_FIELDS(cardHeroTeam, h2aPlayer, h2aEnemy, myName, nameEnemy, myPower, enemyPower, myHealth, enemyHealth);
-    REQUIRED_FIELDS(imageMyHeroClass, imageHeroEnemyClass, imageMyHealth, imageEnemyHealth, imageMyHeroStamina, timeStamina);
+    REQUIRED_FIELDS(imageMyHeroClass, imageHeroEnemyClass, imageMyHealth, imageEnemyHealth, imageMyHeroStamina,
+                    timeStamina);
     REQUIRED_FIELDS(imageBoss, center_Clockwise, arrowHeroPower, arrowEnemyPower, fightButton);
-    REQUIRED_FIELDS(tableInfo, myHeroPowerDetail, enemyPowerDetail, itemGeneral, consumableUsingImage, backgroundPopupItem);
+    REQUIRED_FIELDS(tableInfo, myHeroPowerDetail, enemyPowerDetail, itemGeneral, consumableUsingImage,
+                    backgroundPopupItem);
     REQUIRED_FIELDS(btnVideoReward, txtVideoRewardTime, videoRewardGlow, effectRevived, acUseItem, acRevive);
-    ACTIONS(ChangeHeroSelected, OpenTableInfo, CloseTableInfo, ClickToItemGeneral, Close_PopupItem, OnClickVideoReward, OnClickStartGame);
+    ACTIONS(ChangeHeroSelected, OpenTableInfo, CloseTableInfo, ClickToItemGeneral, Close_PopupItem, OnClickVideoReward,
+            OnClickStartGame);
 }
 
 void FormVSGalaxy::OnActivate() {
@@ -137,7 +140,8 @@ void FormVSGalaxy::UpdateStaminaTime() const {
     const float stamina = ConfigManager::DATA_GAMESAVE["bosses"][MyStats().heroId]["stamina"].ToFloat();
     const TimeSpan left = TimeSpan::FromSeconds((1 - stamina) / ConfigManager::staminaPerSec);
     imageMyHeroStamina->SetFill(stamina);
-    timeStamina->SetText(stamina >= 1 ? "满" : Format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    timeStamina->SetText(stamina >= 1 ? "满"
+                                      : Format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 Routine FormVSGalaxy::RefreshEverySecond() {

@@ -25,14 +25,16 @@ const std::string& ClassOfHero(const HeroStats& stats) {
 
 std::string OppositionLine(const HeroStats& own, const HeroStats& other, const char* counters, const char* all) {
     if (own.prAdd_classOp == 0) return "";
-    if (own.prAdd_classOp < 0) return Format("* {} {} {}: -20% {}\n", ClassOfHero(other), counters, ClassOfHero(own), all);
+    if (own.prAdd_classOp < 0)
+        return Format("* {} {} {}: -20% {}\n", ClassOfHero(other), counters, ClassOfHero(own), all);
     return Format("* {} {} {}: +20% {}\n", ClassOfHero(own), counters, ClassOfHero(other), all);
 }
 
 std::string BoosterLine(const std::string& id) {
     const Json booster = ConfigManager::CONFIG_Equips["consumable"][id];
     const auto line = [&](const char* stat, const char* effect) {
-        return Format("* {}: +{}% {}\n", booster["name"].ToString(), ToText(booster["statBoost"][stat].ToFloat() * 100), effect);
+        return Format("* {}: +{}% {}\n", booster["name"].ToString(), ToText(booster["statBoost"][stat].ToFloat() * 100),
+                      effect);
     };
     if (Contains(id, "dmg")) return line("Spell", "损害");
     return Contains(id, "tf") ? line("UltiChargeRate", "真正的形成率") : "";

@@ -29,7 +29,8 @@ void FormVSGalaxy::OnClickVideoReward() {
     if (NextVideoTime() >= FirebaseMP::GetServerTime()) return;
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS, ""});
     if (!AdmobManager::Instance()->CheckVideo()) ConfigManager::ShowToast("Video is not yet loaded.");
-    AdmobManager::Instance()->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
+    AdmobManager::Instance()->ShowRewardBasedVideo(
+        WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
 }
 
 void FormVSGalaxy::OnFinishVideoReward(const AdsCallback& ac) {

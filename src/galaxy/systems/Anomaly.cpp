@@ -15,18 +15,21 @@ void CountScan(const Json& save) {
     const DateTime now = FirebaseMP::GetServerTime();
     AddOrSetInt(save, "TX_totalScans", 1);
     const bool isLastOfDay = AddOrSetInt(save, "TX_scansToday", 1) >= ConfigManager::scansPerDay;
-    const DateTime next = isLastOfDay ? now.AddDays(1).Date() : now.AddMinutes(ConfigManager::CONFIG_Game["TX_scanCooldown"].ToFloat());
+    const DateTime next =
+        isLastOfDay ? now.AddDays(1).Date() : now.AddMinutes(ConfigManager::CONFIG_Game["TX_scanCooldown"].ToFloat());
     save.Set("TX_nextScan", next.Ticks());
 }
 
 bool RollEpic(const Json& save) {
-    const bool isOwed = save["TX_epicsToday"].ToInt() <= 0 && save["TX_totalScans"].ToInt() == ConfigManager::scansPerDay;
+    const bool isOwed =
+        save["TX_epicsToday"].ToInt() <= 0 && save["TX_totalScans"].ToInt() == ConfigManager::scansPerDay;
     return ConfigManager::scanEpicChance >= Random::Game().Value() || isOwed;
 }
 
 int RollOrdinaryRarity() {
     std::vector<float> weights;
-    for (int rarity = 0; rarity < Rarities().Count() - 1; ++rarity) weights.push_back(Rarities()[rarity]["weight"].ToFloat());
+    for (int rarity = 0; rarity < Rarities().Count() - 1; ++rarity)
+        weights.push_back(Rarities()[rarity]["weight"].ToFloat());
     return std::max(Utils::RollChance(weights), 0);
 }
 

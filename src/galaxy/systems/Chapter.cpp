@@ -17,13 +17,15 @@ constexpr float kDimmest = 0.5f, kFadeDistance = 1920;
 float Chapter::Progress(int system) {
     if (!FormChapter::IsUnlocked(system)) return 0;
     int defeated = 0;
-    for (PlanetAddress address{system, 0}; address.planet < address.PlanetCount(); ++address.planet) defeated += address.Defeated();
+    for (PlanetAddress address{system, 0}; address.planet < address.PlanetCount(); ++address.planet)
+        defeated += address.Defeated();
     const int total = ConfigManager::DATA_GAMESAVE["galaxy"][system].Get("totalEnemies", 0).ToInt();
     return total > 0 ? static_cast<float>(defeated) / static_cast<float>(total) : 0;
 }
 
 void Chapter::Describe(Fields& fields) {
-    REQUIRED_FIELDS(textChapter, textProgression, textProgressionRate, imageProgressionCore, imageChapter, openObj, lockObj, completedObj);
+    REQUIRED_FIELDS(textChapter, textProgression, textProgressionRate, imageProgressionCore, imageChapter, openObj,
+                    lockObj, completedObj);
     ACTIONS(SelectChapter);
 }
 

@@ -22,12 +22,16 @@ namespace {
 constexpr float kGlideRate = 3, kOpeningSeconds = 0.2f;
 }
 
-bool FormChapter::IsUnlocked(int system) { return ConfigManager::DATA_GAMESAVE["galaxy"][system]["isUnlocked"].ToBool(); }
+bool FormChapter::IsUnlocked(int system) {
+    return ConfigManager::DATA_GAMESAVE["galaxy"][system]["isUnlocked"].ToBool();
+}
 
 void FormChapter::Describe(Fields& fields) {
     FormBase2::Describe(fields);
-    REQUIRED_FIELDS(listChapter, chapterScrollControl, textGoldDaily, textDiamondDaily, textNameChapterSelect, listRewards, buttonContinue, chapterObj);
-    REQUIRED_FIELDS(animScan, btnScan, scanLock, btnRefreshScan, txtBtnScan, txtScanTimes, txtBtnRefreshScan, rtScannedMarker);
+    REQUIRED_FIELDS(listChapter, chapterScrollControl, textGoldDaily, textDiamondDaily, textNameChapterSelect,
+                    listRewards, buttonContinue, chapterObj);
+    REQUIRED_FIELDS(animScan, btnScan, scanLock, btnRefreshScan, txtBtnScan, txtScanTimes, txtBtnRefreshScan,
+                    rtScannedMarker);
     ACTIONS(OpenChapter, OnClickScan, OnFinishScan, OnClickScanLock, OnClickRefreshScan);
 }
 
@@ -37,7 +41,8 @@ void FormChapter::OnActivate() {
     textDiamondDaily->SetText(ToText(RoundToInt(ConfigManager::GetDailyDiamond())));
     const int systems = ConfigManager::CONFIG_GALAXY.Count();
     listChapter->CreateObj(systems);
-    for (int system = 0; system < systems; ++system) At(listChapter->listComponents, system)->Get<Chapter>()->Show(system);
+    for (int system = 0; system < systems; ++system)
+        At(listChapter->listComponents, system)->Get<Chapter>()->Show(system);
     chapterObj->ResetToBeginning();
     animScan->SetActive(false);
     GrantCompletionRewards();
@@ -50,9 +55,11 @@ void FormChapter::GrantCompletionRewards() {
         const Json saved = ConfigManager::DATA_GAMESAVE["galaxy"][system];
         if (Chapter::Progress(system) < 1 || saved.Get("isClaimed", false).ToBool()) continue;
         ConfigManager::SaveOnceAfter([&] {
-            for (const auto& [id, quantity] : ConfigManager::JsonItemListToDict(ConfigManager::CONFIG_GALAXY[system]["complete"])) {
+            for (const auto& [id, quantity] :
+                 ConfigManager::JsonItemListToDict(ConfigManager::CONFIG_GALAXY[system]["complete"])) {
                 saved.Set("isClaimed", true);
-                ConfigManager::AddItemToInventory(id, quantity, "", true, Contains(id, "heroFrag") ? ItemSource::GalaxyAP : ItemSource::Cube);
+                ConfigManager::AddItemToInventory(id, quantity, "", true,
+                                                  Contains(id, "heroFrag") ? ItemSource::GalaxyAP : ItemSource::Cube);
                 granted.emplace_back(id, quantity);
             }
         });
@@ -85,6 +92,7 @@ void FormChapter::ChangeSelectChapter() const {
         tile.imageCube->LoadSprite(Format("{}{}", ConfigManager::iconPath_item, rewards.GetKeyByIndex(i)));
         tile.amount->SetText("+" + rewards[i].ToString());
     }
-    textNameChapterSelect->SetText(Format("章{}: {}", idChapterSelect + 1, ConfigManager::GetStarIdByIndex(idChapterSelect)));
+    textNameChapterSelect->SetText(
+        Format("章{}: {}", idChapterSelect + 1, ConfigManager::GetStarIdByIndex(idChapterSelect)));
     buttonContinue->interactable = IsUnlocked(idChapterSelect);
 }

@@ -17,7 +17,8 @@ REGISTER_BEHAVIOUR(PopUpScan);
 
 void PopUpScan::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
-    REQUIRED_FIELDS(txtTimeRemaining, txtTitle, txtRarity, txtEnergy, imgPlanet, objLock, psEpic, acNormal, acEpic, rarityColors);
+    REQUIRED_FIELDS(txtTimeRemaining, txtTitle, txtRarity, txtEnergy, imgPlanet, objLock, psEpic, acNormal, acEpic,
+                    rarityColors);
     ACTIONS(OnClickAnswer);
 }
 
@@ -26,7 +27,8 @@ void PopUpScan::Open() {
     const Anomaly anomaly = Anomaly::Scan();
     Show(anomaly);
     FormChapter::instance()->UpdateScan();
-    AnalyticManager::ReportEventParam("Scan", {"Rarity", ToText(anomaly.rarity), "HeroID", anomaly.heroId, "ItemID", anomaly.itemId, "Location", anomaly.place.MapId()});
+    AnalyticManager::ReportEventParam("Scan", {"Rarity", ToText(anomaly.rarity), "HeroID", anomaly.heroId, "ItemID",
+                                               anomaly.itemId, "Location", anomaly.place.MapId()});
 }
 
 void PopUpScan::Show(const Anomaly& anomaly) const {

@@ -74,7 +74,8 @@ void FormChapter::OnClickScanLock() { PopUpWarning::instance()->Show("锁", "降
 void FormChapter::OnClickRefreshScan() const {
     if (ConfigManager::GetCurrency(CurrencyType::diamond) < scanDiamondCost())
         return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗？", 0, PopUpStore::OpenDiamondsIf);
-    ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-scanDiamondCost()), false, ItemSource::ScanRefresh);
+    ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-scanDiamondCost()), false,
+                               ItemSource::ScanRefresh);
     ConfigManager::RenewScan();
     TopBar::instance()->RefreshResource();
     UpdateScan();

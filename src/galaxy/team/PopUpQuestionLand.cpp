@@ -4,7 +4,6 @@
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
 #include "engine/Engine.h"
-#include "progression/cubes/FormCube.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +18,7 @@
 #include "menus/cards/CardHero.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
+#include "progression/cubes/FormCube.h"
 
 REGISTER_BEHAVIOUR(PopUpQuestionLand);
 
@@ -36,9 +36,11 @@ int Mean(const std::vector<int>& values) {
 void PopUpQuestionLand::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
     REQUIRED_FIELDS(heroMyTeam, factoryCard, cardNone, buttonDone, landingPanel, editingPanel);
-    REQUIRED_FIELDS(imagePlanet, textPlanet, imageBoss, imageRecommended, textRecommended, textEnemyClass, imageEnemyClass);
+    REQUIRED_FIELDS(imagePlanet, textPlanet, imageBoss, imageRecommended, textRecommended, textEnemyClass,
+                    imageEnemyClass);
     REQUIRED_FIELDS(systemBossWarning, btnExplore, scanSlotLock, scannedNode);
-    ACTIONS(LandingPlanet, CancelPlanet, OnClickExplore, ChangeFormCube, OpenEditTeam, CloseEditTeam, ClickToSlotHero, ClickToCardHero);
+    ACTIONS(LandingPlanet, CancelPlanet, OnClickExplore, ChangeFormCube, OpenEditTeam, CloseEditTeam, ClickToSlotHero,
+            ClickToCardHero);
 }
 
 void PopUpQuestionLand::Open() {
@@ -68,7 +70,8 @@ void PopUpQuestionLand::ShowEnemies() const {
     textPlanet->SetText(address.PlanetId());
     imagePlanet->LoadSprite(address.IconPath());
     imageBoss->LoadSprite("Prefabs/GUI/Avatar/" + PlanetMap::LoadTemplate(address.MapId())->GetBoss()->heroId);
-    systemBossWarning->SetActive(address.IsLord() && ConfigManager::GetSystemBossPowerMult(address.SystemId()) > kWeakestLordPower);
+    systemBossWarning->SetActive(address.IsLord() &&
+                                 ConfigManager::GetSystemBossPowerMult(address.SystemId()) > kWeakestLordPower);
 }
 
 void PopUpQuestionLand::ResetRecommended() const {
@@ -120,7 +123,8 @@ void PopUpQuestionLand::OnClickExplore() const {
     scannedNode->level = strongest->heroLevel;
     scannedNode->upgrade = strongest->upgradeStats->GetHighestLevel();
     scannedNode->aiLevelAdd = 1;
-    scannedNode->powerMult = ConfigManager::CONFIG_Game["TX_scanItems"][save["TX_scannedRarity"].ToInt()]["powerMult"].ToFloat();
+    scannedNode->powerMult =
+        ConfigManager::CONFIG_Game["TX_scanItems"][save["TX_scannedRarity"].ToInt()]["powerMult"].ToFloat();
     FormLanding::SetAddress(address);
     FormVSGalaxy::instance()->enemy = scannedNode;
     ChangeForm(FormVSGalaxy::instance());

@@ -36,7 +36,8 @@ void PopUpQuestionLand::ListHeroes() {
         card->button->onClick.Connect(this, [this, id = card->idCard] { ClickToCardHero(id); });
         listAllHero.push_back(card);
     }
-    if (GalaxyTeam::CountSlots(GalaxyTeam::HasHero) == 0 && !heroIds.empty()) GalaxyTeam::Heroes().Set(0, heroIds.front());
+    if (GalaxyTeam::CountSlots(GalaxyTeam::HasHero) == 0 && !heroIds.empty())
+        GalaxyTeam::Heroes().Set(0, heroIds.front());
 }
 
 void PopUpQuestionLand::ShowTeam() const {
@@ -66,9 +67,12 @@ void PopUpQuestionLand::SetHeroSlotTeam(int slot) const {
 void PopUpQuestionLand::ShowSlotHint(int slot) const {
     // Every second lord opens a slot.
     const Json systems = ConfigManager::CONFIG_GALAXY;
-    const bool isNext = slot >= 1 && GalaxyTeam::Slot(slot - 1) != ConfigManager::kLockedSlot && slot <= (systems.Count() + 1) / 2;
+    const bool isNext =
+        slot >= 1 && GalaxyTeam::Slot(slot - 1) != ConfigManager::kLockedSlot && slot <= (systems.Count() + 1) / 2;
     Text& hint = *At(heroMyTeam, slot)->unlock;
-    hint.SetText(isNext ? Format("击败\n{}'s boss", ToUpperFirstLetter(ToLower(systems[2 * (slot - 1)]["type"].ToString()))) : "秘密");
+    hint.SetText(
+        isNext ? Format("击败\n{}'s boss", ToUpperFirstLetter(ToLower(systems[2 * (slot - 1)]["type"].ToString())))
+               : "秘密");
     hint.color = isNext ? kHintColor : kSecretColor;
 }
 
@@ -117,7 +121,8 @@ void PopUpQuestionLand::ClickToCardHero(int idCard) {
 void PopUpQuestionLand::ApplyChangeHero() {
     if (idCardSelected != kNoCard && idSlotSelected != kNoSlot) {
         const int card = std::exchange(idCardSelected, kNoCard);
-        GalaxyTeam::Heroes().Set(idSlotSelected, card == kEmptyingCard ? ConfigManager::kEmptySlot : At(listAllHero, card)->idHero);
+        GalaxyTeam::Heroes().Set(idSlotSelected,
+                                 card == kEmptyingCard ? ConfigManager::kEmptySlot : At(listAllHero, card)->idHero);
         TutorialManagerGUI::OnFinishAction(TutorialActionGUI::EquipSecondHeroSlot);
     }
     ShowTeam();

@@ -4,10 +4,10 @@
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "galaxy/systems/FormChapter.h"
-#include "galaxy/planets/FormPlanet.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
+#include "galaxy/planets/FormPlanet.h"
+#include "galaxy/systems/FormChapter.h"
 #include "galaxy/versus/FormVersus2.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
@@ -30,7 +30,8 @@ void LandOnFirstPlanet(const Json& save) {
 }
 
 void OpenFirstSystem() {
-    FormChapter::idChapterSelect = 0; FormBase2::ChangeForm(FormPlanet::instance());
+    FormChapter::idChapterSelect = 0;
+    FormBase2::ChangeForm(FormPlanet::instance());
 }
 
 }  // namespace

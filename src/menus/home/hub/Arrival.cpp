@@ -3,11 +3,11 @@
 #include "data/BvRemoteConfig.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "galaxy/FormLanding.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "galaxy/FormLanding.h"
 #include "galaxy/versus/FormVersus2.h"
 #include "host/Host.h"
 #include "match/GameManager.h"
@@ -42,7 +42,8 @@ bool ReturnToPlanet() {
     const std::string planetId = ConfigManager::DATA_GAMESAVE["currentPlanet"].ToString();
     const int system = ConfigManager::GetStarIndexById(systemId);
     const int planet = system < 0 ? -1 : ConfigManager::GetPlanetIndexById(systemId, planetId);
-    FormLanding::sttChapter = system; FormLanding::sttPlanet = planet;
+    FormLanding::sttChapter = system;
+    FormLanding::sttPlanet = planet;
     if (planet < 0) return false;
     FormBase2::ChangeForm(FormLanding::instance());
     return true;
