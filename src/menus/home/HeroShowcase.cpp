@@ -25,7 +25,7 @@ void HeroShowcase::Describe(Fields& fields) { REQUIRED_FIELDS(stand, heroName, c
 
 void HeroShowcase::OnActivate() {
     const std::string heroId = FeaturedHeroId();
-    if (Template::Exists(Hero2DAnim::HERO_PATH + heroId)) stand->Show(heroId, false);
+    stand->Show(heroId, false);
 
     const int classIndex = ConfigManager::GetHeroClassIndex(heroId);
     heroName->SetText(ConfigManager::GetHeroName(heroId));
