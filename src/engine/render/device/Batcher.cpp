@@ -5,19 +5,12 @@
 namespace {
 
 constexpr size_t kBatchesSearched = 32;
-/// In square pixels: below this, a draw call saved is worth more than the cheapest way to draw the shape.
-constexpr float kSmallArea = 200 * 200;
-/// In square pixels: on a speck this small, nobody sees which filter was used.
-constexpr float kSpeckArea = 12 * 12;
+/// In square pixels: below this, a draw call saved is worth more than the cheaper filter.
+constexpr float kModestArea = 500 * 500;
 
-/// A small shape can also go with a batch that does more than it needs: styling, or filtering for shrunk art.
+/// A shape that needs no mipmaps can still go with a batch that uses them.
 bool Serves(const Batcher::Kind& batch, Batcher::Kind shape, const Box& bounds) {
-    const float area = bounds.Size().x * bounds.Size().y;
-    if (area < kSpeckArea) shape.shrunk = batch.shrunk;
-    if (area < kSmallArea) {
-        shape.styled |= batch.styled;
-        shape.shrunk |= batch.shrunk;
-    }
+    if (bounds.Size().x * bounds.Size().y < kModestArea) shape.shrunk |= batch.shrunk;
     return batch == shape;
 }
 
