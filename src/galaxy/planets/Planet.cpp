@@ -10,8 +10,8 @@ REGISTER_BEHAVIOUR(Planet);
 
 void Planet::Describe(Fields& fields) {
     REQUIRED_FIELDS(icon, imgCompleted, imgLock, txtNamePlanet);
-    OPTIONAL_FIELDS(id, imgBase, imgStatus, imgBoss, imgLineConnect, txtDefeatEnemy, txtPower, txtWeakenBoss);
-    OPTIONAL_FIELDS(activeObj, lastObj, imageCirclePath, beam);
+    OPTIONAL_FIELDS(id, imgStatus, imgBoss, imgLineConnect, txtDefeatEnemy, txtPower, txtWeakenBoss);
+    OPTIONAL_FIELDS(activeObj, lastObj, beam);
     ACTIONS(SelectPlanet);
 }
 

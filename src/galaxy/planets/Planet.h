@@ -14,11 +14,10 @@ public:
 
     /// Its index in its system.
     int id = 0;
-    Ref<Image> icon, imgBase, imgStatus, imgBoss, imgCompleted, imgLock, imgLineConnect;
+    Ref<Image> icon, imgStatus, imgBoss, imgCompleted, imgLock, imgLineConnect;
     Ref<Text> txtNamePlanet, txtDefeatEnemy, txtPower, txtWeakenBoss;
     /// Marks: selected, conquered.
     Ref<SceneObject> activeObj, lastObj;
-    Ref<SceneObject> imageCirclePath;
     /// The energy that it feeds its lord until it is conquered.
     Ref<Particles> beam;
 };
