@@ -37,7 +37,8 @@ void FormGalaxys::Describe(Fields& fields) {
     FormBase2::Describe(fields);
     REQUIRED_FIELDS(starObj, planetObj, button, effectSelectedStar, effectSelectedPlanet, effectLandingStar);
     REQUIRED_FIELDS(goldText, diamondText, nameStar, inforStar, namePlanet, infoPlanet, goldRewardPlanetText);
-    REQUIRED_FIELDS(starCompletedText, planetCompletedText, starCompletedImage, planetCompletedImage, emblemRewardImage);
+    REQUIRED_FIELDS(starCompletedText, planetCompletedText, starCompletedImage, planetCompletedImage,
+                    emblemRewardImage);
     ACTIONS(ClickToStar, ClickToPlanet, buttonNext, buttonAuto);
 }
 
@@ -139,7 +140,8 @@ void FormGalaxys::SelectPlanet(int idPlanet) {
     namePlanet->SetText(Format("{} {}", selected.IsLord() ? "星系领主" : selected.PlanetId(), PlanetStatus()));
     const Ref<PlanetMap> map = PlanetMap::LoadTemplate(selected.MapId());
     const int enemies = CountIf(map->nodes(), [](const Ref<GalaxyEnemyNode>& node) { return !node->heroId.empty(); });
-    infoPlanet->SetText(Format("击败: {}/{}\nBoss: {}", selected.Defeated(), enemies, ConfigManager::GetHeroName(map->GetBoss()->heroId)));
+    infoPlanet->SetText(Format("击败: {}/{}\nBoss: {}", selected.Defeated(), enemies,
+                               ConfigManager::GetHeroName(map->GetBoss()->heroId)));
     goldRewardPlanetText->SetText("+" + selected.Config()["dailyGold"].ToString());
     const std::string emblem = selected.Config().Get("dropType", "").ToString();
     emblemRewardImage->SetActive(!emblem.empty());
@@ -157,7 +159,8 @@ std::string FormGalaxys::PlanetStatus() const {
 
 void FormGalaxys::buttonNext() {
     if (!IsOnPlanetView()) return OpenTabStar();
-    if (!selected.IsExplored()) return PopUpWarning::instance()->Show("未探索", "这颗行星还没有被探索过。\n请等待下次更新。");
+    if (!selected.IsExplored())
+        return PopUpWarning::instance()->Show("未探索", "这颗行星还没有被探索过。\n请等待下次更新。");
     FormChapter::idChapterSelect = selected.system;
     FormPlanet::idPlanetSelect = selected.planet;
     PopUpQuestionLand::instance()->Open();

@@ -15,7 +15,8 @@ void Star::ShowStar(int system) {
     const Json planets = saved["planets"];
     if (planets[0]["bossKills"].ToInt() >= 1) planets[0].Set("isConquered", true);
     planetAmount = planets.Count();
-    planetCompletedAmount = CountIf(planets.Values(), [](const Json& planet) { return planet["isConquered"].ToBool(); });
+    planetCompletedAmount =
+        CountIf(planets.Values(), [](const Json& planet) { return planet["isConquered"].ToBool(); });
     isOpen = saved["isUnlocked"].ToBool();
     isCompleted = planetCompletedAmount == planetAmount && saved["finalBossKilled"].ToBool();
 
