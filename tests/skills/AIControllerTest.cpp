@@ -41,6 +41,7 @@ TEST_F(ComputerFighter, ItsLevelComesFromTheCallTheMatchOrItsPower) {
                           {-1, -1, true, false, false, 3},
                           {-1, 0, false, false, false, 0},
                           {-1, -1, false, false, true, 3},
+                          {-1, 1, false, false, true, 1},
                           {1, -1, false, false, true, 1}}) {
         GameManager::aiLevel = c.ofMatch;
         GameManager::gameType = c.isLord ? GameType::Galaxy : GameType::Versus;

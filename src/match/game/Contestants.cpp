@@ -40,8 +40,10 @@ void ChooseWatchedHeroes() {
         const std::string second = ConfigManager::GetRandomHeroId({first});
         stats0 = maxed(first, second);
         stats1 = maxed(second, first);
+        Log::Info("FIRST GAME: random both");
         return;
     }
+    Log::Info(Format("SPAWN INTRO: team {} lost {}", GameManager::lastGameLoserTeam, GameManager::lastGameLoserId));
     const std::string newcomer = ConfigManager::GetRandomHeroId({GameManager::lastGameLoserId});
     if (GameManager::lastGameLoserTeam == 0) {
         stats0 = maxed(newcomer, stats1->heroId);

@@ -39,6 +39,8 @@ void MeasureMaxCharDistance() {
     camera.size = size;
 }
 
+void LogPlayerPosition(Vec3 at) { Log::Info(Format("char0 position ({}, {}, {})", at.x, at.y, at.z)); }
+
 void ReportScreen() {
     const bool isTeamArena = FirebaseMP::selectedRankType == ArenaRankType::team;
     switch (GameManager::gameType) {
@@ -101,7 +103,9 @@ Routine GameManager::_StartGame() {
     lastGameLoserId.clear();
     lastGameLoserTeam = -1;
 
+    LogPlayerPosition(char0->Position());
     co_await Wait::Seconds(kLoadingPollSeconds);
+    LogPlayerPosition(char0->Position());
     SceneLoadingBar::Show(false);
     while (SceneLoadingBar::isShown) co_await Wait::Seconds(kLoadingPollSeconds);
     BeginRound();
@@ -133,6 +137,7 @@ void GameManager::ChooseMap() {
     if (IsWatchMode()) {
         mapId = At(ConfigManager::baseMapIds, currentIntroMapIndex);
         currentIntroMapIndex = (currentIntroMapIndex + 1) % Count(ConfigManager::baseMapIds);
+        Log::Info(Format("currentIntroMapIndex {}", currentIntroMapIndex));
         UnloadMap();
     }
     if (IsDebugUser() && !debugMapId.empty()) {

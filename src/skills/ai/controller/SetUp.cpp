@@ -15,12 +15,10 @@ namespace {
 /// The level that the match asks for, or else one that suits the fighter's power.
 int LevelOfMatch(const BaseCharacter& fighter) {
     constexpr int kLevelsAtMaxPower = 10, kTop = AIController::kTopLevel;
-    int level = GameManager::aiLevel;
-    if (level < 0) {
-        const int most = ConfigManager::maxAIPowerRating;
-        const int byPower = most == 0 ? 0 : fighter.heroStats->powerRating * kLevelsAtMaxPower / most;
-        level = Clamp(GameManager::aiLevelAdd + byPower, 0, kTop);
-    }
+    if (GameManager::aiLevel >= 0) return GameManager::aiLevel;
+    const int most = ConfigManager::maxAIPowerRating;
+    const int byPower = most == 0 ? 0 : fighter.heroStats->powerRating * kLevelsAtMaxPower / most;
+    const int level = Clamp(GameManager::aiLevelAdd + byPower, 0, kTop);
     const bool isFullLord =
         GameManager::gameType == GameType::Galaxy && GameManager::isSystemBoss && !GameManager::systemBossWeakened;
     return isFullLord ? std::min(level + 1, kTop) : level;
