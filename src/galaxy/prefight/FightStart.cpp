@@ -39,9 +39,8 @@ void DescribeOpponent(const GalaxyEnemyNode& node) {
     GameManager::canUseSkill3 = node.canUseSkill3;
     GameManager::isScannedNode = node.isScanned;
     GameManager::isPlanetBoss = node.isBoss;
-    GameManager::fixedRewards.reset();
-    if (!node.fixedRewards.empty())
-        GameManager::fixedRewards.emplace(node.fixedRewards.begin(), node.fixedRewards.end());
+    const std::vector<std::pair<std::string, int>> rewards(node.fixedRewards.begin(), node.fixedRewards.end());
+    GameManager::fixedRewards = rewards.empty() ? std::nullopt : std::optional(rewards);
 }
 }  // namespace
 
