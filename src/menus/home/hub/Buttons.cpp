@@ -10,6 +10,7 @@
 #include "progression/cubes/FormCube.h"
 #include "progression/inventory/PopUpInventory.h"
 #include "progression/quests/PopUpAchievements.h"
+#include "progression/roster/FormHero.h"
 #include "store/PopUpDailyRewards.h"
 #include "store/PopUpGiftCode.h"
 #include "store/PopUpStarterPack.h"
@@ -29,7 +30,7 @@ void FromMainMenu::OpenFormCube() {
 
 void FromMainMenu::OpenFormHero() {
     AndroidBridge::ShowAd();
-    // TODO(FormHero): ChangeForm(FormHero::instance());
+    ChangeForm(FormHero::instance());
 }
 
 void FromMainMenu::OpenPopUpQuest() {
