@@ -11,6 +11,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 #include "menus/lists/ListBase.h"
+#include "data/helpers/SceneHelpers.h"
 #include "menus/popups/PopUpCongratulation.h"
 
 REGISTER_BEHAVIOUR(PopUpCongratulationArenaEnd);
@@ -64,9 +65,7 @@ void PopUpCongratulationArenaEnd::ShowRewards(const Json& data) const {
     listRewards->RenderList(data);
     if (listRewards->items.empty()) return;
     const Ref<SceneObject> row = listRewards->Object();
-    Vec3 position = row->LocalPosition();
-    position.x = (itemWidth - hlg->spacing * static_cast<float>(data.Count())) / 2 * row->LocalScale().x;
-    row->SetLocalPosition(position);
+    SetLocalX(row, (itemWidth - hlg->spacing * static_cast<float>(data.Count())) / 2 * row->LocalScale().x);
 }
 
 void PopUpCongratulationArenaEnd::PlayAnimShowList() const { PopUpCongratulation::StaggerRows(*listRewards); }

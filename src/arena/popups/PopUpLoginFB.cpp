@@ -12,6 +12,7 @@
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpLoading.h"
+#include "arena/screens/FormFightArena.h"
 #include "menus/popups/PopUpWarning.h"
 #include "progression/profile/PopUpUserInfo.h"
 
@@ -23,8 +24,7 @@ constexpr int kNameTab = 1;
 constexpr int kShortestName = 3, kLongestName = 18;
 
 void OpenPendingScreen(bool mayRename) {
-    // TODO(FormFightArena): if (FormFight::instance()->IsActive()) return
-    // FormBase2::ChangeForm(FormFightArena::instance());
+    if (FormFight::instance()->IsActive()) return FormBase2::ChangeForm(FormFightArena::instance());
     const Ref<PopUpUserInfo> profile = PopUpUserInfo::instance();
     profile->textUserName->SetText(ConfigManager::DATA_GAMESAVE["nameAccount"].ToString());
     if (profile->IsActive()) {

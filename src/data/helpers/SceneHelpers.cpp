@@ -90,3 +90,9 @@ void PlayFromStart(const Ref<Tween>& tween, bool resetAfter) {
     tween->PlayForward();
     if (resetAfter) tween->ResetToBeginning();
 }
+
+void SetLocalX(const Ref<SceneObject>& object, float x) {
+    Vec3 position = object->LocalPosition();
+    position.x = x;
+    object->SetLocalPosition(position);
+}

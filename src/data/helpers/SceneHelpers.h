@@ -41,3 +41,5 @@ void EaseIn(Curve& curve);
 void EaseOut(Curve& curve);
 /// Rewinds and plays forward; `resetAfter` swaps the two.
 void PlayFromStart(const Ref<Tween>& tween, bool resetAfter = false);
+
+void SetLocalX(const Ref<SceneObject>& object, float x);

@@ -66,8 +66,8 @@ void GameManager::StartNextPracticeRound() {
     StartGame();
 }
 
-void GameManager::ReportArenaResult([[maybe_unused]] int result) const {
-    // TODO(FirebaseMP::EndGame): FirebaseMP::EndGame(result, enPR, myPR);
+void GameManager::ReportArenaResult(int result) const {
+    FirebaseMP::EndGame(result, enPR, myPR);
 }
 
 void GameManager::SaveStamina() const {

@@ -11,6 +11,9 @@
 #include "galaxy/versus/FormVersus2.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
+#include "arena/FirebaseMP.h"
+#include "arena/screens/FormFightArena.h"
+#include "arena/popups/PopUpLoginFB.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(FormFight);
@@ -87,6 +90,6 @@ void FormFight::OpenFormArena2() const {
         return PopUpWarning::instance()->Show("锁", "降落在地球上 \"火人 I\" 去解锁");
     if (!ConfigManager::hasInternet()) return;
     AnalyticManager::Instance().ReportEvent("PLAY_ARENA");
-    // TODO(FormFightArena): if (FirebaseMP::myUser) return ChangeForm(FormFightArena::instance());
-    // TODO(PopUpLoginFB): PopUpLoginFB::instance()->Open();
+    if (FirebaseMP::myUser) return ChangeForm(FormFightArena::instance());
+    PopUpLoginFB::instance()->Open();
 }

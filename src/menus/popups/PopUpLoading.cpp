@@ -23,7 +23,7 @@ void PopUpLoading::Describe(Fields& fields) {
 
 void PopUpLoading::OnActivate() {
     GUIManager2::instance->SetInputBlock(true);
-    Run(Rotate());
+    Run(Rotate(imageLoading));
     After(kTimeOutSeconds, [this] { TimeOut(); });
 }
 
@@ -32,9 +32,9 @@ void PopUpLoading::OnDeactivate() {
     if (const auto board = PopUpLeaderBoard::instance(); board && board->IsActive()) board->LoadFalse();
 }
 
-Routine PopUpLoading::Rotate() {
+Routine PopUpLoading::Rotate(Ref<SceneObject> spinner) {
     for (float degrees = 0;; degrees += kTurnDegrees) {
-        imageLoading->SetLocalEuler({0, 0, degrees});
+        spinner->SetLocalEuler({0, 0, degrees});
         co_await Wait::Seconds(kTurnSeconds);
     }
 }

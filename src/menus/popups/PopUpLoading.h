@@ -13,9 +13,10 @@ public:
     void Describe(Fields& fields) override;
     void OnActivate() override;
     void OnDeactivate() override;
+    /// Turns a spinner for ever, in clockwise quarter steps.
+    static Routine Rotate(Ref<SceneObject> spinner);
 
 private:
-    Routine Rotate();
     void TimeOut();
 
     Ref<SceneObject> imageLoading;

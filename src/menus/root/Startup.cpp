@@ -11,6 +11,7 @@
 #include "menus/SceneLoadingBar.h"
 #include "menus/TopBar.h"
 #include "menus/home/FromMainMenu.h"
+#include "arena/screens/FormArena.h"
 #include "store/crossads/CrossAdsManager.h"
 
 REGISTER_BEHAVIOUR(GUIManager2);
@@ -59,8 +60,10 @@ void GUIManager2::OnCreate() {
 
 void GUIManager2::OnStart() {
     if (instance != this) return;
-    // TODO(FormArena): bind FirebaseMP::OnUpdate, OnLogKicked, OnFinishArena, OnClientFinishArena to
-    // FormArena::instance().
+    FirebaseMP::OnUpdate = [] { FormArena::instance()->OnUpdate(); };
+    FirebaseMP::OnFinishArena = [](int reward, int oldRank, bool isExpired) { FormArena::instance()->OnFinishArena(reward, oldRank, isExpired); };
+    FirebaseMP::OnClientFinishArena = FormArena::OnClientFinishArena;
+    FirebaseMP::OnLogKicked = FormArena::OnLogKicked;
     CrossAdsManager::Instance()->HideFloatAds();
 }
 

@@ -18,6 +18,7 @@
 #include "menus/popups/PopUpYesNo.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "progression/cubes/FormCube.h"
+#include "arena/screens/FormFightArena.h"
 #include "store/PopUpStarterPack.h"
 
 REGISTER_BEHAVIOUR(FromMainMenu);
@@ -142,8 +143,8 @@ bool FromMainMenu::ReturnToLastPlayingMode(GameType forcedType) {
         return true;
     }
     if (!isWanted(GameType::Arena)) return false;
-    // TODO(FormFightArena): ChangeForm(FormFightArena::instance()), then its
-    // OpenFormArena(FirebaseMP::selectedRankType).
+    ChangeForm(FormFightArena::instance());
+    FormFightArena::OpenFormArena(static_cast<int>(FirebaseMP::selectedRankType));
     return true;
 }
 
