@@ -1,12 +1,12 @@
 #include "arena/cards/ArenaMemberZone.h"
 
 #include "arena/ArenaMember.h"
-#include "engine/Engine.h"
 #include "arena/FirebaseMP.h"
+#include "arena/User.h"
+#include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "arena/User.h"
 
 REGISTER_BEHAVIOUR(ArenaMemberZone);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "arena/cards/ListArenaMembers.h"
 
 class ScrollView;

@@ -1,11 +1,11 @@
 #include "arena/cards/ArenaMemberZoneGroup.h"
 
 #include "arena/cards/ArenaMemberZone.h"
+#include "arena/cards/ListItem_ArenaMember.h"
+#include "data/helpers/SceneHelpers.h"
 #include "engine/Engine.h"
 #include "engine/ui/Layout.h"
-#include "arena/cards/ListItem_ArenaMember.h"
 #include "engine/ui/PointerEvents.h"
-#include "data/helpers/SceneHelpers.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -28,17 +28,20 @@ void ArenaMemberZoneGroup::OnCreate() {
     for (int i = 0; i < zoneCount; ++i) zones.push_back(prefabZoneList->Copy(zoneContainer)->Get<ArenaMemberZone>());
 }
 
-void ArenaMemberZoneGroup::RenderLists(const FirebaseMP::Zones& listsData, const std::function<void(const std::string&)>& OnUseItem) {
+void ArenaMemberZoneGroup::RenderLists(const FirebaseMP::Zones& listsData,
+                                       const std::function<void(const std::string&)>& OnUseItem) {
     const std::array<int, 3> limits = FirebaseMP::GetZoneLimits(FirebaseMP::selectedRankType);
     entryCount = 0;
     for (int i = 0; i < Count(listsData); ++i) {
         ArenaMemberZone& zone = *At(zones, i);
         const int members = Count(At(listsData, i));
         zone.RenderListArena(At(listsData, i));
-        zone.txtTitle->SetText(members == 0 ? At(zoneNames, i) : Format("{}   ({}/{})", At(zoneNames, i), members, At(limits, i)));
+        zone.txtTitle->SetText(members == 0 ? At(zoneNames, i)
+                                            : Format("{}   ({}/{})", At(zoneNames, i), members, At(limits, i)));
         for (const Ref<ListItem_ArenaMember>& row : zone.arenaListItems) {
             row->txtIndex->SetText(ToText(++entryCount));
-            AttachEventTrigger(row->Object(), &PointerEvents::onClick, this, [OnUseItem, userId = row->mem->userId] { OnUseItem(userId); });
+            AttachEventTrigger(row->Object(), &PointerEvents::onClick, this,
+                               [OnUseItem, userId = row->mem->userId] { OnUseItem(userId); });
         }
     }
     srDummy->Content()->SetHeight(ArenaMemberZone::entryHeight * static_cast<float>(entryCount));
@@ -78,13 +81,16 @@ void ArenaMemberZoneGroup::RefreshScroll() {
         rowsSoFar += rows;
         if (rows == 0 || RoundToInt(row) >= rowsSoFar) continue;
         if (i != openZone) return SelectZone(i);
-        return At(zones, i)->scrollRect->SetNormalizedOn(kAxisY, (static_cast<float>(rowsSoFar) - row) / static_cast<float>(rows));
+        return At(zones, i)->scrollRect->SetNormalizedOn(
+            kAxisY, (static_cast<float>(rowsSoFar) - row) / static_cast<float>(rows));
     }
     At(zones, openZone)->scrollRect->SetNormalizedOn(kAxisY, 0);
 }
 
-void ArenaMemberZoneGroup::SnapTo(const Ref<UiRect>& target, const Ref<UiRect>& contentPanel, const Ref<ScrollView>& scrollRect) {
+void ArenaMemberZoneGroup::SnapTo(const Ref<UiRect>& target, const Ref<UiRect>& contentPanel,
+                                  const Ref<ScrollView>& scrollRect) {
     Layout::Now();
     const SceneObject& scroller = *scrollRect->Object();
-    contentPanel->SetAnchoredPosition(Vec2(scroller.ToLocal(contentPanel->Position()) - scroller.ToLocal(target->Position())));
+    contentPanel->SetAnchoredPosition(
+        Vec2(scroller.ToLocal(contentPanel->Position()) - scroller.ToLocal(target->Position())));
 }

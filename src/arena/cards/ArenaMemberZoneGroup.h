@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
 #include "arena/FirebaseMP.h"
+#include "engine/scene/Behaviour.h"
 
 class ArenaMemberZone;
 class ScrollView;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "menus/lists/ListBase.h"
 #include "arena/OnlineClient.h"
+#include "menus/lists/ListBase.h"
 
 class ListItem_ArenaMember;
 

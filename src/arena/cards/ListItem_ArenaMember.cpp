@@ -1,10 +1,10 @@
 #include "arena/cards/ListItem_ArenaMember.h"
 
-#include "engine/Engine.h"
 #include "arena/FirebaseMP.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "menus/lists/ListBase.h"
 #include "engine/ui/Text.h"
+#include "menus/lists/ListBase.h"
 
 REGISTER_BEHAVIOUR(ListItem_ArenaMember);
 

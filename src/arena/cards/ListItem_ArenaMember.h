@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "menus/lists/ListItem.h"
 #include "arena/ArenaMember.h"
+#include "menus/lists/ListItem.h"
 
 class Image;
 class ListBase;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "menus/lists/ListItem.h"
 
 class ListBase;

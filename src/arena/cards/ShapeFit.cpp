@@ -1,7 +1,7 @@
 #include "arena/cards/ShapeFit.h"
 
-#include "engine/Engine.h"
 #include "data/helpers/SceneHelpers.h"
+#include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
 
 REGISTER_BEHAVIOUR(ShapeFit);

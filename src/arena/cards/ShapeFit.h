@@ -4,7 +4,6 @@
 
 #include "engine/scene/Behaviour.h"
 
-
 /// Sets its object's x or width by the screen's shape whenever it is shown. Each rule is [slope, base].
 class ShapeFit : public Behaviour {
 public:

@@ -1,14 +1,16 @@
 #include "arena/cards/TableArena.h"
 
 #include "arena/cards/CardUser.h"
-#include "engine/Engine.h"
 #include "arena/screens/FormArena.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 REGISTER_BEHAVIOUR(TableArena);
 
-void TableArena::Describe(Fields& fields) { REQUIRED_FIELDS(amountUser, txtGold, txtDiamond, txtRep, iconRep, frameTableObj); }
+void TableArena::Describe(Fields& fields) {
+    REQUIRED_FIELDS(amountUser, txtGold, txtDiamond, txtRep, iconRep, frameTableObj);
+}
 
 void TableArena::RenderList(const ArenaMembers& listData, int indexStart) const {
     amountUser->SetText(maxUser < 0 ? ToText(Count(listData)) : Format("{}/{}", Count(listData), maxUser));

@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "engine/scene/Behaviour.h"
 #include "arena/OnlineClient.h"
+#include "engine/scene/Behaviour.h"
 
 class Image;
 class Text;

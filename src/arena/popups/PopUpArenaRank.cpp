@@ -2,15 +2,15 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaStats.h"
-#include "menus/cards/CardRank.h"
-#include "data/ConfigManager.h"
-#include "engine/Engine.h"
-#include "menus/FactoryObject.h"
 #include "arena/FirebaseMP.h"
-#include "engine/ui/Image.h"
+#include "data/ConfigManager.h"
 #include "data/helpers/SceneHelpers.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/FactoryObject.h"
 #include "menus/TopBar.h"
+#include "menus/cards/CardRank.h"
 
 REGISTER_BEHAVIOUR(PopUpArenaRank);
 
@@ -59,8 +59,10 @@ Routine PopUpArenaRank::CountdownTime() {
         if (FirebaseMP::myArena) {
             const TimeSpan left = FirebaseMP::myArena->endTime - FirebaseMP::GetServerTime();
             if (left.TotalSeconds() <= 1 && isOpened) TopBar::instance()->BackForm();
-            textEndSeason->SetText(Format("{}<color=#a5a5a5>d</color> {}<color=#a5a5a5>h</color> {}<color=#a5a5a5>m</color> "
-                "{}<color=#a5a5a5>s</color>", left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
+            textEndSeason->SetText(
+                Format("{}<color=#a5a5a5>d</color> {}<color=#a5a5a5>h</color> {}<color=#a5a5a5>m</color> "
+                       "{}<color=#a5a5a5>s</color>",
+                       left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
         }
         co_await Wait::Seconds(1);
     }

@@ -2,6 +2,7 @@
 
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
+#include "data/helpers/SceneHelpers.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
@@ -11,7 +12,6 @@
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 #include "menus/lists/ListBase.h"
-#include "data/helpers/SceneHelpers.h"
 #include "menus/popups/PopUpCongratulation.h"
 
 REGISTER_BEHAVIOUR(PopUpCongratulationArenaEnd);

@@ -1,11 +1,11 @@
 #include "arena/popups/PopUpFindMatch.h"
 
-#include "engine/Engine.h"
 #include "arena/FirebaseMP.h"
 #include "arena/screens/FormVSArena.h"
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
 #include "menus/GUIManager2.h"
 #include "menus/popups/PopUpLoading.h"
-#include "engine/animation/Tween.h"
 
 REGISTER_BEHAVIOUR(PopUpFindMatch);
 

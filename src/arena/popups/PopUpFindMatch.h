@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "menus/PopUpBase2.h"
 
 class Tween;

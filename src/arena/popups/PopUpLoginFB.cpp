@@ -2,6 +2,7 @@
 
 #include "arena/FirebaseMP.h"
 #include "arena/User.h"
+#include "arena/screens/FormFightArena.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/InputField.h"
@@ -12,7 +13,6 @@
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpLoading.h"
-#include "arena/screens/FormFightArena.h"
 #include "menus/popups/PopUpWarning.h"
 #include "progression/profile/PopUpUserInfo.h"
 

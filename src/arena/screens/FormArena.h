@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/FormBase2.h"
 #include "arena/FirebaseMP.h"
+#include "menus/FormBase2.h"
 
 class Button;
 class CardHero;
@@ -171,7 +171,8 @@ private:
     Ref<Button> buttonArenaRank;
     std::vector<Ref<CardHero>> myTeam;
     Ref<CardHero> cardHeroRevive;
-    Ref<SceneObject> teamObj, buttonChangeHero, buttonEditTeamSolo, popUpEditTeam, popUp_cardSolo, popUp_cardTeam, popUp_Revive;
+    Ref<SceneObject> teamObj, buttonChangeHero, buttonEditTeamSolo, popUpEditTeam, popUp_cardSolo, popUp_cardTeam,
+        popUp_Revive;
     Ref<Particles> effectRevivedSolo, effectRevivedTeam;
     Ref<FactoryObject> listUser2, listHero, factoryLog;
     Ref<ScrollView> tableUser, scrollLog;

@@ -1,17 +1,17 @@
 #include "arena/screens/FormFightArena.h"
 
-#include "data/AnalyticManager.h"
-#include "menus/cards/CardRank.h"
-#include "engine/Engine.h"
 #include "arena/FirebaseMP.h"
-#include "arena/screens/FormArena.h"
-#include "menus/GUIManager2.h"
-#include "menus/popups/PopUpLoading.h"
-#include "data/helpers/SceneHelpers.h"
-#include "arena/cards/ShapeFit.h"
-#include "menus/tutorial/TutorialManagerGUI.h"
-#include "engine/animation/Tween.h"
 #include "arena/User.h"
+#include "arena/cards/ShapeFit.h"
+#include "arena/screens/FormArena.h"
+#include "data/AnalyticManager.h"
+#include "data/helpers/SceneHelpers.h"
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "menus/GUIManager2.h"
+#include "menus/cards/CardRank.h"
+#include "menus/popups/PopUpLoading.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(FormFightArena);
 

@@ -1,16 +1,16 @@
 #include "arena/screens/FormVSArena.h"
 
-#include "menus/cards/CardHero.h"
-#include "data/ConfigManager.h"
-#include "engine/Engine.h"
 #include "arena/FirebaseMP.h"
-#include "menus/GUIManager2.h"
+#include "data/ConfigManager.h"
 #include "data/HeroStats.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenPosition.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/GUIManager2.h"
+#include "menus/cards/CardHero.h"
 
 REGISTER_BEHAVIOUR(FormVSArena);
 
@@ -70,5 +70,6 @@ void FormVSArena::OnActivate() {
 Routine FormVSArena::Fight() {
     co_await Wait::Seconds(kSplashSeconds);
     GUIManager2::instance->StartGame(GameType::Arena, Random::Game().Pick(ConfigManager::bossMapIds),
-                                     FirebaseMP::selectedRankType == ArenaRankType::team, FirebaseMP::GetHeroStats(0), FirebaseMP::GetHeroStats(1));
+                                     FirebaseMP::selectedRankType == ArenaRankType::team, FirebaseMP::GetHeroStats(0),
+                                     FirebaseMP::GetHeroStats(1));
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "menus/FormBase2.h"
 #include "arena/User.h"
+#include "menus/FormBase2.h"
 
 class CardHero;
 class Tween;

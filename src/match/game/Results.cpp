@@ -66,9 +66,7 @@ void GameManager::StartNextPracticeRound() {
     StartGame();
 }
 
-void GameManager::ReportArenaResult(int result) const {
-    FirebaseMP::EndGame(result, enPR, myPR);
-}
+void GameManager::ReportArenaResult(int result) const { FirebaseMP::EndGame(result, enPR, myPR); }
 
 void GameManager::SaveStamina() const {
     if (gameType != GameType::Galaxy) return;

@@ -1,5 +1,8 @@
 #include "menus/home/FormFight.h"
 
+#include "arena/FirebaseMP.h"
+#include "arena/popups/PopUpLoginFB.h"
+#include "arena/screens/FormFightArena.h"
 #include "data/AnalyticManager.h"
 #include "data/AndroidBridge.h"
 #include "data/ConfigManager.h"
@@ -11,9 +14,6 @@
 #include "galaxy/versus/FormVersus2.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
-#include "arena/FirebaseMP.h"
-#include "arena/screens/FormFightArena.h"
-#include "arena/popups/PopUpLoginFB.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(FormFight);

@@ -1,4 +1,5 @@
 #include "arena/FirebaseMP.h"
+#include "arena/screens/FormArena.h"
 #include "data/BufferManager.h"
 #include "data/ConfigManager.h"
 #include "data/ExtensionMethods.h"
@@ -11,7 +12,6 @@
 #include "menus/SceneLoadingBar.h"
 #include "menus/TopBar.h"
 #include "menus/home/FromMainMenu.h"
-#include "arena/screens/FormArena.h"
 #include "store/crossads/CrossAdsManager.h"
 
 REGISTER_BEHAVIOUR(GUIManager2);
@@ -61,7 +61,9 @@ void GUIManager2::OnCreate() {
 void GUIManager2::OnStart() {
     if (instance != this) return;
     FirebaseMP::OnUpdate = [] { FormArena::instance()->OnUpdate(); };
-    FirebaseMP::OnFinishArena = [](int reward, int oldRank, bool isExpired) { FormArena::instance()->OnFinishArena(reward, oldRank, isExpired); };
+    FirebaseMP::OnFinishArena = [](int reward, int oldRank, bool isExpired) {
+        FormArena::instance()->OnFinishArena(reward, oldRank, isExpired);
+    };
     FirebaseMP::OnClientFinishArena = FormArena::OnClientFinishArena;
     FirebaseMP::OnLogKicked = FormArena::OnLogKicked;
     CrossAdsManager::Instance()->HideFloatAds();

@@ -1,29 +1,30 @@
-#include "data/AnalyticManager.h"
 #include "arena/Arena.h"
-#include "engine/ui/Button.h"
-#include "menus/cards/CardCube.h"
+#include "arena/User.h"
 #include "arena/cards/CardUser.h"
-#include "data/ConfigManager.h"
-#include "engine/Engine.h"
-#include "menus/FactoryObject.h"
+#include "arena/cards/ShapeFit.h"
 #include "arena/screens/FormArena.h"
-#include "engine/ui/Image.h"
+#include "data/AnalyticManager.h"
+#include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
+#include "engine/Engine.h"
+#include "engine/animation/TweenPosition.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "menus/FactoryObject.h"
+#include "menus/cards/CardCube.h"
 #include "menus/popups/PopUpLoading.h"
 #include "menus/popups/PopUpWarning.h"
-#include "engine/ui/ScrollView.h"
-#include "arena/cards/ShapeFit.h"
-#include "engine/ui/Text.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
-#include "engine/animation/TweenPosition.h"
-#include "arena/User.h"
 
 namespace {
 
 /// A narrow screen slides the items aside to make room for the members.
 constexpr bool kIsNarrow = ShapeFit::kShape < 1;
 /// By `ArenaBuffTarget`.
-constexpr std::array kTargetTags{"<color=#FFD570> - 自我</color>", "<color=#FFD570> - 给别人</color>", "<color=#FFD570> - 目前位置</color>"};
+constexpr std::array kTargetTags{"<color=#FFD570> - 自我</color>", "<color=#FFD570> - 给别人</color>",
+                                 "<color=#FFD570> - 目前位置</color>"};
 
 std::optional<ArenaBuffTarget> TargetOf(const std::string& itemId) {
     return TryParseEnum<ArenaBuffTarget>(FirebaseMP::arenaItemConfig[itemId]["target"].ToString());
@@ -41,7 +42,8 @@ void FormArena::BuildItemCards() {
         card.idCard = i;
         card.idCube = items.GetKeyByIndex(i);
         const std::optional<ArenaBuffTarget> target = TargetOf(card.idCube);
-        card.nameCube->SetText(items[i]["name"].ToString() + (target ? At(kTargetTags, static_cast<int>(*target)) : ""));
+        card.nameCube->SetText(items[i]["name"].ToString() +
+                               (target ? At(kTargetTags, static_cast<int>(*target)) : ""));
         card.info->SetText(items[i]["desc"].ToString());
         card.imageCube->LoadSprite(IconOf(card.idCube));
         card.button->onClick.Clear();
@@ -123,17 +125,18 @@ void FormArena::OnUseItem(const Ref<CardUser>& cardUser) {
     const std::string target = cardUser ? cardUser->idAccount : FirebaseMP::myUser->userId;
     PopUpLoading::instance()->SetActive(true);
     ShowTargetTable(false);
-    FirebaseMP::myArena->AddBuffToMember(target, selectedItemId).Then(this, [this, target, idItem = selectedItemId](bool isUsed) {
-        if (isUsed) {
-            FirebaseMP::myArena->AddLog(idItem, FirebaseMP::myUser->userId, target, 0);
-            SpendItem(idItem);
-        } else {
-            PopUpWarning::instance()->Show("重复的项目", "你现在不能使用这个物品。");
-        }
-        RenderListItemBuff();
-        selectedItemId.clear();
-        PopUpLoading::instance()->SetActive(false);
-    });
+    FirebaseMP::myArena->AddBuffToMember(target, selectedItemId)
+        .Then(this, [this, target, idItem = selectedItemId](bool isUsed) {
+            if (isUsed) {
+                FirebaseMP::myArena->AddLog(idItem, FirebaseMP::myUser->userId, target, 0);
+                SpendItem(idItem);
+            } else {
+                PopUpWarning::instance()->Show("重复的项目", "你现在不能使用这个物品。");
+            }
+            RenderListItemBuff();
+            selectedItemId.clear();
+            PopUpLoading::instance()->SetActive(false);
+        });
 }
 
 void FormArena::RenderListItemBuff() const {

@@ -1,17 +1,18 @@
-#include "engine/ui/Button.h"
-#include "menus/cards/CardHero.h"
-#include "data/ConfigManager.h"
-#include "engine/Engine.h"
-#include "menus/FactoryObject.h"
 #include "arena/screens/FormArena.h"
-#include "menus/GUIManager2.h"
+#include "data/ConfigManager.h"
 #include "data/HeroStats.h"
-#include "engine/ui/Image.h"
 #include "data/helpers/JsonHelpers.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "menus/tutorial/TutorialManagerGUI.h"
 #include "engine/ui/UiRect.h"
+#include "menus/FactoryObject.h"
+#include "menus/GUIManager2.h"
+#include "menus/cards/CardHero.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
+#include "progression/cubes/FormCube.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ void FormArena::BuildRoster() {
 
 void FormArena::LoadLineUp() {
     const Json saved = ConfigManager::DATA_GAMESAVE["arena"];
-    std::vector<std::string> heroIds = IsTeam() ? ToArrayString(saved["heroes"]) : std::vector{saved["heroSolo"].ToString()};
+    std::vector<std::string> heroIds =
+        IsTeam() ? ToArrayString(saved["heroes"]) : std::vector{saved["heroSolo"].ToString()};
     const bool hasGap = Contains(heroIds, "");
     for (int slot = 0; slot < Count(heroIds); ++slot) {
         At(LineUpCards(), slot)->idCard = slot;
@@ -77,7 +79,8 @@ void FormArena::LoadLineUp() {
 void FormArena::StoreLineUp() const {
     std::vector<std::string> heroIds;
     for (const Ref<CardHero>& card : LineUpCards()) heroIds.push_back(card->idHero);
-    ConfigManager::DATA_GAMESAVE["arena"].Set(IsTeam() ? "heroes" : "heroSolo", IsTeam() ? ToJsonArray(heroIds) : Json(At(heroIds, 0)));
+    ConfigManager::DATA_GAMESAVE["arena"].Set(IsTeam() ? "heroes" : "heroSolo",
+                                              IsTeam() ? ToJsonArray(heroIds) : Json(At(heroIds, 0)));
     FirebaseMP::SetTeam(heroIds);
 }
 
@@ -150,5 +153,6 @@ void FormArena::ApplyChangeHero() {
 }
 
 void FormArena::ChangeFormCube() {
-    // TODO(FormCube): set its isBackFormArena, and change to it.
+    FormCube::instance()->isBackFormArena = true;
+    ChangeForm(FormCube::instance());
 }

@@ -1,13 +1,13 @@
 #include "arena/Arena.h"
-#include "engine/ui/Button.h"
-#include "menus/cards/CardCube.h"
-#include "engine/Engine.h"
-#include "menus/FactoryObject.h"
+#include "arena/User.h"
 #include "arena/screens/FormArena.h"
-#include "menus/popups/PopUpLoading.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "arena/User.h"
+#include "menus/FactoryObject.h"
+#include "menus/cards/CardCube.h"
+#include "menus/popups/PopUpLoading.h"
 
 namespace {
 
@@ -26,8 +26,10 @@ std::string NameOf(const std::string& userId) {
 std::string Sentence(const ArenaLogEntry& entry) {
     const bool hasActor = !entry.actor.empty();
     std::string words;
-    if (hasActor) words = entry.targetType == "currentPos" ? "Watch out! Someone used " : NameOf(entry.actor) + " used ";
-    if (!entry.action.empty()) words += "<color=#69cbff>" + FirebaseMP::arenaItemConfig[entry.action]["name"].ToString() + "</color>";
+    if (hasActor)
+        words = entry.targetType == "currentPos" ? "Watch out! Someone used " : NameOf(entry.actor) + " used ";
+    if (!entry.action.empty())
+        words += "<color=#69cbff>" + FirebaseMP::arenaItemConfig[entry.action]["name"].ToString() + "</color>";
     if (!hasActor) words += " 爆炸";
     if (entry.damage > 0) words += " 为了 " + ToText(entry.damage);
     if (!entry.target.empty()) words += " 上 " + NameOf(entry.target);
@@ -78,12 +80,14 @@ void FormArena::ShowLogPage(int page) {
 }
 
 void FormArena::ShowPageControls(int pageCount) const {
-    const int firstShown = std::clamp(pageActive - kNumberedControls / 2, 1, std::max(pageCount - kNumberedControls + 1, 1));
+    const int firstShown =
+        std::clamp(pageActive - kNumberedControls / 2, 1, std::max(pageCount - kNumberedControls + 1, 1));
     for (int i = 0; i < kNumberedControls; ++i) {
         const Ref<Text> label = At(textPage, i + 1);
         label->SetText(ToText(firstShown + i));
         ControlOf(label)->SetActive(firstShown + i <= pageCount);
-        if (firstShown + i == pageActive) activePage->SetParent(ControlOf(label)->Object(), SceneObject::Keep::LocalPlacement);
+        if (firstShown + i == pageActive)
+            activePage->SetParent(ControlOf(label)->Object(), SceneObject::Keep::LocalPlacement);
     }
     activePage->SetLocalPosition(Vec3(0));
     for (const Ref<Text>& arrow : {textPage.front(), textPage.back()}) ControlOf(arrow)->SetActive(true);

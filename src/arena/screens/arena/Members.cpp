@@ -1,16 +1,16 @@
 #include "arena/Arena.h"
-#include "engine/ui/Button.h"
+#include "arena/User.h"
 #include "arena/cards/CardUser.h"
+#include "arena/cards/TableArena.h"
+#include "arena/screens/FormArena.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "menus/FactoryObject.h"
-#include "arena/screens/FormArena.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "menus/popups/PopUpLoading.h"
 #include "engine/ui/ScrollView.h"
-#include "arena/cards/TableArena.h"
+#include "menus/FactoryObject.h"
+#include "menus/popups/PopUpLoading.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
-#include "arena/User.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ constexpr float kScrollDelay = 0.3f;
 constexpr int kEndCards = 3;
 
 bool IsMemberListWhole() {
-    return std::ranges::all_of(FirebaseMP::myArena->aMembers, [](const Record<ArenaMember>& member) { return member && !member->userId.empty(); });
+    return std::ranges::all_of(FirebaseMP::myArena->aMembers,
+                               [](const Record<ArenaMember>& member) { return member && !member->userId.empty(); });
 }
 
 void HealAllHeroes() {
@@ -104,6 +105,7 @@ Routine FormArena::DelayScroll() {
     const int place = IndexOf(listUser3, myCardUser);
     if (place < 0) co_return;
     const int last = Count(listUser3) - kEndCards;
-    const float between = place >= last ? 0 : static_cast<float>(last - place) / static_cast<float>(std::max(last - kEndCards + 1, 1));
+    const float between =
+        place >= last ? 0 : static_cast<float>(last - place) / static_cast<float>(std::max(last - kEndCards + 1, 1));
     tableUser->SetNormalizedOn(kAxisY, place < kEndCards ? 1 : between);
 }

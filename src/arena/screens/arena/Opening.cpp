@@ -1,22 +1,23 @@
 #include "arena/ArenaStats.h"
-#include "engine/ui/Button.h"
-#include "menus/cards/CardHero.h"
 #include "arena/cards/CardUser.h"
+#include "arena/cards/ShapeFit.h"
+#include "arena/cards/TableArena.h"
+#include "arena/screens/FormArena.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "menus/FactoryObject.h"
-#include "arena/screens/FormArena.h"
-#include "engine/ui/Image.h"
-#include "engine/particles/Particles.h"
-#include "menus/popups/PopUpLoading.h"
-#include "engine/ui/ScrollView.h"
-#include "arena/cards/ShapeFit.h"
-#include "engine/render/Sprite.h"
-#include "arena/cards/TableArena.h"
-#include "engine/ui/Text.h"
-#include "menus/TopBar.h"
-#include "menus/tutorial/TutorialManagerGUI.h"
 #include "engine/animation/TweenPosition.h"
+#include "engine/particles/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "menus/FactoryObject.h"
+#include "menus/TopBar.h"
+#include "menus/cards/CardHero.h"
+#include "menus/popups/PopUpLoading.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
+#include "progression/cubes/FormCube.h"
 
 REGISTER_BEHAVIOUR(FormArena);
 
@@ -29,14 +30,18 @@ constexpr int kTopRank = 14;
 
 void FormArena::Describe(Fields& fields) {
     FormBase2::Describe(fields);
-    REQUIRED_FIELDS(imgRank, txtRankName, buttonArenaRank, imgStage, txtPreparing, txtOngoing, txtCaculating, buttonFight);
+    REQUIRED_FIELDS(imgRank, txtRankName, buttonArenaRank, imgStage, txtPreparing, txtOngoing, txtCaculating,
+                    buttonFight);
     REQUIRED_FIELDS(tableListUsers, listUser2, tableUser, tableRight, tableRightPopUp);
-    REQUIRED_FIELDS(cardSolo, myTeam, teamObj, buttonChangeHero, buttonEditTeamSolo, popUpEditTeam, popUp_cardSolo, popUp_cardTeam, listHero);
+    REQUIRED_FIELDS(cardSolo, myTeam, teamObj, buttonChangeHero, buttonEditTeamSolo, popUpEditTeam, popUp_cardSolo,
+                    popUp_cardTeam, listHero);
     REQUIRED_FIELDS(popUp_Revive, cardHeroRevive, txtReviveCost, effectRevivedSolo, effectRevivedTeam);
-    REQUIRED_FIELDS(popUpItem, listMyItem, twn_PositionArrow, twn_TableLeftPopUpItem, defautItemBuff, listItemBuff, countdownItemDebuff, timeListItemBuff);
+    REQUIRED_FIELDS(popUpItem, listMyItem, twn_PositionArrow, twn_TableLeftPopUpItem, defautItemBuff, listItemBuff,
+                    countdownItemDebuff, timeListItemBuff);
     REQUIRED_FIELDS(popUp_LogArena, scrollLog, factoryLog, textPage, activePage);
     ACTIONS(OpenPopUpEditTeam, ClosePopUpEditTeam, ChangeFormCube, ClosePopupRevive, ReviveHero);
-    ACTIONS(OpenPopUpItem, ClosePopUpItem, OpenLogArena, CloseLogArena, OnClickStartGame, ChangeFormArenaRank);
+    ACTIONS(OpenPopUpItem, OnSelectItem, ClosePopUpItem, OpenLogArena, CloseLogArena, OnClickStartGame,
+            ChangeFormArenaRank);
 }
 
 void FormArena::OnCreate() {
@@ -66,7 +71,8 @@ void FormArena::OnActivate() {
     buttonFight->interactable = true;
     ResetPhaseLines();
     ShowRank();
-    for (const Ref<SceneObject>& part : {At(tabObject, 0), popUp_cardSolo, buttonChangeHero}) part->SetActive(!IsTeam());
+    for (const Ref<SceneObject>& part : {At(tabObject, 0), popUp_cardSolo, buttonChangeHero})
+        part->SetActive(!IsTeam());
     for (const Ref<SceneObject>& part : {At(tabObject, 1), popUp_cardTeam}) part->SetActive(IsTeam());
     BuildItemCards();
     BuildRoster();
@@ -74,7 +80,7 @@ void FormArena::OnActivate() {
     CountdownDie();
     ShowZoneTables();
     LoadAmountItem();
-    // TODO(FormCube): clear its isBackFormPlanet and isBackFormArena.
+    FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     Run(CountdownTime());
 }
 
@@ -105,7 +111,8 @@ void FormArena::ShowZoneTables() const {
     const Json rewards = RewardsOf(rank);
     for (const int zone : {kPromotionTable, kRetentionTable, kRelegationTable}) {
         TableArena& table = *At(tableListUsers, zone);
-        const bool isReachable = !(zone == kPromotionTable && rank == kTopRank) && !(zone == kRelegationTable && rank == 0);
+        const bool isReachable =
+            !(zone == kPromotionTable && rank == kTopRank) && !(zone == kRelegationTable && rank == 0);
         table.SetActive(isReachable);
         table.frameTableObj->SetActive(isReachable);
         table.maxUser = zone == kRelegationTable ? -1 : At(limits, zone);

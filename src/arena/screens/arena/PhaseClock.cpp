@@ -1,8 +1,8 @@
 #include "arena/Arena.h"
-#include "engine/ui/Button.h"
+#include "arena/screens/FormArena.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "arena/screens/FormArena.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +57,8 @@ void FormArena::ShowPhase() const {
     const TimeSpan sumLength = TimeSpan::FromMinutes(ConfigManager::CONFIG_Arena["time"]["sum"].ToDouble());
     imgStage->SetFill(At(kPhaseFills, static_cast<int>(rankStage)));
     ShowLine(*txtPreparing, "Preparing: " + (isPrep ? WithDays(arena.goingTime - now) : "0h 0m 0s"), isPrep);
-    ShowLine(*txtOngoing, "Ongoing: " + (isSum ? "0d 0h 0m 0s" : WithDays(arena.sumTime - (isPrep ? arena.goingTime : now))), !isPrep && !isSum);
+    ShowLine(*txtOngoing,
+             "Ongoing: " + (isSum ? "0d 0h 0m 0s" : WithDays(arena.sumTime - (isPrep ? arena.goingTime : now))),
+             !isPrep && !isSum);
     ShowLine(*txtCaculating, "Caculating: " + WithoutDays(isSum ? arena.endTime - now : sumLength), isSum);
 }

@@ -1,18 +1,18 @@
-#include "data/AnalyticManager.h"
 #include "arena/Arena.h"
 #include "arena/ArenaStats.h"
-#include "menus/cards/CardHero.h"
-#include "data/ConfigManager.h"
-#include "engine/Engine.h"
-#include "arena/screens/FormArena.h"
-#include "engine/ui/Image.h"
-#include "engine/particles/Particles.h"
-#include "menus/popups/PopUpWarning.h"
-#include "data/helpers/SceneHelpers.h"
 #include "arena/cards/ShapeFit.h"
-#include "engine/ui/Text.h"
+#include "arena/screens/FormArena.h"
+#include "data/AnalyticManager.h"
+#include "data/ConfigManager.h"
+#include "data/helpers/SceneHelpers.h"
 #include "data/helpers/TextHelpers.h"
+#include "engine/Engine.h"
+#include "engine/particles/Particles.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/TopBar.h"
+#include "menus/cards/CardHero.h"
+#include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 
 namespace {
@@ -44,7 +44,9 @@ void FormArena::CountdownDie() const {
         const bool isResting = HasFallen(card->idHero) && left.ticks >= 0;
         ShowHealth(*card, isResting ? 0 : 1);
         if (isResting) {
-            card->timeCountDown->SetText(Format("{}<color=#747474>h</color> {}<color=#747474>m</color> {}<color=#747474>s</color> ", left.Hours(), left.Minutes(), left.Seconds()));
+            card->timeCountDown->SetText(
+                Format("{}<color=#747474>h</color> {}<color=#747474>m</color> {}<color=#747474>s</color> ",
+                       left.Hours(), left.Minutes(), left.Seconds()));
         } else {
             hero.Set("health" + ModeWord(), 1);
         }
@@ -53,7 +55,8 @@ void FormArena::CountdownDie() const {
 }
 
 void FormArena::ReloadCardHero(const std::string& modeArena) const {
-    for (const Ref<CardHero>& card : listAllHero) ShowHealth(*card, HeroSave(card->idHero)["health" + modeArena].ToFloat());
+    for (const Ref<CardHero>& card : listAllHero)
+        ShowHealth(*card, HeroSave(card->idHero)["health" + modeArena].ToFloat());
 }
 
 void FormArena::OpenPopupRevive(const Ref<CardHero>& cardHero) {
@@ -79,7 +82,8 @@ void FormArena::ReviveHero() const {
         return PopUpWarning::instance()->Show("金币不足", "你没有足够的金币来做这件事!");
     if (const Record<Arena> arena = FirebaseMP::myArena) {
         AnalyticManager::ReportEventParam(Format("Arena_{}_Revive", EnumName(FirebaseMP::selectedRankType)),
-            {"Rank", ToText(arena->rank), "StartTime", ToString_yyyyMMddHHmmss(arena->prepTime), "HeroID", cardHeroRevive->idHero});
+                                          {"Rank", ToText(arena->rank), "StartTime",
+                                           ToString_yyyyMMddHHmmss(arena->prepTime), "HeroID", cardHeroRevive->idHero});
     }
     HeroSave(cardHeroRevive->idHero).Set("health" + ModeWord(), 1);
     PlayReviveEffect();

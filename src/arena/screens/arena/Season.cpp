@@ -1,17 +1,17 @@
 #include "arena/ArenaStats.h"
-#include "menus/cards/CardHero.h"
-#include "data/ConfigManager.h"
-#include "engine/Engine.h"
-#include "arena/screens/FormArena.h"
 #include "arena/popups/PopUpArenaRank.h"
 #include "arena/popups/PopUpCongratulationArenaEnd.h"
 #include "arena/popups/PopUpFindMatch.h"
-#include "menus/popups/PopUpLoading.h"
-#include "menus/popups/PopUpWarning.h"
+#include "arena/screens/FormArena.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/Text.h"
 #include "menus/TopBar.h"
+#include "menus/cards/CardHero.h"
+#include "menus/popups/PopUpLoading.h"
+#include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
-#include "engine/animation/Tween.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ Json Pay(const Json& rewards, int column) {
         const int amount = amounts[column].ToInt();
         if (amount <= 0) continue;
         rows.Add(Json::Object({{"icon", currency}, {"value", Format("x{}", amount)}}));
-        ConfigManager::AddCurrency(ParseEnum<CurrencyType>(currency), static_cast<float>(amount), true, ItemSource::ArenaSeason);
+        ConfigManager::AddCurrency(ParseEnum<CurrencyType>(currency), static_cast<float>(amount), true,
+                                   ItemSource::ArenaSeason);
     }
     return rows;
 }
@@ -49,8 +50,9 @@ void FormArena::OnFinishArena(int reward, int oldRank, bool isExpired) const {
     PopUpLoading::instance()->SetActive(false);
     const ArenaStats& stats = *FirebaseMP::GetCurrentArenaStats();
     const Json rows = Pay(RewardsOf(stats.RankBeforeResult(reward)), kLastColumn - reward);
-    PopUpCongratulationArenaEnd::instance()->Show(rows, At(FirebaseMP::flatRankConfig, oldRank).name, BadgeName(oldRank), stats.GetRankName(),
-        BadgeName(stats.rank), reward, PopUpCongratulationArenaEnd::kSeasonTitle, {}, isExpired);
+    PopUpCongratulationArenaEnd::instance()->Show(rows, At(FirebaseMP::flatRankConfig, oldRank).name,
+                                                  BadgeName(oldRank), stats.GetRankName(), BadgeName(stats.rank),
+                                                  reward, PopUpCongratulationArenaEnd::kSeasonTitle, {}, isExpired);
     TopBar::instance()->RefreshResource();
 }
 
@@ -58,5 +60,6 @@ void FormArena::OnClientFinishArena() { PopUpLoading::instance()->SetActive(true
 
 void FormArena::OnLogKicked() {
     TopBar::instance()->BackForm();
-    PopUpWarning::instance()->Show("Report Compromised Account", "It looks like someone else might be using your account.");
+    PopUpWarning::instance()->Show("Report Compromised Account",
+                                   "It looks like someone else might be using your account.");
 }

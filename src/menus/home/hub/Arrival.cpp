@@ -1,4 +1,5 @@
 #include "arena/FirebaseMP.h"
+#include "arena/screens/FormFightArena.h"
 #include "data/AnalyticManager.h"
 #include "data/BvRemoteConfig.h"
 #include "data/ConfigManager.h"
@@ -18,7 +19,6 @@
 #include "menus/popups/PopUpYesNo.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "progression/cubes/FormCube.h"
-#include "arena/screens/FormFightArena.h"
 #include "store/PopUpStarterPack.h"
 
 REGISTER_BEHAVIOUR(FromMainMenu);

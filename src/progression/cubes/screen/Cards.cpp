@@ -1,4 +1,5 @@
 #include "arena/FirebaseMP.h"
+#include "arena/screens/FormArena.h"
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
@@ -121,7 +122,7 @@ void FormCube::ChooseFirstSelection() {
     }
     if (isTutorialWaiting) indexCardSelected = kTutorialCard;
     if (isBackFormPlanet) TopBar::backFormSpec = FormPlanet::instance();
-    // TODO(FormArena): if (isBackFormArena) TopBar::backFormSpec = FormArena::instance();
+    if (isBackFormArena) TopBar::backFormSpec = FormArena::instance();
     if (isBackFormPlanet || isBackFormArena) indexCardSelected = kHeroCard;
 }
 

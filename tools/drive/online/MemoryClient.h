@@ -1,0 +1,30 @@
+#pragma once
+
+#include "arena/OnlineClient.h"
+
+/// An online database kept in memory, so that the arena can be played and pictured without a service.
+/// It answers a moment after each request, as a real one would.
+class MemoryClient : public OnlineClient {
+public:
+    /// The node at a slash path, or null.
+    Json Read(const std::string& path) const;
+
+    Task<bool> Write(const UpdateSet& update) override;
+    Task<bool> Add(const std::string& path, int amount) override;
+    Task<bool> LoadUser(std::weak_ptr<User> user, SignIn signIn) override;
+    Task<bool> LoadArena(std::weak_ptr<Arena> arena, int rank) override;
+    /// Never offers one, so every join founds an arena.
+    Task<Json> FindOpenArena(ArenaRankType rType, int rank) override;
+    Task<bool> ExchangeArena(const std::string& path) override;
+    Task<std::vector<ArenaLogEntry>> ReadLog(const std::string& arenaId) override;
+    Task<Record<User>> FindRival(ArenaRankType rType) override;
+
+private:
+    /// Closes the signed-in user's arena: the zone decides the new rank and the reward.
+    void Settle();
+    void Store(const std::string& path, const Json& value);
+    void Fill(User& user) const;
+    bool Fill(Arena& arena, int rank) const;
+
+    Json tree = Json::Object();
+};
