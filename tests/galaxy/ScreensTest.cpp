@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "galaxy/FormLanding.h"
@@ -7,13 +9,16 @@
 #include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/GalaxyTeam.h"
 #include "galaxy/Node.h"
+#include "galaxy/PitchZoom.h"
 #include "galaxy/PlanetMap.h"
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/LordEnergy.h"
 #include "galaxy/systems/FormChapter.h"
 #include "galaxy/team/PopUpQuestionLand.h"
+#include "match/GameManager.h"
 #include "menus/GUIManager2.h"
 #include "menus/MenusFixture.h"
+#include "menus/cards/CardHero.h"
 
 namespace {
 class GalaxyScreens : public MenusFixture {
@@ -28,6 +33,11 @@ protected:
     static bool MoveTo(const char* name) {
         const Ref<FormLanding> screen = FormLanding::instance();
         return screen->NextToNode(At(screen->listMap, FormLanding::idListMap)->Object()->FindDeep(name)->Get<Node>());
+    }
+    void FaceFirstEnemy() {
+        OpenMapAt("Landing Zone");
+        MoveTo("Enemy1");
+        game.Run("wait 0.6");
     }
 };
 
@@ -61,6 +71,83 @@ TEST_F(GalaxyScreens, APotionHealsAndIsSpent) {
     FormVSGalaxy::instance()->UseConsumableItem("heal_1", "heal", false);
     EXPECT_GT(GalaxyTeam::Health(0), 0.1f);
     EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), potions - 1);
+}
+
+TEST_F(GalaxyScreens, ABoosterIsPaidOnceAndShowsInThePowerTable) {
+    FaceFirstEnemy();
+    game.Run(R"(tap Group_dmg/Toggle
+                wait 0.1
+                tap Group_dmg/List/Item1
+                key Escape
+                wait 0.6)");
+    FaceFirstEnemy();
+    game.Run(R"(expect inactive Group_dmg
+                expect active Boosters/dmg
+                expect save inventory.boosts.dmg_1 == 1
+                tap Button_Dial
+                expect text DetailMine/Lines contains 损害)");
+}
+
+TEST_F(GalaxyScreens, AMissingPotionIsBoughtOnTheSpot) {
+    game.Run(R"(set save inventory.potions.stamina_1 0
+                set save bosses.GokuMaster.stamina 0.5)");
+    FaceFirstEnemy();
+    game.Run(R"(tap Group_stamina/Toggle
+                wait 0.1
+                tap Group_stamina/List/Item1
+                until tappable Button_Pay
+                tap Button_Pay
+                wait 1
+                expect save inventory.potions.stamina_1 == 1)");
+    FormVSGalaxy::instance()->UseConsumableItem("stamina_1", "stamina", false);
+    EXPECT_NEAR(Save()["bosses"]["GokuMaster"]["stamina"].ToFloat(),
+                0.5f + ConfigManager::mergedInventoryConfig["stamina_1"]["staminaPerc"].ToFloat(), 0.01f);
+}
+
+TEST_F(GalaxyScreens, AFallenTeamCanLeaveEvenTheFirstPlanet) {
+    ConfigManager::GetPlanetData("TERRA", "TERRA II").Set("bossKills", 0);
+    game.Run("set save teamHealth [0,0,0,0,0]");
+    OpenMapAt("Landing Zone");
+    game.Run("until tappable FormLanding/Button_Leave 3");
+}
+
+TEST_F(GalaxyScreens, ATapZoomsByAFifth) {
+    OpenMapAt("Landing Zone");
+    game.Run("wait 1\n tap Button_ZoomPlus\n wait 0.1");
+    const PitchZoom& zoom = *At(FormLanding::instance()->listMap, FormLanding::idListMap)->Get<PitchZoom>();
+    EXPECT_NEAR(zoom.value, zoom.minValue + (zoom.maxValue - zoom.minValue) / 5, 0.01f);
+}
+
+TEST_F(GalaxyScreens, AnAnomalyIsFoughtOnItsOwnPlanetAndLeavesAnOpenRunAlone) {
+    Save().Set("TX_nextScan", Clock::UtcNow().AddHours(1).Ticks());
+    game.Run(R"(set save TX_location "1_2"
+                set save TX_scannedEnemy "Hulk"
+                set save TX_scannedItem {"heal_1":1}
+                set save currentNodeId "Enemy2"
+                set save currentEnemyHealth 0.5)");
+    FormChapter::idChapterSelect = 1;
+    FormPlanet::idPlanetSelect = 2;
+    PopUpQuestionLand::instance()->Open();
+    PopUpQuestionLand::instance()->OnClickExplore();
+    FormVSGalaxy::instance()->OnClickStartGame();
+    EXPECT_EQ(GameManager::selectedPlanet, "PYRO II");
+    EXPECT_FALSE(GameManager::isSystemBoss);
+    EXPECT_EQ(Save()["currentNodeId"].ToString(), "Enemy2");
+    EXPECT_EQ(Save()["currentEnemyHealth"].ToFloat(), 0.5f);
+}
+
+TEST_F(GalaxyScreens, OnlyTheTeamsCardsAreCoveredAfterANewHeroShiftsTheList) {
+    const Ref<PopUpQuestionLand> popUp = PopUpQuestionLand::instance();
+    for (const bool isWon : {false, true}) {
+        Save()["bosses"][GUIManager2::listHerosRareUp.front()].Set("unlocked", isWon);
+        popUp->Open();
+        popUp->Close();
+    }
+    std::set<std::string> covered;
+    for (const Ref<CardHero>& card : popUp->listAllHero) {
+        if (card->lockObject->IsActiveSelf()) covered.insert(card->idHero);
+    }
+    EXPECT_EQ(covered, (std::set<std::string>{"GokuMaster", "Thor", "Vivi"}));
 }
 
 TEST_F(GalaxyScreens, ExploringAnExpiredAnomalyDoesNothing) {

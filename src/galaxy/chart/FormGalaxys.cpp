@@ -79,6 +79,7 @@ void FormGalaxys::RefreshCalculatorStar_Planet() {
 }
 
 void FormGalaxys::ClickToStar(int idStar) {
+    if (idStar < 0 || idStar >= Count(starObj)) return;
     if (idStar == 1) TutorialManagerGUI::OnFinishAction(TutorialActionGUI::SelectSecondStarSystem);
     if (idStar == selected.system && At(starObj, idStar)->isOpen) return OpenTabStar();
     SelectStar(idStar);
@@ -129,6 +130,7 @@ void FormGalaxys::ShowPlanet(int idPlanet) const {
 }
 
 void FormGalaxys::ClickToPlanet(int idPlanet) {
+    if (idPlanet < 0 || idPlanet >= selected.PlanetCount()) return;
     if (idPlanet != selected.planet) return SelectPlanet(idPlanet);
     if (selected.IsUnlocked()) return buttonNext();
     PopUpWarning::instance()->Show("解锁", "击败前一个星球的领主解锁这个星球。  ");

@@ -100,6 +100,7 @@ void FormLanding::OnActivate() {
     RestorePath();
     const bool isPlanetWon = BookWonFight();
     SelectFirstWayOn();
+    CheckNextNode(At(nodeListAll, idNodeSelected));
     scrollView->SetNormalizedPosition(Vec2(0.5f));
 
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::ConfirmLanding);

@@ -34,6 +34,7 @@ void RecordMove(const Node& from, const Node& to) {
     save.Set("playerLocation", to.Name());
     save.Set("currentNodeGID", to.objNode->nodeGID);
     AddUniqueString(FormLanding::Address().Saved()["currentPath"], from.Name() + ":" + to.Name());
+    Log::Info("Save vị trí Node Standing:" + to.Name());
     ConfigManager::SaveGame();
 }
 }  // namespace
@@ -134,7 +135,6 @@ void FormLanding::SelectFirstWayOn() {
     const std::vector<Ref<LineNode>>& waysOn = At(nodeListAll, idNodeStanding)->lineNode;
     if (!waysOn.empty()) idNodeSelected = waysOn.front()->idEnd;
     MoveNodeStanding();
-    CheckNextNode(At(nodeListAll, idNodeSelected));
 }
 
 void FormLanding::MoveNodeStanding() const {

@@ -43,6 +43,7 @@ void FormVSGalaxy::LoadItemConsumable(ItemConsumable& slot, const std::string& i
     slot.idConsumable = ConfigManager::mergedInventoryConfig.GetIndexByKey(id);
     slot.nameKey = id;
     slot.type = type;
+    slot.itemFather = At(itemGeneral, IndexOf(kGroupTypes, type));
     slot.nameDisplay = item["name"].ToString();
     slot.desc = item["desc"].ToString();
     slot.price = item["price"].ToInt();
@@ -102,12 +103,11 @@ void FormVSGalaxy::Close_PopupItem() const {
 void FormVSGalaxy::UsingItem(const Ref<ItemConsumable>& item) {
     const std::string id = item->nameKey, type = item->type;
     if (ConfigManager::GetInventoryItemQuantity(id) > 0) {
-        At(itemGeneral, IndexOf(kGroupTypes, type))->toggle->SetOn(false);
+        item->itemFather->toggle->SetOn(false);
         return UseConsumableItem(id, type, false);
     }
     PopUpBuy::instance()->Show(Json::Object({{"id", id}, {"value", item->price}, {"currencyType", item->currencyType}}),
-                               false);
-    PopUpBuy::instance()->OpenWithCallback(WhileAlive([this] { ResetAmount(); }));
+                               false, WhileAlive([this] { ResetAmount(); }));
 }
 
 bool FormVSGalaxy::ShowItemUsing(const std::string& type, const std::string& nameKey) const {

@@ -69,6 +69,7 @@ Anomaly Anomaly::Scan() {
     save.Set("TX_scannedRarity", found.rarity);
     save.Set("TX_scannedItem", Json::Object({{found.itemId, found.quantity}}));
     save.Set("TX_location", found.place.MapId());
+    Log::Info("XX1 set TX_location " + found.place.MapId());
     ConfigManager::SaveGame();
     return found;
 }
