@@ -101,7 +101,8 @@ bool MemoryClient::Fill(Arena& arena, int rank) const {
     arena.goingTime = DateTime(node["going"].ToLong());
     arena.sumTime = DateTime(node["sum"].ToLong());
     arena.endTime = DateTime(node["end"].ToLong());
-    arena.currentState = arena.GetState();
+    // An ended arena stays unacknowledged, so that the host goes on to settle it.
+    if (arena.GetState() != ArenaState::end) arena.currentState = arena.GetState();
     arena.aMembers.clear();
     arena.fakeMembers.clear();
     for (const auto& [id, member] : node["members"].Members()) {
@@ -122,7 +123,7 @@ Task<bool> MemoryClient::ExchangeArena(const std::string&) {
         const Record<Arena> arena = FirebaseMP::myArena;
         if (!arena || !Fill(*arena, arena->rank)) return false;
         if (arena->GetState() == ArenaState::end) {
-            Settle();
+            FirebaseMP::instance->After(kLatencySeconds, [this] { Settle(); });
             return false;
         }
         const UpdateSet update = Json::Object();
