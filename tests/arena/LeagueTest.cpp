@@ -37,7 +37,9 @@ protected:
 
     static DateTime Now() { return FirebaseMP::GetServerTime(); }
     static ArenaStats& Stats() { return *FirebaseMP::myUser->soloStats; }
-    static Record<ArenaMember> Member(int points) { return std::make_shared<ArenaMember>("me", points, Now(), Now(), "Me", "avatar"); }
+    static Record<ArenaMember> Member(int points) {
+        return std::make_shared<ArenaMember>("me", points, Now(), Now(), "Me", "avatar");
+    }
 
     DrivenGame game{{.save = kVeteranSave}};
 };
@@ -72,7 +74,8 @@ TEST_F(League, ZonesFollowPositionPointsAndRank) {
         Stats().rank = row.rank;
         ArenaMembers members;
         for (const int points : row.points) members.push_back(Member(points));
-        const auto zones = FirebaseMP::SplitZones(members, Now().AddMinutes(row.isPreparing ? 1 : -1), ArenaRankType::solo);
+        const auto zones =
+            FirebaseMP::SplitZones(members, Now().AddMinutes(row.isPreparing ? 1 : -1), ArenaRankType::solo);
         EXPECT_EQ((std::array{Count(zones[0]), Count(zones[1]), Count(zones[2])}), row.sizes);
     }
 }
