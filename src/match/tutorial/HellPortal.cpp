@@ -14,7 +14,7 @@ constexpr const char* kBlastSkill = "Mini Kame 10 Blood1";
 
 void HellPortal::Describe(Fields& fields) {
     BaseCharacter::Describe(fields);
-    REQUIRED_FIELDS(effectDieExplosion, effectPortal, twnAlphaSky, abExplosion);
+    REQUIRED_FIELDS(effectDieExplosion, effectPortal, twnAlphaSky, twnCollapse, abExplosion);
 }
 
 void HellPortal::Spawn() {
@@ -27,6 +27,7 @@ void HellPortal::Die() {
     BaseCharacter::Die();
     effectPortal->Stop();
     twnAlphaSky->Restart();
+    twnCollapse->Restart();
     effectDieExplosion->SetActive(true);
 
     BaseCharacter& player = *GameManager::instance->char0;

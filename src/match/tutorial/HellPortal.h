@@ -13,6 +13,6 @@ public:
 
 private:
     Ref<Particles> effectDieExplosion, effectPortal;
-    Ref<Tween> twnAlphaSky;
+    Ref<Tween> twnAlphaSky, twnCollapse;
     Ref<AttackBox> abExplosion;
 };

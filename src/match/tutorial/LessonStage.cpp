@@ -31,7 +31,7 @@ constexpr float kLastInstant = 0.001f;
 constexpr float kBlockableCharge = 2;
 
 constexpr Vec2 kManaWindow{400, 100}, kSwipeWindow{400, 200}, kUltiBarWindow{300, 300};
-constexpr Vec3 kManaOffset{100, -6, 0};
+constexpr Vec3 kManaOffset{100, -6, 0}, kUltiBarOffset{100, 0, 0};
 /// From the middle of the left pad: to a direction's button, and along a swipe.
 constexpr float kDirectionReach = 100, kSwipeOffset = 40, kSwipeStart = -60;
 
@@ -264,7 +264,7 @@ void LessonStage::PrepareChargeUlti() const {
     StartFoeShooting();
     ai.alwaysMaxCharge = true;
     foe.canSkill1 = true;
-    Focus(player.hud->progUltimate->Position(), kUltiBarWindow);
+    Focus(player.hud->progUltimate->Position(), kUltiBarWindow, kUltiBarOffset);
 }
 
 void LessonStage::PrepareSpecialAbility() const {
