@@ -6,6 +6,7 @@
 #include "data/ConfigManager.h"
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenPosition.h"
 #include "engine/render/Sprite.h"
@@ -66,6 +67,7 @@ void PopUpStore::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
     REQUIRED_FIELDS(listMenu, listContent, btnRefresh, txtRefreshCost, timeLeftContainer, txtTimeLeft, objResources,
                     txtDestiny, txtGlory, btnCubeDetail, popUpCubeDetail, spriteBundleCommon, spriteBundleRare);
+    OPTIONAL_FIELDS(animShow);
     ACTIONS(OnClickMenuItem, OnClickRefresh, OnClickDestiny, OnClickGlory, OpenCubeDetail, CloseCubeDetail);
 }
 
@@ -91,6 +93,10 @@ void PopUpStore::Close() {
     GUIManager2::instance->buttonBackHome->SetActive(topBarButtonsOriState[0]);
     GUIManager2::instance->buttonUserInfo->SetActive(topBarButtonsOriState[1]);
     CloseCubeDetail();
+}
+
+void PopUpStore::Show() const {
+    if (animShow) animShow->Play("Show");
 }
 
 void PopUpStore::OpenOn(StoreCategory category) {

@@ -8,6 +8,7 @@
 #include "data/Utils.h"
 #include "menus/PopUpBase2.h"
 
+class Animator;
 class Button;
 class ListBase;
 class Sprite;
@@ -35,6 +36,8 @@ public:
     int selectedCategoryIndex() const { return selectedIndex; }
     void OnClickMenuItem(int index);
     void RenderContent(int categoryIndex);
+    /// Plays the entrance animation, if the screen has one.
+    void Show() const;
 
     void OnClickContentItem(int index) const;
     void OnClickRefresh();
@@ -60,6 +63,7 @@ private:
 
     Ref<ListBase> listMenu, listContent;
     Ref<Button> btnRefresh;
+    Ref<Animator> animShow;
     Ref<Text> txtRefreshCost, txtTimeLeft;
     Ref<SceneObject> timeLeftContainer, objResources, btnCubeDetail, popUpCubeDetail;
     std::vector<Ref<Tween>> listTweenAlpha, listTweenPosition;
