@@ -35,6 +35,9 @@ public:
     /// The hero that is shown; set it before changing to this form.
     static inline std::string idHeroActive;
 
+    /// Of a strip of so many stars.
+    static Vec2 StarsSize(int count) { return {40.0f * static_cast<float>(count), 48}; }
+
     Ref<SceneObject> emblemHide;
     Ref<TweenAlpha> buttonSkills_L;
 

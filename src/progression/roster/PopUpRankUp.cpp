@@ -123,7 +123,7 @@ void PopUpRankUp::RankUpByFragDestiny() {
 void PopUpRankUp::BookRankUp(const std::string& byResource) const {
     ConfigManager::RankUp(HeroId(), byResource);
     ConfigManager::SaveGame();
-    // TODO(FormUpdate): FormUpdate::instance()->OnActivate();
+    FormUpdate::instance()->OnActivate();
     PopUpCongratulationRankUp::instance()->Show(levelHero + 1, listIndex);
 }
 

@@ -80,7 +80,7 @@ void FormHero::OpenHeroAwake() const {
 
 void FormHero::OpenFormPowerUp() const {
     FormUpdate::idHeroActive = idHeroActive;
-    // TODO(FormUpdate): ChangeForm(FormUpdate::instance());
+    ChangeForm(FormUpdate::instance());
 }
 
 void FormHero::OpenTableInfo() const {
