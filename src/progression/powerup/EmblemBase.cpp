@@ -10,15 +10,17 @@ REGISTER_BEHAVIOUR(EmblemBase);
 
 namespace {
 
-constexpr const char* kStatNames[] = {"\n法力值\n近战\n法力", "\n生命值\n盔甲\n忍耐", "\n生命值\n近战", "\n暴击率\n暴击效果",
-    "\n生命值\n盔甲", "\n法力值\n法力", "\n生命值\n抵抗力", "\n法力值\n抗体再生"};
+constexpr const char* kStatNames[] = {"\n法力值\n近战\n法力", "\n生命值\n盔甲\n忍耐", "\n生命值\n近战",
+                                      "\n暴击率\n暴击效果",   "\n生命值\n盔甲",       "\n法力值\n法力",
+                                      "\n生命值\n抵抗力",     "\n法力值\n抗体再生"};
 constexpr int kLastNamed = std::size(kStatNames) - 1;
 constexpr Color kSpare{0, 0, 0, 0.4f}, kEquipped{1, 0.835f, 0.443f, 0.4f};
 
 }  // namespace
 
 void EmblemBase::Describe(Fields& fields) {
-    REQUIRED_FIELDS(iconItem, iconItemBase, backgroundItem, textNameItem, textBaseItem, textPercentItem, textEquipItem, textEquipItem2);
+    REQUIRED_FIELDS(iconItem, iconItemBase, backgroundItem, textNameItem, textBaseItem, textPercentItem, textEquipItem,
+                    textEquipItem2);
     REQUIRED_FIELDS(buttonEquipItem, buttonEquipItem2, buttonEquipItem3, effectObj);
 }
 

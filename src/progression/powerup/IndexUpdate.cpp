@@ -29,8 +29,9 @@ constexpr RankLook kRanks[] = {{"D", kBronze, kBronzeEdge},
                                {"SS", kWhite, kGoldEdge}};
 constexpr int kTopRank = 5;
 constexpr float kRepPerGold = 0.05f;
-constexpr std::pair<const char*, const char*> kStatNames[] = {{"Health", "生命值"}, {"Mana", "神力"}, {"Armor", "防御"},
-    {"Resist", "抵御"}, {"Melee", "近战"}, {"Spell", "法术"}};
+constexpr std::pair<const char*, const char*> kStatNames[] = {{"Health", "生命值"}, {"Mana", "神力"},
+                                                              {"Armor", "防御"},    {"Resist", "抵御"},
+                                                              {"Melee", "近战"},    {"Spell", "法术"}};
 
 }  // namespace
 
@@ -66,7 +67,8 @@ void IndexUpdate::Enable() {
     countUpdate->SetFill(static_cast<float>(levelUpdate) / ConfigManager::kLevelsPerRank);
     ShowRankUpdate(rankUpdate);
     SetTextValue(0);
-    valueAddedNextUpdate = rankUpdate < kTopRank ? ConfigManager::GetAddedUpgradeAmount(FormUpdate::idHeroActive, nameKey, Step()) : 0;
+    valueAddedNextUpdate =
+        rankUpdate < kTopRank ? ConfigManager::GetAddedUpgradeAmount(FormUpdate::idHeroActive, nameKey, Step()) : 0;
     CheckUpdateFull();
 }
 
@@ -88,7 +90,8 @@ void IndexUpdate::CheckUpdateFull() const {
 
 void IndexUpdate::UpdateIndex() {
     if (!IsAffordable() || Step() >= ConfigManager::maxUpgradeLevel) return;
-    ConfigManager::AddCurrency(CurrencyType::gold, static_cast<float>(-CostGoldUpdate()), true, ItemSource::StatUpgrade);
+    ConfigManager::AddCurrency(CurrencyType::gold, static_cast<float>(-CostGoldUpdate()), true,
+                               ItemSource::StatUpgrade);
     ConfigManager::AddCurrency(CurrencyType::rep, static_cast<float>(-CostRepUpdate()), true, ItemSource::StatUpgrade);
     TopBar::instance()->RefreshResource();
     const std::string& heroId = FormUpdate::idHeroActive;
@@ -116,5 +119,6 @@ void IndexUpdate::ShowPreview(Text& level, Text& rank, Text& value, Image& icon)
     rank.color = textRankUpdate->color;
     rank.outlineColor = textRankUpdate->outlineColor;
     icon.SetSprite(iconUpdate->GetSprite());
-    value.SetText(Format("{0}{2} + <color=#FFD571FF>{1}{2}</color>", ToText(valueUpdate), ToText(valueAddedNextUpdate), Unit()));
+    value.SetText(
+        Format("{0}{2} + <color=#FFD571FF>{1}{2}</color>", ToText(valueUpdate), ToText(valueAddedNextUpdate), Unit()));
 }

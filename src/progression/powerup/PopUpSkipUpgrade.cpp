@@ -16,7 +16,8 @@ REGISTER_BEHAVIOUR(PopUpSkipUpgrade);
 
 void PopUpSkipUpgrade::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
-    REQUIRED_FIELDS(txtSkipByDiamond, nameIndex, textLevel, textRank, textValue, textNotEnough, iconUpdate, buttonSkipByDiamond);
+    REQUIRED_FIELDS(txtSkipByDiamond, nameIndex, textLevel, textRank, textValue, textNotEnough, iconUpdate,
+                    buttonSkipByDiamond);
     ACTIONS(OpenPopUp, ClosePopUpByDiamond, ClosePopUpByVideo);
 }
 
@@ -38,7 +39,8 @@ void PopUpSkipUpgrade::UpdateSkipCostTime() const {
 
 void PopUpSkipUpgrade::ClosePopUpByDiamond() {
     if (!isOpened || !indexUpdate || ConfigManager::GetCurrency(CurrencyType::diamond) < indexUpdate->skipCost) return;
-    ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-indexUpdate->skipCost), true, ItemSource::SkipUpgrade);
+    ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-indexUpdate->skipCost), true,
+                               ItemSource::SkipUpgrade);
     ConfigManager::SkipUpgrading(FormUpdate::idHeroActive, indexUpdate->nameKey);
     TopBar::instance()->RefreshResource();
     Close();

@@ -51,8 +51,10 @@ void PopUpUpgradeIndex::ShowStarNeeded() const {
     const int missing = static_cast<int>(ConfigManager::CONFIG_Game["expLevels"][level].ToFloat() -
                                          ConfigManager::GetHeroData(heroId)["exp"].ToFloat());
     textUpgrade->SetText("需要 " + ToText(level));
-    textNotEnough->SetText(missing >= 1 && indexUpdate->IsAffordable()
-            ? Format("需要 '{}' 关卡 {}.\n(错过 {} 经验)", ConfigManager::GetHeroName(heroId), level, missing) : "");
+    textNotEnough->SetText(
+        missing >= 1 && indexUpdate->IsAffordable()
+            ? Format("需要 '{}' 关卡 {}.\n(错过 {} 经验)", ConfigManager::GetHeroName(heroId), level, missing)
+            : "");
 }
 
 void PopUpUpgradeIndex::ClosePopUp() {

@@ -62,7 +62,9 @@ void FormUpdate::LoadExp() {
     starHero->SetSize(StarsSize(levelShow));
 }
 
-Ref<ListItemIcon> FormUpdate::ItemSlot(int index) const { return At(myItemExp->listComponents, index)->Get<ListItemIcon>(); }
+Ref<ListItemIcon> FormUpdate::ItemSlot(int index) const {
+    return At(myItemExp->listComponents, index)->Get<ListItemIcon>();
+}
 
 void FormUpdate::HighlightSlot(int index, bool isSelected) const {
     ItemSlot(index)->activeObj->SetActive(isSelected);
@@ -149,7 +151,8 @@ void FormUpdate::ShowGain() {
     const bool suitsClass = ToUpper(itemSelect->typeItem) == textHeroClass->GetText();
     const float gain = static_cast<float>(amountItem) * item[suitsClass ? "addExpClass" : "addExp"].ToFloat();
     expNextCore->SetFill(gain / Gap(levelShow) + expHeroImage->Fill());
-    textExp->SetText(Format("{} + <color=#fbd151>{}</color>/{}", HeldText(levelShow), ToText(gain), ToText(Gap(levelShow))));
+    textExp->SetText(
+        Format("{} + <color=#fbd151>{}</color>/{}", HeldText(levelShow), ToText(gain), ToText(Gap(levelShow))));
 }
 
 void FormUpdate::LoadCostUpgrade() {
@@ -209,11 +212,13 @@ void FormUpdate::UpgradeExp() {
 
 void FormUpdate::OpenTableItemExp() const {
     if (IsHighest(levelShow)) return CloseTableItemExp();
-    for (const Ref<SceneObject>& part : {TopBar::instance()->lockObj, BGTableItemExp, tableItemExp}) part->SetActive(true);
+    for (const Ref<SceneObject>& part : {TopBar::instance()->lockObj, BGTableItemExp, tableItemExp})
+        part->SetActive(true);
 }
 
 void FormUpdate::CloseTableItemExp() const {
-    for (const Ref<SceneObject>& part : {TopBar::instance()->lockObj, BGTableItemExp, tableItemExp}) part->SetActive(false);
+    for (const Ref<SceneObject>& part : {TopBar::instance()->lockObj, BGTableItemExp, tableItemExp})
+        part->SetActive(false);
 }
 
 void FormUpdate::OpenPopUpRankUp() const {

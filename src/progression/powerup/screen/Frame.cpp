@@ -55,16 +55,23 @@ void FormUpdate::Describe(Fields& fields) {
     REQUIRED_FIELDS(h2a, iconHeroClass, textHeroClass, textPower, tableHeroDetail, activeHeroDetail);
     REQUIRED_FIELDS(upgradeHide, upgradeActive, emblemHide, emblemActive, rankHide, rankActive, emblemHideContainer);
     REQUIRED_FIELDS(tableSkill, buttonSkills_L, buttonSkills_R, skillList, indexUpdate, popUpUpgradeIndex);
-    REQUIRED_FIELDS(heroAndEmblemFull, IndexHeroObj, heroRankObj1, heroRankObj2, textNameTableItemExp, emblemUsingObj, listItemExpObj);
-    REQUIRED_FIELDS(nameHero, healthHero, manaHero, defenseHero, resistanceHero, speedHero, meleeAttackHero, rangeAttackHero, critRateHero, critDamageHero, manaRegen);
-    REQUIRED_FIELDS(expHeroImage, expHeroImageFull, expHeroText, rankUpIcon, starHero, expCurrentCore, expNextCore, expFullCore, textExp, textCostUpgrade);
-    REQUIRED_FIELDS(levelHeroRankObj, expHeroRankObj, itemSelectHeroRankObj, starMaxObj, starNotMaxObj, listStarCurrent, listStarNext, StarActive, StarNull);
+    REQUIRED_FIELDS(heroAndEmblemFull, IndexHeroObj, heroRankObj1, heroRankObj2, textNameTableItemExp, emblemUsingObj,
+                    listItemExpObj);
+    REQUIRED_FIELDS(nameHero, healthHero, manaHero, defenseHero, resistanceHero, speedHero, meleeAttackHero,
+                    rangeAttackHero, critRateHero, critDamageHero, manaRegen);
+    REQUIRED_FIELDS(expHeroImage, expHeroImageFull, expHeroText, rankUpIcon, starHero, expCurrentCore, expNextCore,
+                    expFullCore, textExp, textCostUpgrade);
+    REQUIRED_FIELDS(levelHeroRankObj, expHeroRankObj, itemSelectHeroRankObj, starMaxObj, starNotMaxObj, listStarCurrent,
+                    listStarNext, StarActive, StarNull);
     REQUIRED_FIELDS(buttonRankUpActive, buttonRankUpHide, BGRankUp, itemSelect, inputFieldAmountItem, buttonUpgrade);
     REQUIRED_FIELDS(tableItemExp, BGTableItemExp, nullItemExp, myItemExp, classItemExp, classItemExpTitle);
-    REQUIRED_FIELDS(factoryEmblem, scrollEmblems, emblemUsingBaseObj, infoEmblemUsingObj, iconItemUsing, iconEmblemFull);
+    REQUIRED_FIELDS(factoryEmblem, scrollEmblems, emblemUsingBaseObj, infoEmblemUsingObj, iconItemUsing,
+                    iconEmblemFull);
     REQUIRED_FIELDS(textLevelItemUsing, nameEmblemUsing, descEmblemUsing, textPercentItemUsing, textBaseItemUsing);
-    ACTIONS(TurnOnUpgrade, TurnOnEmblem, TurnOnRank, EnableHeroDetail, EnableSkill, EndTweenAlpha, OpenPopUpUpgradeIndex, ClickToUnlock);
-    ACTIONS(OpenTableItemExp, CloseTableItemExp, UpgradeExp, ButtonAddAmountItem, ButtonSubAmountItem, InputFieldEdit, BeginDragFormUpgrade, EndDragFormUpgrade, OpenPopUpRankUp);
+    ACTIONS(TurnOnUpgrade, TurnOnEmblem, TurnOnRank, EnableHeroDetail, EnableSkill, EndTweenAlpha,
+            OpenPopUpUpgradeIndex, ClickToUnlock);
+    ACTIONS(OpenTableItemExp, CloseTableItemExp, UpgradeExp, ButtonAddAmountItem, ButtonSubAmountItem, InputFieldEdit,
+            BeginDragFormUpgrade, EndDragFormUpgrade, OpenPopUpRankUp);
 }
 
 void FormUpdate::OnActivate() {
@@ -139,7 +146,8 @@ void FormUpdate::TurnOnRank() {
     SelectTab(kRankTab);
     ClearForTab();
     SelectItemExp(-1);
-    for (const Ref<SceneObject>& part : {expHeroRankObj, levelHeroRankObj, itemSelectHeroRankObj, buttonRankUpHide, buttonRankUpActive, buttonUpgrade->Object()})
+    for (const Ref<SceneObject>& part : {expHeroRankObj, levelHeroRankObj, itemSelectHeroRankObj, buttonRankUpHide,
+                                         buttonRankUpActive, buttonUpgrade->Object()})
         ReplayTweens(part);
     const bool isReady = buttonRankUpActive->IsActiveSelf();
     BGRankUp->SetActive(isReady);

@@ -19,7 +19,8 @@ float ShownValue(const std::string& key) {
     const std::string& heroId = FormUpdate::idHeroActive;
     const float total = ConfigManager::GetTotalUpgradeAmount(heroId, key, ConfigManager::GetUpgradeLevel(heroId, key));
     if (key == "Armor" || key == "Resist") return Round(total * 1000) / 10;
-    if (key == "Melee" || key == "Spell") return Round(100 * HeroConfig()[ToLower(key) + "Bonus"].ToFloat() + 100 * total);
+    if (key == "Melee" || key == "Spell")
+        return Round(100 * HeroConfig()[ToLower(key) + "Bonus"].ToFloat() + 100 * total);
     return Round(total);
 }
 
@@ -55,19 +56,23 @@ void FormUpdate::LoadHeroDetail() const {
     if (!emblemHeroUsing) return;
     const std::vector<std::string>& keys = GUIManager2::instance->keyBuff;
     for (int i = 0; i < Count(keys); ++i) {
-        if (const float percent = At(emblemHeroUsing->valueBuff, i); percent != 0) ShowEmblemBonus(At(keys, i), percent);
+        if (const float percent = At(emblemHeroUsing->valueBuff, i); percent != 0)
+            ShowEmblemBonus(At(keys, i), percent);
     }
 }
 
 void FormUpdate::ShowEmblemBonus(const std::string& key, float percent) const {
     using Line = std::pair<const char*, Ref<Text>>;
-    for (const auto& [id, text] : {Line{"Health", healthHero}, Line{"Mana", manaHero}, Line{"Melee", meleeAttackHero}, Line{"Spell", rangeAttackHero}}) {
+    for (const auto& [id, text] : {Line{"Health", healthHero}, Line{"Mana", manaHero}, Line{"Melee", meleeAttackHero},
+                                   Line{"Spell", rangeAttackHero}}) {
         if (key == id) return AppendBonus(text, percent * ShownValue(key) / 100, "");
     }
-    for (const auto& [id, text] : {Line{"Armor", defenseHero}, Line{"Resist", resistanceHero}, Line{"CritRate", critRateHero}, Line{"CritMult", critDamageHero}}) {
+    for (const auto& [id, text] : {Line{"Armor", defenseHero}, Line{"Resist", resistanceHero},
+                                   Line{"CritRate", critRateHero}, Line{"CritMult", critDamageHero}}) {
         if (key == id) return AppendBonus(text, percent, "%");
     }
-    if (key == "MPRegen" || key == "GenMPPerSec") return AppendBonus(manaRegen, HeroConfig()["GenMPPerSec"].ToFloat() * percent / 100, "");
+    if (key == "MPRegen" || key == "GenMPPerSec")
+        return AppendBonus(manaRegen, HeroConfig()["GenMPPerSec"].ToFloat() * percent / 100, "");
     if (key != "HPRegen" && key != "GenHPPerSec") Log::Info("FormUpdate: Lỗi kiểu Buff");
 }
 
