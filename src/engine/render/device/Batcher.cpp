@@ -1,6 +1,7 @@
 #include "engine/render/device/Batcher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -8,10 +9,14 @@ constexpr size_t kBatchesSearched = 32;
 /// In square pixels: below this, a draw call saved is worth more than the cheaper filter.
 constexpr float kModestArea = 500 * 500;
 
-/// A shape that needs no mipmaps can still go with a batch that uses them.
-bool Serves(const Batcher::Kind& batch, Batcher::Kind shape, const Box& bounds) {
-    if (bounds.Size().x * bounds.Size().y < kModestArea) shape.shrunk |= batch.shrunk;
-    return batch == shape;
+bool IsModest(const Box& bounds) { return bounds.Size().x * bounds.Size().y < kModestArea; }
+
+/// Modest shapes that need no mipmaps may share a batch with those that do.
+bool Serves(const Batcher::Batch& batch, Batcher::Kind shape, const Box& bounds) {
+    const bool needsMipmaps = std::exchange(shape.shrunk, batch.kind.shrunk);
+    if (shape != batch.kind) return false;
+    if (needsMipmaps == batch.kind.shrunk) return true;
+    return needsMipmaps ? std::ranges::all_of(batch.shapes, IsModest) : IsModest(bounds);
 }
 
 bool Overlaps(const Batcher::Batch& batch, const Box& bounds) {
@@ -23,6 +28,7 @@ bool Overlaps(const Batcher::Batch& batch, const Box& bounds) {
 void Batcher::Add(const Kind& kind, const Box& bounds, std::span<const DeviceVertex> vertices,
                   std::span<const int> indices) {
     Batch& batch = BatchFor(kind, bounds);
+    batch.kind.shrunk |= kind.shrunk;
     batch.shapes.push_back(bounds);
     for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(vertices_.size() + index));
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -31,7 +37,7 @@ void Batcher::Add(const Kind& kind, const Box& bounds, std::span<const DeviceVer
 Batcher::Batch& Batcher::BatchFor(const Kind& kind, const Box& bounds) {
     const auto oldest = batches_.rbegin() + std::min(batches_.size(), kBatchesSearched);
     const auto match =
-        std::find_if(batches_.rbegin(), oldest, [&](const Batch& batch) { return Serves(batch.kind, kind, bounds); });
+        std::find_if(batches_.rbegin(), oldest, [&](const Batch& batch) { return Serves(batch, kind, bounds); });
     const auto isInTheWay = [&](const Batch& batch) { return Overlaps(batch, bounds); };
     if (match != oldest && std::none_of(batches_.rbegin(), match, isInTheWay)) return *match;
     return batches_.emplace_back(Batch{kind});
