@@ -34,11 +34,7 @@ bool Animator::HasState(std::string_view state, int layer) const {
     return HasIndex(layers_, layer) && At(layers_, layer).Layer().FindState(state) >= 0;
 }
 
-const std::string& Animator::StateName() const { return BaseState() ? BaseState()->name : kNoName; }
-
 const std::string& Animator::ClipName() const { return BaseState() ? BaseState()->clip->name : kNoName; }
-
-float Animator::StateTime() const { return layers_.empty() ? 0 : layers_.front().Elapsed(); }
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int index = ParameterIndex(name); index >= 0) At(parameters_, index) = value;
@@ -48,10 +44,6 @@ float Animator::GetFloat(std::string_view name) const {
     const int index = ParameterIndex(name);
     return index < 0 ? 0 : At(parameters_, index);
 }
-
-int Animator::LayerCount() const { return Count(layers_); }
-
-float Animator::LayerWeight(int layer) const { return HasIndex(layers_, layer) ? At(layers_, layer).Weight() : 0; }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer > 0 && HasIndex(layers_, layer)) At(layers_, layer).SetWeight(weight);

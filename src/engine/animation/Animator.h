@@ -29,24 +29,17 @@ public:
     Animator();
     ~Animator() override;
 
-    Ref<AnimationGraph> Graph() const { return graph_; }
-
     /// Enters the state at once, unless it is the current one.
     void Play(std::string_view state, int layer = 0);
     /// Enters the state at its start, even if it is the current one.
     void Restart(std::string_view state, int layer = 0);
     bool HasState(std::string_view state, int layer = 0) const;
-    /// Of layer 0. They change as a state is entered, whatever still fades out; empty when there is none.
-    const std::string& StateName() const;
+    /// Of layer 0. It changes as a state is entered, whatever still fades out; empty when there is none.
     const std::string& ClipName() const;
-    /// Clip seconds since layer 0 entered its state.
-    float StateTime() const;
 
     /// A trigger stays set until a transition consumes it or it is reset. Each layer takes at most one transition
     /// a frame, in the animate step.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
-    void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
-    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(std::string_view name, float value);
     /// Also tells whether a trigger is set.
@@ -54,8 +47,6 @@ public:
     int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
 
-    int LayerCount() const;
-    float LayerWeight(int layer) const;
     /// Layer 0 always shows in full, beneath the others.
     void SetLayerWeight(int layer, float weight);
 

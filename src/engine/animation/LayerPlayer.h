@@ -12,8 +12,6 @@ public:
     const GraphLayer& Layer() const { return *layer_; }
     /// Null in a layer without states.
     const GraphState* State() const;
-    float Elapsed() const { return elapsed_; }
-    float Weight() const { return weight_; }
     void SetWeight(float weight);
 
     void Enter(int state);

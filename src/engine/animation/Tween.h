@@ -45,7 +45,6 @@ public:
 
     float Progress() const { return progress_; }
     void SetProgress(float progress) { progress_ = Clamp01(progress); }
-    bool IsForward() const { return forward_; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

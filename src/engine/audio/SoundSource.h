@@ -26,7 +26,6 @@ public:
     void Stop();
     bool IsPlaying() const { return static_cast<bool>(playing_); }
     /// Seconds into the clip.
-    float PlayPosition() const { return position_; }
     void SetPlayPosition(float seconds);
 
     void Describe(Fields& fields) override;

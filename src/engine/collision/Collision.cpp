@@ -109,10 +109,6 @@ std::vector<CastHit> Collision::CastBoxAll(Vec2 centre, Vec2 size, Vec2 directio
     return hits;
 }
 
-std::vector<Ref<Collider>> Collision::OverlapBox(Vec2 centre, Vec2 size, LayerMask layers) {
-    return Overlap({Box::Around(centre, size)}, layers);
-}
-
 std::vector<Ref<Collider>> Collision::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     return Overlap({{centre, centre}, radius}, layers);
 }

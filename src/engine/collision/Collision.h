@@ -28,7 +28,6 @@ public:
                            LayerMask layers = LayerMask::All());
     static std::vector<CastHit> CastBoxAll(Vec2 centre, Vec2 size, Vec2 direction, float distance = kEndless,
                                            LayerMask layers = LayerMask::All());
-    static std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size, LayerMask layers = LayerMask::All());
     static std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerMask layers = LayerMask::All());
     static bool Touch(const Collider& a, const Collider& b);
 

@@ -26,7 +26,6 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
     double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
-    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
 
@@ -51,8 +50,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    /// 0 is Sunday.
-    int DayOfWeek() const { return (TimeSpan{ticks_}.Days() + 1) % 7; }
     TimeSpan TimeOfDay() const { return {ticks_ % TimeSpan::kTicksPerDay}; }
     /// The midnight that began this day.
     DateTime Date() const { return *this - TimeOfDay(); }

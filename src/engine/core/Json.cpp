@@ -166,12 +166,6 @@ void Json::Set(int index, const Json& value) const {
 
 void Json::Add(const Json& value) const { Become(Kind::Array).values.push_back(value); }
 
-void Json::Insert(int index, const Json& value) const {
-    std::vector<Json>& values = Become(Kind::Array).values;
-    if (index < 0 || index > Count()) ThrowBadIndex(index, values.size());
-    values.insert(values.begin() + index, value);
-}
-
 Json Json::Remove(std::string_view key) const {
     if (IsArray()) return nullptr;
     const Json old = (*this)[key];

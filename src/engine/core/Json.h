@@ -84,7 +84,6 @@ public:
     void Set(std::string_view key, const Json& value) const;
     void Set(int index, const Json& value) const;
     void Add(const Json& value) const;
-    void Insert(int index, const Json& value) const;
     /// Removes a member, which must exist, and returns it. An array is left alone and gives null.
     Json Remove(std::string_view key) const;
     void RemoveAt(int index) const;

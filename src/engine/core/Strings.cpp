@@ -100,12 +100,6 @@ float ParseFloat(std::string_view text) {
     return Demand(value && std::isfinite(*value) ? value : std::nullopt, text, "a number");
 }
 
-bool ParseBool(std::string_view text) {
-    const std::string word = ToLower(Trim(text));
-    if (word != "true" && word != "false") Fail("\"{}\" does not read as a bool", text);
-    return word == "true";
-}
-
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
 std::string_view Trim(std::string_view text) {

@@ -36,8 +36,6 @@ std::optional<double> TryParseDouble(std::string_view text);
 int ParseInt(std::string_view text);
 int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
-/// "true" or "false" in any letter case.
-bool ParseBool(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view piece);
 std::string_view Trim(std::string_view text);

@@ -46,8 +46,6 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 
 const SceneObject& SceneObject::Root() const { return parent_ ? parent_->Root() : *this; }
 
-bool SceneObject::IsTemplate() const { return Root().home_ == Home::Template; }
-
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -34,7 +34,6 @@ public:
     /// "Root/Child/This".
     std::string Path() const;
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -43,8 +42,6 @@ public:
     bool IsActiveSelf() const { return activeSelf_; }
     /// Switched on, as are all its parents, and placed in the scene.
     bool IsActive() const { return active_; }
-    /// Part of a loaded template: readable and copyable, never active.
-    bool IsTemplate() const;
 
     Ref<SceneObject> Parent() const { return parent_; }
     enum class Keep { WorldPlacement, LocalPlacement };
@@ -87,8 +84,6 @@ public:
     void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     void SetRotation(Quat rotation);
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
-    /// Does nothing when the point is the object's own position.
-    void LookAt(Vec3 worldPoint, Vec3 up = kUp);
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const;
     /// An axis of scale 0 gives 0.

@@ -60,10 +60,6 @@ void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? glm::normalize(Inverse(parent_->Rotation()) * rotation) : rotation);
 }
 
-void SceneObject::LookAt(Vec3 worldPoint, Vec3 up) {
-    if (!Near(worldPoint, Position())) SetRotation(LookRotation(worldPoint - Position(), up));
-}
-
 Vec3 SceneObject::ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {

@@ -29,7 +29,6 @@ public:
     void ScrollToTop() { SetNormalizedOn(kAxisY, 1); }
     /// The share of the content that the viewport shows, at most 1.
     float VisibleShare(int axis) const;
-    bool IsDragging() const { return finger_.has_value(); }
 
     bool horizontal = false;
     bool vertical = true;

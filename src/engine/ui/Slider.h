@@ -18,8 +18,6 @@ public:
     /// Clamps to the range, and raises `onChanged` on a real change.
     void SetValue(float value);
     void SetValueSilently(float value);
-    float Min() const { return min_; }
-    float Max() const { return max_; }
     void SetRange(float min, float max);
 
     Signal<float> onChanged;

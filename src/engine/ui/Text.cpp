@@ -38,9 +38,6 @@ void Text::SetFontSize(float size) { Change(size_, size); }
 void Text::SetOutlineWidth(float width) { Change(outline_, width); }
 
 void Text::SetRich(bool rich) { Change(rich_, rich); }
-void Text::SetWrap(bool wrap) { Change(wrap_, wrap); }
-void Text::SetShrink(bool shrink) { Change(shrink_, shrink); }
-void Text::SetAlign(Vec2 align) { Change(align_, Anchors::At(align)); }
 
 std::string Text::PlainText() const { return rich_ ? TextLayout::WithoutTags(text_) : text_; }
 

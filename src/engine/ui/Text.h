@@ -22,11 +22,8 @@ public:
     /// Turn it off for whatever a player typed.
     void SetOutlineWidth(float width);
     void SetRich(bool rich);
-    void SetWrap(bool wrap);
-    void SetShrink(bool shrink);
     /// Where the text sits in its rectangle, as a pivot: (0, 1) is top left.
     Vec2 Align() const { return align_.Centre(); }
-    void SetAlign(Vec2 align);
 
     /// Both answer at once, before any frame: the width unwrapped, and the height at the rectangle's width.
     float PreferredWidth() const;
