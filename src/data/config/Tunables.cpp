@@ -35,60 +35,75 @@ private:
 /// The table gives the minutes that this share of the stamina bar takes to return.
 constexpr float kStaminaPoint = 0.01f;
 
+/// What scales the diamonds and gold that each source pays or costs.
+void ReadPriceFactors(const TunableReader& game) {
+    game.Read(ConfigManager::diamondGainMult_Achievement, "diamondGainMult.Achievement");
+    game.Read(ConfigManager::diamondGainMult_DailyQuest, "diamondGainMult.DailyQuest");
+    game.Read(ConfigManager::diamondGainMult_VideoGift, "diamondGainMult.VideoGift");
+    game.Read(ConfigManager::diamondGainMult_ArenaSeason, "diamondGainMult.ArenaSeason");
+    game.Read(ConfigManager::diamondGainMult_APBonusVideo, "diamondGainMult.APBonusVideo");
+    game.Read(ConfigManager::diamondGainMult_StorePromo, "diamondGainMult.StorePromo");
+    game.Read(ConfigManager::diamondGainMult_DailyReward, "diamondGainMult.DailyReward");
+    game.Read(ConfigManager::diamondCostMult_VersusRefresh, "diamondCostMult.VersusRefresh");
+    game.Read(ConfigManager::diamondCostMult_DailyQuestRefresh, "diamondCostMult.DailyQuestRefresh");
+    game.Read(ConfigManager::goldCostMult_UseExpFrag, "goldCostMult.UseExpFrag");
+    game.Read(ConfigManager::goldCostMult_GalaxyReviveAP, "goldCostMult.GalaxyReviveAP");
+}
+
+/// Rewards, experience, upgrades, scans and the stamina that a fight costs.
+void ReadProgression(const TunableReader& game) {
+    game.Read(ConfigManager::firstTimeWinSystemBossBonus, "reward.systemBossBonus");
+    game.Read(ConfigManager::scanEpicChance, "TX_scanItems.epic.scanChance");
+    game.Read(ConfigManager::scansPerDay, "TX_scansPerDay");
+    game.Read(ConfigManager::scanCostBase, "refreshCost.scan");
+    game.Read(ConfigManager::scanCostIncr, "refreshCostAdd.scan");
+    game.Read(ConfigManager::galaxyFirstKillRewardMult, "galaxyFirstKillRewardMult");
+    game.Read(ConfigManager::expDifRate, "expDifRate");
+    game.Read(ConfigManager::expForTeamMembers, "expForTeamMembers");
+    game.Read(ConfigManager::rewardGalaxyMinGold, "rewardGalaxyMinGold");
+    game.Read(ConfigManager::rewardGalaxyMaxGold, "rewardGalaxyMaxGold");
+    game.Read(ConfigManager::rewardRepPerGold, "rewardRepPerGold");
+    game.Read(ConfigManager::upgradePriceBase, "upgradePriceBase");
+    game.Read(ConfigManager::upgradePriceRate, "upgradePriceRate");
+    game.Read(ConfigManager::upgradeRepPerGold, "upgradeRepPerGold");
+    game.Read(ConfigManager::videoReduceUpgradingTime, "videoReduceUpgradingTime");
+    game.Read(ConfigManager::staminaCostInit, "staminaCostInit");
+    game.Read(ConfigManager::staminaCostPerSlot, "staminaCostPerSlot");
+    game.Read(ConfigManager::epicHeroVersusIndex, "epicHeroVersusIndex");
+}
+
+/// The fight's own rules.
+void ReadCombat(const TunableReader& game) {
+    game.Read(ConfigManager::switchDelay, "switchDelay");
+    game.Read(ConfigManager::hitReduceShieldCD, "hitReduceShieldCD");
+    game.Read(ConfigManager::planetBonus_Ice_Cold, "planetBonus_Ice_Cold");
+    game.Read(ConfigManager::planetBonus_Blood_Vampire, "planetBonus_Blood_Vampire");
+    game.Read(ConfigManager::planetBonus_Toxic_DoT, "planetBonus_Toxic_DoT");
+    game.Read(ConfigManager::planetBonus_Dark_Backtrack, "planetBonus_Dark_Backtrack");
+    game.Read(ConfigManager::classOppositionBonus, "classOppositionBonus");
+    game.Read(ConfigManager::globalDamageMult, "globalDamageMult");
+    game.Read(ConfigManager::jumpOnKnockedDownBonus, "jumpOnKnockedDownBonus");
+    game.Read(ConfigManager::armorInitFactor, "armorInitFactor");
+    game.Read(ConfigManager::armorTensIncr, "armorTensIncr");
+    game.Read(ConfigManager::maxArmorPRdif, "maxArmorPRdif");
+    game.Read(ConfigManager::maxEPRdif_add, "maxEPRdif_add");
+    game.Read(ConfigManager::maxEPRdif_mul, "maxEPRdif_mul");
+    game.Read(ConfigManager::systemBossOnlyPRdif, "systemBossOnlyPRdif");
+    game.Read(ConfigManager::enemyOnlyPRdif, "enemyOnlyPRdif");
+    game.Read(ConfigManager::darkBacktrackRate, "darkBacktrackRate");
+    game.Read(ConfigManager::toxicSpellBonus, "toxicSpellBonus");
+    game.Read(ConfigManager::bloodVampireRate, "bloodVampireRate");
+    game.Read(ConfigManager::bloodVampireChance, "bloodVampireChance");
+    game.Read(ConfigManager::spellUpgradeManaRate, "spellUpgradeManaRate");
+}
+
 }  // namespace
 
 void ConfigManager::LoadTunables() {
     const TunableReader game(CONFIG_Game, "Game");
-    game.Read(diamondGainMult_Achievement, "diamondGainMult.Achievement");
-    game.Read(diamondGainMult_DailyQuest, "diamondGainMult.DailyQuest");
-    game.Read(diamondGainMult_VideoGift, "diamondGainMult.VideoGift");
-    game.Read(diamondGainMult_ArenaSeason, "diamondGainMult.ArenaSeason");
-    game.Read(diamondGainMult_APBonusVideo, "diamondGainMult.APBonusVideo");
-    game.Read(diamondGainMult_StorePromo, "diamondGainMult.StorePromo");
-    game.Read(diamondGainMult_DailyReward, "diamondGainMult.DailyReward");
-    game.Read(diamondCostMult_VersusRefresh, "diamondCostMult.VersusRefresh");
-    game.Read(diamondCostMult_DailyQuestRefresh, "diamondCostMult.DailyQuestRefresh");
-    game.Read(goldCostMult_UseExpFrag, "goldCostMult.UseExpFrag");
-    game.Read(goldCostMult_GalaxyReviveAP, "goldCostMult.GalaxyReviveAP");
-    game.Read(firstTimeWinSystemBossBonus, "reward.systemBossBonus");
-    game.Read(scanEpicChance, "TX_scanItems.epic.scanChance");
-    game.Read(scansPerDay, "TX_scansPerDay");
-    game.Read(scanCostBase, "refreshCost.scan");
-    game.Read(scanCostIncr, "refreshCostAdd.scan");
-    game.Read(galaxyFirstKillRewardMult, "galaxyFirstKillRewardMult");
-    game.Read(expDifRate, "expDifRate");
-    game.Read(expForTeamMembers, "expForTeamMembers");
-    game.Read(rewardGalaxyMinGold, "rewardGalaxyMinGold");
-    game.Read(rewardGalaxyMaxGold, "rewardGalaxyMaxGold");
-    game.Read(rewardRepPerGold, "rewardRepPerGold");
-    game.Read(upgradePriceBase, "upgradePriceBase");
-    game.Read(upgradePriceRate, "upgradePriceRate");
-    game.Read(upgradeRepPerGold, "upgradeRepPerGold");
-    game.Read(videoReduceUpgradingTime, "videoReduceUpgradingTime");
-    game.Read(staminaCostInit, "staminaCostInit");
-    game.Read(staminaCostPerSlot, "staminaCostPerSlot");
-    game.Read(epicHeroVersusIndex, "epicHeroVersusIndex");
-    game.Read(switchDelay, "switchDelay");
-    game.Read(hitReduceShieldCD, "hitReduceShieldCD");
-    game.Read(planetBonus_Ice_Cold, "planetBonus_Ice_Cold");
-    game.Read(planetBonus_Blood_Vampire, "planetBonus_Blood_Vampire");
-    game.Read(planetBonus_Toxic_DoT, "planetBonus_Toxic_DoT");
-    game.Read(planetBonus_Dark_Backtrack, "planetBonus_Dark_Backtrack");
-    game.Read(classOppositionBonus, "classOppositionBonus");
-    game.Read(globalDamageMult, "globalDamageMult");
-    game.Read(jumpOnKnockedDownBonus, "jumpOnKnockedDownBonus");
-    game.Read(armorInitFactor, "armorInitFactor");
-    game.Read(armorTensIncr, "armorTensIncr");
-    game.Read(maxArmorPRdif, "maxArmorPRdif");
-    game.Read(maxEPRdif_add, "maxEPRdif_add");
-    game.Read(maxEPRdif_mul, "maxEPRdif_mul");
-    game.Read(systemBossOnlyPRdif, "systemBossOnlyPRdif");
-    game.Read(enemyOnlyPRdif, "enemyOnlyPRdif");
-    game.Read(darkBacktrackRate, "darkBacktrackRate");
-    game.Read(toxicSpellBonus, "toxicSpellBonus");
-    game.Read(bloodVampireRate, "bloodVampireRate");
-    game.Read(bloodVampireChance, "bloodVampireChance");
-    game.Read(spellUpgradeManaRate, "spellUpgradeManaRate");
+    ReadPriceFactors(game);
+    ReadProgression(game);
+    ReadCombat(game);
 
     float minutesPerStamina = 0;
     game.Read(minutesPerStamina, "minutesPerStamina");

@@ -1,7 +1,6 @@
 #include "engine/render/device/Batcher.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -11,12 +10,16 @@ constexpr float kModestArea = 500 * 500;
 
 bool IsModest(const Box& bounds) { return bounds.Size().x * bounds.Size().y < kModestArea; }
 
+bool IsAlikeButForMipmaps(Batcher::Kind a, const Batcher::Kind& b) {
+    a.shrunk = b.shrunk;
+    return a == b;
+}
+
 /// Modest shapes that need no mipmaps may share a batch with those that do.
-bool Serves(const Batcher::Batch& batch, Batcher::Kind shape, const Box& bounds) {
-    const bool needsMipmaps = std::exchange(shape.shrunk, batch.kind.shrunk);
-    if (shape != batch.kind) return false;
-    if (needsMipmaps == batch.kind.shrunk) return true;
-    return needsMipmaps ? std::ranges::all_of(batch.shapes, IsModest) : IsModest(bounds);
+bool Serves(const Batcher::Batch& batch, const Batcher::Kind& shape, const Box& bounds) {
+    if (!IsAlikeButForMipmaps(shape, batch.kind)) return false;
+    if (shape.shrunk == batch.kind.shrunk) return true;
+    return shape.shrunk ? std::ranges::all_of(batch.shapes, IsModest) : IsModest(bounds);
 }
 
 bool Overlaps(const Batcher::Batch& batch, const Box& bounds) {
