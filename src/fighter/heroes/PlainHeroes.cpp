@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
 
-// Heroes with a class of their own that so far fight by the common rules.
+// Heroes with a class of their own that fight by the common rules.
 class Goku : public BaseCharacter {};
 class GokuMaster : public BaseCharacter {};
 class Reaper : public BaseCharacter {};
