@@ -24,6 +24,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardHero.h"
+#include "store/AdmobManager.h"
 
 namespace {
 class GalaxyScreens : public MenusFixture {
@@ -114,6 +115,33 @@ TEST_F(GalaxyScreens, AMissingPotionIsBoughtOnTheSpot) {
     FormVSGalaxy::instance()->UseConsumableItem("stamina_1", "stamina", false);
     EXPECT_NEAR(Save()["bosses"]["GokuMaster"]["stamina"].ToFloat(),
                 0.5f + ConfigManager::mergedInventoryConfig["stamina_1"]["staminaPerc"].ToFloat(), 0.01f);
+}
+
+TEST_F(GalaxyScreens, AVideoRevivesTheFallenHeroForFreeOnceACooldown) {
+    game.Run("set save teamHealth [0,0,0,0,0]\n set save teamRevived [0,0,0,0,0]");
+    const int potions = ConfigManager::GetInventoryItemQuantity("revive_1");
+    const auto watch = [&] {
+        game.Run("tap Button_Video\n expect toast Video is not yet loaded.");
+        AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+        game.Run("wait 0.5");
+    };
+    FaceFirstEnemy();
+    game.Run("until tappable Button_Video 2\n expect text VideoTime \"\"");
+    watch();
+    EXPECT_GT(GalaxyTeam::Health(0), 0);
+    EXPECT_EQ(Save()["teamRevived"][0].ToInt(), 1);
+    EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("revive_1"), potions);
+    game.Run("until tappable Button_Fight 2\n expect inactive Button_Video");
+
+    // Fallen again: the video waits out its cooldown.
+    game.Run("set save teamHealth.0 0\n set save teamRevived.0 0\n key Escape\n wait 0.6");
+    FaceFirstEnemy();
+    game.Run("until active Button_Video 2\n expect text VideoTime contains :");
+    FormVSGalaxy::instance()->OnClickVideoReward();
+    AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+    game.Run("wait 0.5");
+    EXPECT_EQ(GalaxyTeam::Health(0), 0);
+    EXPECT_EQ(Save()["teamRevived"][0].ToInt(), 0);
 }
 
 TEST_F(GalaxyScreens, AFallenTeamCanLeaveEvenTheFirstPlanet) {
