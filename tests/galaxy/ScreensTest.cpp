@@ -195,8 +195,10 @@ TEST_F(GalaxyScreens, OnlyTheTeamsCardsAreCoveredAfterANewHeroShiftsTheList) {
 TEST_F(GalaxyScreens, ExploringAnExpiredAnomalyDoesNothing) {
     const Ref<PopUpQuestionLand> popUp = PopUpQuestionLand::instance();
     popUp->Open();
+    popUp->OfferExploring(true);
     popUp->OnClickExplore();
     EXPECT_FALSE(FormVSGalaxy::instance()->isOpened);
+    game.Run("expect inactive Button_Explore\n expect inactive TagLimit\n expect active PopUpQuestionLand");
 }
 
 TEST_F(GalaxyScreens, FinishingAnEditPacksTheTeam) {
