@@ -64,11 +64,43 @@ TEST_F(Store, OnlyAFirstPurchaseIsDoubledAndTheSuperSaleComesFirst) {
     EXPECT_EQ(DiamondsFrom("diamond3", 300), 300);
 }
 
-TEST_F(Store, AnAnswerGrantsNothingUnlessARequestWasSent) {
-    Purchaser::Instance()->BuyProductID("ud1_starter_099.100");
-    Purchaser::Instance()->Reward();
+TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
+    Purchaser& purchaser = *Purchaser::Instance();
+    purchaser.BuyProductID("ud1_starter_099.100");
+    purchaser.Reward();
     EXPECT_TRUE(ConfigManager::isAdsEnabled);
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_099"));
+    EXPECT_TRUE(game.GetHost().record.rewardKeys.empty());
+
+    const int diamonds = Save()["diamond"].ToInt();
+    purchaser.BuyProductID("diamond4");
+    EXPECT_EQ(game.GetHost().record.rewardKeys, std::vector<std::string>{"diamond_4"});
+    game.GetHost().AnswerRequest(true);
+    RunFrames(3);
+    purchaser.Reward();
+    purchaser.Reward();
+    EXPECT_EQ(Save()["IAP"]["packs"]["diamond4"].ToInt(), 1);
+    EXPECT_EQ(Save()["diamond"].ToInt(), diamonds + Save()["boughtDiamonds"].ToInt());
+    EXPECT_FALSE(ConfigManager::isAdsEnabled);
+}
+
+TEST(Purchases, TheHostsPricesReachTheShelvesOnceTheTablesAreLoaded) {
+    DrivenGame game{{.save = kVeteranSave}};
+    game.GetHost().prices = {{"diamond1", "¥6.00"}, {"ud1_starter_099", "¥6.00"}, {"ud1_starter_099.100", "¥30.00"}};
+    game.Run("until scene MainGUI\n wait 0.1");
+    const Json items = ConfigManager::mergedInventoryConfig;
+    EXPECT_EQ(items["diamond1"]["price"].ToString(), "¥6.00");
+    EXPECT_EQ(items["ud1_starter_099"]["price"].ToString(), "¥6.00");
+    EXPECT_EQ(items["ud1_starter_099"]["fullPrice"].ToString(), "¥30.00");
+    EXPECT_EQ(BuildShelfRows(StoreCategory::diamond)[0]["value"].ToString(), "¥6.00");
+
+    const std::vector<IAPPackage>& packs = Purchaser::Instance()->packList;
+    ASSERT_EQ(packs.size(), 30u);
+    EXPECT_EQ(packs[0].localizedPrice, "¥6.00");
+    EXPECT_EQ(packs[1].localizedPrice, "");
+    EXPECT_EQ(packs[18].productID, "ud1_starter_099.100");
+    EXPECT_EQ(packs[18].localizedPrice, "¥30.00");
+    EXPECT_EQ(packs[29].productID, "ud1_daily_money_999.100");
 }
 
 TEST_F(Store, TheSuperSaleReplacesTheRotatingShelvesAndEveryOffer) {

@@ -49,6 +49,11 @@ void HeadlessHost::RequestPurchase(const std::string& key, RewardCallback onRewa
     HostPrompt::AskPurchase(std::move(onReward));
 }
 
+std::string HeadlessHost::LocalPrice(const std::string& productId) {
+    const auto found = prices.find(productId);
+    return found == prices.end() ? "" : found->second;
+}
+
 void HeadlessHost::ScheduleNotification(const Notification& notification) {
     record.notifications.push_back(notification);
 }
