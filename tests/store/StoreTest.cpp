@@ -122,3 +122,13 @@ TEST_F(Store, BackFromTheDiamondsReturnsToTheShelfButHomeAlwaysLeaves) {
     game.Run(runShort + "tap Button_Home\n until inactive PopUpStore 1");
     EXPECT_TRUE(GUIManager2::instance->popUpStack.empty());
 }
+
+TEST_F(Store, AShortageOfDiamondsLeadsToTheDiamondPacksOnlyOnYes) {
+    for (const auto& [answer, opens] : {std::pair{"Button_No", false}, {"Button_Yes", true}}) {
+        PopUpStore::AskForDiamonds();
+        game.Run(std::string("until tappable Button_Yes\n expect text PopUpYesNo 钻石不足\n tap ") + answer +
+                 "\n wait 0.5");
+        EXPECT_EQ(PopUpStore::instance()->isOpened, opens) << answer;
+    }
+    EXPECT_EQ(PopUpStore::instance()->selectedCategoryIndex(), static_cast<int>(StoreCategory::diamond));
+}

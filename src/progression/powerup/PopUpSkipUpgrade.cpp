@@ -52,7 +52,7 @@ void PopUpSkipUpgrade::ClosePopUpByVideo() {
         return OnFocus(true);
     }
     const Ref<AdmobManager> adverts = AdmobManager::Instance();
-    if (!adverts->CheckVideo()) return ConfigManager::ShowToast("Video is not yet loaded.");
+    if (!adverts->CheckVideoOrSay()) return;
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& result) { OnFinishVideoReward(result); }));
 }
 
