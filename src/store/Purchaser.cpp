@@ -174,8 +174,8 @@ void Purchaser::BuyProductID(const std::string& productId) {
     Log::Info(productId);
     const std::string key = HostKeyOf(productId);
     if (key.empty()) return;
-    id = productId;
-    Host::Current().RequestPurchase(key, WhileAlive([this] { Reward(); }));
+    // While another purchase is open the host drops this one, which must then not take its place.
+    if (Host::Current().RequestPurchase(key, WhileAlive([this] { Reward(); }))) id = productId;
     Log::Info(productId);
 }
 

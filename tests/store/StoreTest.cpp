@@ -74,12 +74,14 @@ TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
 
     const int diamonds = Save()["diamond"].ToInt();
     purchaser.BuyProductID("diamond4");
-    EXPECT_EQ(game.GetHost().record.rewardKeys, std::vector<std::string>{"diamond_4"});
+    purchaser.BuyProductID("diamond1");
+    EXPECT_EQ(game.GetHost().record.rewardKeys, (std::vector<std::string>{"diamond_4", "diamond_1"}));
     game.GetHost().AnswerRequest(true);
     RunFrames(3);
     purchaser.Reward();
     purchaser.Reward();
     EXPECT_EQ(Save()["IAP"]["packs"]["diamond4"].ToInt(), 1);
+    EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("diamond1"));
     EXPECT_EQ(Save()["diamond"].ToInt(), diamonds + Save()["boughtDiamonds"].ToInt());
     EXPECT_FALSE(ConfigManager::isAdsEnabled);
 }

@@ -45,8 +45,8 @@ public:
     void ShowMoreGames() override;
     void OpenAddress(const std::string& url) override;
     void RequestAdvert(const std::string& kind) override { record.adverts.push_back(kind); }
-    void RequestVideo(const std::string& key, RewardCallback onReward) override;
-    void RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    bool RequestVideo(const std::string& key, RewardCallback onReward) override;
+    bool RequestPurchase(const std::string& key, RewardCallback onReward) override;
     std::string LocalPrice(const std::string& productId) override;
     void ScheduleNotification(const Notification& notification) override;
     void CancelNotifications() override { record.notifications.clear(); }
