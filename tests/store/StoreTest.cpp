@@ -12,6 +12,7 @@
 #include "store/StoreShelf.h"
 #include "support/DrivenGame.h"
 #include "support/Frames.h"
+#include "support/SmallGame.h"
 
 namespace {
 
@@ -198,4 +199,16 @@ TEST_F(Store, AGrantFollowsTheBaseProductAndItsShelf) {
     EXPECT_EQ(Save()["gold"].ToInt(), gold);
     EXPECT_EQ(Save()["IAP"]["packs"]["gold_1"].ToInt(), 1);
     EXPECT_FALSE(ConfigManager::isAdsEnabled);
+}
+
+TEST(Purchases, AGrantDuringAFightIsKeptThoughNothingShowsIt) {
+    DrivenGame game{{.save = kVeteranSave}};
+    game.Run("until scene MainGUI\n wait 1\n spar Goku GreenArrow Map0_2 0");
+    ASSERT_FALSE(GUIManager2::instance);
+    const int diamonds = StoredSave()["diamond"].ToInt();
+    const int bought = StoredSave().Get("boughtDiamonds", 0).ToInt();
+    Purchaser::OnIapDone("diamond1");
+    EXPECT_GT(StoredSave()["diamond"].ToInt(), diamonds);
+    EXPECT_EQ(StoredSave()["diamond"].ToInt() - diamonds, StoredSave()["boughtDiamonds"].ToInt() - bought);
+    EXPECT_EQ(StoredSave()["IAP"]["packs"]["diamond1"].ToInt(), 1);
 }
