@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "arena/FirebaseMP.h"
+#include "arena/MPLeaderboard.h"
 #include "arena/User.h"
 #include "engine/Engine.h"
 
@@ -163,4 +164,27 @@ Task<std::vector<ArenaLogEntry>> MemoryClient::ReadLog(const std::string& arenaI
 
 Task<Record<User>> MemoryClient::FindRival(ArenaRankType) {
     return Later([] { return Record<User>(std::make_shared<User>(FirebaseMP::myUser->OffsetClone(0))); });
+}
+
+Task<Record<MPLeaderboard>> MemoryClient::LoadLeaderboard(LeaderboardType type) {
+    return Later([=, this] {
+        std::vector<MPLeaderboardEntry> entries;
+        const Json scores = Read("/leaderboard/" + EnumName(type));
+        if (!scores.IsNull()) {
+            for (const auto& [userId, score] : scores.Members()) {
+                entries.push_back({userId, score["val"].ToInt(), 0, DateTime(score["upd"].ToLong())});
+            }
+        }
+        std::ranges::stable_sort(entries, [](const MPLeaderboardEntry& a, const MPLeaderboardEntry& b) {
+            return a.score != b.score ? a.score > b.score : a.lastUpdate < b.lastUpdate;
+        });
+        const auto board = std::make_shared<MPLeaderboard>(type);
+        for (int place = 0; place < Count(entries); ++place) {
+            MPLeaderboardEntry& entry = At(entries, place);
+            entry.index = place + 1;
+            if (place < MPLeaderboard::topCount) board->top.push_back(entry);
+            if (FirebaseMP::myUser && entry.userId == FirebaseMP::myUser->userId) board->myEntry = entry;
+        }
+        return Record<MPLeaderboard>(board);
+    });
 }
