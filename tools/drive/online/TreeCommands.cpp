@@ -35,6 +35,19 @@ void AddRivals(Driver&, Words& words) {
     Database().Write(update);
 }
 
+/// COUNT uses of "hyper" by the player, a minute apart, in the current arena's log.
+void AddLog(Driver&, Words& words) {
+    const int count = words.Integer();
+    if (!FirebaseMP::myArena) Fail("the player is in no arena");
+    const UpdateSet update = Json::Object();
+    const DateTime start = FirebaseMP::GetServerTime().AddMinutes(-count);
+    for (int i = 0; i < count; ++i) {
+        const ArenaLogEntry entry(start.AddMinutes(i), FirebaseMP::myUser->userId, "", "hyper", 0);
+        update.Set(Format("/log/{}/e{:04}", FirebaseMP::myArena->arenaId, i), entry.ToDictionary());
+    }
+    Database().Write(update);
+}
+
 /// ARENA in the path stands for the current arena's node, ME for the signed-in user's id.
 std::string Expand(std::string path) {
     for (const auto& [word, meaning] :
@@ -57,6 +70,7 @@ void ExpectOnline(Driver&, Words& words) {
 }
 
 const DriveCommand kAddRivals("add rivals", "COUNT", AddRivals);
+const DriveCommand kAddLog("add log", "COUNT", AddLog);
 const DriveCommand kExpectOnline("expect online", "PATH [JSON]", ExpectOnline);
 
 }  // namespace
