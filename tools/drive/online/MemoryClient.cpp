@@ -139,11 +139,12 @@ void MemoryClient::Settle() {
     const Arena& arena = *FirebaseMP::myArena;
     const FirebaseMP::Zones zones = FirebaseMP::SplitZones(arena.aMembers, arena.goingTime, arena.rType);
     const auto holdsPlayer = [](const ArenaMembers& zone) { return Contains(zone, FirebaseMP::GetMyArenaMember()); };
-    const auto zone = static_cast<int>(std::ranges::find_if(zones, holdsPlayer) - zones.begin());
+    // A player who fits no zone is relegated.
+    const auto zone = std::min(static_cast<int>(std::ranges::find_if(zones, holdsPlayer) - zones.begin()), 2);
     const ArenaRankType rType = arena.rType;
     const std::string record = FirebaseMP::myUser->RankPath(rType);
-    Write(Json::Object(
-        {{record + "/rank", arena.rank + 1 - zone}, {record + "/reward", zone}, {record + "/arenaId", ""}}));
+    const int rank = std::clamp(arena.rank + 1 - zone, 0, Count(FirebaseMP::flatRankConfig) - 1);
+    Write(Json::Object({{record + "/rank", rank}, {record + "/reward", zone}, {record + "/arenaId", ""}}));
     FirebaseMP::ClearRankType();
     FirebaseMP::RefreshRank(rType);
 }
