@@ -48,11 +48,13 @@ void AddLog(Driver&, Words& words) {
     Database().Write(update);
 }
 
-/// ARENA in the path stands for the current arena's node, ME for the signed-in user's id.
+/// ARENA in the path stands for the current arena's node, ME for the signed-in user's id, PLACE for that user's place
+/// in the arena.
 std::string Expand(std::string path) {
     for (const auto& [word, meaning] :
          {std::pair<std::string, std::string>{"ARENA", FirebaseMP::myArena ? FirebaseMP::myArena->Path() : "-"},
-          {"ME", FirebaseMP::myUser ? FirebaseMP::myUser->userId : "-"}}) {
+          {"ME", FirebaseMP::myUser ? FirebaseMP::myUser->userId : "-"},
+          {"PLACE", ToText(FirebaseMP::GetPosition())}}) {
         for (size_t at = path.find(word); at != std::string::npos; at = path.find(word, at + meaning.size())) {
             path.replace(at, word.size(), meaning);
         }
