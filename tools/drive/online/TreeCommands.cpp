@@ -71,6 +71,12 @@ void ExpectOnline(Driver&, Words& words) {
     if (node != expected) Fail("the database holds {} at {}", node.ToJson(), path);
 }
 
+void SetOnline(Driver&, Words& words) {
+    const std::string path = Expand(words.Word());
+    Database().Write(Json::Object({{path, Json::Parse(words.Rest())}}));
+}
+
+const DriveCommand kSetOnline("set online", "PATH JSON", SetOnline);
 const DriveCommand kAddRivals("add rivals", "COUNT", AddRivals);
 const DriveCommand kAddLog("add log", "COUNT", AddLog);
 const DriveCommand kExpectOnline("expect online", "PATH [JSON]", ExpectOnline);
