@@ -307,3 +307,19 @@ TEST_F(UpdateSets, ANewNameAndAvatarAreWrittenOnTheUser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateSets, HeroSyncsComeAtMostOnceAMinuteAndALaterRequestWaits) {
+    FirebaseMP::instance->lastHeroesSync = Now().AddMinutes(-2);
+    FirebaseMP::RequestSyncHeroes();
+    EXPECT_EQ(Count(Recorder::writes), 1);
+    EXPECT_EQ(FirebaseMP::instance->lastHeroesSync, Now());
+
+    Clock::Advance(TimeSpan::FromSeconds(30));
+    FirebaseMP::RequestSyncHeroes();
+    EXPECT_EQ(Count(Recorder::writes), 1);
+    EXPECT_EQ(FirebaseMP::instance->heroesSyncRequest, Now());
+}
+
+}  // namespace
