@@ -118,3 +118,9 @@ struct Box {
     Vec2 ClosestPoint(Vec2 p) const { return glm::min(glm::max(p, min), max); }
     bool operator==(const Box&) const = default;
 };
+
+/// What two boxes share; it has no area when they are apart.
+inline Box Overlap(const Box& a, const Box& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(min, glm::min(a.max, b.max))};
+}

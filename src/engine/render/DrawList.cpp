@@ -22,7 +22,6 @@ Pixel Premultiplied(Color color, float strength, float alpha) {
     return {ToByte(color.r * strength), ToByte(color.g * strength), ToByte(color.b * strength), ToByte(alpha)};
 }
 
-Box Overlap(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool HasArea(const Box& box) { return box.max.x > box.min.x && box.max.y > box.min.y; }
 float Area(const Box& box) { return box.Size().x * box.Size().y; }
 

@@ -7,11 +7,6 @@ Box TransformBox(const Mat4& transform, const Box& box) {
     return {centre - reach, centre + reach};
 }
 
-Box Overlap(const Box& a, const Box& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
 std::optional<Vec2> Untransform(const Mat4& transform, Vec2 point) {
     constexpr float kLeastArea = 1e-9f;
     const Vec2 x(transform[0]);

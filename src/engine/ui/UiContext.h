@@ -22,7 +22,5 @@ struct UiContext {
 
 /// The axis-aligned bounds of a box after a transform.
 Box TransformBox(const Mat4& transform, const Box& box);
-/// What two boxes share; it has no area when they are apart.
-Box Overlap(const Box& a, const Box& b);
 /// The point of the plane z = 0 that the transform takes to `point`; none when the plane is seen edge on.
 std::optional<Vec2> Untransform(const Mat4& transform, Vec2 point);

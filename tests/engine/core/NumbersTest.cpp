@@ -28,6 +28,13 @@ TEST(Space, AimIsYawAndPitch) {
     EXPECT_EQ(LookRotation(Vec3(0)) * kForward, kForward);
 }
 
+TEST(Space, BoxesApartOverlapInAnEmptyBoxNeverAnInvertedOne) {
+    const Box left{{0, 0}, {10, 10}}, right{{20, 5}, {30, 15}};
+    EXPECT_EQ(Overlap(left, {{5, 5}, {15, 15}}), (Box{{5, 5}, {10, 10}}));
+    const Box apart = Overlap(left, right);
+    EXPECT_EQ(apart.Size(), Vec2(0, 5));
+}
+
 TEST(DateTime, TicksCountFromTheYearOne) {
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 719'162 * TimeSpan::kTicksPerDay);
     EXPECT_EQ(DateTime(2024, 1, 31, 9, 30, 5).AddMonths(1).ToString(), "2024-02-29 09:30:05");
