@@ -110,6 +110,7 @@ struct Box {
     }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     Vec2 Size() const { return max - min; }
+    float Area() const { return Size().x * Size().y; }
     Vec2 Extents() const { return Size() * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Intersects(const Box& o) const {

@@ -23,7 +23,6 @@ Pixel Premultiplied(Color color, float strength, float alpha) {
 }
 
 bool HasArea(const Box& box) { return box.max.x > box.min.x && box.max.y > box.min.y; }
-float Area(const Box& box) { return box.Size().x * box.Size().y; }
 
 /// The box that lies in `to` as `box` lies in `from`.
 Box Remapped(const Box& box, const Box& from, const Box& to) {
@@ -79,7 +78,7 @@ void DrawList::PopClip() {
 void DrawList::AddSprite(const Sprite* sprite, const Box& area, Color color, const Box& part) {
     const Box pixels = ToPixels(area);
     if (!HasArea(Overlap(pixels, clips_.back()))) return;
-    const bool isLarge = Area(pixels) >= kLargeArea;
+    const bool isLarge = pixels.Area() >= kLargeArea;
     if (sprite && isLarge && HasArea(part) && IsUpright()) return AddByCoverage(*sprite, area, color, part);
     AddBox(sprite, area, color, part, isLarge && !sprite);
 }

@@ -8,7 +8,7 @@ constexpr size_t kBatchesSearched = 32;
 /// In square pixels: below this, a draw call saved is worth more than the cheaper filter.
 constexpr float kModestArea = 500 * 500;
 
-bool IsModest(const Box& bounds) { return bounds.Size().x * bounds.Size().y < kModestArea; }
+bool IsModest(const Box& bounds) { return bounds.Area() < kModestArea; }
 
 bool IsAlikeButForMipmaps(Batcher::Kind a, const Batcher::Kind& b) {
     a.shrunk = b.shrunk;

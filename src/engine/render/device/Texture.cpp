@@ -106,7 +106,7 @@ void Texture::Paste(const Bitmap& piece, int x, int y) {
 Texture::Rows Texture::TakeChangedRows() { return std::exchange(changed_, {}); }
 
 void Texture::Survey(const Box& region) {
-    if (region.Size().x * region.Size().y >= kSmallestSurveyedArea) unsurveyed_.push_back(region);
+    if (region.Area() >= kSmallestSurveyedArea) unsurveyed_.push_back(region);
 }
 
 const std::vector<Texture::Patch>* Texture::PatchesOf(const Box& region) {
