@@ -136,6 +136,27 @@ TEST_F(MatchFlow, InWatchModeTheWinnerStaysAndTheMapsWrapAround) {
     EXPECT_EQ(EnvironmentManager::instance->Name(), ConfigManager::baseMapIds.front());
 }
 
+TEST_F(MatchFlow, AnArenaPlayerAwayUpToTenSecondsPlaysOnAndAwayLongerLoses) {
+    Enter(GameType::Arena);
+    AwaitRound();
+    game.Run("focus off\nwait 9.5\nfocus on\nwait 0.5");
+    EXPECT_TRUE(Match().isBothAlive);
+    EXPECT_FALSE(Match().isPaused);
+    EXPECT_FALSE(GameManager::justDisconnected);
+
+    game.Run("focus off\nwait 10.5\nfocus on");
+    EXPECT_TRUE(GameManager::justDisconnected);
+    game.Run("until scene MainGUI");
+}
+
+TEST_F(MatchFlow, AnArenaRoundIsLostWhenTheNetworkGoes) {
+    Enter(GameType::Arena);
+    AwaitRound();
+    game.GetHost().networkReachable = false;
+    EXPECT_TRUE(Sparring::RunUntil([] { return GameManager::justDisconnected; }, 1.5f));
+    game.Run("until scene MainGUI");
+}
+
 TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
     Sparring ring("Goku", "Hulk");
     GameManager& match = *GameManager::instance;
