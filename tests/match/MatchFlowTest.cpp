@@ -157,6 +157,20 @@ TEST_F(MatchFlow, AnArenaRoundIsLostWhenTheNetworkGoes) {
     game.Run("until scene MainGUI");
 }
 
+TEST_F(MatchFlow, TrainingOffersOnlyUnlockedHeroesAndBringsInThePickedOneOnResume) {
+    const std::vector<std::string>& heroes = ConfigManager::baseHeroIds;
+    game.Run(Format("set save bosses.{}.unlocked false", heroes[1]));
+    game.Run("tap Button_Setting\nwait 0.5\ntap Buttons/Button_Training\nuntil scene \"Main Ingame\"\nwait 5");
+    ASSERT_NE(Match().char0->Name(), heroes[2]);
+    game.Run("tap Button_Pause\nuntil tappable Button_Resume 1\ntap Picker_Player\nwait 0.3");
+    game.Run(Format("expect text \"Picker_Player Options/List/Option 1\" {}",
+                    ToUpper(ConfigManager::GetHeroName(heroes[2]))));
+
+    game.Run("tap \"Picker_Player Options/List/Option 1\"\ntap Button_Resume");
+    EXPECT_TRUE(Sparring::RunUntil([&] { return Match().char0 && Match().char0->Name() == heroes[2]; }));
+    EXPECT_FALSE(Match().isQueuedForDebugChange);
+}
+
 TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
     Sparring ring("Goku", "Hulk");
     GameManager& match = *GameManager::instance;
