@@ -1,6 +1,7 @@
 #include "match/utility/AttachTransform.h"
 #include "match/utility/KeepLookingAt.h"
 #include "match/utility/TextureDraw.h"
+#include "match/utility/ToggleObjectActive.h"
 #include "support/Frames.h"
 
 TEST(UtilityComponents, FollowersTakeOnlyWhatTheyAreToldTo) {
@@ -21,6 +22,54 @@ children:
         EXPECT_TRUE(Near(World::Find(name)->Position(), position)) << name;
         EXPECT_NEAR(World::Find(name)->Euler().z, degrees, 0.01f) << name;
     }
+}
+
+TEST(UtilityComponents, HoldersKeepToTheirRuleAsTheirTargetMoves) {
+    Template::PlaceText(R"(
+children:
+  - {name: Target, position: [0, 4]}
+  - {name: Stuck, position: [1, 4], StickToBone: {target: $Target}}
+  - {name: Chaser, LerpFollow: {target: $Target, speed: 2}}
+  - {name: Parent, rotation: 45, children: [{name: Steady, KeepOrientation: {rotation: [0, 0, 10]}}]}
+  - {name: Spinner, BetterRotationScript: {degreesPerSecond: 90}}
+)");
+    const Ref<SceneObject> target = World::Find("Target");
+    target->SetPosition({2, 4, 0});
+    target->SetEuler({0, 0, 30});
+    RunFrames();
+    // One frame takes the chaser a share of the way of the frame's time times its speed.
+    const float share = Time::kFixedDelta * 2;
+    EXPECT_TRUE(Near(World::Find("Chaser")->Position(), Vec3{2, 4, 0} * share));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(World::Find("Stuck")->Position(), {3, 4, 0}));
+    EXPECT_NEAR(World::Find("Stuck")->Euler().z, 30, 0.01f);
+    EXPECT_NEAR(World::Find("Steady")->Euler().z, 10, 0.01f);
+    EXPECT_NEAR(World::Find("Spinner")->Euler().y, 90 * (0.5f + Time::kFixedDelta), 0.1f);
+}
+
+TEST(UtilityComponents, SwitchesFlipTheirTargetsByButtonAndByBeingInView) {
+    Template::PlaceText(R"(
+children:
+  - {name: Eye, position: [0, 0, -10], Camera: {size: 3}}
+  - {name: Lamp}
+  - {name: Button, ToggleObjectActive: {target: $Lamp}}
+  - {name: Sign, SpriteRenderer: {size: [1, 1]}, ToggleChildrenOnVisible: {toggleTargets: [$Lamp]}}
+)");
+    const Ref<SceneObject> lamp = World::Find("Lamp"), sign = World::Find("Sign");
+    RunFrames();
+    EXPECT_TRUE(lamp->IsActiveSelf());
+    sign->SetPosition({50, 0, 0});
+    RunFrames();
+    EXPECT_FALSE(lamp->IsActiveSelf());
+
+    ToggleObjectActive& button = *World::Find("Button")->Get<ToggleObjectActive>();
+    button.OnClickToggle();
+    EXPECT_TRUE(lamp->IsActiveSelf());
+    button.OnClickToggle();
+    EXPECT_FALSE(lamp->IsActiveSelf());
+    sign->SetPosition({0, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(lamp->IsActiveSelf());
 }
 
 TEST(UtilityComponents, ACircleIsAnOutlineCutAtThePicturesEdge) {
