@@ -1,5 +1,7 @@
 #include "match/audio/AudioManager.h"
 
+#include "match/audio/DynamicBGM.h"
+
 #include "support/SmallGame.h"
 
 class Audio : public testing::Test {
@@ -51,4 +53,18 @@ TEST_F(Audio, FinishedSoundsLeaveNothingBehind) {
     RunSeconds(0.5f);
     EXPECT_FALSE(shared);
     EXPECT_EQ(World::ObjectCount(), objects);
+}
+
+TEST_F(Audio, AnIntroGivesWayToItsLoopOnceItHasPlayed) {
+    const Ref<SoundSource> music = SceneObject::Create("Music")->Add<SoundSource>();
+    const Ref<DynamicBGM> bgm = music->Object()->Add<DynamicBGM>();
+    bgm->audioSource = music;
+    bgm->acIntro = Sound::Load("Sounds/UI/Click");
+    bgm->acLoop = longClip;
+    bgm->Play();
+    RunSeconds(bgm->acIntro->Length() - 0.05f);
+    EXPECT_EQ(music->clip, bgm->acIntro);
+    RunSeconds(0.1f);
+    EXPECT_EQ(music->clip, longClip);
+    EXPECT_TRUE(music->IsPlaying());
 }
