@@ -1,12 +1,15 @@
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
 #include "match/camera/CameraFollow.h"
 #include "match/maps/EnvironmentManager.h"
 #include "match/results/PopUpReviveAP.h"
+#include "match/utility/StickGUItoWorld.h"
 #include "skills/ai/AIController.h"
+#include "skills/ai/AIDebugger.h"
 #include "support/Sparring.h"
 
 namespace {
@@ -95,6 +98,24 @@ TEST_F(MatchFlow, ALoneHeroFacesATeamWhoseMembersComeInAsTheyFall) {
     }
     Match().char1->SetHealth(0);
     EXPECT_EQ(Match().char0Score(), 1);
+}
+
+TEST_F(MatchFlow, TheComputersDebugPanelShowsWhatItDoesAndFollowsItsNextTeamMate) {
+    Enter(GameType::Scanned, {"Goku"}, {"Hulk", "Thor"});
+    ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
+    Match().OnDebugClicked();
+    const Ref<SceneObject> panel = Match().aiDebugger->Object();
+    ASSERT_TRUE(panel->IsActiveSelf());
+    const Ref<Text> action = panel->FindDeep("Action")->Get<Text>();
+    ASSERT_TRUE(Sparring::RunUntil([&] { return !action->GetText().empty(); }));
+
+    Match().char1->SetHealth(0);
+    RunSeconds(2);
+    ASSERT_EQ(Match().char1->Name(), "Thor");
+    EXPECT_EQ(panel->Get<StickGUItoWorld>()->targetWorldObject, Match().char1->Object());
+    EXPECT_FLOAT_EQ(panel->FindDeep("Mana")->Get<Slider>()->Value(), Match().char1->mana());
+    Match().OnDebugClicked();
+    EXPECT_FALSE(panel->IsActiveSelf());
 }
 
 TEST_F(MatchFlow, ATimeOutReplaysADrawAndOtherwiseGoesToTheHealthier) {
