@@ -118,6 +118,32 @@ TEST_F(MatchFlow, TheComputersDebugPanelShowsWhatItDoesAndFollowsItsNextTeamMate
     EXPECT_FALSE(panel->IsActiveSelf());
 }
 
+TEST_F(MatchFlow, TheDebugSwitchesCycleTheMapAndHoldASlowMotionUntilReleased) {
+    Enter(GameType::Versus);
+    AwaitRound();
+    const Ref<EnvironmentManager> map = EnvironmentManager::instance;
+    const struct {
+        const char* caption;
+        bool shown, running;
+    } states[] = {{"ENV 0", false, false}, {"ENV 1", true, false}, {"ENV 2", true, true}};
+    for (const auto& [caption, shown, running] : states) {
+        Match().OnEnvClicked();
+        game.Run(Format("expect text Button_Env/Label {}", caption));
+        EXPECT_EQ(map->Object()->IsActiveSelf(), shown) << caption;
+        EXPECT_EQ(map->IsEnabled(), running) << caption;
+    }
+
+    Match().PlaySlowMotionEffect(0.5f, 0);
+    Match().DebugSlowMo();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    Match().DebugSlowMo();
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    Match().PlaySlowMotionEffect(0.5f, 0);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MatchFlow, ATimeOutReplaysADrawAndOtherwiseGoesToTheHealthier) {
     Enter(GameType::Versus);
     AwaitRound();
