@@ -3,6 +3,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
+#include "match/effects/Emblem.h"
 #include "match/results/MatchRewards.h"
 #include "match/results/PopUpReviveAP.h"
 #include "match/results/ScoreBoard.h"
@@ -16,7 +17,8 @@ namespace {
 class Results : public testing::Test {
 protected:
     /// A running fight in which nobody acts, under round reward rates: a galaxy win's base is 300 gold.
-    GameManager& Begin(GameType type) {
+    /// With an emblem id the enemy wears that emblem at level 2.
+    GameManager& Begin(GameType type, const std::string& enemyEmblem = "") {
         game.Run("until scene MainGUI");
         Save().Set("currentNodeGID", "1");
         Save().Set("currentNodeId", "Node");
@@ -29,6 +31,7 @@ protected:
         GameManager::InitVersusHeroIds();
         GameManager::char0stats = HeroStats::GetPlayerHeroStats("Hulk", type);
         GameManager::char1stats = HeroStats::GetLinearHeroStats("Thor", type, "Hulk", nullptr, 1, 0, 0);
+        if (!enemyEmblem.empty()) GameManager::char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
         game.Run("scene \"Main Ingame\"");
         game.GetDriver().Until([] { return GameManager::isGameStarted; });
 
@@ -124,6 +127,29 @@ TEST_F(Results, AGalaxyWinIsBookedAndItsVideoBonusPaidOnce) {
     game.Run("wait 2\n focus off\n focus on\n expect active Text/Plus");
     EXPECT_EQ(StoredSave()["glory"].ToInt(), glory + 9);
     game.Run("tap Button_Continue\n key Escape\n until scene MainGUI");
+}
+
+TEST_F(Results, ABeatenEnemysEmblemFliesToTheWinnerWhenItDropsAndOtherwiseBursts) {
+    for (const bool drops : {true, false}) {
+        GameManager& match = Begin(GameType::Galaxy, "0");
+        // The first emblem of a save always drops; after it, one whose chance is 0 never does on a common planet.
+        Save().Set("droppedEmblem", !drops);
+        ConfigManager::CONFIG_Equips["emblem"]["0"].Set("dropChance", 0);
+        const Ref<Emblem> badge = match.char1->objEmblem;
+        ASSERT_TRUE(badge);
+        ASSERT_EQ(badge->owner, match.char1);
+        Fell(match.char1);
+        EXPECT_EQ(badge->owner, drops ? match.char0 : match.char1);
+        if (!drops) {
+            game.GetDriver().Until([&] { return badge->isDead; });
+            EXPECT_TRUE(badge->effectExplosion->IsActiveSelf());
+        }
+        game.Run("until active ScoreBoard");
+        EXPECT_EQ(badge->isDead, !drops);
+        EXPECT_EQ(match.rewardItems.Get("emblem_0", 0).ToInt(), drops ? 2 : 0);
+        EXPECT_EQ(Save()["droppedEmblem"].ToBool(), true);
+        game.Run("tap Button_Continue\n key Escape\n until scene MainGUI");
+    }
 }
 
 TEST_F(Results, GoldRevivesOnceForExactlyItsPrice) {
