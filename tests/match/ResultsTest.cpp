@@ -152,6 +152,32 @@ TEST_F(Results, ABeatenEnemysEmblemFliesToTheWinnerWhenItDropsAndOtherwiseBursts
     }
 }
 
+TEST_F(Results, EachClosedScoreboardTakesOneAdvertTurnOnceTheMenuLessonsAreOver) {
+    const struct {
+        const char* queue;
+        bool lessonsOver, planetBoss;
+        bool sale;
+        const char* left;
+        // Only the first case wins at its node for the first time.
+    } cases[] = {{"po", true, true, false, "o"},
+                 {"po", true, false, true, "o"},
+                 {"po", false, false, false, "po"},
+                 {"ip", true, false, false, "p"}};
+    for (const auto& c : cases) {
+        GameManager& match = Begin(GameType::Galaxy);
+        Save().Set("doneTutorialGUI", c.lessonsOver);
+        Save().Set("skippedTutorialGUI", false);
+        GameManager::isPlanetBoss = c.planetBoss;
+        GameManager::showSalePopUp = false;
+        ConfigManager::curPopUpSaleQueue = c.queue;
+        Fell(match.char1);
+        game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue");
+        EXPECT_EQ(GameManager::showSalePopUp, c.sale) << c.queue << c.lessonsOver << c.planetBoss;
+        EXPECT_EQ(ConfigManager::curPopUpSaleQueue, c.left);
+        game.Run("until scene MainGUI");
+    }
+}
+
 TEST_F(Results, GoldRevivesOnceForExactlyItsPrice) {
     GameManager& match = Begin(GameType::Galaxy);
     Fell(match.char0);
