@@ -10,6 +10,7 @@
 #include "match/utility/StickGUItoWorld.h"
 #include "skills/ai/AIController.h"
 #include "skills/ai/AIDebugger.h"
+#include "support/SmallGame.h"
 #include "support/Sparring.h"
 
 namespace {
@@ -216,6 +217,22 @@ TEST_F(MatchFlow, TrainingOffersOnlyUnlockedHeroesAndBringsInThePickedOneOnResum
     game.Run("tap \"Picker_Player Options/List/Option 1\"\ntap Button_Resume");
     EXPECT_TRUE(Sparring::RunUntil([&] { return Match().char0 && Match().char0->Name() == heroes[2]; }));
     EXPECT_FALSE(Match().isQueuedForDebugChange);
+}
+
+TEST_F(MatchFlow, ThePauseMenusTogglesActOnTheMapAndTheButtonGapOutlivesTheMatch) {
+    game.Run("tap Button_Setting\nwait 0.5\ntap Buttons/Button_Training\nuntil scene \"Main Ingame\"\nwait 5");
+    game.Run(
+        "tap Button_Pause\nuntil tappable Button_Resume 1\ntap Toggle_Grass\ntap Toggle_Shafts\ntap Toggle_LockFps");
+    const EnvironmentManager& map = *EnvironmentManager::instance;
+    EXPECT_TRUE(map.grassContainer->IsActiveSelf());
+    EXPECT_FALSE(map.staticLightShafts.front()->IsActiveSelf());
+    EXPECT_EQ(game.GetHost().record.frameRate, 35);
+    game.Run("tap Toggle_Shafts\ntap Toggle_LockFps");
+    EXPECT_TRUE(map.staticLightShafts.front()->IsActiveSelf());
+    EXPECT_EQ(game.GetHost().record.frameRate, 50);
+
+    game.Run("tap Slider_Gap\ntap Button_MainMenu\nwait 0.5\ntap Button_Yes\nuntil scene MainGUI");
+    EXPECT_GT(StoredSave()["controlGap"].ToFloat(), 0);
 }
 
 TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
