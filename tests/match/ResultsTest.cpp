@@ -192,6 +192,33 @@ TEST_F(Results, GoldRevivesOnceForExactlyItsPrice) {
     EXPECT_EQ(match.gameWinner, 1);
 }
 
+TEST_F(Results, AVideoResultFromTheBackgroundRevivesOrGivesUpOnlyOnceFocusIsBack) {
+    using enum AdsCallback::RESULT;
+    for (const AdsCallback::RESULT result : {SUCCESS, SKIP}) {
+        GameManager& match = Begin(GameType::Galaxy);
+        Fell(match.char0);
+        PopUpReviveAP& offer = *match.popUpRevive;
+        game.Run("focus off");
+        offer.OnFinishVideoReward({result, ""});
+        game.Run("wait 0.5");
+        EXPECT_TRUE(offer.IsActiveSelf());
+        EXPECT_TRUE(match.char0->isDead);
+
+        game.Run("focus on");
+        EXPECT_FALSE(offer.IsActiveSelf());
+        if (result == SUCCESS) {
+            // The revive waits for the next fixed step, which the deep slow motion makes slow in coming.
+            game.GetDriver().Until([&] { return !match.char0->isDead; }, 3);
+            EXPECT_NEAR(match.char0->HealthShare(), 0.4f, 0.01f);
+            EXPECT_TRUE(match.isBothAlive);
+            Fell(match.char1);
+        } else {
+            EXPECT_EQ(match.char1Score(), 1);
+        }
+        game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
+    }
+}
+
 TEST_F(Results, AnEnemyWhoFallsDuringTheReviveOfferIsBookedOnce) {
     GameManager& match = Begin(GameType::Galaxy);
     const int booked = Save()["wins"].ToInt() + Save()["losses"].ToInt();
