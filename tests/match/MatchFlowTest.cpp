@@ -197,6 +197,14 @@ TEST_F(MatchFlow, AnArenaPlayerAwayUpToTenSecondsPlaysOnAndAwayLongerLoses) {
     game.Run("until scene MainGUI");
 }
 
+TEST_F(MatchFlow, AnArenaFightGoesOnUnderItsPauseMenu) {
+    Enter(GameType::Arena);
+    AwaitRound();
+    game.Run("tap Button_Pause\nuntil tappable Button_Resume 1\nwait 1");
+    EXPECT_FALSE(Match().isPaused);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MatchFlow, AnArenaRoundIsLostWhenTheNetworkGoes) {
     Enter(GameType::Arena);
     AwaitRound();
