@@ -240,6 +240,20 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
 }
 
+TEST_F(Results, TheMastersJoinTheVersusPoolAtTheirBoutAndTheBeatenOpponentLeavesIt) {
+    GameManager& match = Begin(GameType::Versus);
+    ConfigManager::epicHeroVersusIndex = 2;
+    ASSERT_FALSE(Contains(GameManager::versusHeroIds, "GokuMaster"));
+    Fell(match.char1);
+    game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n wait 1");
+    game.GetDriver().Until([] { return GameManager::isGameStarted; });
+    std::vector<std::string> met = GameManager::versusHeroIds;
+    met.push_back(match.char1->Name());
+    EXPECT_TRUE(Contains(met, "GokuMaster"));
+    EXPECT_TRUE(Contains(met, "GokuMasterDark"));
+    EXPECT_FALSE(Contains(GameManager::versusHeroIds, "Thor"));
+}
+
 TEST_F(Results, TheComboCountsLevelsAndEndsWithItsWindow) {
     GameManager& match = Begin(GameType::Versus);
     match.AddCombo(false, 2);
