@@ -7,6 +7,7 @@
 #include "match/camera/CameraFollow.h"
 #include "match/maps/EnvironmentManager.h"
 #include "match/results/PopUpReviveAP.h"
+#include "match/tutorial/TutorialManager.h"
 #include "match/utility/StickGUItoWorld.h"
 #include "skills/ai/AIController.h"
 #include "skills/ai/AIDebugger.h"
@@ -241,6 +242,21 @@ TEST_F(MatchFlow, ThePauseMenusTogglesActOnTheMapAndTheButtonGapOutlivesTheMatch
 
     game.Run("tap Slider_Gap\ntap Button_MainMenu\nwait 0.5\ntap Button_Yes\nuntil scene MainGUI");
     EXPECT_GT(StoredSave()["controlGap"].ToFloat(), 0);
+}
+
+TEST_F(MatchFlow, TheSecondSkillsLessonComesOnlyOnceThatSkillIsUnlocked) {
+    for (const bool unlocked : {false, true}) {
+        game.Run(Format("set save tutorial.Level2.isDone false\nset save bosses.Goku.unlockSkill.1 {}", unlocked));
+        Enter(GameType::Versus);
+        ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
+        EXPECT_EQ(Match().tutMan->isOn, unlocked);
+        if (unlocked) {
+            game.Run("until shown 第二个技能\nwait 0.8\nkey Enter\nuntil shown 等蓄力\nwait 0.8");
+            game.Run("key I down\nwait 3\nkey I up\nuntil shown 接下来\nwait 0.8\nkey Enter\nwait 1");
+        }
+        EXPECT_EQ(Save()["tutorial"]["Level2"]["isDone"].ToBool(), unlocked);
+        game.Run("scene MainGUI\nuntil scene MainGUI");
+    }
 }
 
 TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
