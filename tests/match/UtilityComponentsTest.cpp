@@ -1,8 +1,11 @@
+#include "match/GameManager.h"
 #include "match/utility/AttachTransform.h"
+#include "match/utility/EnemyIndicator.h"
 #include "match/utility/KeepLookingAt.h"
 #include "match/utility/TextureDraw.h"
 #include "match/utility/ToggleObjectActive.h"
 #include "support/Frames.h"
+#include "support/Sparring.h"
 
 TEST(UtilityComponents, FollowersTakeOnlyWhatTheyAreToldTo) {
     Template::PlaceText(R"(
@@ -70,6 +73,22 @@ children:
     sign->SetPosition({0, 0, 0});
     RunFrames();
     EXPECT_TRUE(lamp->IsActiveSelf());
+}
+
+TEST(UtilityComponents, TheEnemyMarkerWaitsForAnEnemyThenKeepsToItsHip) {
+    const Ref<SceneObject> marker = Template::PlaceText("{position: [1, 2, 3], EnemyIndicator: {}}");
+    marker->KeepAcrossScenes();
+    RunFrames();
+    EXPECT_TRUE(Near(marker->Position(), {1, 2, 3}));
+
+    Sparring ring("Goku", "Hulk");
+    Sparring::Place(ring.target, 2, 1);
+    RunFrames(30);
+    const Vec3 hip = GameManager::instance->char1->bone_hip->Position();
+    // The marker moves before the pose of the frame, so it may trail the breathing hip by a hair.
+    EXPECT_NEAR(marker->Position().x, hip.x, 0.01f);
+    EXPECT_NEAR(marker->Position().y, hip.y, 0.01f);
+    EXPECT_EQ(marker->Position().z, 3);
 }
 
 TEST(UtilityComponents, ACircleIsAnOutlineCutAtThePicturesEdge) {
