@@ -7,6 +7,7 @@
 #include "menus/home/FromMainMenu.h"
 #include "menus/notices/AccExpNotification.h"
 #include "menus/settings/PopUpRateUs.h"
+#include "support/SmallGame.h"
 
 using Home = MenusFixture;
 
@@ -93,4 +94,34 @@ TEST_F(Home, NoSettingAndNoTestBuildMeansNoDebugTools) {
     Template::PlaceText("{name: Keypad, TestManager: {}}");
     for (int digit = 0; digit < 20; ++digit) game.Run(Format("call Keypad OnClickSecretButton({})", digit % 10));
     EXPECT_FALSE(ConfigManager::isLoggedInDebug);
+}
+
+TEST_F(Home, TheKeypadUnlocksOnlyForTheWholeCodeFromItsFirstDigit) {
+    const std::string code = "3141592653589793";
+    game.GetHost().settings.debugAccessCode = code;
+    game.Run("call TestBuild SetActive(true)");
+    const struct {
+        std::string typed;
+        bool unlocks;
+    } cases[] = {
+        {code, true},
+        {"313" + code, true},  // "313" is in no place of the code: the entry starts over with the next digit
+        {"59" + code, false},  // "59" is, so the code's first digit ends it, and the rest falls one short
+    };
+    for (const auto& [typed, unlocks] : cases) {
+        ConfigManager::isLoggedInDebug = false;
+        game.Run("set save debugLogin -1");
+        const Ref<SceneObject> keypad = Template::PlaceText(
+            "{name: Keypad, TestManager: {btnDebugMenu: $Menu}, children: [{name: Menu, active: false}]}");
+        for (const char digit : typed) game.Run(Format("call Keypad OnClickSecretButton({})", digit));
+        EXPECT_EQ(ConfigManager::isLoggedInDebug, unlocks) << typed;
+        EXPECT_EQ(keypad->IsActiveSelf(), !unlocks) << typed;
+        EXPECT_EQ(keypad->Find("Menu")->IsActiveSelf(), unlocks) << typed;
+        EXPECT_EQ(Save().Get("debugLogin", -1).ToInt(), unlocks ? 0 : -1) << typed;
+        keypad->Destroy();
+        game.Run("wait 0.1");
+        if (unlocks) {
+            EXPECT_EQ(StoredSave().Get("debugLogin", -1).ToInt(), 0) << "the unlock is written";
+        }
+    }
 }
