@@ -6,6 +6,7 @@
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/notices/AccExpNotification.h"
+#include "menus/notices/CornerNotification.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "support/SmallGame.h"
 
@@ -88,6 +89,15 @@ TEST_F(Home, WaitingExperienceNoticesShowLatestFirst) {
     for (const int exp : {1, 2, 3}) AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, exp, 0, 1});
     for (const int exp : {1, 3, 2}) game.Run(Format("expect text AccExpNotification/Exp \"+ {} EXP\"\n wait 1.1", exp));
     game.Run("until inactive AccExpNotification 1");
+}
+
+TEST_F(Home, ASecondCornerNoticeTakesTheTextsButNotTheFirstOnesTimer) {
+    const Ref<CornerNotification> notice = CornerNotification::instance();
+    notice->Show("FIRST", "成就解锁", 5);
+    game.Run("wait 3");
+    notice->Show("SECOND", "成就解锁", 5);
+    game.Run("expect text CornerNotification/Title SECOND\n wait 1.5\n expect active CornerNotification");
+    game.Run("wait 1\n expect inactive CornerNotification");
 }
 
 TEST_F(Home, NoSettingAndNoTestBuildMeansNoDebugTools) {
