@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "menus/FactoryObject.h"
 #include "menus/cards/HeroVersusScroll.h"
 #include "menus/decor/TextIcon.h"
 #include "menus/helpers/ScrollSnapRect.h"
@@ -62,6 +63,29 @@ TEST(ListBase, ARefreshKeepsItsRowsAndARenderReplacesThem) {
     RunFrames();
     EXPECT_FALSE(first);
     EXPECT_TRUE(list->items.empty());
+}
+
+TEST(FactoryObject, FewerCopiesHideTheRestAndMoreMakeOnlyWhatIsMissing) {
+    const Ref<SceneObject> shelf = Template::PlaceText(R"(
+FactoryObject: {componentBase: $Card, firstObj: $Header, lastObj: $Footer}
+children: [{name: Header}, {name: Card, active: false}, {name: Footer}]
+)");
+    const Ref<FactoryObject> factory = shelf->Get<FactoryObject>();
+    factory->CreateObj(5);
+    const std::vector<Ref<SceneObject>> made = factory->listComponents;
+    ASSERT_EQ(made.size(), 5u);
+    EXPECT_EQ(shelf->Child(0)->Name(), "Header");
+    EXPECT_EQ(shelf->Child(shelf->ChildCount() - 1)->Name(), "Footer");
+    factory->CreateObj(3);
+    EXPECT_EQ(factory->listComponents, made) << "no copy is made or lost";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(made[i]->IsActiveSelf(), i < 3) << i;
+    factory->CreateObj(6);
+    EXPECT_EQ(factory->listComponents.size(), 6u);
+    EXPECT_EQ(factory->listComponents[4], made[4]);
+    factory->DestroyAll();
+    RunFrames();
+    EXPECT_TRUE(factory->listComponents.empty());
+    EXPECT_FALSE(made[0]);
 }
 
 TEST(MenuTweens, NumbersRoundDownAndLengthsLeaveTheOtherSide) {
