@@ -31,6 +31,32 @@ TEST_F(Home, TheGalaxyButtonLandsOnTheFirstPlanetOnlyWhileItsBossLives) {
     EXPECT_EQ(Save()["playerLocation"].ToString(), "Landing Zone");
 }
 
+TEST_F(Home, VersusStaysLockedUntilItsPlanetOpensUnlessADeveloperPlays) {
+    const struct {
+        bool planetOpen, developer, locked;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& [planetOpen, developer, locked] : cases) {
+        ConfigManager::GetPlanetData("PYRO", "PYRO III").Set("isUnlocked", planetOpen);
+        ConfigManager::isLoggedInDebug = developer;
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.5");
+        EXPECT_EQ(World::Find("Button_Versus/Lock")->IsActiveSelf(), locked) << planetOpen << developer;
+        EXPECT_TRUE(World::Find("Button_Arena/Closed")->IsActiveSelf()) << "arena entry stays switched off";
+        FormFight::instance()->OpenFormVersus();
+        game.Run("wait 0.5");
+        if (locked) {
+            EXPECT_EQ(World::Find("PopUpWarning/Frame/Body")->GetInChildren<Text>()->GetText(),
+                      "降落在地球上 \"火人 III\" 去解锁.");
+            game.Run("tap Button_Ok\n wait 0.5");
+            EXPECT_EQ(GUIManager2::formCurrent, FormFight::instance());
+        } else {
+            EXPECT_NE(GUIManager2::formCurrent, FormFight::instance());
+        }
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.5");
+    }
+}
+
 TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
     const Json reward = Save()["dailyReward"];
     Save()["gacha"].Set("gacha_daily", 0);
