@@ -1,6 +1,8 @@
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
 #include "engine/ui/Text.h"
+#include "galaxy/FormLanding.h"
+#include "match/GameManager.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardRank.h"
 #include "menus/home/FormFight.h"
@@ -55,6 +57,38 @@ TEST_F(Home, VersusStaysLockedUntilItsPlanetOpensUnlessADeveloperPlays) {
         FormBase2::ChangeForm(FromMainMenu::instance());
         game.Run("wait 0.5");
     }
+}
+
+TEST_F(Home, ANewcomerIsWelcomedOnceAndTheMarkIsWritten) {
+    Save().Remove("displayedWelcome21");
+    game.Run("scene MainGUI\n until scene MainGUI\n wait 0.5\n expect text PopUpWarning/Frame/Title contains 欢迎来到");
+    EXPECT_EQ(World::Find("PopUpWarning/Frame/Body")->GetInChildren<Text>()->GetText(),
+              "你现在已经赢得了这个头衔 '<color=cyan>新人</color>'.");
+    EXPECT_TRUE(StoredSave()["displayedWelcome21"].ToBool());
+    game.Run(
+        "tap Button_Ok\n wait 0.5\n scene MainGUI\n until scene MainGUI\n wait 0.5\n expect inactive PopUpWarning");
+}
+
+TEST_F(Home, ASaleAskedForAfterALordsFightWaitsInTheQueue) {
+    const auto arrive = [&] {
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.5");
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.5");
+    };
+    ConfigManager::curPopUpSaleQueue = "ii";
+    GameManager::showSalePopUp = true;
+    FormLanding::sttPlanet = 0;
+    arrive();
+    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "pii");
+    EXPECT_TRUE(GameManager::showSalePopUp);
+
+    FormLanding::sttPlanet = 2;
+    ConfigManager::gameTypeJustPlay = GameType::Galaxy;
+    arrive();
+    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "pii");
+    EXPECT_FALSE(GameManager::showSalePopUp);
+    EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Training);
 }
 
 TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
