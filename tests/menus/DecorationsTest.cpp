@@ -1,3 +1,5 @@
+#include "engine/animation/TweenAlpha.h"
+#include "engine/animation/TweenScale.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -10,6 +12,7 @@
 #include "menus/helpers/DisableForSeconds.h"
 #include "menus/helpers/DisableOffscreen.h"
 #include "menus/helpers/ScaleWithRectTransform.h"
+#include "menus/notices/AvatarHighlight.h"
 #include "menus/tweens/TweenFillU.h"
 #include "menus/tweens/TweenImageFill.h"
 #include "menus/tweens/TweenLength.h"
@@ -95,6 +98,33 @@ TEST(Decorations, SpinsKeepToTheirSpeeds) {
             ASSERT_FLOAT_EQ(std::abs(cube->direction[axis]), 1.1f) << frame;
             ASSERT_LE(std::abs(cube->angularVelocity[axis]), 1.1f + 1e-5f) << frame;
         }
+    }
+}
+
+TEST(Decorations, AHighlightWithoutABurstStillFlashesAndBlinksInTurn) {
+    const Ref<SceneObject> avatar = Template::PlaceText(R"(
+active: false
+AvatarHighlight: {twnAlpha_Btn: $Flash, twnAlpha_F: $Frame, twnScale_F: $Frame#2, twnAlphas: [$Dot0, $Dot1, $Dot2]}
+children:
+  - {name: Flash, Image: {}, TweenAlpha: {enabled: false}}
+  - {name: Frame, Image: {}, TweenAlpha: {enabled: false}, TweenScale: {enabled: false}}
+  - {name: Dot0, Image: {}, TweenAlpha: {enabled: false}}
+  - {name: Dot1, Image: {}, TweenAlpha: {enabled: false}}
+  - {name: Dot2, Image: {}, TweenAlpha: {enabled: false}}
+)");
+    avatar->Get<AvatarHighlight>()->Play();
+    EXPECT_TRUE(avatar->IsActiveSelf());
+    EXPECT_TRUE(avatar->Find("Flash")->Get<TweenAlpha>()->IsEnabled());
+    EXPECT_TRUE(avatar->Find("Frame")->Get<TweenAlpha>()->IsEnabled());
+    EXPECT_TRUE(avatar->Find("Frame")->Get<TweenScale>()->IsEnabled());
+    EXPECT_EQ(avatar->Find("Dot0")->Get<Image>()->color.a, 1) << "the first blink starts lit";
+    EXPECT_EQ(avatar->Find("Dot2")->Get<Image>()->color.a, 0) << "the others start dark";
+    RunFrames(3);
+    for (int place = 0; place < 3; ++place) {
+        const Ref<TweenAlpha> blink = avatar->Find(Format("Dot{}", place))->Get<TweenAlpha>();
+        EXPECT_FLOAT_EQ(blink->delay, 0.15f * static_cast<float>(place)) << place;
+        EXPECT_EQ(blink->style, TweenStyle::PingPong) << place;
+        EXPECT_TRUE(blink->IsEnabled()) << place;
     }
 }
 
