@@ -91,6 +91,34 @@ TEST_F(Home, ASaleAskedForAfterALordsFightWaitsInTheQueue) {
     EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Training);
 }
 
+TEST_F(Home, ExperienceFragmentsComeFirstAndThoseNoLongerListedGo) {
+    const std::vector<std::string> listed = ConfigManager::CONFIG_Equips["fragExp"].Keys();
+    ASSERT_GE(listed.size(), 2u);
+    const Json misc = Save()["inventory"]["misc"];
+    misc.Set("fragExp_withdrawn", 5);
+    misc.Set("heroFrag_Keeper", 3);
+    if (misc.ContainsKey(listed.front())) misc.Remove(listed.front());
+    game.Run("scene MainGUI\n until scene MainGUI\n wait 0.5");
+    const Json sorted = Save()["inventory"]["misc"];
+    const std::vector<std::string> keys = sorted.Keys();
+    ASSERT_GE(keys.size(), listed.size());
+    EXPECT_EQ(std::vector(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(listed.size())), listed);
+    EXPECT_EQ(sorted[listed.front()].ToInt(), 0) << "a listed fragment that is not owned shows as none";
+    EXPECT_FALSE(sorted.ContainsKey("fragExp_withdrawn"));
+    EXPECT_EQ(sorted["heroFrag_Keeper"].ToInt(), 3);
+}
+
+TEST_F(Home, ASecondStartWhileTheMatchLoadsIsRefused) {
+    Menus().StartGame(GameType::Versus, ConfigManager::baseMapIds.front());
+    EXPECT_FALSE(GameManager::char0stats);
+    EXPECT_FALSE(GameManager::char1stats);
+    Menus().StartGame(GameType::Training, "Training");
+    EXPECT_EQ(GameManager::gameType, GameType::Versus);
+    EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Versus);
+    EXPECT_EQ(GameManager::mapId, ConfigManager::baseMapIds.front());
+    game.Run("until scene \"Main Ingame\"");
+}
+
 TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
     const Json reward = Save()["dailyReward"];
     Save()["gacha"].Set("gacha_daily", 0);
