@@ -172,6 +172,19 @@ TEST_F(Home, TheRatingIsAskedForOnlyWhileSurveysAreLeft) {
     }
 }
 
+TEST_F(Home, RatingOpensTheStorePageThanksAndNeverAsksAgain) {
+    Save().Set("surveysLeft", 3);
+    PopUpRateUs::instance()->Open();
+    ASSERT_TRUE(PopUpRateUs::instance()->isOpened);
+    PopUpRateUs::instance()->OnClickRate();
+    EXPECT_EQ(game.GetHost().record.pages.back(), "market://details?id=com.brawlvane.arena");
+    EXPECT_EQ(StoredSave()["surveysLeft"].ToInt(), 0);
+    EXPECT_FALSE(PopUpRateUs::instance()->isOpened);
+    game.Run("wait 0.5\n expect text PopUpWarning/Frame/Title contains 感谢你");
+    PopUpRateUs::instance()->Open();
+    EXPECT_FALSE(PopUpRateUs::instance()->isOpened);
+}
+
 TEST_F(Home, WaitingExperienceNoticesShowLatestFirst) {
     game.Run("until inactive AccExpNotification 120");
     for (const int exp : {1, 2, 3}) AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, exp, 0, 1});
