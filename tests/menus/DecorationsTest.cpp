@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/animation/TweenAlpha.h"
+#include "engine/animation/TweenPosition.h"
 #include "engine/animation/TweenScale.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Image.h"
@@ -8,6 +11,7 @@
 #include "menus/decor/RandomSpin.h"
 #include "menus/decor/RandomSpin2.h"
 #include "menus/decor/RotateDelay.h"
+#include "menus/decor/ShipFlyBy.h"
 #include "menus/helpers/ContentSizeFitterHelper.h"
 #include "menus/helpers/DisableForSeconds.h"
 #include "menus/helpers/DisableOffscreen.h"
@@ -126,6 +130,30 @@ children:
         EXPECT_EQ(blink->style, TweenStyle::PingPong) << place;
         EXPECT_TRUE(blink->IsEnabled()) << place;
     }
+}
+
+TEST(Decorations, EveryCrossingStartsOnTheSameSideAtANewHeight) {
+    const Ref<SceneObject> ship = Template::PlaceText(R"(
+position: [300, 0, 2]
+TweenPosition: {delay: 1, enabled: false, onFinished: ShipFlyBy.OnFinishFlying}
+ShipFlyBy: {twnPos: $self, minDur: 1, maxDur: 2, minY: -50, maxY: 50}
+)");
+    const Ref<TweenPosition> flight = ship->Get<TweenPosition>();
+    RunSeconds(0.9f);
+    EXPECT_EQ(ship->LocalPosition().x, 300) << "the first crossing waits for the delay";
+    std::set<float> heights;
+    for (int crossing = 0; crossing < 4; ++crossing) {
+        EXPECT_EQ(flight->from.x, 300);
+        EXPECT_EQ(flight->to.x, -300);
+        EXPECT_EQ(flight->from.y, flight->to.y);
+        EXPECT_TRUE(flight->from.y >= -50 && flight->from.y <= 50) << flight->from.y;
+        EXPECT_EQ(flight->to.z, 2);
+        EXPECT_TRUE(flight->duration >= 1 && flight->duration <= 2) << flight->duration;
+        heights.insert(flight->from.y);
+        RunSeconds(flight->duration + (crossing == 0 ? 1.1f : 0.1f));
+    }
+    EXPECT_GT(heights.size(), 1u);
+    EXPECT_EQ(flight->delay, 0) << "later crossings follow at once";
 }
 
 TEST(MenuHelpers, AShownObjectHidesAtTheFirstHalfSecondPastItsTime) {
