@@ -16,6 +16,7 @@
 #include "menus/helpers/DisableForSeconds.h"
 #include "menus/helpers/DisableOffscreen.h"
 #include "menus/helpers/ScaleWithRectTransform.h"
+#include "menus/helpers/SelectControl_Hand.h"
 #include "menus/notices/AvatarHighlight.h"
 #include "menus/tweens/TweenFillU.h"
 #include "menus/tweens/TweenImageFill.h"
@@ -154,6 +155,22 @@ ShipFlyBy: {twnPos: $self, minDur: 1, maxDur: 2, minY: -50, maxY: 50}
     }
     EXPECT_GT(heights.size(), 1u);
     EXPECT_EQ(flight->delay, 0) << "later crossings follow at once";
+}
+
+TEST(MenuHelpers, TheTapHintReplaysTheHandAndEveryTweenOfItsTargetOnly) {
+    const Ref<SceneObject> hint = Template::PlaceText(R"(
+SelectControl_Hand: {twnHand: $Hand, goClicks: [$First, $Second]}
+children:
+  - {name: Hand, TweenScale: {enabled: false}}
+  - {name: First, TweenAlpha: {enabled: false}, children: [{name: Ring, active: false, TweenScale: {enabled: false}}]}
+  - {name: Second, TweenAlpha: {enabled: false}}
+)");
+    hint->Get<SelectControl_Hand>()->PlayAnimTap(0);
+    EXPECT_TRUE(hint->Find("Hand")->Get<TweenScale>()->IsEnabled());
+    EXPECT_TRUE(hint->Find("First")->Get<TweenAlpha>()->IsEnabled());
+    EXPECT_TRUE(hint->Find("First/Ring")->Get<TweenScale>()->IsEnabled())
+        << "a hidden part of the target is replayed too";
+    EXPECT_FALSE(hint->Find("Second")->Get<TweenAlpha>()->IsEnabled());
 }
 
 TEST(MenuHelpers, AShownObjectHidesAtTheFirstHalfSecondPastItsTime) {
