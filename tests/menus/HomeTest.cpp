@@ -80,13 +80,14 @@ TEST_F(Home, ASaleAskedForAfterALordsFightWaitsInTheQueue) {
     GameManager::showSalePopUp = true;
     FormLanding::sttPlanet = 0;
     arrive();
-    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "pii");
+    arrive();
+    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "ppii") << "one more at every arrival";
     EXPECT_TRUE(GameManager::showSalePopUp);
 
     FormLanding::sttPlanet = 2;
     ConfigManager::gameTypeJustPlay = GameType::Galaxy;
     arrive();
-    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "pii");
+    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "ppii");
     EXPECT_FALSE(GameManager::showSalePopUp);
     EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Training);
 }
