@@ -49,6 +49,21 @@ TEST(ScrollSnapRect, AFlickTurnsThePageAndASlowDragFallsBack) {
     EXPECT_EQ(pager->selectedIndex(), 0) << "the banner starts over after its last page";
 }
 
+TEST(ButtonScaleOnPress, GrowsWhileHeldAndGoesBackOnRelease) {
+    DrivenGame game;
+    game.Run("scene WidgetSheet\n call Canvas SetActive(false)");
+    const Ref<SceneObject> button = Template::PlaceText(R"(
+Canvas: {}
+children:
+  - {name: Pressable, scale: [2, 2, 1], UiRect: {size: [200, 100]}, Image: {touch: true}, ButtonScaleOnPress: {scaleMult: 1.25}}
+)")
+                                        ->Find("Pressable");
+    game.Run("wait 0.1\n touch 0 down 640 360\n wait 0.1");
+    EXPECT_EQ(button->LocalScale(), Vec3(2.5f, 2.5f, 1.25f));
+    game.Run("touch 0 up\n wait 0.1");
+    EXPECT_EQ(button->LocalScale(), Vec3(2, 2, 1));
+}
+
 TEST(ListBase, ARefreshKeepsItsRowsAndARenderReplacesThem) {
     const Ref<ListBase> list = Template::PlaceText(
                                    "{ListBase: {itemPrefab: $Row}, children: [{name: Row, active: false, Text: {}, "
