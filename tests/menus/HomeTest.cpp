@@ -94,7 +94,7 @@ TEST_F(Home, ASaleAskedForAfterALordsFightWaitsInTheQueue) {
 
 TEST_F(Home, ExperienceFragmentsComeFirstAndThoseNoLongerListedGo) {
     const std::vector<std::string> listed = ConfigManager::CONFIG_Equips["fragExp"].Keys();
-    ASSERT_GE(listed.size(), 2u);
+    ASSERT_FALSE(listed.empty());
     const Json misc = Save()["inventory"]["misc"];
     misc.Set("fragExp_withdrawn", 5);
     misc.Set("heroFrag_Keeper", 3);

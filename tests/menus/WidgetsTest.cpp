@@ -3,6 +3,8 @@
 #include "menus/FactoryObject.h"
 #include "menus/cards/HeroVersusScroll.h"
 #include "menus/decor/TextIcon.h"
+#include "menus/helpers/InputFieldUserName.h"
+#include "menus/helpers/RatioScaler.h"
 #include "menus/helpers/ScrollSnapRect.h"
 #include "menus/lists/ListBase.h"
 #include "menus/lists/ListItem.h"
@@ -129,6 +131,21 @@ TEST(InputFieldUserName, KeepsLettersDigitsAndSingleBlanks) {
                                       ->Get<InputField>();
     field->SetText("Ab_c  d!!9<名>");
     EXPECT_EQ(field->GetText(), "Abc d9");
+    field->Get<InputFieldUserName>()->OnEndEdit("  x  ");
+    EXPECT_EQ(field->GetText(), "x");
+}
+
+TEST(RatioScaler, ShrinksOnlyOnScreensNarrowerThanSixteenByNine) {
+    const Ref<RatioScaler> scaler = Template::PlaceText("{RatioScaler: {}}")->Get<RatioScaler>();
+    const struct {
+        Vec2 screen;
+        float scale;
+    } cases[] = {{{1024, 768}, 0.75f}, {{1280, 720}, 1}, {{2340, 1080}, 1}};
+    for (const auto& [screen, scale] : cases) {
+        scaler->Rescale(screen);
+        EXPECT_NEAR(scaler->Object()->LocalScale().x, scale, 1e-5) << screen.x;
+        EXPECT_NEAR(scaler->Object()->LocalScale().y, scale, 1e-5) << screen.x;
+    }
 }
 
 TEST(HeroVersusScroll, ACardShrinksAndDarkensAwayFromTheMiddle) {
