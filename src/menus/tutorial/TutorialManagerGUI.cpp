@@ -151,16 +151,16 @@ void TutorialManagerGUI::_OnFinishAction(TutorialActionGUI action) {
     if (!_isOn || action != listeningTutAction || currentTutId.empty()) return;
     using enum TutorialActionGUI;
     switch (action) {
-    case StopRollingCube: return StartDelay(6, nullptr);
-    case OpenGalaxyScreen: return StartDelay(0.2f, nullptr);
-    case OpenScreenAchievement:
-    case CloseReward:
-    case OpenScreenCube_second: return StartDelay(0.3f, nullptr);
-    case ClaimFirstAchReward: PopUpAchievements::instance()->srListQuest->vertical = true; break;
-    case OpenScreenHero: SelectDeadHeroCard(); break;
-    case GoHome: FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy); break;
-    case CloseTeamSetup: Log::Info(Format(">>> ONFINISH ACTION CLOSE TEAM SETUP {}", Time::Now())); break;
-    default: break;
+        case StopRollingCube: return StartDelay(6, nullptr);
+        case OpenGalaxyScreen: return StartDelay(0.2f, nullptr);
+        case OpenScreenAchievement:
+        case CloseReward:
+        case OpenScreenCube_second: return StartDelay(0.3f, nullptr);
+        case ClaimFirstAchReward: PopUpAchievements::instance()->srListQuest->vertical = true; break;
+        case OpenScreenHero: SelectDeadHeroCard(); break;
+        case GoHome: FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy); break;
+        case CloseTeamSetup: Log::Info(Format(">>> ONFINISH ACTION CLOSE TEAM SETUP {}", Time::Now())); break;
+        default: break;
     }
     FinishAction();
 }
@@ -196,7 +196,8 @@ void TutorialManagerGUI::FinishTutorial(const std::string& tutId, bool forceNext
     if (manager && tutId != manager->currentTutId) return;
     MarkDone(tutId);
     AnalyticManager::ReportEventParam("Tutorial_Finish", {"Phase", PhaseOf(tutId)});
-    const bool isSettled = save.Get("skippedTutorialGUI", false).ToBool() || save.Get("doneTutorialGUI", false).ToBool();
+    const bool isSettled =
+        save.Get("skippedTutorialGUI", false).ToBool() || save.Get("doneTutorialGUI", false).ToBool();
     if (!isSettled && IsFinal(tutId)) RunFinalEffects();
     Log::Info("FINISH TUT GUI: " + tutId);
     ConfigManager::SaveGame();
@@ -237,45 +238,47 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
     const auto isDone = [](TutEventIdGUI id) { return isEventHandled(id); };
     using enum TutEventIdGUI;
     switch (e) {
-    case TutEventConGUI::Open_HomeScreen:
-        if (!isDone(E3) && save.Get("lossesGalaxy", 0).ToInt() >= 1) {
-            if (!ConfigManager::AnyHeroHasSkill(1)) ShowTut("E3");
-            return MarkTutorialsAsFinished({"E3"});
+        case TutEventConGUI::Open_HomeScreen:
+            if (!isDone(E3) && save.Get("lossesGalaxy", 0).ToInt() >= 1) {
+                if (!ConfigManager::AnyHeroHasSkill(1)) ShowTut("E3");
+                return MarkTutorialsAsFinished({"E3"});
+            }
+            if (const Json quest = save.Get("dailyQuests").Get("tutorialQuest1");
+                !isDone(E5) && !quest.IsNull() && quest.Get("progress", 0).ToFloat() >= 100 &&
+                !quest.Get("isClaimed", false).ToBool()) {
+                return ShowTut("E5");
+            }
+            if (!isDone(E6) && ConfigManager::GetTotalUnlockedEmblems() >= 1) {
+                if (!IsAnyEmblemEquipped()) return ShowTut("E6");
+                return MarkTutorialsAsFinished({"E6", "E6a"});
+            }
+            if (!isDone(E7) && SecondTeamSlot() != "Locked" && ConfigManager::GetTotalHeroesUnlocked() < 2)
+                ShowTut("E7");
+            return;
+        case TutEventConGUI::Open_UpgradeScreen: {
+            const Json skills = ConfigManager::GetHeroData(FormUpdate::idHeroActive).Get("unlockSkill", Json::Array());
+            if (isDone(E3a) || (skills.Count() > 1 && skills[1].ToBool()) || !CanUnlockSkill1()) return;
+            ShowTut("E3a");
+            return MarkTutorialsAsFinished({"E3a"});
         }
-        if (const Json quest = save.Get("dailyQuests").Get("tutorialQuest1");
-            !isDone(E5) && !quest.IsNull() && quest.Get("progress", 0).ToFloat() >= 100 &&
-            !quest.Get("isClaimed", false).ToBool()) {
-            return ShowTut("E5");
+        case TutEventConGUI::Open_EmblemScreen:
+            if (!isDone(E6a)) ShowTut("E6a");
+            return;
+        case TutEventConGUI::Open_PreLandScreen:
+            if (!isDone(E8) && ConfigManager::GetTotalHeroesUnlocked() >= 2 && SecondTeamSlot() == "Empty")
+                ShowTut("E8");
+            return;
+        case TutEventConGUI::Open_FightScreen: return;
+        case TutEventConGUI::Open_ArenaScreen: {
+            const bool has = HasArenaItems(FirebaseMP::selectedRankType);
+            if (!has && !isDone(E9a)) return ShowTut("E9a");
+            if (has && !isDone(E10)) return ShowTut("E10");
+            if (!isDone(E11) && HasArenaCurrentDead()) ShowTut("E11");
+            return;
         }
-        if (!isDone(E6) && ConfigManager::GetTotalUnlockedEmblems() >= 1) {
-            if (!IsAnyEmblemEquipped()) return ShowTut("E6");
-            return MarkTutorialsAsFinished({"E6", "E6a"});
-        }
-        if (!isDone(E7) && SecondTeamSlot() != "Locked" && ConfigManager::GetTotalHeroesUnlocked() < 2) ShowTut("E7");
-        return;
-    case TutEventConGUI::Open_UpgradeScreen: {
-        const Json skills = ConfigManager::GetHeroData(FormUpdate::idHeroActive).Get("unlockSkill", Json::Array());
-        if (isDone(E3a) || (skills.Count() > 1 && skills[1].ToBool()) || !CanUnlockSkill1()) return;
-        ShowTut("E3a");
-        return MarkTutorialsAsFinished({"E3a"});
-    }
-    case TutEventConGUI::Open_EmblemScreen:
-        if (!isDone(E6a)) ShowTut("E6a");
-        return;
-    case TutEventConGUI::Open_PreLandScreen:
-        if (!isDone(E8) && ConfigManager::GetTotalHeroesUnlocked() >= 2 && SecondTeamSlot() == "Empty") ShowTut("E8");
-        return;
-    case TutEventConGUI::Open_FightScreen: return;
-    case TutEventConGUI::Open_ArenaScreen: {
-        const bool has = HasArenaItems(FirebaseMP::selectedRankType);
-        if (!has && !isDone(E9a)) return ShowTut("E9a");
-        if (has && !isDone(E10)) return ShowTut("E10");
-        if (!isDone(E11) && HasArenaCurrentDead()) ShowTut("E11");
-        return;
-    }
-    case TutEventConGUI::Select_KOHero:
-        if (!isDone(E4)) ShowTut("E4");
-        return;
+        case TutEventConGUI::Select_KOHero:
+            if (!isDone(E4)) ShowTut("E4");
+            return;
     }
 }
 

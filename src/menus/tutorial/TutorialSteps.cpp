@@ -15,8 +15,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "galaxy/FormLanding.h"
-#include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/FormVSGalaxy.h"
+#include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/PlanetMap.h"
 #include "galaxy/chart/FormGalaxys.h"
 #include "galaxy/chart/Star.h"
@@ -56,9 +56,7 @@ constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 
-Ref<SceneObject> HomeChild(std::string_view path) {
-    return FromMainMenu::instance()->Object()->Find(path);
-}
+Ref<SceneObject> HomeChild(std::string_view path) { return FromMainMenu::instance()->Object()->Find(path); }
 
 Ref<SceneObject> HomeButton(std::string_view name) { return HomeChild(std::string(kHomeButtons) + std::string(name)); }
 
@@ -89,8 +87,8 @@ Json FirstPlanetSave() {
     const std::string systemId = systems.GetKeyByIndex(0);
     const Json planets = systems[systemId]["planets"];
     if (planets.Count() == 0) return nullptr;
-    const std::string planetId = planets.IsArray() ? planets[planets.Count() - 1].ToString()
-                                                   : planets.GetKeyByIndex(planets.Count() - 1);
+    const std::string planetId =
+        planets.IsArray() ? planets[planets.Count() - 1].ToString() : planets.GetKeyByIndex(planets.Count() - 1);
     return save.Get("galaxy").Get(systemId).Get("planets").Get(planetId);
 }
 
@@ -134,8 +132,8 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         Log::Info("TUT GUI SHOW DIALOG: " + std::string(EnumName(listeningTutAction)));
         if (PrepareStep(listeningTutAction, dialogIndex, blockVisible) == Setup::Passed) return false;
     }
-    dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog,
-                          useBlocker, blockVisible, true);
+    dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog, useBlocker,
+                          blockVisible, true);
     return true;
 }
 
@@ -164,200 +162,203 @@ TutorialManagerGUI::Setup TutorialManagerGUI::GoDormant() {
 
 // The long switch is the table of steps: each case prepares one action and puts the focus on its control.
 TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI action, int dialogIndex,
-                                                         bool& blockVisible) {
+                                                          bool& blockVisible) {
     using enum TutorialActionGUI;
     switch (action) {
-    case Intro:
-        if (ConfigManager::GetOwnedHeroesCount() < 1) break;
-        FinishTutorial(currentTutId, true);
-        return Setup::Passed;
-    case OpenScreenCube: Focus(HomeButton("Cube"), kSquare); break;
-    case StartRollingCube: {
-        const Ref<FormCube> cubes = FormCube::instance();
-        cubes->indexCardSelected = 0;
-        cubes->ShowInfoCube();
-        Focus(ObjectOf(cubes->openButton), {300, 200});
-        break;
-    }
-    case StopRollingCube:
-    case CloseReward:
-        focusBox->FocusOn(Vec3(0), kWholeScreen, true, false);
-        hand->PlayAnimTap(false);
-        break;
-    case DoneFirstCube: focusBox->FocusOn(Vec3(0), kWholeScreen, true, false); break;
-    case GoBack: Focus(TopBarChild("Button_Back"), {280, 150}); break;
-    case GotFirstHero:
-        if (save.Get("currentPlanet", "").ToString().empty()) break;
-        SkipSteps(dialogIndex, 2);
-        return Setup::Passed;
-    case OpenFightScreen: Focus(HomeButton("Fight"), {300, 300}); break;
-    case OpenGalaxyScreen: Focus(FormFight::instance()->Object()->Find("Button_Galaxy"), {460, 732}); break;
-    case EnterFirstStarSystem:
-    case EnterFirstPlanet:
-    case EnterSecondStarSystem: Focus(ObjectOf(FormGalaxys::instance()->button), kWideButton); break;
-    case ConfirmLanding:
-        Log::Info(Format(">>> SHOW DIALOG CONFIRMLANDING {}", Time::Now()));
-        Focus(PopUpQuestionLand::instance()->Object()->Find("EditTeam_Done/Tab_QuestionLanding/Button_Land"),
-              kWideButton);
-        break;
-    case SelectFirstEnemy: {
-        if (FromMainMenu::instance()->IsActive()) FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
-        hand->PlayAnimTap(false);
-        const Ref<PlanetMap> map = CurrentMap();
-        if (map) Run(DelayFocusOn(ObjectOf(map->GetFirstEnemy()), kSquare, true, Vec3(0)));
-        break;
-    }
-    case OpenActionPhase:
-    case FightFirstEnemy:
-    case WinFirstBoss:
-    case LoseFirstBoss: Focus(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton); break;
-    case OpenScreenAchievement:
-        if (!isFirstPlanetEnemyDefeated()) return GoDormant();
-        SetInteractable(HomeChild(kDailyReward), false);
-        Focus(HomeChild(kQuests), kSquare);
-        break;
-    case OpenAchievementTab:
-        Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
-        break;
-    case ClaimFirstAchReward: {
-        SetInteractable(HomeChild(kDailyReward), true);
-        const Ref<PopUpAchievements> quests = PopUpAchievements::instance();
-        quests->srListQuest->vertical = false;
-        const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
-        const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
-        Focus(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton);
-        break;
-    }
-    case SelectPlanetBoss:
-    case SelectPlanetBoss_second: {
-        FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
-        hand->PlayAnimTap(false);
-        const Ref<PlanetMap> map = CurrentMap();
-        const Ref<SceneObject> target = action == SelectPlanetBoss ? (map ? ObjectOf(map->GetBoss()) : nullptr)
-                                                                   : FormLanding::instance()->effectSelected;
-        if (target) Run(DelayFocusOn(target, kSquare, true, Vec3(0)));
-        break;
-    }
-    case OpenScreenHero:
-        if (save.Get("lossesGalaxy", 0).ToInt() == 0) return GoDormant();
-        Focus(HomeButton("Hero"), kSquare);
-        break;
-    case OpenScreenHero_emblem:
-        if (!isFirstPlanetBossDefeated()) return Setup::Passed;
-        ConfigManager::SetWinCurrentNode();
-        ConfigManager::LeaveCurrentPlanet();
-        Focus(HomeButton("Hero"), kSquare);
-        break;
-    case OpenScreenUpgrade: {
-        const Ref<FormHero> roster = FormHero::instance();
-        SetInteractable(roster->Object()->Find("Info Right/Info Right/Button_popup"), false);
-        Focus(ObjectOf(roster->buttonUpgrade), kWideButton);
-        break;
-    }
-    case OpenSkills: {
-        const Ref<SceneObject> skills = ObjectOf(FormUpdate::instance()->buttonSkills_L);
-        Focus(skills && skills->ChildCount() > 0 ? skills->Child(0) : skills, kSquare);
-        break;
-    }
-    case ShowSkill2Req: {
-        const std::vector<Ref<CardCube>>& cards = FormUpdate::instance()->skillList;
-        if (Count(cards) < 2) break;
-        const float h = At(cards, 1)->Get<UiRect>()->Height();
-        Focus(At(cards, 1)->Object(), {900, h}, {-450, 22 - h / 2, 0}, false);
-        blockVisible = false;
-        break;
-    }
-    case SelectUpgradeSpell: Focus(Find2ndSkillUnlockTrans(), kSquare); break;
-    case StartUpgrading:
-        Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton, {-145, -42.5f, 0});
-        break;
-    case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
-    case OpenReviveMenu:
-        GiveFreeRevive();
-        Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
-        break;
-    case UseRevive: Focus(FindReviveItem(true), kSquare); break;
-    case OpenHealMenu:
-        GiveFreeHeal();
-        Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
-        break;
-    case UseHeal: Focus(FindHealItem(true), kSquare); break;
-    case OpenScreenEmblem: Focus(FormUpdate::instance()->emblemHide, {300, 180}); break;
-    case EquipEmblem: {
-        const std::vector<Ref<EmblemBase>>& emblems = FormUpdate::instance()->emblemList;
-        Focus(emblems.empty() ? nullptr : ObjectOf(emblems.front()->textEquipItem), {270, 140}, {-12, 5, 0});
-        break;
-    }
-    case CongratSecondSlot: {
-        const std::string second = TeamSlot(1);
-        if (second == "Locked") {
-            listeningTutAction = None;
-            return GoDormant();
-        }
-        ConfigManager::LeaveCurrentPlanet();
-        if (second != "Empty") {
-            SkipSteps(dialogIndex, 0);
+        case Intro:
+            if (ConfigManager::GetOwnedHeroesCount() < 1) break;
+            FinishTutorial(currentTutId, true);
             return Setup::Passed;
+        case OpenScreenCube: Focus(HomeButton("Cube"), kSquare); break;
+        case StartRollingCube: {
+            const Ref<FormCube> cubes = FormCube::instance();
+            cubes->indexCardSelected = 0;
+            cubes->ShowInfoCube();
+            Focus(ObjectOf(cubes->openButton), {300, 200});
+            break;
         }
-        const Json planet = save.Get("galaxy").Get(kFirstSystem).Get("planets").Get(kFirstSystem);
-        if (planet.IsObject()) planet.Set("defeatedEnemies", Json::Array({"Boss"}));
-        break;
-    }
-    case OpenScreenCube_second:
-        if (ConfigManager::GetOwnedHeroesCount() >= 2) {
-            SkipSteps(dialogIndex, 4);
-            return Setup::Passed;
-        }
-        if (GetOrAddObject(save, "gacha").Get("gacha_tutorial", 0).ToInt() <= 0) save["gacha"].Set("gacha_tutorial", 1);
-        Focus(HomeButton("Cube"), kSquare);
-        break;
-    case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
-    case OpenFightScreen_2ndSystem:
-        FormBase2::HomeForm();
-        Focus(HomeButton("Fight"), kSquare);
-        break;
-    case SelectSecondStarSystem: {
-        const std::vector<Ref<Star>>& stars = FormGalaxys::instance()->starObj;
-        Focus(Count(stars) > 1 ? ObjectOf(At(stars, 1)) : nullptr, kSquare);
-        break;
-    }
-    case OpenSecondHeroSlot: {
-        const std::string second = TeamSlot(1);
-        if (second != "Locked" && second != "Empty" && !second.empty()) {
+        case StopRollingCube:
+        case CloseReward:
+            focusBox->FocusOn(Vec3(0), kWholeScreen, true, false);
+            hand->PlayAnimTap(false);
+            break;
+        case DoneFirstCube: focusBox->FocusOn(Vec3(0), kWholeScreen, true, false); break;
+        case GoBack: Focus(TopBarChild("Button_Back"), {280, 150}); break;
+        case GotFirstHero:
+            if (save.Get("currentPlanet", "").ToString().empty()) break;
             SkipSteps(dialogIndex, 2);
             return Setup::Passed;
+        case OpenFightScreen: Focus(HomeButton("Fight"), {300, 300}); break;
+        case OpenGalaxyScreen: Focus(FormFight::instance()->Object()->Find("Button_Galaxy"), {460, 732}); break;
+        case EnterFirstStarSystem:
+        case EnterFirstPlanet:
+        case EnterSecondStarSystem: Focus(ObjectOf(FormGalaxys::instance()->button), kWideButton); break;
+        case ConfirmLanding:
+            Log::Info(Format(">>> SHOW DIALOG CONFIRMLANDING {}", Time::Now()));
+            Focus(PopUpQuestionLand::instance()->Object()->Find("EditTeam_Done/Tab_QuestionLanding/Button_Land"),
+                  kWideButton);
+            break;
+        case SelectFirstEnemy: {
+            if (FromMainMenu::instance()->IsActive()) FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
+            hand->PlayAnimTap(false);
+            const Ref<PlanetMap> map = CurrentMap();
+            if (map) Run(DelayFocusOn(ObjectOf(map->GetFirstEnemy()), kSquare, true, Vec3(0)));
+            break;
         }
-        const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
-        Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
-        break;
-    }
-    case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
-    case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
-    case OpenScreenArena: Focus(FormFight::instance()->Object()->Find("Button_Arena"), {460, 732}); break;
-    case OpenScreenArenaSolo: Focus(FormFightArena::instance()->Object()->Find("Button_Arena1vs1"), {460, 732}); break;
-    case FocusArenaRank:
-    case FocusZoneReward:
-    case FocusZoneLimit:
-    case FocusArenaScore:
-    case FocusArenaItems: {
-        const Ref<FormArena> arena = FormArena::instance();
-        const Ref<TableArena> zone = arena->tableListUsers.empty() ? nullptr : arena->tableListUsers.front();
-        if (action == FocusArenaRank) Focus(arena->Object()->Find("Rank"), {700, 140}, Vec3(0), false);
-        if (action == FocusZoneReward && zone) Focus(ObjectOf(zone->txtGold), {560, 128}, {180, 5, 0}, false);
-        if (action == FocusZoneLimit && zone) Focus(ObjectOf(zone->amountUser), {160, 128}, Vec3(0), false);
-        if (action == FocusArenaScore)
-            Focus(ObjectOf(arena->myCardUser->rankPointUser), {150, 128}, {40, 0, 0}, false);
-        if (action == FocusArenaItems) Focus(ObjectOf(arena->listMyItem), {760, 840}, {380, -420, 0}, false);
-        blockVisible = false;
-        break;
-    }
-    case FightArenaSolo: Focus(ObjectOf(FormArena::instance()->buttonFight), kWideButton); break;
-    case OpenArenaItem: Focus(FormArena::instance()->Object()->Find("Button_ITEMS"), kWideButton); break;
-    case CloseArenaItem:
-        Focus(FormArena::instance()->Object()->Find("PopUp_Item/Table_Right/Button_Done"), kWideButton);
-        break;
-    case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
-    default: break;
+        case OpenActionPhase:
+        case FightFirstEnemy:
+        case WinFirstBoss:
+        case LoseFirstBoss: Focus(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton); break;
+        case OpenScreenAchievement:
+            if (!isFirstPlanetEnemyDefeated()) return GoDormant();
+            SetInteractable(HomeChild(kDailyReward), false);
+            Focus(HomeChild(kQuests), kSquare);
+            break;
+        case OpenAchievementTab:
+            Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
+            break;
+        case ClaimFirstAchReward: {
+            SetInteractable(HomeChild(kDailyReward), true);
+            const Ref<PopUpAchievements> quests = PopUpAchievements::instance();
+            quests->srListQuest->vertical = false;
+            const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
+            const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
+            Focus(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton);
+            break;
+        }
+        case SelectPlanetBoss:
+        case SelectPlanetBoss_second: {
+            FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
+            hand->PlayAnimTap(false);
+            const Ref<PlanetMap> map = CurrentMap();
+            const Ref<SceneObject> target = action == SelectPlanetBoss ? (map ? ObjectOf(map->GetBoss()) : nullptr)
+                                                                       : FormLanding::instance()->effectSelected;
+            if (target) Run(DelayFocusOn(target, kSquare, true, Vec3(0)));
+            break;
+        }
+        case OpenScreenHero:
+            if (save.Get("lossesGalaxy", 0).ToInt() == 0) return GoDormant();
+            Focus(HomeButton("Hero"), kSquare);
+            break;
+        case OpenScreenHero_emblem:
+            if (!isFirstPlanetBossDefeated()) return Setup::Passed;
+            ConfigManager::SetWinCurrentNode();
+            ConfigManager::LeaveCurrentPlanet();
+            Focus(HomeButton("Hero"), kSquare);
+            break;
+        case OpenScreenUpgrade: {
+            const Ref<FormHero> roster = FormHero::instance();
+            SetInteractable(roster->Object()->Find("Info Right/Info Right/Button_popup"), false);
+            Focus(ObjectOf(roster->buttonUpgrade), kWideButton);
+            break;
+        }
+        case OpenSkills: {
+            const Ref<SceneObject> skills = ObjectOf(FormUpdate::instance()->buttonSkills_L);
+            Focus(skills && skills->ChildCount() > 0 ? skills->Child(0) : skills, kSquare);
+            break;
+        }
+        case ShowSkill2Req: {
+            const std::vector<Ref<CardCube>>& cards = FormUpdate::instance()->skillList;
+            if (Count(cards) < 2) break;
+            const float h = At(cards, 1)->Get<UiRect>()->Height();
+            Focus(At(cards, 1)->Object(), {900, h}, {-450, 22 - h / 2, 0}, false);
+            blockVisible = false;
+            break;
+        }
+        case SelectUpgradeSpell: Focus(Find2ndSkillUnlockTrans(), kSquare); break;
+        case StartUpgrading:
+            Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton, {-145, -42.5f, 0});
+            break;
+        case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
+        case OpenReviveMenu:
+            GiveFreeRevive();
+            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
+            break;
+        case UseRevive: Focus(FindReviveItem(true), kSquare); break;
+        case OpenHealMenu:
+            GiveFreeHeal();
+            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
+            break;
+        case UseHeal: Focus(FindHealItem(true), kSquare); break;
+        case OpenScreenEmblem: Focus(FormUpdate::instance()->emblemHide, {300, 180}); break;
+        case EquipEmblem: {
+            const std::vector<Ref<EmblemBase>>& emblems = FormUpdate::instance()->emblemList;
+            Focus(emblems.empty() ? nullptr : ObjectOf(emblems.front()->textEquipItem), {270, 140}, {-12, 5, 0});
+            break;
+        }
+        case CongratSecondSlot: {
+            const std::string second = TeamSlot(1);
+            if (second == "Locked") {
+                listeningTutAction = None;
+                return GoDormant();
+            }
+            ConfigManager::LeaveCurrentPlanet();
+            if (second != "Empty") {
+                SkipSteps(dialogIndex, 0);
+                return Setup::Passed;
+            }
+            const Json planet = save.Get("galaxy").Get(kFirstSystem).Get("planets").Get(kFirstSystem);
+            if (planet.IsObject()) planet.Set("defeatedEnemies", Json::Array({"Boss"}));
+            break;
+        }
+        case OpenScreenCube_second:
+            if (ConfigManager::GetOwnedHeroesCount() >= 2) {
+                SkipSteps(dialogIndex, 4);
+                return Setup::Passed;
+            }
+            if (GetOrAddObject(save, "gacha").Get("gacha_tutorial", 0).ToInt() <= 0)
+                save["gacha"].Set("gacha_tutorial", 1);
+            Focus(HomeButton("Cube"), kSquare);
+            break;
+        case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
+        case OpenFightScreen_2ndSystem:
+            FormBase2::HomeForm();
+            Focus(HomeButton("Fight"), kSquare);
+            break;
+        case SelectSecondStarSystem: {
+            const std::vector<Ref<Star>>& stars = FormGalaxys::instance()->starObj;
+            Focus(Count(stars) > 1 ? ObjectOf(At(stars, 1)) : nullptr, kSquare);
+            break;
+        }
+        case OpenSecondHeroSlot: {
+            const std::string second = TeamSlot(1);
+            if (second != "Locked" && second != "Empty" && !second.empty()) {
+                SkipSteps(dialogIndex, 2);
+                return Setup::Passed;
+            }
+            const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
+            Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
+            break;
+        }
+        case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
+        case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
+        case OpenScreenArena: Focus(FormFight::instance()->Object()->Find("Button_Arena"), {460, 732}); break;
+        case OpenScreenArenaSolo:
+            Focus(FormFightArena::instance()->Object()->Find("Button_Arena1vs1"), {460, 732});
+            break;
+        case FocusArenaRank:
+        case FocusZoneReward:
+        case FocusZoneLimit:
+        case FocusArenaScore:
+        case FocusArenaItems: {
+            const Ref<FormArena> arena = FormArena::instance();
+            const Ref<TableArena> zone = arena->tableListUsers.empty() ? nullptr : arena->tableListUsers.front();
+            if (action == FocusArenaRank) Focus(arena->Object()->Find("Rank"), {700, 140}, Vec3(0), false);
+            if (action == FocusZoneReward && zone) Focus(ObjectOf(zone->txtGold), {560, 128}, {180, 5, 0}, false);
+            if (action == FocusZoneLimit && zone) Focus(ObjectOf(zone->amountUser), {160, 128}, Vec3(0), false);
+            if (action == FocusArenaScore)
+                Focus(ObjectOf(arena->myCardUser->rankPointUser), {150, 128}, {40, 0, 0}, false);
+            if (action == FocusArenaItems) Focus(ObjectOf(arena->listMyItem), {760, 840}, {380, -420, 0}, false);
+            blockVisible = false;
+            break;
+        }
+        case FightArenaSolo: Focus(ObjectOf(FormArena::instance()->buttonFight), kWideButton); break;
+        case OpenArenaItem: Focus(FormArena::instance()->Object()->Find("Button_ITEMS"), kWideButton); break;
+        case CloseArenaItem:
+            Focus(FormArena::instance()->Object()->Find("PopUp_Item/Table_Right/Button_Done"), kWideButton);
+            break;
+        case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
+        default: break;
     }
     return Setup::Show;
 }
