@@ -56,12 +56,21 @@ constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 
-Ref<SceneObject> HomeChild(std::string_view path) { return FromMainMenu::instance()->Object()->Find(path); }
+/// A screen's child by its path, which may begin below a frame of the screen's own.
+Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
+    const Ref<SceneObject> root = screen->Object();
+    if (const Ref<SceneObject> found = root->Find(path)) return found;
+    const size_t slash = path.find('/');
+    const Ref<SceneObject> start = root->FindDeep(path.substr(0, slash));
+    return !start || slash == std::string_view::npos ? start : start->Find(path.substr(slash + 1));
+}
+
+Ref<SceneObject> HomeChild(std::string_view path) { return ChildOf(FromMainMenu::instance(), path); }
 
 Ref<SceneObject> HomeButton(std::string_view name) { return HomeChild(std::string(kHomeButtons) + std::string(name)); }
 
 Ref<SceneObject> TopBarChild(std::string_view path) {
-    return TopBar::instance()->Object()->Find(std::string("Button_Back Home/") + std::string(path));
+    return ChildOf(TopBar::instance(), std::string("Button_Back Home/") + std::string(path));
 }
 
 template <class T>
@@ -189,14 +198,13 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             SkipSteps(dialogIndex, 2);
             return Setup::Passed;
         case OpenFightScreen: Focus(HomeButton("Fight"), {300, 300}); break;
-        case OpenGalaxyScreen: Focus(FormFight::instance()->Object()->Find("Button_Galaxy"), {460, 732}); break;
+        case OpenGalaxyScreen: Focus(ChildOf(FormFight::instance(), "Button_Galaxy"), {460, 732}); break;
         case EnterFirstStarSystem:
         case EnterFirstPlanet:
         case EnterSecondStarSystem: Focus(ObjectOf(FormGalaxys::instance()->button), kWideButton); break;
         case ConfirmLanding:
             Log::Info(Format(">>> SHOW DIALOG CONFIRMLANDING {}", Time::Now()));
-            Focus(PopUpQuestionLand::instance()->Object()->Find("EditTeam_Done/Tab_QuestionLanding/Button_Land"),
-                  kWideButton);
+            Focus(ChildOf(PopUpQuestionLand::instance(), "EditTeam_Done/Tab_QuestionLanding/Button_Land"), kWideButton);
             break;
         case SelectFirstEnemy: {
             if (FromMainMenu::instance()->IsActive()) FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
@@ -248,7 +256,7 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             break;
         case OpenScreenUpgrade: {
             const Ref<FormHero> roster = FormHero::instance();
-            SetInteractable(roster->Object()->Find("Info Right/Info Right/Button_popup"), false);
+            SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
             Focus(ObjectOf(roster->buttonUpgrade), kWideButton);
             break;
         }
@@ -267,7 +275,8 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
         }
         case SelectUpgradeSpell: Focus(Find2ndSkillUnlockTrans(), kSquare); break;
         case StartUpgrading:
-            Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton, {-145, -42.5f, 0});
+            // The window is centred on the button already; no shift to a corner is needed.
+            Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton);
             break;
         case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
         case OpenReviveMenu:
@@ -332,10 +341,8 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
         }
         case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
         case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
-        case OpenScreenArena: Focus(FormFight::instance()->Object()->Find("Button_Arena"), {460, 732}); break;
-        case OpenScreenArenaSolo:
-            Focus(FormFightArena::instance()->Object()->Find("Button_Arena1vs1"), {460, 732});
-            break;
+        case OpenScreenArena: Focus(ChildOf(FormFight::instance(), "Button_Arena"), {460, 732}); break;
+        case OpenScreenArenaSolo: Focus(ChildOf(FormFightArena::instance(), "Button_Arena1vs1"), {460, 732}); break;
         case FocusArenaRank:
         case FocusZoneReward:
         case FocusZoneLimit:
@@ -343,7 +350,7 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
         case FocusArenaItems: {
             const Ref<FormArena> arena = FormArena::instance();
             const Ref<TableArena> zone = arena->tableListUsers.empty() ? nullptr : arena->tableListUsers.front();
-            if (action == FocusArenaRank) Focus(arena->Object()->Find("Rank"), {700, 140}, Vec3(0), false);
+            if (action == FocusArenaRank) Focus(ChildOf(arena, "Rank"), {700, 140}, Vec3(0), false);
             if (action == FocusZoneReward && zone) Focus(ObjectOf(zone->txtGold), {560, 128}, {180, 5, 0}, false);
             if (action == FocusZoneLimit && zone) Focus(ObjectOf(zone->amountUser), {160, 128}, Vec3(0), false);
             if (action == FocusArenaScore)
@@ -353,9 +360,9 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             break;
         }
         case FightArenaSolo: Focus(ObjectOf(FormArena::instance()->buttonFight), kWideButton); break;
-        case OpenArenaItem: Focus(FormArena::instance()->Object()->Find("Button_ITEMS"), kWideButton); break;
+        case OpenArenaItem: Focus(ChildOf(FormArena::instance(), "Button_ITEMS"), kWideButton); break;
         case CloseArenaItem:
-            Focus(FormArena::instance()->Object()->Find("PopUp_Item/Table_Right/Button_Done"), kWideButton);
+            Focus(ChildOf(FormArena::instance(), "PopUp_Item/Table_Right/Button_Done"), kWideButton);
             break;
         case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
         default: break;
@@ -382,8 +389,7 @@ Routine TutorialManagerGUI::WaitAchievement() {
 Ref<SceneObject> TutorialManagerGUI::Find2ndSkillUnlockTrans() {
     const Json requirement = ConfigManager::GetSkillUnlockRequirement(FormUpdate::idHeroActive, 1);
     if (!requirement.IsObject() || requirement.Count() == 0) return nullptr;
-    return FormUpdate::instance()->Object()->Find("TableRight/Upgrade active/6IndexHero/" +
-                                                  requirement.GetKeyByIndex(0));
+    return ChildOf(FormUpdate::instance(), "TableRight/Upgrade active/6IndexHero/" + requirement.GetKeyByIndex(0));
 }
 
 Ref<SceneObject> TutorialManagerGUI::FindUsableItem(int row, bool disableOthers) {
