@@ -56,6 +56,8 @@ void DesktopHost::Run(const std::function<void(float)>& step, const std::functio
         step(seconds);
         input_.FollowTextEntry();
         display_.Present(renderHeightCap_);
+        // The launch benchmark times the way to the first picture by this line.
+        if (!std::exchange(hasPresented_, true)) Log::Info("The first frame is on the screen.");
     }
 }
 

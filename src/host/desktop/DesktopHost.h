@@ -53,4 +53,5 @@ private:
     int renderHeightCap_ = 0;
     bool hasFocus_ = true;
     bool quitting_ = false;
+    bool hasPresented_ = false;
 };
