@@ -371,8 +371,12 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
 }
 
 Routine TutorialManagerGUI::DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 offset) {
+    const std::string tutId = currentTutId;
+    const int step = currentDialogIndex;
     co_await Wait::NextFixedStep();
-    if (trans) focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
+    // A step that has been passed or skipped meanwhile keeps the window shut.
+    if (trans && tutId == currentTutId && step == currentDialogIndex)
+        focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
 }
 
 Routine TutorialManagerGUI::WaitAchievement() {
