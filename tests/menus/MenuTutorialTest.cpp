@@ -1,7 +1,13 @@
 #include "data/GameEvent.h"
 #include "data/helpers/JsonHelpers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "galaxy/FormVSGalaxy.h"
 #include "match/tutorial/DialogBox.h"
 #include "menus/MenusFixture.h"
+#include "menus/lists/ItemConsumable.h"
+#include "menus/lists/ListItemChild.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "support/SmallGame.h"
 
@@ -209,4 +215,26 @@ TEST_F(MenuTutorial, TheIntroStepGivesWayWhenAHeroIsOwned) {
     Tut().TryShowNextTut();
     EXPECT_TRUE(IsDone(Save(), "Intro"));
     EXPECT_EQ(Tut().currentTutId, "Then");
+}
+
+TEST_F(MenuTutorial, TheReviveStepPointsAtTheFirstItemThatIsOwnedAndLocksTheRest) {
+    const Ref<ListItemChild> revives = At(FormVSGalaxy::instance()->itemGeneral, 1);
+    const std::vector<std::string> amounts = {"", "0", "2", "5"};
+    for (int i = 0; i < Count(amounts); ++i) At(revives->itemChild, i)->amountText->SetText(At(amounts, i));
+    EXPECT_EQ(TutorialManagerGUI::FindReviveItem(true), At(revives->itemChild, 2)->Object());
+    for (int i = 0; i < Count(amounts); ++i)
+        EXPECT_EQ(At(revives->itemChild, i)->Get<Button>()->interactable, i == 2) << i;
+    EXPECT_FALSE(revives->toggle->interactable);
+}
+
+TEST_F(MenuTutorial, AStepThatCannotBeDoneYetPutsTheLessonToSleepButLeavesItSkippable) {
+    Use(R"({transPresets: {}, E5: {trigger: true, dialogs: [{text: quests, action: OpenScreenAchievement}]}})");
+    Save()["galaxy"]["TERRA"]["planets"]["TERRA II"].Set("currentDefeatedEnemies", Json::Array());
+    Tut().ShowTut("E5");
+    EXPECT_EQ(Tut().currentTutId, "E5");
+    EXPECT_FALSE(Tut().isOn());
+    TutorialManagerGUI::OnFinishAction(Action::OpenScreenAchievement);
+    EXPECT_EQ(Tut().currentDialogIndex, 0);
+    game.Run("wait 0.1\n tap Button_Skip");
+    EXPECT_TRUE(IsDone(Save(), "E5"));
 }
