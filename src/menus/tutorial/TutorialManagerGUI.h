@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "arena/ArenaTypes.h"
@@ -110,6 +111,10 @@ private:
     void EndTutorialHere(bool forceNextTut);
     Json Dialogs() const;
     Setup PrepareStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareMenuStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareGalaxyStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareProgressionStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareArenaStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
     void SkipSteps(int dialogIndex, int count);
     /// Puts the tutorial to sleep until the menus load again.
     Setup GoDormant();

@@ -169,9 +169,19 @@ TutorialManagerGUI::Setup TutorialManagerGUI::GoDormant() {
     return Setup::Passed;
 }
 
-// The long switch is the table of steps: each case prepares one action and puts the focus on its control.
+/// Each set-up prepares one action and puts the focus on its control; none means the action has no set-up.
 TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI action, int dialogIndex,
                                                           bool& blockVisible) {
+    for (const auto prepare : {&TutorialManagerGUI::PrepareMenuStep, &TutorialManagerGUI::PrepareGalaxyStep,
+                               &TutorialManagerGUI::PrepareProgressionStep, &TutorialManagerGUI::PrepareArenaStep}) {
+        if (const std::optional<Setup> setup = (this->*prepare)(action, dialogIndex, blockVisible)) return *setup;
+    }
+    return Setup::Show;
+}
+
+/// The home screen, its top bar and fight menu, and the cube screens.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(TutorialActionGUI action, int dialogIndex,
+                                                                             bool&) {
     using enum TutorialActionGUI;
     switch (action) {
         case Intro:
@@ -199,6 +209,31 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             return Setup::Passed;
         case OpenFightScreen: Focus(HomeButton("Fight"), {300, 300}); break;
         case OpenGalaxyScreen: Focus(ChildOf(FormFight::instance(), "Button_Galaxy"), {460, 732}); break;
+        case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
+        case OpenScreenCube_second:
+            if (ConfigManager::GetOwnedHeroesCount() >= 2) {
+                SkipSteps(dialogIndex, 4);
+                return Setup::Passed;
+            }
+            if (GetOrAddObject(save, "gacha").Get("gacha_tutorial", 0).ToInt() <= 0)
+                save["gacha"].Set("gacha_tutorial", 1);
+            Focus(HomeButton("Cube"), kSquare);
+            break;
+        case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
+        case OpenFightScreen_2ndSystem:
+            FormBase2::HomeForm();
+            Focus(HomeButton("Fight"), kSquare);
+            break;
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+/// The galaxy screens: the map, the landing popup and the pre-fight screen.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(TutorialActionGUI action,
+                                                                               int dialogIndex, bool&) {
+    using enum TutorialActionGUI;
+    switch (action) {
         case EnterFirstStarSystem:
         case EnterFirstPlanet:
         case EnterSecondStarSystem: Focus(ObjectOf(FormGalaxys::instance()->button), kWideButton); break;
@@ -217,6 +252,68 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
         case FightFirstEnemy:
         case WinFirstBoss:
         case LoseFirstBoss: Focus(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton); break;
+        case SelectPlanetBoss:
+        case SelectPlanetBoss_second: {
+            FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
+            hand->PlayAnimTap(false);
+            const Ref<PlanetMap> map = CurrentMap();
+            const Ref<SceneObject> target = action == SelectPlanetBoss ? (map ? ObjectOf(map->GetBoss()) : nullptr)
+                                                                       : FormLanding::instance()->effectSelected;
+            if (target) Run(DelayFocusOn(target, kSquare, true, Vec3(0)));
+            break;
+        }
+        case OpenReviveMenu:
+            GiveFreeRevive();
+            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
+            break;
+        case UseRevive: Focus(FindReviveItem(true), kSquare); break;
+        case OpenHealMenu:
+            GiveFreeHeal();
+            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
+            break;
+        case UseHeal: Focus(FindHealItem(true), kSquare); break;
+        case CongratSecondSlot: {
+            const std::string second = TeamSlot(1);
+            if (second == "Locked") {
+                listeningTutAction = None;
+                return GoDormant();
+            }
+            ConfigManager::LeaveCurrentPlanet();
+            if (second != "Empty") {
+                SkipSteps(dialogIndex, 0);
+                return Setup::Passed;
+            }
+            const Json planet = save.Get("galaxy").Get(kFirstSystem).Get("planets").Get(kFirstSystem);
+            if (planet.IsObject()) planet.Set("defeatedEnemies", Json::Array({"Boss"}));
+            break;
+        }
+        case SelectSecondStarSystem: {
+            const std::vector<Ref<Star>>& stars = FormGalaxys::instance()->starObj;
+            Focus(Count(stars) > 1 ? ObjectOf(At(stars, 1)) : nullptr, kSquare);
+            break;
+        }
+        case OpenSecondHeroSlot: {
+            const std::string second = TeamSlot(1);
+            if (second != "Locked" && second != "Empty" && !second.empty()) {
+                SkipSteps(dialogIndex, 2);
+                return Setup::Passed;
+            }
+            const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
+            Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
+            break;
+        }
+        case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
+        case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+/// The roster, the power-up screen and the quests.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionStep(TutorialActionGUI action, int,
+                                                                                    bool& blockVisible) {
+    using enum TutorialActionGUI;
+    switch (action) {
         case OpenScreenAchievement:
             if (!isFirstPlanetEnemyDefeated()) return GoDormant();
             SetInteractable(HomeChild(kDailyReward), false);
@@ -232,16 +329,6 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
             const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
             Focus(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton);
-            break;
-        }
-        case SelectPlanetBoss:
-        case SelectPlanetBoss_second: {
-            FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
-            hand->PlayAnimTap(false);
-            const Ref<PlanetMap> map = CurrentMap();
-            const Ref<SceneObject> target = action == SelectPlanetBoss ? (map ? ObjectOf(map->GetBoss()) : nullptr)
-                                                                       : FormLanding::instance()->effectSelected;
-            if (target) Run(DelayFocusOn(target, kSquare, true, Vec3(0)));
             break;
         }
         case OpenScreenHero:
@@ -278,69 +365,22 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             // The window is centred on the button already; no shift to a corner is needed.
             Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton);
             break;
-        case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
-        case OpenReviveMenu:
-            GiveFreeRevive();
-            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
-            break;
-        case UseRevive: Focus(FindReviveItem(true), kSquare); break;
-        case OpenHealMenu:
-            GiveFreeHeal();
-            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
-            break;
-        case UseHeal: Focus(FindHealItem(true), kSquare); break;
         case OpenScreenEmblem: Focus(FormUpdate::instance()->emblemHide, {300, 180}); break;
         case EquipEmblem: {
             const std::vector<Ref<EmblemBase>>& emblems = FormUpdate::instance()->emblemList;
             Focus(emblems.empty() ? nullptr : ObjectOf(emblems.front()->textEquipItem), {270, 140}, {-12, 5, 0});
             break;
         }
-        case CongratSecondSlot: {
-            const std::string second = TeamSlot(1);
-            if (second == "Locked") {
-                listeningTutAction = None;
-                return GoDormant();
-            }
-            ConfigManager::LeaveCurrentPlanet();
-            if (second != "Empty") {
-                SkipSteps(dialogIndex, 0);
-                return Setup::Passed;
-            }
-            const Json planet = save.Get("galaxy").Get(kFirstSystem).Get("planets").Get(kFirstSystem);
-            if (planet.IsObject()) planet.Set("defeatedEnemies", Json::Array({"Boss"}));
-            break;
-        }
-        case OpenScreenCube_second:
-            if (ConfigManager::GetOwnedHeroesCount() >= 2) {
-                SkipSteps(dialogIndex, 4);
-                return Setup::Passed;
-            }
-            if (GetOrAddObject(save, "gacha").Get("gacha_tutorial", 0).ToInt() <= 0)
-                save["gacha"].Set("gacha_tutorial", 1);
-            Focus(HomeButton("Cube"), kSquare);
-            break;
-        case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
-        case OpenFightScreen_2ndSystem:
-            FormBase2::HomeForm();
-            Focus(HomeButton("Fight"), kSquare);
-            break;
-        case SelectSecondStarSystem: {
-            const std::vector<Ref<Star>>& stars = FormGalaxys::instance()->starObj;
-            Focus(Count(stars) > 1 ? ObjectOf(At(stars, 1)) : nullptr, kSquare);
-            break;
-        }
-        case OpenSecondHeroSlot: {
-            const std::string second = TeamSlot(1);
-            if (second != "Locked" && second != "Empty" && !second.empty()) {
-                SkipSteps(dialogIndex, 2);
-                return Setup::Passed;
-            }
-            const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
-            Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
-            break;
-        }
-        case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
-        case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+/// The arena lobby and screen.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareArenaStep(TutorialActionGUI action, int,
+                                                                              bool& blockVisible) {
+    using enum TutorialActionGUI;
+    switch (action) {
         case OpenScreenArena: Focus(ChildOf(FormFight::instance(), "Button_Arena"), {460, 732}); break;
         case OpenScreenArenaSolo: Focus(ChildOf(FormFightArena::instance(), "Button_Arena1vs1"), {460, 732}); break;
         case FocusArenaRank:
@@ -365,7 +405,7 @@ TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI acti
             Focus(ChildOf(FormArena::instance(), "PopUp_Item/Table_Right/Button_Done"), kWideButton);
             break;
         case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
-        default: break;
+        default: return std::nullopt;
     }
     return Setup::Show;
 }
