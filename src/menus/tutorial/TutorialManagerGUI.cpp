@@ -193,7 +193,7 @@ void TutorialManagerGUI::SetBlockInput(bool isBlocked) const { inputBlocker->Set
 
 void TutorialManagerGUI::FinishTutorial(const std::string& tutId, bool forceNextTut) {
     const Ref<TutorialManagerGUI> manager = InMenus() ? instance() : nullptr;
-    if (manager && tutId != manager->currentTutId) return;
+    if (tutId.empty() || (manager && tutId != manager->currentTutId)) return;
     MarkDone(tutId);
     AnalyticManager::ReportEventParam("Tutorial_Finish", {"Phase", PhaseOf(tutId)});
     const bool isSettled =
