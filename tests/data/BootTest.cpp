@@ -1,3 +1,4 @@
+#include "data/ResourceRegistry.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -60,6 +61,9 @@ TEST_F(Boot, TheBootSceneASecondTimeKeepsTheLoadedData) {
     Launch();
     EXPECT_TRUE(CM::DATA_GAMESAVE.IsSame(save));
     EXPECT_EQ(World::FindAll<ConfigManager>().size(), 1u);
+    // The registry replaces the one kept from the first boot; the game gives it no names.
+    EXPECT_EQ(World::FindAll<ResourceRegistry>().size(), 1u);
+    EXPECT_FALSE(ResourceRegistry::Load("Prefabs/Characters/Goku"));
 }
 
 TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
