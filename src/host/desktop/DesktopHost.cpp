@@ -90,12 +90,12 @@ void DesktopHost::OpenAddress(const std::string& url) { HostPrompt::ShowAddress(
 
 void DesktopHost::RequestAdvert(const std::string& kind) { Log::Info(Format("Advert asked for: {}", kind)); }
 
-void DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
-    HostPrompt::AskVideo(std::move(onReward));
+bool DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
+    return HostPrompt::AskVideo(std::move(onReward));
 }
 
-void DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
-    HostPrompt::AskPurchase(std::move(onReward));
+bool DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
+    return HostPrompt::AskPurchase(std::move(onReward));
 }
 
 void DesktopHost::ScheduleNotification(const Notification& notification) {

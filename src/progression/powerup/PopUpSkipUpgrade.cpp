@@ -60,7 +60,7 @@ void PopUpSkipUpgrade::ClosePopUpByVideo() {
     }
     const Ref<AdmobManager> adverts = AdmobManager::Instance();
     // The request stays pending, so a video that turns up late still shortens the timer.
-    if (!adverts->CheckVideo()) ConfigManager::ShowToast("Video is not yet loaded.");
+    adverts->CheckVideoOrSay();
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& result) { OnFinishVideoReward(result); }));
 }
 
