@@ -191,6 +191,42 @@ TEST_F(GalaxyScreens, ThePreFightScreenPicksWhoCanFightAndWeighsBothSides) {
     EXPECT_EQ(text("Stamina/Label"), "满");
 }
 
+TEST_F(GalaxyScreens, APlanetIsChosenWithOneTapAndEnteredWithTheNext) {
+    // Only the outermost planet of a system that was just reached is open.
+    FormChapter::idChapterSelect = 2;
+    Save().Set("TX_nextScan", Clock::UtcNow().AddHours(1).Ticks());
+    game.Run("set save TX_location \"2_4\"");
+    const Ref<FormPlanet> screen = FormPlanet::instance();
+    const Ref<PopUpQuestionLand> landing = PopUpQuestionLand::instance();
+    FormBase2::ChangeForm(screen);
+    game.Run("wait 0.5\n expect active System/Anomaly");
+    EXPECT_EQ(FormPlanet::idPlanetSelect, 4);
+    EXPECT_FALSE(landing->isOpened) << "the selection made on opening";
+
+    for (int tap = 0; tap < 2; ++tap) screen->SelectPlanet(3);
+    EXPECT_FALSE(World::Find("Button_Continue")->Get<Button>()->interactable);
+    EXPECT_FALSE(landing->isOpened) << "a locked planet";
+
+    for (int tap = 0; tap < 2; ++tap) screen->SelectPlanet(4);
+    EXPECT_TRUE(landing->isOpened);
+    game.Run("wait 0.1\n expect active Button_Explore");
+    landing->Close();
+
+    // An anomaly elsewhere marks nothing and offers nothing here.
+    game.Run("set save TX_location \"1_4\"");
+    screen->SetActive(false);
+    screen->SetActive(true);
+    game.Run("expect inactive System/Anomaly");
+    screen->buttonNext();
+    game.Run("expect inactive Button_Explore");
+    landing->Close();
+
+    ConfigManager::CONFIG_GALAXY["ODIN"]["planets"]["ODIN IV"].Set("boss", "");
+    screen->buttonNext();
+    EXPECT_FALSE(landing->isOpened);
+    game.Run("expect text PopUpWarning/Frame/Title 未探索");
+}
+
 TEST_F(GalaxyScreens, AFallenTeamCanLeaveEvenTheFirstPlanet) {
     ConfigManager::GetPlanetData("TERRA", "TERRA II").Set("bossKills", 0);
     game.Run("set save teamHealth [0,0,0,0,0]");
