@@ -6,6 +6,7 @@
 #include "arena/MPLeaderboard.h"
 #include "arena/User.h"
 #include "arena/UserStats.h"
+#include "data/HeroStats.h"
 #include "host/Host.h"
 #include "support/SmallGame.h"
 
@@ -117,6 +118,44 @@ TEST(TimeId, IsTwentyTwoUrlSafeDigitsOfOneHundredAndTwentyEightBitsAndNeverRepea
         ids.insert(id);
     }
     EXPECT_EQ(ids.size(), 1000U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomRivals, FieldDistinctHeroesWithinTheirRangesAndSpellAtTheManaLevel) {
+    LoadSmallGame(R"({Characters: {Goku: {}, Thor: {}, Hulk: {}, Zeus: {}},
+                     Equips: {emblem: {"0": {stats: {Melee: 8}}}}})");
+    FirebaseMP::maxStreak = 10;
+    std::set<int> streaks;
+    for (int draw = 0; draw < 200; ++draw) {
+        const ArenaStats team =
+            ArenaStats::GenRandom(ArenaRankType::team, ArenaStats::Range{1, 3}, ArenaStats::Range{2, 2});
+        EXPECT_EQ(std::tuple(team.rank, team.reward, team.arenaId), std::tuple(0, -1, std::string()));
+        streaks.insert(team.streak);
+        std::set<std::string> ids;
+        for (const auto& hero : team.heroes) {
+            ids.insert(hero->heroId);
+            EXPECT_GE(hero->heroLevel, 1);
+            EXPECT_LE(hero->heroLevel, 3);
+            ASSERT_EQ(hero->upgradeStats->upgradeLevels.size(), 6u);
+            for (const auto& [stat, level] : hero->upgradeStats->upgradeLevels) EXPECT_EQ(level, 2) << hero->heroId;
+        }
+        EXPECT_EQ(ids.size(), 3u);
+
+        const ArenaStats::LineUp solo = ArenaStats::GenRandomHeroStats(ArenaRankType::solo);
+        ASSERT_EQ(solo.size(), 1u);
+        const auto& levels = solo[0]->upgradeStats->upgradeLevels;
+        EXPECT_EQ(levels.at(HeroStatId::Spell), levels.at(HeroStatId::Mana));
+    }
+    EXPECT_GE(*streaks.begin(), -10);
+    EXPECT_LE(*streaks.rbegin(), 10);
+    EXPECT_TRUE(*streaks.begin() < 0 && *streaks.rbegin() > 0) << "both ways";
+
+    ArenaStats record = ArenaStats::GenRandom(ArenaRankType::team);
+    for (const int i : {0, 1, 2}) record.heroes[i]->powerRating = std::array{100, 101, 101}[i];
+    EXPECT_EQ(record.GetPowerRating(), 100);
 }
 
 }  // namespace
