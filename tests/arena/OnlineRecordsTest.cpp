@@ -159,3 +159,44 @@ TEST(RandomRivals, FieldDistinctHeroesWithinTheirRangesAndSpellAtTheManaLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Writes : OnlineClient {
+    Task<bool> Write(const UpdateSet& update) override {
+        sent.push_back(update);
+        return {};
+    }
+    static inline std::vector<UpdateSet> sent;
+};
+
+TEST(Scores, GatherInOneWriteForTheUserAndAreRefreshedOncePerTag) {
+    LoadSmallGame("{}", "avatars: [plain]");
+    OnlineClient::Install(std::make_unique<Writes>());
+    FirebaseMP::LoginDEVICE();
+    const std::string board = "/leaderboard/versus/" + FirebaseMP::myUser->userId;
+    for (const int score : {5, 7}) MPLeaderboard::SetScore(LeaderboardType::versus, score, false);
+    EXPECT_TRUE(Writes::sent.empty());
+    MPLeaderboard::CommitSetScore();
+    ASSERT_EQ(Writes::sent.size(), 1u);
+    EXPECT_EQ(Writes::sent[0].Keys(), (std::vector<std::string>{board + "/val", board + "/upd"}));
+    EXPECT_EQ(Writes::sent[0][board + "/val"].ToInt(), 7);
+    const Task<bool> nothing = MPLeaderboard::CommitSetScore();
+    EXPECT_TRUE(nothing.IsDone() && !nothing.Result());
+
+    CM::DATA_GAMESAVE.Set("lbStatsRefreshed", MPLeaderboard::refreshStatsReq);
+    const Task<bool> done = MPLeaderboard::RefreshMyStats();
+    EXPECT_TRUE(done.IsDone() && !done.Result());
+    EXPECT_EQ(Writes::sent.size(), 1u);
+
+    CM::DATA_GAMESAVE.Remove("lbStatsRefreshed");
+    MPLeaderboard::RefreshMyStats();
+    ASSERT_EQ(Writes::sent.size(), 2u);
+    const std::string me = "/" + FirebaseMP::myUser->userId + "/val";
+    for (const char* type : {"accpower", "acclevel"})
+        EXPECT_TRUE(Writes::sent[1].ContainsKey(Format("/leaderboard/{}{}", type, me))) << type;
+    EXPECT_FALSE(Writes::sent[1].ContainsKey("/leaderboard/versus" + me)) << "the save has no versus score";
+    EXPECT_EQ(CM::DATA_GAMESAVE["lbStatsRefreshed"].ToString(), "RELEASE5");
+}
+
+}  // namespace
