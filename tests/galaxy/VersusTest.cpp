@@ -1,0 +1,58 @@
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "galaxy/versus/FormVersus2.h"
+#include "menus/MenusFixture.h"
+
+namespace {
+
+/// The picker, its middle hero resting after a bout, and rests priced at 15 diamonds and 5 more for each one
+/// bought today.
+class VersusPicker : public MenusFixture {
+protected:
+    void SetUp() override {
+        MenusFixture::SetUp();
+        ConfigManager::CONFIG_Game["refreshCost"].Set("versus", 15);
+        ConfigManager::CONFIG_Game["refreshCostAdd"].Set("versus", 5);
+        FormBase2::ChangeForm(FormVersus2::instance());
+        game.Run("wait 0.5");
+        hero = FormVersus2::idHeroActive;
+        ASSERT_FALSE(hero.empty());
+        ConfigManager::AddVersusCooldown(hero);
+        ASSERT_GT(ConfigManager::GetVersusCooldown(hero), TimeSpan{});
+        game.Run("wait 0.1");
+    }
+    static std::string Price() { return World::Find("Button_Refresh/Price")->Get<Text>()->GetText(); }
+    static bool CanSelect() { return World::Find("FormVersus2/Body/Button_Select")->Get<Button>()->interactable; }
+
+    std::string hero;
+};
+
+TEST_F(VersusPicker, EachRestBoughtTodayCostsMoreUpToTheThird) {
+    game.Run("expect active Button_Refresh");
+    EXPECT_FALSE(CanSelect());
+    for (const auto& [bought, price] : {std::pair{0, "15"}, {1, "20"}, {2, "25"}, {5, "25"}}) {
+        Save()["refreshed"].Set("versus", bought);
+        game.Run("wait 0.1");
+        EXPECT_EQ(Price(), price) << bought << " bought";
+    }
+}
+
+TEST_F(VersusPicker, TheLastDiamondsPayARestAndTooFewAskForMore) {
+    Save().Set("diamond", 14);
+    FormVersus2::instance()->OnClickRefresh();
+    game.Run("wait 0.1\n expect text PopUpYesNo/Frame/Title 钻石不足");
+    EXPECT_EQ(Save()["diamond"].ToInt(), 14);
+    game.Run("tap PopUpYesNo/Frame/Body/Button_No\n wait 0.5");
+
+    Save().Set("diamond", 15);
+    FormVersus2::instance()->OnClickRefresh();
+    EXPECT_EQ(Save()["diamond"].ToInt(), 0);
+    EXPECT_EQ(Save()["refreshed"]["versus"].ToInt(), 1);
+    EXPECT_FALSE(ConfigManager::versusCooldown->contains(hero));
+    game.Run("wait 0.1\n expect inactive Button_Refresh");
+    EXPECT_TRUE(CanSelect());
+}
+
+}  // namespace
