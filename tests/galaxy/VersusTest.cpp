@@ -2,7 +2,9 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "galaxy/versus/FormVSVersus.h"
 #include "galaxy/versus/FormVersus2.h"
+#include "match/GameManager.h"
 #include "menus/MenusFixture.h"
 
 namespace {
@@ -53,6 +55,23 @@ TEST_F(VersusPicker, TheLastDiamondsPayARestAndTooFewAskForMore) {
     EXPECT_FALSE(ConfigManager::versusCooldown->contains(hero));
     game.Run("wait 0.1\n expect inactive Button_Refresh");
     EXPECT_TRUE(CanSelect());
+}
+
+}  // namespace
+
+namespace {
+
+using VersusStart = MenusFixture;
+
+TEST_F(VersusStart, APressWhileTheFightLoadsStartsNoSecondGame) {
+    FormVSVersus::OnClickStartGame();
+    EXPECT_EQ(GameManager::gameType, GameType::Versus);
+    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::mapId)) << GameManager::mapId;
+    const std::string drawn = std::exchange(GameManager::mapId, "");
+    FormVSVersus::OnClickStartGame();
+    EXPECT_EQ(GameManager::mapId, "") << "refused";
+    GameManager::mapId = drawn;
+    game.Run("until scene \"Main Ingame\"");
 }
 
 }  // namespace
