@@ -104,4 +104,22 @@ TEST_F(Facade, ASecondFacadeGoesAndTheFirstKeepsItsUser) {
     EXPECT_TRUE(FirebaseMP::myUser);
 }
 
+TEST_F(Facade, ASignOutByTheServiceClearsTheUserOnlyWhenThereIsOne) {
+    int kicked = 0;
+    FirebaseMP::OnLogKicked = [&] { ++kicked; };
+    FirebaseMP::myUser = nullptr;
+    const Task<bool> nobody = FirebaseMP::_OnLogKicked();
+    EXPECT_TRUE(nobody.IsDone() && !nobody.Result());
+    EXPECT_EQ(kicked, 0);
+    EXPECT_TRUE(FirebaseMP::isInArena);
+
+    FirebaseMP::myUser = std::make_shared<User>();
+    const Task<bool> signedOut = FirebaseMP::_OnLogKicked();
+    EXPECT_TRUE(signedOut.IsDone() && signedOut.Result());
+    EXPECT_EQ(kicked, 1);
+    EXPECT_FALSE(FirebaseMP::myUser);
+    EXPECT_FALSE(FirebaseMP::isInArena);
+    FirebaseMP::OnLogKicked = nullptr;
+}
+
 }  // namespace
