@@ -200,3 +200,23 @@ TEST(Scores, GatherInOneWriteForTheUserAndAreRefreshedOncePerTag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NewUsers, AreNamedCmdrAndSevenDigitsAndWearAnAvatarOfTheirList) {
+    LoadSmallGame("Equips: {avatars: {a1: {}, a2: {}, a3: {}}}", "avatars: [plain, gold]");
+    std::set<std::string> owned, any;
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::string name = FirebaseMP::GeneratePlayerName();
+        ASSERT_EQ(name.size(), 12u) << name;
+        EXPECT_EQ(name.substr(0, 5), "CMDR ");
+        EXPECT_EQ(name.find_first_not_of("0123456789", 5), std::string::npos) << name;
+        EXPECT_NE(name[5], '0') << name;
+        owned.insert(FirebaseMP::GetRandomAvaId(false));
+        any.insert(FirebaseMP::GetRandomAvaId(true));
+    }
+    EXPECT_EQ(owned, (std::set<std::string>{"plain", "gold"}));
+    EXPECT_EQ(any, (std::set<std::string>{"a1", "a2", "a3"}));
+}
+
+}  // namespace
