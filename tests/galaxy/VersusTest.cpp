@@ -5,7 +5,9 @@
 #include "galaxy/versus/FormVSVersus.h"
 #include "galaxy/versus/FormVersus2.h"
 #include "match/GameManager.h"
+#include "menus/FactoryObject.h"
 #include "menus/MenusFixture.h"
+#include "menus/cards/HeroVersusScroll.h"
 
 namespace {
 
@@ -26,6 +28,15 @@ protected:
         game.Run("wait 0.1");
     }
     static std::string Price() { return World::Find("Button_Refresh/Price")->Get<Text>()->GetText(); }
+    /// The rest left to the middle card's hero.
+    std::string Countdown() const {
+        for (const Ref<SceneObject>& card :
+             World::Find("Carousel/Viewport/Cards")->Get<FactoryObject>()->listComponents) {
+            const Ref<HeroVersusScroll> hero = card->Get<HeroVersusScroll>();
+            if (hero->idHero == this->hero) return hero->timeCountdown->GetText();
+        }
+        return "no card";
+    }
     static bool CanSelect() { return World::Find("FormVersus2/Body/Button_Select")->Get<Button>()->interactable; }
 
     std::string hero;
@@ -33,6 +44,7 @@ protected:
 
 TEST_F(VersusPicker, EachRestBoughtTodayCostsMoreUpToTheThird) {
     game.Run("expect active Button_Refresh");
+    EXPECT_TRUE(Contains(Countdown(), "Recovering: ")) << Countdown();
     EXPECT_FALSE(CanSelect());
     for (const auto& [bought, price] : {std::pair{0, "15"}, {1, "20"}, {2, "25"}, {5, "25"}}) {
         Save()["refreshed"].Set("versus", bought);
@@ -54,6 +66,7 @@ TEST_F(VersusPicker, TheLastDiamondsPayARestAndTooFewAskForMore) {
     EXPECT_EQ(Save()["refreshed"]["versus"].ToInt(), 1);
     EXPECT_FALSE(ConfigManager::versusCooldown->contains(hero));
     game.Run("wait 0.1\n expect inactive Button_Refresh");
+    EXPECT_EQ(Countdown(), "");
     EXPECT_TRUE(CanSelect());
 }
 
