@@ -1,5 +1,6 @@
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardRank.h"
@@ -27,6 +28,19 @@ TEST_F(Home, TheGalaxyButtonLandsOnTheFirstPlanetOnlyWhileItsBossLives) {
     FormFight::OpenFormGalaxy2();
     EXPECT_EQ(Save()["currentPlanet"].ToString(), "TERRA II");
     EXPECT_EQ(Save()["playerLocation"].ToString(), "Landing Zone");
+}
+
+TEST_F(Home, TheArenaEntryIsClosedForGoodWhileTheSwitchIsOff) {
+    for (const bool isEnabled : {false, true}) {
+        ConfigManager::arenaEnabled = isEnabled;
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.1");
+        EXPECT_EQ(World::Find("Button_Arena/Closed")->IsActiveSelf(), !isEnabled);
+        EXPECT_EQ(World::Find("Button_Arena/Entry")->IsActiveSelf(), isEnabled);
+        EXPECT_EQ(World::Find("Button_Arena")->Get<Button>()->interactable, isEnabled);
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.6");
+    }
 }
 
 TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
