@@ -1,5 +1,6 @@
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "galaxy/FormLanding.h"
 #include "match/GameManager.h"
@@ -118,6 +119,19 @@ TEST_F(Home, ASecondStartWhileTheMatchLoadsIsRefused) {
     EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Versus);
     EXPECT_EQ(GameManager::mapId, ConfigManager::baseMapIds.front());
     game.Run("until scene \"Main Ingame\"");
+}
+
+TEST_F(Home, TheArenaEntryIsClosedForGoodWhileTheSwitchIsOff) {
+    for (const bool isEnabled : {false, true}) {
+        ConfigManager::arenaEnabled = isEnabled;
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.1");
+        EXPECT_EQ(World::Find("Button_Arena/Closed")->IsActiveSelf(), !isEnabled);
+        EXPECT_EQ(World::Find("Button_Arena/Entry")->IsActiveSelf(), isEnabled);
+        EXPECT_EQ(World::Find("Button_Arena")->Get<Button>()->interactable, isEnabled);
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.6");
+    }
 }
 
 TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
