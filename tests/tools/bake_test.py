@@ -63,12 +63,14 @@ class Bake(unittest.TestCase):
 
     def test_a_sound_is_brought_to_its_loudness_under_its_peak_and_centred(self):
         # A 1 kHz sine sits where the ear's weighting is flat, so its loudness is its RMS level.
-        self.bake({"Tones.sox": "[Quiet] loudness=-20\nsynth 0.5 sine 1000 gain -30\n"
-                                "[Loud] loudness=-2\nsynth 0.5 sine 1000\n"
-                                "[Off] loudness=-20\nsynth 0.5 sine 1000 dcshift 0.4\n"})
-        cases = {"Quiet": ("RMS lev dB", -20), "Loud": ("Pk lev dB", -3), "Off": ("RMS lev dB", -20)}
+        # Soft edges keep the encoder from ringing past the peak. The loudest 50 ms are in the steady middle.
+        self.bake({"Tones.sox": "edges = fade h 0.05 0.5 0.05\n"
+                                "[Quiet] loudness=-20\nsynth 0.5 sine 1000 gain -30 $edges\n"
+                                "[Loud] loudness=-2\nsynth 0.5 sine 1000 $edges\n"
+                                "[Off] loudness=-20\nsynth 0.5 sine 1000 $edges dcshift 0.4\n"})
+        cases = {"Quiet": ("RMS Pk dB", -20), "Loud": ("Pk lev dB", -3), "Off": ("RMS Pk dB", -20)}
         for name, (figure, expected) in cases.items():
-            self.assertAlmostEqual(float(self.stats(f"Sounds/{name}.ogg")[figure]), expected, delta=0.4, msg=name)
+            self.assertAlmostEqual(float(self.stats(f"Sounds/{name}.ogg")[figure]), expected, delta=0.25, msg=name)
         self.assertLess(abs(float(self.stats("Sounds/Off.ogg")["DC offset"])), 0.01)
 
     def test_a_choice_goes_by_name_or_by_variant_when_a_heading_has_both(self):

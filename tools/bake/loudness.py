@@ -10,17 +10,16 @@ RATE = 44100
 
 
 def k_weighting(rate=RATE):
-    """The two filters of the K curve, as sox biquad effects."""
+    """The two filters of the K curve, a shelf that lifts the highs by 4 dB and a high pass, as sox biquad effects."""
     gain, q, frequency = 3.999843853973347, 0.7071752369554196, 1681.974450955533
-    a, w = 10 ** (gain / 40), 2 * math.pi * frequency / rate
-    alpha, cos, root = math.sin(w) / (2 * q), math.cos(w), math.sqrt(10 ** (gain / 40))
-    shelf = (a * ((a + 1) + (a - 1) * cos + 2 * root * alpha), -2 * a * ((a - 1) + (a + 1) * cos),
-             a * ((a + 1) + (a - 1) * cos - 2 * root * alpha), (a + 1) - (a - 1) * cos + 2 * root * alpha,
-             2 * ((a - 1) - (a + 1) * cos), (a + 1) - (a - 1) * cos - 2 * root * alpha)
+    k = math.tan(math.pi * frequency / rate)
+    high, band = 10 ** (gain / 20), 10 ** (gain / 20 * 0.4996667741545416)
+    shelf = (high + band * k / q + k * k, 2 * (k * k - high), high - band * k / q + k * k,
+             1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k)
     q, frequency = 0.5003270373238773, 38.13547087602444
-    w = 2 * math.pi * frequency / rate
-    alpha, cos = math.sin(w) / (2 * q), math.cos(w)
-    high_pass = ((1 + cos) / 2, -(1 + cos), (1 + cos) / 2, 1 + alpha, -2 * cos, 1 - alpha)
+    k = math.tan(math.pi * frequency / rate)
+    norm = 1 + k / q + k * k  # The pass band is left at exactly 1, as the curve is defined.
+    high_pass = (norm, -2 * norm, norm, norm, 2 * (k * k - 1), 1 - k / q + k * k)
     return ["biquad", *map(repr, shelf), "biquad", *map(repr, high_pass)]
 
 

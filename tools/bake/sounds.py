@@ -10,6 +10,7 @@ WORKING_FORMAT = ("-r", 44100, "-c", 1, "-b", 32)
 DEFAULT_PEAK_DB = -3.0
 HEADROOM_DB = -12
 LOWEST_HZ = 20
+OFF_CENTRE = 0.01  # of the peak
 
 
 @dataclass
@@ -81,10 +82,15 @@ def synthesise(folder, layers, finish, peak, level):
         if not re.match(r"synth\s+[\d.]+\s", effects):  # With no length, sox would write for ever.
             raise BakeError(f"a layer starts with 'synth SECONDS': {layer}")
         run(*SOX, *WORKING_FORMAT, "-n", file, *effects.split(), "pad", delay)
-    mix, mixed = ["-m", *files] if len(files) > 1 else files, folder / "mix.wav"
-    # A sweep of a sawtooth or a triangle can leave the mix off centre, which wastes headroom and thumps.
-    run(*SOX, *mix, *WORKING_FORMAT, "-e", "floating-point", mixed, "gain", HEADROOM_DB, *finish.split(), "channels", 1,
-        "highpass", LOWEST_HZ)
+    mix, mixed, centred = ["-m", *files] if len(files) > 1 else files, folder / "mix.wav", folder / "centred.wav"
+    run(*SOX, *mix, *WORKING_FORMAT, "-e", "floating-point", mixed, "gain", HEADROOM_DB, *finish.split(), "channels", 1)
+    # A sweep of a sawtooth or a triangle can leave the mix off centre, which wastes headroom and thumps. A mix that is
+    # centred is left alone, so that a loop of whole cycles stays seamless.
+    [samples] = loudness.decode(mixed)
+    if abs(sum(samples) / len(samples)) > OFF_CENTRE * max(map(abs, samples)):
+        run(*SOX, mixed, *WORKING_FORMAT, "-e", "floating-point", centred, "highpass", LOWEST_HZ)
+        mixed.unlink()
+        mixed = centred
     gain = peak - loudness.peak(loudness.decode(mixed))
     if level is not None:  # The peak is then a ceiling.
         gain = min(gain, level - loudness.short_term(loudness.decode(mixed, *loudness.k_weighting())))
