@@ -1,4 +1,9 @@
+#include "arena/Arena.h"
+#include "arena/ArenaStats.h"
+#include "arena/FirebaseMP.h"
+#include "arena/User.h"
 #include "data/GameEvent.h"
+#include "data/HeroStats.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -237,4 +242,38 @@ TEST_F(MenuTutorial, AStepThatCannotBeDoneYetPutsTheLessonToSleepButLeavesItSkip
     EXPECT_EQ(Tut().currentDialogIndex, 0);
     game.Run("wait 0.1\n tap Button_Skip");
     EXPECT_TRUE(IsDone(Save(), "E5"));
+}
+
+TEST_F(MenuTutorial, TheArenaScreenPicksItsLessonByItemsAndKnockedOutHeroesAndOneLeadsToTheNext) {
+    const std::string lesson = "{trigger: true, dialogs: [{text: x, block: true}]}";
+    Use("{transPresets: {}, E9a: " + lesson + ", E10: " + lesson + ", E11: " + lesson + "}");
+    FirebaseMP::selectedRankType = ArenaRankType::solo;
+    FirebaseMP::myUser = std::make_shared<User>();
+    FirebaseMP::myUser->CreateUser("me", "device", "Me", "avatar");
+    FirebaseMP::myUser->soloStats->heroes = {HeroStats::GetPlayerHeroStats("Goku", GameType::Arena)};
+    FirebaseMP::myArena = std::make_shared<Arena>();
+    const Json arena = GetOrAddObject(Save(), "arena");
+    arena.Set("solo", Yaml("{inventory: {}}"));
+    arena.Set("team", Yaml("{inventory: {hp: 3}}"));
+    const Json health = GetOrAddObject(GetOrAddObject(Save()["bosses"], "Goku"), "arena");
+    health.Set("healthSolo", 50);
+    health.Set("healthTeam", 0);
+    const auto open = [&] {
+        Tut().HandleEvent(TutEventConGUI::Open_ArenaScreen);
+        return Tut().currentTutId;
+    };
+
+    // Nothing in the solo bag: the items lesson, once. The team's bag and the team's wounds do not count.
+    EXPECT_EQ(open(), "E9a");
+    TutorialManagerGUI::FinishTutorial("E9a", false);
+    EXPECT_EQ(open(), "");
+
+    // Items in the bag, and a hero knocked out in solo: finishing the items lesson brings the revive one at once.
+    arena["solo"]["inventory"].Set("hp", 2);
+    health.Set("healthSolo", 0);
+    EXPECT_EQ(open(), "E10");
+    TutorialManagerGUI::FinishTutorial("E10", false);
+    EXPECT_EQ(Tut().currentTutId, "E11");
+    TutorialManagerGUI::FinishTutorial("E11", false);
+    EXPECT_EQ(open(), "");
 }
