@@ -72,6 +72,14 @@ TEST_F(MenuTutorial, LessonsRunInTableOrderAndAStepEndsOnlyOnItsOwnAction) {
     Use(R"({transPresets: {}, Ask: {trigger: true, dialogs: [{text: a, block: true}]},
             Cube: {dialogs: [{text: hello, block: true}, {text: tap the cube, action: OpenScreenCube}]},
             Next: {dialogs: [{text: n, block: true}]}})");
+    // A player who skipped the tutorial is offered nothing, and the flag is left alone.
+    Save().Set("skippedTutorialGUI", true);
+    Tut().SetOn(true);
+    Tut().TryShowNextTut();
+    EXPECT_TRUE(Tut().currentTutId.empty());
+    EXPECT_TRUE(Tut().isOn());
+    Save().Set("skippedTutorialGUI", false);
+
     Tut().TryShowNextTut();
     EXPECT_EQ(Tut().currentTutId, "Cube");
     EXPECT_EQ(Tut().currentDialogIndex, 0);
@@ -103,6 +111,10 @@ TEST_F(MenuTutorial, ASecondReportDuringTheDelayDoesNotRestartIt) {
     TutorialManagerGUI::OnFinishAction(Action::StopRollingCube);
     game.Run("wait 3");
     TutorialManagerGUI::OnFinishAction(Action::StopRollingCube);
+    // The delay runs in game time: a pause holds it.
+    Time::SetScale(0);
+    game.Run("wait 5");
+    Time::SetScale(1);
     game.Run("wait 2.9");
     EXPECT_EQ(Tut().currentDialogIndex, 0);
     game.Run("expect active TutorialManagerGUI/Blocker");
