@@ -55,6 +55,20 @@ TEST(MenuTutorialRecord, WithoutAFinalMarkEveryLessonEventsIncludedMustBeDone) {
     EXPECT_TRUE(StoredSave()["doneTutorialGUI"].ToBool());
 }
 
+TEST(MenuTutorialRecord, ASettledTutorialStillBooksTheLessonButRunsNoFinalEffects) {
+    for (const char* settled : {"doneTutorialGUI", "skippedTutorialGUI"}) {
+        LoadSmallGame(R"({Game: {events: {ftx2: {duration: 3}}},
+                         TutorialGUI: {transPresets: {}, Last: {name: last, finalTut: true, dialogs: [{text: a}]}}})",
+                      Format("{{tutorialGUI: {{}}, {}: true}}", settled));
+        TutorialManagerGUI::FinishTutorial("Last", false);
+        const Json stored = StoredSave();
+        EXPECT_TRUE(IsDone(stored, "Last")) << settled;
+        EXPECT_EQ(stored.Get("doneTutorialGUI", false).ToBool(), std::string_view(settled) == "doneTutorialGUI")
+            << settled;
+        EXPECT_FALSE(ConfigManager::IsGameEventEverStarted(GameEvent::ftx2)) << settled;
+    }
+}
+
 // ---- Over the live menus ----
 
 class MenuTutorial : public MenusFixture {
