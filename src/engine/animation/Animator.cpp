@@ -45,6 +45,8 @@ float Animator::GetFloat(std::string_view name) const {
     return index < 0 ? 0 : At(parameters_, index);
 }
 
+float Animator::LayerWeight(int layer) const { return HasIndex(layers_, layer) ? At(layers_, layer).Weight() : 0; }
+
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer > 0 && HasIndex(layers_, layer)) At(layers_, layer).SetWeight(weight);
 }

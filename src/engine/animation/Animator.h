@@ -47,6 +47,7 @@ public:
     int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
 
+    float LayerWeight(int layer) const;
     /// Layer 0 always shows in full, beneath the others.
     void SetLayerWeight(int layer, float weight);
 

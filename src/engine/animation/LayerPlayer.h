@@ -12,6 +12,7 @@ public:
     const GraphLayer& Layer() const { return *layer_; }
     /// Null in a layer without states.
     const GraphState* State() const;
+    float Weight() const { return weight_; }
     void SetWeight(float weight);
 
     void Enter(int state);

@@ -26,6 +26,7 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
     double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
+    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
 

@@ -34,6 +34,7 @@ public:
     /// "Root/Child/This".
     std::string Path() const;
     const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
