@@ -36,3 +36,10 @@ if(NOT BRAWLVANE_SANITIZE)
 endif()
 
 add_test(NAME bake COMMAND /usr/bin/python3 -B tests/tools/bake_test.py WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+
+# Two hundred kills at random moments of play; the sanitizers would only slow it.
+if(TARGET brawlvane-drive AND NOT BRAWLVANE_SANITIZE)
+    add_test(NAME system/the_save_loads_after_every_kill COMMAND /usr/bin/python3 -B tests/system/kills.py
+        $<TARGET_FILE:brawlvane-drive> --save tests/saves/veteran.json --kills 200 WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+    set_tests_properties(system/the_save_loads_after_every_kill PROPERTIES TIMEOUT 900)
+endif()

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 
 namespace {
@@ -15,6 +16,10 @@ constexpr float kLongestPause = 0.6f;
 constexpr float kLongestHold = 1.5f;
 constexpr float kLongestAbsence = 600;
 constexpr float kShareOfHeldTaps = 0.1f;
+// A player who finds nothing to tap for this long, or whose every move leaves the same controls for this long, is
+// stuck: a screen without a way out.
+constexpr double kLongestWithoutControls = 20;
+constexpr double kLongestUnchanged = 120;
 
 // A careless player. It has its own random source, so the game's draws are those of a real run, and it logs each
 // move, so the lines before an error tell how to get there.
@@ -27,10 +32,34 @@ public:
         while (Time::FrameCount() < lastFrame) {
             MakeMove();
             driver_.Wait(random_.Float(Time::kFixedDelta, kLongestPause));
+            LookForAWayOut();
         }
     }
 
 private:
+    // Escape and the taps, which the moves include, are the ways on; the screen is the scene and what can be tapped.
+    void LookForAWayOut() {
+        std::vector<std::string> paths;
+        for (const Ref<SceneObject>& control : UiQuery::Tappable()) paths.push_back(control->Path());
+        std::ranges::sort(paths);
+        std::string screen = Scenes::CurrentName();
+        for (const std::string& path : paths) screen += "\n  " + path;
+
+        const double now = Time::FrameCount() * Time::kFixedDelta;
+        if (screen != screen_) {
+            screen_ = std::move(screen);
+            sameSince_ = now;
+        }
+        if (!paths.empty()) lastControlSeen_ = now;
+        if (now - lastControlSeen_ > kLongestWithoutControls) {
+            Fail("no way out: nothing to tap and Escape leads nowhere for {} s in {}", kLongestWithoutControls,
+                 screen_);
+        }
+        if (now - sameSince_ > kLongestUnchanged) {
+            Fail("no way out: neither Escape nor a tap changed the screen for {} s:\n{}", kLongestUnchanged, screen_);
+        }
+    }
+
     void MakeMove() {
         struct Move {
             int percent;
@@ -102,6 +131,9 @@ private:
 
     Driver& driver_;
     Random random_;
+    std::string screen_;
+    double sameSince_ = Time::FrameCount() * Time::kFixedDelta;
+    double lastControlSeen_ = sameSince_;
 };
 
 void RunMonkey(Driver& driver, Words& words) {

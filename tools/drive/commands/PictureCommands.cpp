@@ -1,3 +1,9 @@
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -51,6 +57,16 @@ void Strip(Driver& driver, Words& words) {
     strip.WritePng(file);
 }
 
+// The bytes handed out by the allocator and not yet given back.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 void PrintStats(Driver& driver, Words&) {
     std::vector<float> times = driver.FrameMilliseconds();
     std::ranges::sort(times);
@@ -59,6 +75,7 @@ void PrintStats(Driver& driver, Words&) {
     driver.Print(Json::Object({{"frames", Count(times)},
                                {"errors", Errors::Count()},
                                {"objects", World::ObjectCount()},
+                               {"heapBytes", static_cast<int64_t>(HeapInUse())},
                                {"frameMsP50", percentile(50)},
                                {"frameMsP99", percentile(99)},
                                {"drawCalls", Screenshot::DrawCalls()}}));

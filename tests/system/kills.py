@@ -1,0 +1,69 @@
+"""Kills the game at random moments of play and checks, on every start, that the save loads and is the player's own.
+
+The game runs headless on one data folder, first with the veteran's save. Each run waits for the menus, prints what
+it loaded and plays carelessly until SIGKILL ends it. A run that loaded a new save, or one older than what an earlier
+run loaded, fails the test; so does a run that could not start at all.
+"""
+
+import argparse
+import json
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+PLAYER = "00000000-0000-4000-8000-000000000001"
+# Each run: the menus, a check that the save is the veteran's and not a new one, what it had played, then play.
+SCRIPT = f"""until scene MainGUI 60
+expect save playerId == "{PLAYER}"
+expect save doneTutorial == true
+print save timePlayed
+"""
+PLAY = "monkey 60\n"  # longer than any run lasts
+LATEST_KILL = 1.5  # seconds after the start; the menus are up after about a fifth of that
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("drive")
+    parser.add_argument("--save", required=True)
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=None)
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
+    print("seed", seed)
+    chance = random.Random(seed)
+
+    loaded = []
+    with tempfile.TemporaryDirectory() as folder:
+        data = Path(folder)
+        for kill in range(args.kills + 1):
+            script = data / "run.drive"
+            script.write_text(SCRIPT + PLAY if kill < args.kills else SCRIPT)
+            command = [args.drive, "--quiet", "--data-dir", data / "game", "--seed", str(kill + 1), script]
+            if kill == 0:
+                command[1:1] = ["--save", args.save]
+            game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            if kill < args.kills:
+                time.sleep(chance.uniform(0, LATEST_KILL))
+                game.send_signal(signal.SIGKILL)
+            out, err = game.communicate(timeout=120)
+            lines = out.splitlines()
+            if game.returncode not in (0, -signal.SIGKILL) or (game.returncode == 0 and not lines):
+                sys.stderr.write(err[-4000:])
+                sys.exit(f"run {kill + 1} ended with status {game.returncode}")
+            if lines:
+                played = json.loads(lines[0])
+                if loaded and played < max(loaded):
+                    sys.exit(f"run {kill + 1} loaded {played} s played, after an earlier one had {max(loaded)}")
+                loaded.append(played)
+    print(f"{args.kills} kills; {len(loaded)} runs got as far as the menus and each loaded the save;"
+          f" time played went from {loaded[0]} to {loaded[-1]} s")
+    if len(loaded) < args.kills // 2 or loaded[-1] <= loaded[0]:
+        sys.exit("too few runs reached the menus, or none kept its play")
+
+
+main()
