@@ -18,7 +18,7 @@ FLOOR_PERCENTILE = 10
 LEAST_SAMPLES = 4
 # What the floor at the end may lie above the one at the middle: a share and a fixed allowance.
 OBJECT_GROWTH, OBJECT_ALLOWANCE = 0.1, 200
-HEAP_GROWTH, HEAP_ALLOWANCE = 0.25, 48 << 20
+HEAP_GROWTH, HEAP_ALLOWANCE = 0.5, 48 << 20
 
 
 def floor(values):

@@ -45,7 +45,7 @@ void Driver::Step() {
     const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - start;
     frameMilliseconds_.push_back(took.count());
 
-    if (refusesQuitting_) host_.record.quit = false;
+    if (refusesQuitting_ && std::exchange(host_.record.quit, false)) ++refusedQuits_;
     hasQuit_ = host_.record.quit;
     if (hasQuit_) app_.Quit();
 }

@@ -1,7 +1,8 @@
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer keeps its own heap; this is its count.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "drive/DriveCommand.h"
