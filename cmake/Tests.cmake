@@ -63,4 +63,10 @@ if(TARGET brawlvane)
         /usr/bin/python3 -B tests/system/window.py $<TARGET_FILE:brawlvane> --out "${CMAKE_BINARY_DIR}/window"
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
     set_tests_properties(system/the_window_is_played_by_real_keys_and_clicks PROPERTIES TIMEOUT 300)
+    if(BRAWLVANE_SANITIZE)
+        # The window system's libraries leave memory behind in modules that are gone by the leak check, so it cannot
+        # tell theirs from ours; the same game is checked for leaks headless.
+        set_tests_properties(system/the_window_is_played_by_real_keys_and_clicks PROPERTIES
+            ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    endif()
 endif()

@@ -2,8 +2,9 @@
 
 Fails if the run fails (an error, a screen without a way out, a sanitizer's report) or if memory keeps rising from
 the middle of the run to its end. What is in memory at a moment depends on what is open and on who fights, so each
-stretch is judged by its floor, the level that it keeps coming back to: for the objects, by scene; for the heap, over
-all. A floor is a low percentile, so that a single scene load does not make it.
+stretch is judged by its floor, the level that it keeps coming back to; a floor is a low percentile, so that a single
+scene load does not make it. The objects in use are judged by screen (the scene and what can be tapped); all objects,
+which include the screens kept for their next opening, and the heap are judged over all screens, more loosely.
 """
 
 import argparse
@@ -14,22 +15,24 @@ import tempfile
 
 SAMPLE_SECONDS = 10
 FLOOR_PERCENTILE = 10
-# A scene seen fewer times than this in either stretch is not compared.
-LEAST_SAMPLES = 4
+# A screen seen fewer times than this in either stretch is not compared.
+LEAST_SAMPLES = 2
 # What the floor at the end may lie above the one at the middle: a share and a fixed allowance.
-OBJECT_GROWTH, OBJECT_ALLOWANCE = 0.1, 200
+ACTIVE_GROWTH, ACTIVE_ALLOWANCE = 0.1, 100
+OBJECT_GROWTH, OBJECT_ALLOWANCE = 0.5, 500
 HEAP_GROWTH, HEAP_ALLOWANCE = 0.5, 48 << 20
 
 
 def floor(values):
-    return sorted(values)[len(values) * FLOOR_PERCENTILE // 100]
+    values = sorted(values)
+    return values[len(values) * FLOOR_PERCENTILE // 100]
 
 
-def object_floors(samples):
-    scenes = {}
+def active_floors(samples):
+    screens = {}
     for sample in samples:
-        scenes.setdefault(sample["scene"], []).append(sample["objects"])
-    return {scene: floor(counts) for scene, counts in scenes.items() if len(counts) >= LEAST_SAMPLES}
+        screens.setdefault(sample["screen"], []).append(sample["activeObjects"])
+    return {screen: floor(counts) for screen, counts in screens.items() if len(counts) >= LEAST_SAMPLES}
 
 
 def rises(what, before, after, growth, allowance):
@@ -49,7 +52,7 @@ def main():
     args = parser.parse_args()
 
     samples = max(8, round(args.minutes * 60 / SAMPLE_SECONDS))
-    script = "".join(f"monkey {SAMPLE_SECONDS}\nprint stats\nprint scene\n" for _ in range(samples))
+    script = "".join(f"monkey {SAMPLE_SECONDS}\nprint stats\nprint scene\nprint buttons\n" for _ in range(samples))
     with tempfile.TemporaryDirectory() as data:
         command = [args.drive, "--data-dir", data, "--seed", str(args.seed), "-"]
         if args.save:
@@ -59,18 +62,24 @@ def main():
         sys.stderr.write(run.stderr[-20000:])  # the last moves and the error
         sys.exit(f"the run failed with status {run.returncode}")
     lines = run.stdout.splitlines()
-    stats = [dict(json.loads(stats), scene=json.loads(scene)) for stats, scene in zip(lines[::2], lines[1::2])]
+    stats = [
+        dict(json.loads(stats), screen=(json.loads(scene), *sorted(json.loads(buttons))))
+        for stats, scene, buttons in zip(lines[::3], lines[1::3], lines[2::3])
+    ]
     if len(stats) != samples:
         sys.exit(f"{len(stats)} samples of {samples}")
 
     quarter = samples // 4
     middle, end = stats[quarter : 2 * quarter], stats[-quarter:]
-    heap = [[sample["heapBytes"] for sample in stretch] for stretch in (middle, end)]
-    failed = rises("heap floor", floor(heap[0]), floor(heap[1]), HEAP_GROWTH, HEAP_ALLOWANCE)
-    middle_objects, end_objects = object_floors(middle), object_floors(end)
-    for scene in sorted(middle_objects.keys() & end_objects.keys()):
-        failed |= rises(f"object floor in {scene}", middle_objects[scene], end_objects[scene], OBJECT_GROWTH,
-                        OBJECT_ALLOWANCE)
+    failed = False
+    for key, growth, allowance in (("objects", OBJECT_GROWTH, OBJECT_ALLOWANCE),
+                                   ("heapBytes", HEAP_GROWTH, HEAP_ALLOWANCE)):
+        before, after = (floor([sample[key] for sample in stretch]) for stretch in (middle, end))
+        failed |= rises(f"{key} floor", before, after, growth, allowance)
+    middle_active, end_active = active_floors(middle), active_floors(end)
+    for screen in sorted(middle_active.keys() & end_active.keys()):
+        failed |= rises(f"objects in use in {screen[0]} with {len(screen) - 1} controls", middle_active[screen],
+                        end_active[screen], ACTIVE_GROWTH, ACTIVE_ALLOWANCE)
     print("errors:", stats[-1]["errors"], "frames:", stats[-1]["frames"])
     sys.exit(1 if failed else 0)
 

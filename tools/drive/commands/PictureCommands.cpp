@@ -68,6 +68,19 @@ size_t HeapInUse() {
 #endif
 }
 
+int ActiveWithin(const SceneObject& object) {
+    if (!object.IsActive()) return 0;
+    int count = 1;
+    for (const std::unique_ptr<SceneObject>& child : object.RawChildren()) count += ActiveWithin(*child);
+    return count;
+}
+
+int ActiveObjects() {
+    int count = 0;
+    for (const Ref<SceneObject>& root : World::Roots()) count += ActiveWithin(*root);
+    return count;
+}
+
 void PrintStats(Driver& driver, Words&) {
     std::vector<float> times = driver.FrameMilliseconds();
     std::ranges::sort(times);
@@ -76,6 +89,7 @@ void PrintStats(Driver& driver, Words&) {
     driver.Print(Json::Object({{"frames", Count(times)},
                                {"errors", Errors::Count()},
                                {"objects", World::ObjectCount()},
+                               {"activeObjects", ActiveObjects()},
                                {"heapBytes", static_cast<int64_t>(HeapInUse())},
                                {"frameMsP50", percentile(50)},
                                {"frameMsP99", percentile(99)},
