@@ -93,6 +93,7 @@ void PrintStats(Driver& driver, Words&) {
                                {"heapBytes", static_cast<int64_t>(HeapInUse())},
                                {"frameMsP50", percentile(50)},
                                {"frameMsP99", percentile(99)},
+                               {"frameMsMaxOutsideLoads", driver.SlowestSteadyFrameMilliseconds()},
                                {"drawCalls", Screenshot::DrawCalls()}}));
 }
 
