@@ -1,8 +1,9 @@
 """Kills the game at random moments of play and checks, on every start, that the save loads and is the player's own.
 
-The game runs headless on one data folder, first with the veteran's save. Each run waits for the menus, prints what
-it loaded and plays carelessly until SIGKILL ends it. A run that loaded a new save, or one older than what an earlier
-run loaded, fails the test; so does a run that could not start at all.
+The game runs headless on one data folder, first with the veteran's save, once to the menus. Then each run waits for
+the menus, prints what it loaded and plays carelessly until SIGKILL ends it, at a moment up to a few times as long as
+the first run took; a last run only loads. A run that loaded a new save, or one older than what an earlier run
+loaded, fails the test; so does a run that could not start at all.
 """
 
 import argparse
@@ -23,7 +24,8 @@ expect save doneTutorial == true
 print save timePlayed
 """
 PLAY = "monkey 60\n"  # longer than any run lasts
-LATEST_KILL = 1.5  # seconds after the start; the menus are up after about a fifth of that
+# The latest kill, after the start: this many times as long as it takes to reach the menus, but at least a while.
+LATEST_KILL_SHARE, LATEST_KILL = 4, 1.5
 
 
 def main():
@@ -38,29 +40,35 @@ def main():
     chance = random.Random(seed)
 
     loaded = []
+    latest_kill = LATEST_KILL
     with tempfile.TemporaryDirectory() as folder:
         data = Path(folder)
-        for kill in range(args.kills + 1):
+        for run in range(args.kills + 2):
+            killed = 0 < run <= args.kills
             script = data / "run.drive"
-            script.write_text(SCRIPT + PLAY if kill < args.kills else SCRIPT)
-            command = [args.drive, "--quiet", "--data-dir", data / "game", "--seed", str(kill + 1), script]
-            if kill == 0:
+            script.write_text(SCRIPT + PLAY if killed else SCRIPT)
+            command = [args.drive, "--quiet", "--data-dir", data / "game", "--seed", str(run + 1), script]
+            if run == 0:
                 command[1:1] = ["--save", args.save]
+            start = time.monotonic()
             game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-            if kill < args.kills:
-                time.sleep(chance.uniform(0, LATEST_KILL))
+            if killed:
+                time.sleep(chance.uniform(0, latest_kill))
                 game.send_signal(signal.SIGKILL)
             out, err = game.communicate(timeout=120)
+            if run == 0:
+                latest_kill = max(LATEST_KILL, LATEST_KILL_SHARE * (time.monotonic() - start))
             lines = out.splitlines()
             if game.returncode not in (0, -signal.SIGKILL) or (game.returncode == 0 and not lines):
                 sys.stderr.write(err[-4000:])
-                sys.exit(f"run {kill + 1} ended with status {game.returncode}")
+                sys.exit(f"run {run + 1} ended with status {game.returncode}")
             if lines:
                 played = json.loads(lines[0])
                 if loaded and played < max(loaded):
-                    sys.exit(f"run {kill + 1} loaded {played} s played, after an earlier one had {max(loaded)}")
+                    sys.exit(f"run {run + 1} loaded {played} s played, after an earlier one had {max(loaded)}")
                 loaded.append(played)
-    print(f"{args.kills} kills; {len(loaded)} runs got as far as the menus and each loaded the save;"
+    print(f"{args.kills} kills within {latest_kill:.1f} s; {len(loaded)} runs got as far as the menus and each loaded"
+          " the save;"
           f" time played went from {loaded[0]} to {loaded[-1]} s")
     if len(loaded) < args.kills // 2 or loaded[-1] <= loaded[0]:
         sys.exit("too few runs reached the menus, or none kept its play")

@@ -4,7 +4,8 @@ Fails if the run fails (an error, a screen without a way out, a sanitizer's repo
 the middle of the run to its end. What is in memory at a moment depends on what is open and on who fights, so each
 stretch is judged by its floor, the level that it keeps coming back to; a floor is a low percentile, so that a single
 scene load does not make it. The objects in use are judged by screen (the scene and what can be tapped); all objects,
-which include the screens kept for their next opening, and the heap are judged over all screens, more loosely.
+which include the screens kept for their next opening, by scene and more loosely; the heap, which holds the art of
+what was met so far, over all and as loosely.
 """
 
 import argparse
@@ -28,11 +29,12 @@ def floor(values):
     return values[len(values) * FLOOR_PERCENTILE // 100]
 
 
-def active_floors(samples):
-    screens = {}
+def floors(samples, key, place):
+    """The floor of each place, such as a scene, that was seen often enough."""
+    places = {}
     for sample in samples:
-        screens.setdefault(sample["screen"], []).append(sample["activeObjects"])
-    return {screen: floor(counts) for screen, counts in screens.items() if len(counts) >= LEAST_SAMPLES}
+        places.setdefault(place(sample), []).append(sample[key])
+    return {where: floor(values) for where, values in places.items() if len(values) >= LEAST_SAMPLES}
 
 
 def rises(what, before, after, growth, allowance):
@@ -72,14 +74,15 @@ def main():
     quarter = samples // 4
     middle, end = stats[quarter : 2 * quarter], stats[-quarter:]
     failed = False
-    for key, growth, allowance in (("objects", OBJECT_GROWTH, OBJECT_ALLOWANCE),
-                                   ("heapBytes", HEAP_GROWTH, HEAP_ALLOWANCE)):
-        before, after = (floor([sample[key] for sample in stretch]) for stretch in (middle, end))
-        failed |= rises(f"{key} floor", before, after, growth, allowance)
-    middle_active, end_active = active_floors(middle), active_floors(end)
-    for screen in sorted(middle_active.keys() & end_active.keys()):
-        failed |= rises(f"objects in use in {screen[0]} with {len(screen) - 1} controls", middle_active[screen],
-                        end_active[screen], ACTIVE_GROWTH, ACTIVE_ALLOWANCE)
+    for key, place, growth, allowance in (
+        ("heapBytes", lambda sample: "all", HEAP_GROWTH, HEAP_ALLOWANCE),
+        ("objects", lambda sample: sample["screen"][0], OBJECT_GROWTH, OBJECT_ALLOWANCE),
+        ("activeObjects", lambda sample: sample["screen"], ACTIVE_GROWTH, ACTIVE_ALLOWANCE),
+    ):
+        before, after = floors(middle, key, place), floors(end, key, place)
+        for where in sorted(before.keys() & after.keys()):
+            name = where if isinstance(where, str) else f"{where[0]} with {len(where) - 1} controls"
+            failed |= rises(f"{key} floor in {name}", before[where], after[where], growth, allowance)
     print("errors:", stats[-1]["errors"], "frames:", stats[-1]["frames"])
     sys.exit(1 if failed else 0)
 

@@ -15,7 +15,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageGrab, ImageStat
+from PIL import ImageChops, ImageGrab, ImageStat
 
 # Where things are in the 1280x720 picture of the opening lesson.
 DIALOGUE = (380, 160, 860, 235)  # the teacher's words
@@ -26,7 +26,8 @@ ORANGE_SPOT = 4  # pixels around a point that are judged
 
 def is_orange(picture, point):
     x, y = point
-    red, green, blue = ImageStat.Stat(picture.crop((x - ORANGE_SPOT, y - ORANGE_SPOT, x + ORANGE_SPOT, y + ORANGE_SPOT))).mean
+    spot = picture.crop((x - ORANGE_SPOT, y - ORANGE_SPOT, x + ORANGE_SPOT, y + ORANGE_SPOT))
+    red, green, blue = ImageStat.Stat(spot).mean
     return red > 200 and 90 < green < 190 and blue < 110
 
 
