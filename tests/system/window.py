@@ -32,7 +32,7 @@ def is_orange(picture, point):
 
 
 def xdotool(*words):
-    return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True).stdout
+    return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True, timeout=30).stdout
 
 
 def grab(out, name):
@@ -60,6 +60,17 @@ def wait_for(what, holds, limit):
         time.sleep(0.25)
 
 
+def settled(out, name, box):
+    """The screen once a part of it has stopped changing, as words that are typed out."""
+    picture = grab(out, name)
+    for _ in range(40):
+        time.sleep(0.25)
+        before, picture = picture, grab(out, name)
+        if change(before, picture, box) < 1:
+            break
+    return picture
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
@@ -75,13 +86,11 @@ def main():
             xdotool("windowfocus", "--sync", window)
             wait_for("drawn", lambda: is_drawn(grab(args.out, "first")), 30)
             wait_for("taught", lambda: is_orange(grab(args.out, "lesson"), CONTINUE_SHOWN), 30)
-            time.sleep(1)  # the words come in
-            lesson = grab(args.out, "lesson")
+            lesson = settled(args.out, "lesson", DIALOGUE)
 
             xdotool("mousemove", *CONTINUE, "click", "1")
             wait_for("on to the next line", lambda: change(lesson, grab(args.out, "next"), DIALOGUE) > 10, 10)
-            time.sleep(1)  # the words of the dash come in
-            next_line = grab(args.out, "next")
+            next_line = settled(args.out, "next", DIALOGUE)
             xdotool("keydown", "d")
             time.sleep(0.2)
             xdotool("keyup", "d")
