@@ -23,9 +23,9 @@ expect save playerId == "{PLAYER}"
 expect save doneTutorial == true
 print save timePlayed
 """
-PLAY = "monkey 60\n"  # longer than any run lasts
-# The latest kill, after the start: this many times as long as it takes to reach the menus, but at least a while.
-LATEST_KILL_SHARE, LATEST_KILL = 4, 1.5
+PLAY = "monkey 3600\n"  # longer than any run lasts
+# The latest kill, after the start: this many times as long as it takes to reach the menus, within bounds.
+LATEST_KILL_SHARE, LATEST_KILL, LATEST_KILL_ON_A_BUSY_MACHINE = 4, 1.5, 6
 
 
 def main():
@@ -57,9 +57,10 @@ def main():
                 game.send_signal(signal.SIGKILL)
             out, err = game.communicate(timeout=120)
             if run == 0:
-                latest_kill = max(LATEST_KILL, LATEST_KILL_SHARE * (time.monotonic() - start))
+                took = time.monotonic() - start
+                latest_kill = min(max(LATEST_KILL, LATEST_KILL_SHARE * took), LATEST_KILL_ON_A_BUSY_MACHINE)
             lines = out.splitlines()
-            if game.returncode not in (0, -signal.SIGKILL) or (game.returncode == 0 and not lines):
+            if game.returncode != (-signal.SIGKILL if killed else 0) or (not killed and not lines):
                 sys.stderr.write(err[-4000:])
                 sys.exit(f"run {run + 1} ended with status {game.returncode}")
             if lines:
@@ -67,9 +68,8 @@ def main():
                 if loaded and played < max(loaded):
                     sys.exit(f"run {run + 1} loaded {played} s played, after an earlier one had {max(loaded)}")
                 loaded.append(played)
-    print(f"{args.kills} kills within {latest_kill:.1f} s; {len(loaded)} runs got as far as the menus and each loaded"
-          " the save;"
-          f" time played went from {loaded[0]} to {loaded[-1]} s")
+    print(f"{args.kills} kills within {latest_kill:.1f} s of a start; {len(loaded)} runs got as far as the menus and"
+          f" each loaded the save; time played went from {loaded[0]} to {loaded[-1]} s")
     if len(loaded) < args.kills // 2 or loaded[-1] <= loaded[0]:
         sys.exit("too few runs reached the menus, or none kept its play")
 
