@@ -280,4 +280,19 @@ TEST(PlayedTagTeam, AFallenMembersBenchButtonReadsDeadAndBringsNobodyIn) {
     EXPECT_EQ(match.char0->Name(), "Vivi");
 }
 
+TEST(PlayedTagTeam, ABenchedFightersCooldownsRunOnOnceAFrameOutOfSight) {
+    DrivenGame game({.save = kVeteranSave});
+    GameManager& match = StartTagTeam(game);
+    const Ref<BaseCharacter> first = match.char0;
+    game.Run("wait 1\nkey E\nwait 2");
+    ASSERT_FALSE(first->IsActive());
+    ASSERT_FALSE(match.char0->CheckSkillCoolingDown(match.char0->sonicId));
+
+    first->AddSkillCooldown(first->sonicId, 3);
+    RunSeconds(1);
+    EXPECT_NEAR(first->skillsCooldown->at(first->sonicId), 2, 0.05f);
+    const Ref<Image> sonicOverlay = At(match.charCtrl->actrlRightV2->cooldowns, AnalogControlV2Right::kSonicCooldown);
+    EXPECT_FALSE(sonicOverlay->Object()->Parent()->IsActive()) << "the pads show the fighter in the ring";
+}
+
 }  // namespace
