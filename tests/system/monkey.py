@@ -4,8 +4,9 @@ Fails if the run fails (an error, a screen without a way out, a sanitizer's repo
 the middle of the run to its end. What is in memory at a moment depends on what is open and on who fights, so each
 stretch is judged by its floor, the level that it keeps coming back to; a floor is a low percentile, so that a single
 scene load does not make it. The objects in use are judged by screen (the scene and what can be tapped); all objects,
-which include the screens kept for their next opening, by scene and more loosely; the heap, which holds the art of
-what was met so far, over all and as loosely.
+which include the screens kept for their next opening, by scene and more loosely. The heap holds the art of what was
+met so far and, from a first launch, rises for a while as more is met; it fails only if its floor at the end lies
+above its peak before the end: memory that is never given back.
 """
 
 import argparse
@@ -18,10 +19,11 @@ SAMPLE_SECONDS = 10
 FLOOR_PERCENTILE = 10
 # A screen seen fewer times than this in either stretch is not compared.
 LEAST_SAMPLES = 2
-# What the floor at the end may lie above the one at the middle: a share and a fixed allowance.
+# What the floor at the end may lie above the one at the middle, or the heap's above its peak before: a share and a
+# fixed allowance.
 ACTIVE_GROWTH, ACTIVE_ALLOWANCE = 0.1, 100
 OBJECT_GROWTH, OBJECT_ALLOWANCE = 0.5, 500
-HEAP_GROWTH, HEAP_ALLOWANCE = 0.5, 48 << 20
+HEAP_GROWTH, HEAP_ALLOWANCE = 0.25, 32 << 20
 
 
 def floor(values):
@@ -37,8 +39,8 @@ def floors(samples, key, place):
     return {where: floor(values) for where, values in places.items() if len(values) >= LEAST_SAMPLES}
 
 
-def rises(what, before, after, growth, allowance):
-    print(f"{what}: {before} at the middle, {after} at the end")
+def rises(what, before, after, growth, allowance, before_is="at the middle"):
+    print(f"{what}: {before} {before_is}, {after} at the end")
     if after <= before * (1 + growth) + allowance:
         return False
     print(f"{what} keeps rising", file=sys.stderr)
@@ -73,9 +75,10 @@ def main():
 
     quarter = samples // 4
     middle, end = stats[quarter : 2 * quarter], stats[-quarter:]
-    failed = False
+    heap_peak = max(sample["heapBytes"] for sample in stats[: -len(end)])
+    heap_floor = floor([sample["heapBytes"] for sample in end])
+    failed = rises("heapBytes floor", heap_peak, heap_floor, HEAP_GROWTH, HEAP_ALLOWANCE, "as the peak before the end")
     for key, place, growth, allowance in (
-        ("heapBytes", lambda sample: "all", HEAP_GROWTH, HEAP_ALLOWANCE),
         ("objects", lambda sample: sample["screen"][0], OBJECT_GROWTH, OBJECT_ALLOWANCE),
         ("activeObjects", lambda sample: sample["screen"], ACTIVE_GROWTH, ACTIVE_ALLOWANCE),
     ):
