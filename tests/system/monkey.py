@@ -32,10 +32,11 @@ def floor(values):
 
 
 def floors(samples, key, place):
-    """The floor of each place, such as a scene, that was seen often enough."""
+    """The floor of each place, such as a scene, that was seen often enough. A place of None is left out."""
     places = {}
     for sample in samples:
-        places.setdefault(place(sample), []).append(sample[key])
+        if (where := place(sample)) is not None:
+            places.setdefault(where, []).append(sample[key])
     return {where: floor(values) for where, values in places.items() if len(values) >= LEAST_SAMPLES}
 
 
@@ -80,7 +81,9 @@ def main():
     failed = rises("heapBytes floor", heap_peak, heap_floor, HEAP_GROWTH, HEAP_ALLOWANCE, "as the peak before the end")
     for key, place, growth, allowance in (
         ("objects", lambda sample: sample["screen"][0], OBJECT_GROWTH, OBJECT_ALLOWANCE),
-        ("activeObjects", lambda sample: sample["screen"], ACTIVE_GROWTH, ACTIVE_ALLOWANCE),
+        # With nothing to tap, a screen is passing or covered, and cannot be told from another.
+        ("activeObjects", lambda sample: sample["screen"] if len(sample["screen"]) > 1 else None, ACTIVE_GROWTH,
+         ACTIVE_ALLOWANCE),
     ):
         before, after = floors(middle, key, place), floors(end, key, place)
         for where in sorted(before.keys() & after.keys()):
