@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/audio/AudioManager.h"
 #include "menus/TopBar.h"
 #include "progression/powerup/FormUpdate.h"
 #include "progression/powerup/PopUpSkipUpgrade.h"
@@ -104,6 +105,7 @@ void IndexUpdate::UpdateIndex() {
     ConfigManager::AddCurrency(CurrencyType::rep, static_cast<float>(-CostRepUpdate()), true, ItemSource::StatUpgrade);
     TopBar::instance()->RefreshResource();
     const std::string& heroId = FormUpdate::idHeroActive;
+    const int rankBefore = rankUpdate;
     ConfigManager::GetHeroData(heroId)["upgrades"].Set(nameKey, ConfigManager::GetUpgradeLevel(heroId, nameKey) + 1);
 
     const Ref<FormUpdate> screen = FormUpdate::instance();
@@ -113,6 +115,7 @@ void IndexUpdate::UpdateIndex() {
     screen->ShowPower("英雄能量: ");
     screen->LoadTableSkill();
     Flash();
+    AudioManager::OnUpgrade(rankUpdate > rankBefore ? 2 : 1);
     DebugManager::Log(Format(">> Upgraded {} of {} to {}", nameKey, heroId, Step()));
     ConfigManager::SaveGame();
 }
