@@ -93,6 +93,8 @@ public:
     static const std::vector<std::string> statIds;
     /// Class names by class index.
     static const std::vector<std::string> heroClasses;
+    /// What the player reads for each class, by class index.
+    static const std::vector<std::string> heroClassTitles;
 
     /// Parses "Configs/<name>.json" afresh.
     static Json LoadConfig(std::string_view name);

@@ -39,7 +39,8 @@ std::string ConfigManager::GetHeroClassName(const std::string& heroId) { return 
 
 std::string ConfigManager::GetClassString() {
     const auto coloured = [](int index) {
-        return Format("<color=#{}>{}</color>", CONFIG_Game["classColors"][index].ToString(), At(heroClasses, index));
+        return Format("<color=#{}>{}</color>", CONFIG_Game["classColors"][index].ToString(),
+                      At(heroClassTitles, index));
     };
     std::string wheel;
     for (const int index : classOrder) wheel += coloured(index) + " > ";

@@ -20,7 +20,7 @@ std::string Heading(const HeroStats& stats) {
 }
 
 const std::string& ClassOfHero(const HeroStats& stats) {
-    return At(ConfigManager::heroClasses, ConfigManager::GetHeroClassIndex(stats.heroId));
+    return At(ConfigManager::heroClassTitles, ConfigManager::GetHeroClassIndex(stats.heroId));
 }
 
 std::string OppositionLine(const HeroStats& own, const HeroStats& other, const char* counters, const char* all) {
