@@ -359,6 +359,8 @@ public:
     static int GetHeroClassIndex(const std::string& heroId);
     static HeroClass GetHeroClass(const std::string& heroId);
     static std::string GetHeroClassName(const std::string& heroId);
+    /// What the player reads for a stat key; a key without a title of its own reads as it stands.
+    static std::string GetStatTitle(const std::string& statKey);
     /// The class wheel as coloured text.
     static std::string GetClassString();
     static float GetBaseStat(const std::string& heroId, HeroStatId statId);

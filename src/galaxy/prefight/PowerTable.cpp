@@ -68,7 +68,8 @@ std::string FormVSGalaxy::MyPowerLines() const {
     }
     const Json buff = ConfigManager::DATA_GAMESAVE.Get("galaxyMatchBuff", Json::Object());
     if (MyStats().prAdd_buff != 0 && buff.Count() > 0)
-        lines += Format("* 陷阱: {}% {}\n", GetStringNumber(buff[0].ToFloat() * 100), buff.GetKeyByIndex(0));
+        lines += Format("* 陷阱: {}% {}\n", GetStringNumber(buff[0].ToFloat() * 100),
+                        ConfigManager::GetStatTitle(buff.GetKeyByIndex(0)));
     return lines + StaminaLine(MyStats());
 }
 
