@@ -1,4 +1,9 @@
+#include "arena/Arena.h"
+#include "arena/ArenaStats.h"
+#include "arena/FirebaseMP.h"
+#include "arena/User.h"
 #include "data/GameEvent.h"
+#include "data/HeroStats.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -50,6 +55,20 @@ TEST(MenuTutorialRecord, WithoutAFinalMarkEveryLessonEventsIncludedMustBeDone) {
     EXPECT_TRUE(StoredSave()["doneTutorialGUI"].ToBool());
 }
 
+TEST(MenuTutorialRecord, ASettledTutorialStillBooksTheLessonButRunsNoFinalEffects) {
+    for (const char* settled : {"doneTutorialGUI", "skippedTutorialGUI"}) {
+        LoadSmallGame(R"({Game: {events: {ftx2: {duration: 3}}},
+                         TutorialGUI: {transPresets: {}, Last: {name: last, finalTut: true, dialogs: [{text: a}]}}})",
+                      Format("{{tutorialGUI: {{}}, {}: true}}", settled));
+        TutorialManagerGUI::FinishTutorial("Last", false);
+        const Json stored = StoredSave();
+        EXPECT_TRUE(IsDone(stored, "Last")) << settled;
+        EXPECT_EQ(stored.Get("doneTutorialGUI", false).ToBool(), std::string_view(settled) == "doneTutorialGUI")
+            << settled;
+        EXPECT_FALSE(ConfigManager::IsGameEventEverStarted(GameEvent::ftx2)) << settled;
+    }
+}
+
 // ---- Over the live menus ----
 
 class MenuTutorial : public MenusFixture {
@@ -67,6 +86,14 @@ TEST_F(MenuTutorial, LessonsRunInTableOrderAndAStepEndsOnlyOnItsOwnAction) {
     Use(R"({transPresets: {}, Ask: {trigger: true, dialogs: [{text: a, block: true}]},
             Cube: {dialogs: [{text: hello, block: true}, {text: tap the cube, action: OpenScreenCube}]},
             Next: {dialogs: [{text: n, block: true}]}})");
+    // A player who skipped the tutorial is offered nothing, and the flag is left alone.
+    Save().Set("skippedTutorialGUI", true);
+    Tut().SetOn(true);
+    Tut().TryShowNextTut();
+    EXPECT_TRUE(Tut().currentTutId.empty());
+    EXPECT_TRUE(Tut().isOn());
+    Save().Set("skippedTutorialGUI", false);
+
     Tut().TryShowNextTut();
     EXPECT_EQ(Tut().currentTutId, "Cube");
     EXPECT_EQ(Tut().currentDialogIndex, 0);
@@ -98,6 +125,10 @@ TEST_F(MenuTutorial, ASecondReportDuringTheDelayDoesNotRestartIt) {
     TutorialManagerGUI::OnFinishAction(Action::StopRollingCube);
     game.Run("wait 3");
     TutorialManagerGUI::OnFinishAction(Action::StopRollingCube);
+    // The delay runs in game time: a pause holds it.
+    Time::SetScale(0);
+    game.Run("wait 5");
+    Time::SetScale(1);
     game.Run("wait 2.9");
     EXPECT_EQ(Tut().currentDialogIndex, 0);
     game.Run("expect active TutorialManagerGUI/Blocker");
@@ -237,4 +268,38 @@ TEST_F(MenuTutorial, AStepThatCannotBeDoneYetPutsTheLessonToSleepButLeavesItSkip
     EXPECT_EQ(Tut().currentDialogIndex, 0);
     game.Run("wait 0.1\n tap Button_Skip");
     EXPECT_TRUE(IsDone(Save(), "E5"));
+}
+
+TEST_F(MenuTutorial, TheArenaScreenPicksItsLessonByItemsAndKnockedOutHeroesAndOneLeadsToTheNext) {
+    const std::string lesson = "{trigger: true, dialogs: [{text: x, block: true}]}";
+    Use("{transPresets: {}, E9a: " + lesson + ", E10: " + lesson + ", E11: " + lesson + "}");
+    FirebaseMP::selectedRankType = ArenaRankType::solo;
+    FirebaseMP::myUser = std::make_shared<User>();
+    FirebaseMP::myUser->CreateUser("me", "device", "Me", "avatar");
+    FirebaseMP::myUser->soloStats->heroes = {HeroStats::GetPlayerHeroStats("Goku", GameType::Arena)};
+    FirebaseMP::myArena = std::make_shared<Arena>();
+    const Json arena = GetOrAddObject(Save(), "arena");
+    arena.Set("solo", Yaml("{inventory: {}}"));
+    arena.Set("team", Yaml("{inventory: {hp: 3}}"));
+    const Json health = GetOrAddObject(GetOrAddObject(Save()["bosses"], "Goku"), "arena");
+    health.Set("healthSolo", 50);
+    health.Set("healthTeam", 0);
+    const auto open = [&] {
+        Tut().HandleEvent(TutEventConGUI::Open_ArenaScreen);
+        return Tut().currentTutId;
+    };
+
+    // Nothing in the solo bag: the items lesson, once. The team's bag and the team's wounds do not count.
+    EXPECT_EQ(open(), "E9a");
+    TutorialManagerGUI::FinishTutorial("E9a", false);
+    EXPECT_EQ(open(), "");
+
+    // Items in the bag, and a hero knocked out in solo: finishing the items lesson brings the revive one at once.
+    arena["solo"]["inventory"].Set("hp", 2);
+    health.Set("healthSolo", 0);
+    EXPECT_EQ(open(), "E10");
+    TutorialManagerGUI::FinishTutorial("E10", false);
+    EXPECT_EQ(Tut().currentTutId, "E11");
+    TutorialManagerGUI::FinishTutorial("E11", false);
+    EXPECT_EQ(open(), "");
 }
