@@ -105,6 +105,13 @@ TEST_F(GalaxyScreens, ABoosterIsPaidOnceAndShowsInThePowerTable) {
                 expect text DetailMine/Lines contains 损害)");
 }
 
+TEST_F(GalaxyScreens, ATrapInThePowerTableNamesItsStatAsThePlayerReadsIt) {
+    Save().Set("galaxyMatchBuff", Json::Object({{"Armor", -0.1f}}));
+    FaceFirstEnemy();
+    game.Run(R"(tap Button_Dial
+                expect text DetailMine/Lines contains "陷阱: -10% 防御")");
+}
+
 TEST_F(GalaxyScreens, AMissingPotionIsBoughtOnTheSpot) {
     game.Run(R"(set save inventory.potions.stamina_1 0
                 set save bosses.GokuMaster.stamina 0.5)");

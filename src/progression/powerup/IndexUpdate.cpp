@@ -31,20 +31,12 @@ constexpr RankLook kRanks[] = {{"D", kBronze, kBronzeEdge},
                                {"SS", kWhite, kGoldEdge}};
 constexpr int kTopRank = 5;
 constexpr float kRepPerGold = 0.05f;
-constexpr std::pair<const char*, const char*> kStatNames[] = {{"Health", "生命值"}, {"Mana", "神力"},
-                                                              {"Armor", "防御"},    {"Resist", "抵御"},
-                                                              {"Melee", "近战"},    {"Spell", "法术"}};
 
 }  // namespace
 
 const char* IndexUpdate::RankLetter(int rank) { return rank < 0 || rank > kTopRank ? nullptr : kRanks[rank].letter; }
 
-std::string IndexUpdate::StatName(const std::string& key) {
-    for (const auto& [id, name] : kStatNames) {
-        if (key == id) return name;
-    }
-    return key;
-}
+std::string IndexUpdate::StatName(const std::string& key) { return ConfigManager::GetStatTitle(key); }
 
 void IndexUpdate::Describe(Fields& fields) {
     REQUIRED_FIELDS(textRankUpdate, textLevelUpdate, textValue, textUpdateFull, updateFull, twn_AlphaEffect,
