@@ -18,6 +18,9 @@
 #include "galaxy/FormVSGalaxy.h"
 #include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/GalaxyTeam.h"
+#include "galaxy/LineNode.h"
+#include "galaxy/Node.h"
+#include "galaxy/NodeContent.h"
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/systems/FormChapter.h"
 #include "galaxy/team/PopUpQuestionLand.h"
@@ -85,7 +88,10 @@ private:
     void FillTeam();
     /// One step on the campaign's screens; false when the run can go no further today.
     bool Advance();
-    bool Fight();
+    bool Fight(const std::string& enemyId);
+    /// Picks the way on with the fewest fights to the boss, a potion on the way breaking ties.
+    /// Tells whether that tap already moved, as a second tap on a selected node does.
+    bool ChooseWay();
     /// Spends potions that the player owns on the hero about to fight.
     void PatchUp();
     void NextDay();
@@ -235,8 +241,7 @@ void Campaign::Upgrade() {
     }
 }
 
-bool Campaign::Fight() {
-    const std::string enemyId = FormVSGalaxy::instance()->enemy->heroId;
+bool Campaign::Fight(const std::string& enemyId) {
     const std::string place = Save()["currentPlanet"].ToString() + " " + Save()["currentNodeId"].ToString();
     driver_.Until([] { return GameManager::instance && GameManager::isGameStarted; }, 60);
     GameManager& match = *GameManager::instance;
@@ -267,6 +272,32 @@ bool Campaign::Fight() {
     if (!won && Save()["currentPlanet"].ToString().empty()) ++tally.planetsLost;
     Log(Format("{} against {} at {}", won ? "won" : "lost", enemyId, place));
     return won;
+}
+
+bool Campaign::ChooseWay() {
+    const std::vector<Ref<Node>>& nodes = FormLanding::nodeListAll;
+    std::map<int, double> cost;
+    // Links lead forward only, so a node's cost is known once its successors' are.
+    const std::function<double(const Node&)> costOf = [&](const Node& node) {
+        if (const auto known = cost.find(node.id); known != cost.end()) return known->second;
+        const GalaxyEnemyNode& content = *node.objNode;
+        double own = content.heroId.empty() ? 0 : 1;
+        if (content.itemId != NodeItem::NONE) own -= 0.3;
+        double rest = node.lineNode.empty() ? 0 : 1e9;
+        for (const Ref<LineNode>& line : node.lineNode) rest = std::min(rest, costOf(*At(nodes, line->idEnd)));
+        return cost[node.id] = own + rest;
+    };
+    const std::string here = Save()["playerLocation"].ToString();
+    const auto standing = std::ranges::find_if(nodes, [&](const Ref<Node>& node) { return node->Name() == here; });
+    if (standing == nodes.end() || (*standing)->lineNode.empty()) return false;
+    Ref<Node> best;
+    for (const Ref<LineNode>& line : (*standing)->lineNode) {
+        const Ref<Node> next = At(nodes, line->idEnd);
+        if (!best || costOf(*next) < costOf(*best)) best = next;
+    }
+    FormLanding::instance()->ClickToNode(best);
+    Line("wait 0.3");
+    return Save()["playerLocation"].ToString() != here || IsOpen(FormVSGalaxy::instance());
 }
 
 void Campaign::PatchUp() {
@@ -314,6 +345,7 @@ bool Campaign::Advance() {
             return true;
         }
         const Ref<GalaxyEnemyNode> enemy = FormVSGalaxy::instance()->enemy;
+        const std::string enemyId = enemy->heroId;
         const int slot = fightingSlot_;
         const int mine = Power(GalaxyTeam::Slot(slot));
         const int theirs =
@@ -329,7 +361,7 @@ bool Campaign::Advance() {
             lossesToday_ = kLossesPerDay;
             return true;
         }
-        Fight();
+        Fight(enemyId);
         return true;
     }
     if (IsOpen(FormLanding::instance())) {
@@ -340,7 +372,8 @@ bool Campaign::Advance() {
             return false;
         }
         if (!IsTappable("Button_Move")) return false;
-        Line("tap Button_Move\nwait 1");
+        if (!ChooseWay()) Line("tap Button_Move");
+        Line("wait 1");
         return true;
     }
     if (IsOpen(FormPlanet::instance())) {
