@@ -72,7 +72,17 @@ def star_field():
     clouds = ((380, 780, 820, 480, "#6a2fb5", 0.5), (1500, 260, 760, 420, "#1f63c4", 0.42), (1000, 560, 640, 260, "#c2408f", 0.24))
     return (cover(gradient("#090822", "#151140")) + "".join(haze(*cloud) for cloud in clouds) + stars("field", 620, HEIGHT)
             + group(ringed_planet(1700, 880, 110, ("#7fb6e8", "#33409c", "#120f38")), opacity=0.8)
-            + circle(230, 270, 38, gradient("#9a72c8", "#1a1346", end=(1, 1))) + vignette())
+            + moon(230, 270, 38) + vignette())
+
+
+def moon(x, y, radius):
+    """A small moon lit from the upper left, pitted, with the nebula's light on its dark rim."""
+    dice, globe = seeded("moon"), disc(x, y, radius)
+    pits = "".join(circle(x + dice.uniform(-0.6, 0.5) * radius, y + dice.uniform(-0.6, 0.5) * radius, radius * dice.uniform(0.1, 0.22),
+                          "#4a3378", opacity=0.55) for _ in range(6))
+    rim = line(f"M{x + radius * 0.7} {y - radius * 0.7}A{radius} {radius} 0 0 1 {x - radius * 0.7} {y + radius * 0.7}", "#c2408f", 2.5, opacity=0.6)
+    return (haze(x, y, radius * 2.2, radius * 2.2, "#9a72c8", 0.2) + path(globe, gradient("#b08ae0", "#2a1e5a", end=(1, 1)))
+            + clip(pits + rim, globe))
 
 
 def hall():

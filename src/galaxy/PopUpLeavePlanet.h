@@ -3,6 +3,8 @@
 #include "data/Utils.h"
 #include "menus/PopUpBase2.h"
 
+class Text;
+
 /// Asks before the player gives up the run on the current planet.
 class PopUpLeavePlanet : public PopUpBase2 {
 public:
@@ -10,4 +12,8 @@ public:
 
     void Describe(Fields& fields) override;
     void ButtonYes();
+    /// Gives up the run and goes back to the planet list, unless another popup still stands over the screen.
+    void LeavePlanet();
+
+    Ref<Text> title, info;
 };

@@ -35,9 +35,9 @@ public:
     virtual void OpenAddress(const std::string& url) = 0;
 
     virtual void RequestAdvert(const std::string& kind) = 0;
-    /// One video or purchase is open at a time; a request made meanwhile is dropped.
-    virtual void RequestVideo(const std::string& key, RewardCallback onReward) = 0;
-    virtual void RequestPurchase(const std::string& key, RewardCallback onReward) = 0;
+    /// One video or purchase is open at a time; a request made meanwhile is dropped, and answers false.
+    virtual bool RequestVideo(const std::string& key, RewardCallback onReward) = 0;
+    virtual bool RequestPurchase(const std::string& key, RewardCallback onReward) = 0;
     /// A product's price in the player's currency; empty where the host has no store to ask.
     virtual std::string LocalPrice(const std::string& /*productId*/) { return ""; }
 

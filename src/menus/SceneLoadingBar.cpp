@@ -5,6 +5,7 @@
 #include "data/helpers/Persistent.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "menus/ProgressBar.h"
@@ -84,5 +85,8 @@ void SceneLoadingBar::ShowTip() {
 }
 
 void SceneLoadingBar::OnFinishFadeOut() {
-    if (cg->alpha <= 0) SetActive(false);
+    if (cg->alpha > 0) return;
+    SetActive(false);
+    // The launch benchmark takes this line as the moment the player can use the scene.
+    Log::Info(Format("The scene {} takes input.", Scenes::CurrentName()));
 }

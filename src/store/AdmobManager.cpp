@@ -27,6 +27,12 @@ void AdmobManager::OnCreate() {
     Singleton::OnCreate();
 }
 
+bool AdmobManager::CheckVideoOrSay() const {
+    if (CheckVideo()) return true;
+    ConfigManager::ShowToast("Video is not yet loaded.");
+    return false;
+}
+
 void AdmobManager::ShowInterstitial() {
     if (ConfigManager::isAdsEnabled) DebugManager::Log("ShowInterstitial()", true, false);
 }

@@ -27,6 +27,8 @@ public:
     void ShowInterstitial();
     void RequestRewardBasedVideo() {}
     bool CheckVideo() const { return false; }
+    /// `CheckVideo`, and when no video is ready, a word to the player.
+    bool CheckVideoOrSay() const;
     bool CheckAds() const { return false; }
     /// Replaces any pending request. The callback outlives scenes, so wrap it with `WhileAlive`.
     void ShowRewardBasedVideo(VideoCallback callback);

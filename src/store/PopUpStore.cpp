@@ -108,6 +108,10 @@ void PopUpStore::OpenDiamondsIf(bool yes) {
     if (yes) OpenOn(diamond);
 }
 
+void PopUpStore::AskForDiamonds(std::function<void(bool yes)> onAnswer, const std::string& question) {
+    PopUpYesNo::instance()->Show("钻石不足", question, 0, std::move(onAnswer));
+}
+
 void PopUpStore::BuildTabs() {
     const Json tabs = Json::Array();
     for (const std::string& id : ConfigManager::storeCategoryIds) {
@@ -257,8 +261,7 @@ void PopUpStore::OnClickRefreshLimitedShop() {
 
 void PopUpStore::OnClickRefreshPromo() {
     if (Diamonds() < refreshCost) {
-        return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗", 0,
-                                            WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
+        return AskForDiamonds(WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }), "你想要更多钻石吗");
     }
     ConfigManager::AddCurrency(CurrencyType::diamond, -refreshCost, false, ItemSource::StorePromoRefresh);
     ConfigManager::RefreshPromo(false, "", true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     static void OpenOn(StoreCategory category);
     /// For a screen that asks whether to buy more diamonds.
     static void OpenDiamondsIf(bool yes);
+    /// Tells the player that they are short of diamonds, and asks whether to buy more.
+    static void AskForDiamonds(std::function<void(bool yes)> onAnswer = OpenDiamondsIf,
+                               const std::string& question = "你想要更多钻石吗？");
 
     /// A tab's index is its `StoreCategory`; -1 selects none.
     int selectedCategoryIndex() const { return selectedIndex; }

@@ -15,27 +15,19 @@ REGISTER_BEHAVIOUR(Purchaser);
 
 namespace {
 
-constexpr const char* kDiamondPacks[] = {"diamond1", "diamond2", "diamond3", "diamond4", "diamond5", "diamond6"};
-constexpr const char* kBundles[] = {"ud1_starter_099",      "ud1_starter_499",      "ud1_starter_999",
-                                    "ud1_daily_cube_099",   "ud1_daily_cube_499",   "ud1_daily_cube_1999",
-                                    "ud1_daily_potion_099", "ud1_daily_potion_499", "ud1_daily_potion_999",
-                                    "ud1_daily_money_099",  "ud1_daily_money_499",  "ud1_daily_money_999"};
+constexpr size_t kBuyable = 18;
+constexpr size_t kDiamondPacks = 6;
 constexpr const char* kFullPriceSuffix = ".100";
-
-std::vector<std::string> ListProducts() {
-    std::vector<std::string> products(std::begin(kDiamondPacks), std::end(kDiamondPacks));
-    for (const char* suffix : {"", kFullPriceSuffix}) {
-        for (const char* bundle : kBundles) products.push_back(std::string(bundle) + suffix);
-    }
-    return products;
-}
 
 std::string BaseId(const std::string& productId) { return productId.substr(0, productId.find('.')); }
 
 /// Empty for what cannot be bought.
 std::string HostKeyOf(const std::string& productId) {
-    if (Contains(kDiamondPacks, productId)) return Replace(productId, "diamond", "diamond_");
-    return Contains(kBundles, productId) ? productId : "";
+    const auto buyable = std::span(Purchaser::kProductIDs).first(kBuyable);
+    const auto found = std::ranges::find(buyable, productId);
+    if (found == buyable.end()) return "";
+    return found - buyable.begin() < static_cast<ptrdiff_t>(kDiamondPacks) ? Replace(productId, "diamond", "diamond_")
+                                                                           : productId;
 }
 
 /// None outside the menus.
@@ -85,7 +77,42 @@ void RefreshMenus() {
 
 }  // namespace
 
-const std::vector<std::string> Purchaser::kProductIDs = ListProducts();
+std::string ProductCatalogue::LocalizedPrice(const std::string& productId) const {
+    return Host::Current().LocalPrice(productId);
+}
+
+const std::array<std::string, 30> Purchaser::kProductIDs = {
+    kProductID_diamond1,
+    kProductID_diamond2,
+    kProductID_diamond3,
+    kProductID_diamond4,
+    kProductID_diamond5,
+    kProductID_diamond6,
+    kProductID_ud1_starter_099,
+    kProductID_ud1_starter_499,
+    kProductID_ud1_starter_999,
+    kProductID_ud1_daily_cube_099,
+    kProductID_ud1_daily_cube_499,
+    kProductID_ud1_daily_cube_1999,
+    kProductID_ud1_daily_potion_099,
+    kProductID_ud1_daily_potion_499,
+    kProductID_ud1_daily_potion_999,
+    kProductID_ud1_daily_money_099,
+    kProductID_ud1_daily_money_499,
+    kProductID_ud1_daily_money_999,
+    kProductID_ud1_starter_099_100,
+    kProductID_ud1_starter_499_100,
+    kProductID_ud1_starter_999_100,
+    kProductID_ud1_daily_cube_099_100,
+    kProductID_ud1_daily_cube_499_100,
+    kProductID_ud1_daily_cube_1999_100,
+    kProductID_ud1_daily_potion_099_100,
+    kProductID_ud1_daily_potion_499_100,
+    kProductID_ud1_daily_potion_999_100,
+    kProductID_ud1_daily_money_099_100,
+    kProductID_ud1_daily_money_499_100,
+    kProductID_ud1_daily_money_999_100,
+};
 
 void Purchaser::Describe(Fields& fields) { ACTIONS(Reward); }
 
@@ -94,21 +121,45 @@ void Purchaser::OnCreate() {
     Object()->KeepAcrossScenes();
 }
 
-void Purchaser::OnStart() { InitializePurchasing(); }
+void Purchaser::OnStart() {
+    if (!m_StoreController) InitializePurchasing();
+}
 
 void Purchaser::InitializePurchasing() {
-    if (IsInitialized() || !ConfigManager::LOADED_ALL) return;
+    if (IsInitialized() || std::exchange(isListing, true)) return;
+    Run(ListProducts());
+}
+
+Routine Purchaser::ListProducts() {
+    // The host's store answers on a later frame, and its prices go into the tables, so they must be there first.
+    co_await Wait::Until([] { return ConfigManager::LOADED_ALL; });
+    co_await Wait::NextFrame();
+    isListing = false;
+    OnInitialized(ProductCatalogue());
+}
+
+void Purchaser::OnInitialized(const ProductCatalogue& controller) {
     Log::Info("OnInitialized: PASS");
-    isInitialized = true;
+    m_StoreController = controller;
     LoadProductDetails();
+}
+
+void Purchaser::OnInitializeFailed(CatalogueFailure reason) {
+    Log::Info("OnInitializeFailed InitializationFailureReason:" + EnumName(reason));
+}
+
+void Purchaser::OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
+    Log::Info(Format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, EnumName(reason)));
 }
 
 void Purchaser::LoadProductDetails() {
     packList.clear();
     for (const std::string& productId : kProductIDs) {
-        const std::string price = ConfigManager::isOnEditor ? "" : Host::Current().LocalPrice(productId);
-        packList.push_back({productId, price});
+        IAPPackage& pack = packList.emplace_back(IAPPackage{productId, ""});
+        if (ConfigManager::isOnEditor) continue;
+        const std::string price = m_StoreController->LocalizedPrice(productId);
         if (price.empty()) continue;
+        pack.localizedPrice = price;
         const char* const key = productId.ends_with(kFullPriceSuffix) ? "fullPrice" : "price";
         ConfigManager::mergedInventoryConfig[BaseId(productId)].Set(key, price);
     }
@@ -123,8 +174,8 @@ void Purchaser::BuyProductID(const std::string& productId) {
     Log::Info(productId);
     const std::string key = HostKeyOf(productId);
     if (key.empty()) return;
-    id = productId;
-    Host::Current().RequestPurchase(key, WhileAlive([this] { Reward(); }));
+    // While another purchase is open the host drops this one, which must then not take its place.
+    if (Host::Current().RequestPurchase(key, WhileAlive([this] { Reward(); }))) id = productId;
     Log::Info(productId);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "arena/Arena.h"
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
@@ -96,6 +98,25 @@ TEST(ArenaStanding, IsWrittenAsItWasRead) {
                                  heroes: {Goku: {lv: 2, he: 1, ma: 2, ar: 3, re: 4, me: 5, sp: 6, em: ""}}})"}) {
         EXPECT_EQ(ArenaStats::FromJson(Yaml(text), ArenaRankType::solo, "U").ToDictionary(), Yaml(text));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeId, IsTwentyTwoUrlSafeDigitsOfOneHundredAndTwentyEightBitsAndNeverRepeats) {
+    std::set<std::string> ids;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string id = FirebaseMP::GetTimeId();
+        ASSERT_EQ(id.size(), 22U);
+        EXPECT_EQ(id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos)
+            << id;
+        // The last digit holds the two bits that are left over.
+        EXPECT_NE(std::string_view("AQgw").find(id.back()), std::string::npos) << id;
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 1000U);
 }
 
 }  // namespace

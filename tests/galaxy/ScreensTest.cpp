@@ -4,6 +4,8 @@
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "galaxy/FormLanding.h"
 #include "galaxy/FormVSGalaxy.h"
 #include "galaxy/GalaxyEnemyNode.h"
@@ -11,6 +13,9 @@
 #include "galaxy/Node.h"
 #include "galaxy/PitchZoom.h"
 #include "galaxy/PlanetMap.h"
+#include "galaxy/PopUpLeavePlanet.h"
+#include "galaxy/chart/FormGalaxys.h"
+#include "galaxy/chart/StarList.h"
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/LordEnergy.h"
 #include "galaxy/systems/FormChapter.h"
@@ -19,6 +24,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardHero.h"
+#include "store/AdmobManager.h"
 
 namespace {
 class GalaxyScreens : public MenusFixture {
@@ -44,7 +50,14 @@ protected:
 TEST_F(GalaxyScreens, AnUnknownPositionFallsBackToTheLandingZone) {
     OpenMapAt("");
     EXPECT_EQ(Save()["playerLocation"].ToString(), "Landing Zone");
+    EXPECT_EQ(Save()["currentNodeId"].ToString(), "Landing Zone");
     EXPECT_FALSE(MoveTo("Boss"));
+}
+
+TEST_F(GalaxyScreens, AnUnknownSelectionFallsBackToWhereTheTeamStands) {
+    OpenMapAt("Enemy1");
+    EXPECT_EQ(Save()["playerLocation"].ToString(), "Enemy1");
+    EXPECT_EQ(Save()["currentNodeId"].ToString(), "Enemy1");
 }
 
 TEST_F(GalaxyScreens, AnItemNodePaysOnce) {
@@ -104,6 +117,33 @@ TEST_F(GalaxyScreens, AMissingPotionIsBoughtOnTheSpot) {
                 0.5f + ConfigManager::mergedInventoryConfig["stamina_1"]["staminaPerc"].ToFloat(), 0.01f);
 }
 
+TEST_F(GalaxyScreens, AVideoRevivesTheFallenHeroForFreeOnceACooldown) {
+    game.Run("set save teamHealth [0,0,0,0,0]\n set save teamRevived [0,0,0,0,0]");
+    const int potions = ConfigManager::GetInventoryItemQuantity("revive_1");
+    const auto watch = [&] {
+        game.Run("tap Button_Video\n expect toast Video is not yet loaded.");
+        AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+        game.Run("wait 0.5");
+    };
+    FaceFirstEnemy();
+    game.Run("until tappable Button_Video 2\n expect text VideoTime \"\"");
+    watch();
+    EXPECT_GT(GalaxyTeam::Health(0), 0);
+    EXPECT_EQ(Save()["teamRevived"][0].ToInt(), 1);
+    EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("revive_1"), potions);
+    game.Run("until tappable Button_Fight 2\n expect inactive Button_Video");
+
+    // Fallen again: the video waits out its cooldown.
+    game.Run("set save teamHealth.0 0\n set save teamRevived.0 0\n key Escape\n wait 0.6");
+    FaceFirstEnemy();
+    game.Run("until active Button_Video 2\n expect text VideoTime contains :");
+    FormVSGalaxy::instance()->OnClickVideoReward();
+    AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+    game.Run("wait 0.5");
+    EXPECT_EQ(GalaxyTeam::Health(0), 0);
+    EXPECT_EQ(Save()["teamRevived"][0].ToInt(), 0);
+}
+
 TEST_F(GalaxyScreens, AFallenTeamCanLeaveEvenTheFirstPlanet) {
     ConfigManager::GetPlanetData("TERRA", "TERRA II").Set("bossKills", 0);
     game.Run("set save teamHealth [0,0,0,0,0]");
@@ -124,6 +164,7 @@ TEST_F(GalaxyScreens, AnAnomalyIsFoughtOnItsOwnPlanetAndLeavesAnOpenRunAlone) {
                 set save TX_scannedEnemy "Hulk"
                 set save TX_scannedItem {"heal_1":1}
                 set save currentNodeId "Enemy2"
+                set save currentNodeGID "7"
                 set save currentEnemyHealth 0.5)");
     FormChapter::idChapterSelect = 1;
     FormPlanet::idPlanetSelect = 2;
@@ -133,6 +174,7 @@ TEST_F(GalaxyScreens, AnAnomalyIsFoughtOnItsOwnPlanetAndLeavesAnOpenRunAlone) {
     EXPECT_EQ(GameManager::selectedPlanet, "PYRO II");
     EXPECT_FALSE(GameManager::isSystemBoss);
     EXPECT_EQ(Save()["currentNodeId"].ToString(), "Enemy2");
+    EXPECT_EQ(Save()["currentNodeGID"].ToString(), "7");
     EXPECT_EQ(Save()["currentEnemyHealth"].ToFloat(), 0.5f);
 }
 
@@ -153,8 +195,10 @@ TEST_F(GalaxyScreens, OnlyTheTeamsCardsAreCoveredAfterANewHeroShiftsTheList) {
 TEST_F(GalaxyScreens, ExploringAnExpiredAnomalyDoesNothing) {
     const Ref<PopUpQuestionLand> popUp = PopUpQuestionLand::instance();
     popUp->Open();
+    popUp->OfferExploring(true);
     popUp->OnClickExplore();
     EXPECT_FALSE(FormVSGalaxy::instance()->isOpened);
+    game.Run("expect inactive Button_Explore\n expect inactive TagLimit\n expect active PopUpQuestionLand");
 }
 
 TEST_F(GalaxyScreens, FinishingAnEditPacksTheTeam) {
@@ -177,6 +221,62 @@ TEST_F(GalaxyScreens, AFinishedSystemPaysOnceAndStoresTheClaim) {
     }
     EXPECT_EQ(Save()["gold"].ToInt(), gold + ConfigManager::CONFIG_GALAXY["TERRA"]["complete"]["gold"].ToInt());
     EXPECT_TRUE(ConfigManager::LoadData("GameSave")["galaxy"]["TERRA"]["isClaimed"].ToBool());
+}
+
+TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
+    game.Run(R"(set save currentStarSystem "PYRO"
+                set save currentPlanet "PYRO II"
+                set save playerLocation "Landing Zone")");
+    const Ref<FormGalaxys> map = FormGalaxys::instance();
+    FormBase2::ChangeForm(map);
+    game.Run("wait 0.5");
+    map->ClickToStar(1);
+    map->buttonNext();
+    map->ClickToPlanet(2);
+    FormLanding::sttChapter = FormLanding::sttPlanet = 0;
+    map->OpenFormLanding();
+    game.Run("wait 0.4");
+    EXPECT_EQ(FormLanding::sttChapter, 1);
+    EXPECT_EQ(FormLanding::sttPlanet, 2);
+    EXPECT_FALSE(FormLanding::instance()->isOpened);
+    game.Run("until active FormLanding 2\n wait 0.5");
+    EXPECT_EQ(Save()["currentPlanet"].ToString(), "PYRO II");
+    EXPECT_FALSE(map->Object()->IsActiveSelf());
+    EXPECT_EQ(World::Find("FormGalaxys/Body/PlanetPage")->LocalScale(), Vec3(1)) << "the next visit starts unzoomed";
+}
+
+TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {
+    game.Run(R"(set save currentStarSystem "PYRO"
+                set save currentPlanet "PYRO II"
+                set save currentPath ["Landing Zone:Enemy1"])");
+    FormBase2::ChangeForm(FormGalaxys::instance());
+    game.Run(R"(wait 0.5
+                call FormGalaxys ClickToStar(1)
+                call FormGalaxys buttonNext()
+                wait 0.6
+                tap Button_ChangePlanet
+                until tappable PopUpLeavePlanet/Frame/Body/Button_Yes
+                tap PopUpLeavePlanet/Frame/Body/Button_Yes)");
+    EXPECT_EQ(PopUpLeavePlanet::instance()->title->GetText(), "Leave Planet");
+    game.Run("until active FormPlanet 2");
+    EXPECT_EQ(Save()["currentPlanet"].ToString(), "");
+    EXPECT_EQ(Save()["currentStarSystem"].ToString(), "PYRO");
+}
+
+TEST(StarList, ShowsAsManyStarsAsTheLevelAndFitsItsWidth) {
+    DrivenGame game;
+    game.GetDriver().SkipBoot();
+    const Ref<StarList> row = Template::PlaceText(R"(
+Canvas: {}
+children:
+  - {name: Row, UiRect: {size: [135, 27]}, StarList: {stars: $Row/*, rectT: $self}, children: [{repeat: 5, UiRect: {}}]}
+)")
+                                  ->GetInChildren<StarList>();
+    row->Show(3);
+    EXPECT_EQ(CountIf(row->stars, [](const Ref<SceneObject>& star) { return star->IsActiveSelf(); }), 3);
+    EXPECT_TRUE(At(row->stars, 2)->IsActiveSelf());
+    EXPECT_FLOAT_EQ(row->rectT->Width(), 81);
+    EXPECT_FLOAT_EQ(row->rectT->Height(), 27);
 }
 
 TEST(LordEnergy, FallsWithEachConquest) {

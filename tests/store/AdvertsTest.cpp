@@ -1,5 +1,7 @@
+#include <set>
 #include <thread>
 
+#include "engine/core/Files.h"
 #include "engine/net/Md5.h"
 #include "engine/net/OnlineHttp.h"
 #include "engine/render/Bitmap.h"
@@ -92,6 +94,36 @@ TEST_F(CrossPromotion, DropsInstalledAppsAndDownloadsEachPictureOnce) {
     const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
     EXPECT_TRUE(exists(cache / (Md5Hex(server.Url("/picture")) + ".png")));
     EXPECT_FALSE(exists(cache / (Md5Hex(server.Url("/text")) + ".png")));
+}
+
+TEST_F(CrossPromotion, AHostileConfigReadsNoLocalFileAndWritesOnlyToItsCache) {
+    const std::filesystem::path data = Host::Current().DataFolder();
+    const std::string localPicture = "file://" + (data / "local.png").string();
+    WriteFile(data / "local.png", Bitmap(4, 4).EncodePng());
+    server.Redirect("/moved", localPicture);
+    server.Serve("/p?to=../../outside.png", Bitmap(4, 4).EncodePng());
+    const Json ads = Json::Array();
+    for (const std::string& picture : {localPicture, server.Url("/moved"), server.Url("/p?to=../../outside.png")})
+        ads.Add(Json::Object({{"adsUrl", "javascript:open()"}, {"floatAdsImageUrl", picture}}));
+    server.Serve("/config", Json::Object({{"adsList", ads}}).ToJson());
+
+    const Ref<CrossAdsManager> manager = Load("/config");
+    RunUntil([&] { return manager->cachedTextures.at(2) != nullptr; });
+    RunSeconds(1);
+    EXPECT_FALSE(manager->cachedTextures.at(0));
+    EXPECT_FALSE(manager->cachedTextures.at(1));
+    std::set<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (entry.is_regular_file()) written.insert(relative(entry.path(), data));
+    }
+    const std::filesystem::path cached =
+        std::filesystem::path("cache") / (Md5Hex(server.Url("/p?to=../../outside.png")) + ".png");
+    EXPECT_EQ(written, (std::set<std::filesystem::path>{"local.png", cached}));
+
+    manager->ShowFloatAds();
+    RunSeconds(2);
+    World::FindFirst<FloatAdManager>()->OnClickFloatAds();
+    EXPECT_TRUE(HeadlessHost::Get().record.pages.empty());
 }
 
 TEST_F(CrossPromotion, FallsBackOnTheBuiltInConfigWhateverGoesWrong) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "arena/OnlineClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -56,6 +58,9 @@ TEST(CouponGenerator, GeneratorsOfTheSameMomentShareNoSequence) {
     std::set<std::vector<std::string>> sequences;
     for (size_t i = 0; i < kGenerators; ++i) sequences.insert(CouponGenerator().Generate(3));
     EXPECT_EQ(sequences.size(), kGenerators);
+    for (const std::string& code : *sequences.begin()) {
+        EXPECT_TRUE(std::regex_match(code, std::regex("[A-Z0-5]{6}"))) << code;
+    }
 }
 
 TEST_F(OperatorScreen, NeedsAPackAndAPositiveAmount) {

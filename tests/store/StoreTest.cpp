@@ -1,5 +1,9 @@
+#include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
+#include "data/helpers/JsonHelpers.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
 #include "store/PopUpBuy.h"
 #include "store/PopUpStarterPack.h"
@@ -8,6 +12,7 @@
 #include "store/StoreShelf.h"
 #include "support/DrivenGame.h"
 #include "support/Frames.h"
+#include "support/SmallGame.h"
 
 namespace {
 
@@ -64,11 +69,45 @@ TEST_F(Store, OnlyAFirstPurchaseIsDoubledAndTheSuperSaleComesFirst) {
     EXPECT_EQ(DiamondsFrom("diamond3", 300), 300);
 }
 
-TEST_F(Store, AnAnswerGrantsNothingUnlessARequestWasSent) {
-    Purchaser::Instance()->BuyProductID("ud1_starter_099.100");
-    Purchaser::Instance()->Reward();
+TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
+    Purchaser& purchaser = *Purchaser::Instance();
+    purchaser.BuyProductID("ud1_starter_099.100");
+    purchaser.Reward();
     EXPECT_TRUE(ConfigManager::isAdsEnabled);
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_099"));
+    EXPECT_TRUE(game.GetHost().record.rewardKeys.empty());
+
+    const int diamonds = Save()["diamond"].ToInt();
+    purchaser.BuyProductID("diamond4");
+    purchaser.BuyProductID("diamond1");
+    EXPECT_EQ(game.GetHost().record.rewardKeys, (std::vector<std::string>{"diamond_4", "diamond_1"}));
+    game.GetHost().AnswerRequest(true);
+    RunFrames(3);
+    purchaser.Reward();
+    purchaser.Reward();
+    EXPECT_EQ(Save()["IAP"]["packs"]["diamond4"].ToInt(), 1);
+    EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("diamond1"));
+    EXPECT_EQ(Save()["diamond"].ToInt(), diamonds + Save()["boughtDiamonds"].ToInt());
+    EXPECT_FALSE(ConfigManager::isAdsEnabled);
+}
+
+TEST(Purchases, TheHostsPricesReachTheShelvesOnceTheTablesAreLoaded) {
+    DrivenGame game{{.save = kVeteranSave}};
+    game.GetHost().prices = {{"diamond1", "¥6.00"}, {"ud1_starter_099", "¥6.00"}, {"ud1_starter_099.100", "¥30.00"}};
+    game.Run("until scene MainGUI\n wait 0.1");
+    const Json items = ConfigManager::mergedInventoryConfig;
+    EXPECT_EQ(items["diamond1"]["price"].ToString(), "¥6.00");
+    EXPECT_EQ(items["ud1_starter_099"]["price"].ToString(), "¥6.00");
+    EXPECT_EQ(items["ud1_starter_099"]["fullPrice"].ToString(), "¥30.00");
+    EXPECT_EQ(BuildShelfRows(StoreCategory::diamond)[0]["value"].ToString(), "¥6.00");
+
+    const std::vector<IAPPackage>& packs = Purchaser::Instance()->packList;
+    ASSERT_EQ(packs.size(), 30u);
+    EXPECT_EQ(packs[0].localizedPrice, "¥6.00");
+    EXPECT_EQ(packs[1].localizedPrice, "");
+    EXPECT_EQ(packs[18].productID, "ud1_starter_099.100");
+    EXPECT_EQ(packs[18].localizedPrice, "¥30.00");
+    EXPECT_EQ(packs[29].productID, "ud1_daily_money_999.100");
 }
 
 TEST_F(Store, TheSuperSaleReplacesTheRotatingShelvesAndEveryOffer) {
@@ -89,4 +128,87 @@ TEST_F(Store, BackFromTheDiamondsReturnsToTheShelfButHomeAlwaysLeaves) {
              "key Escape\n wait 0.5\n expect active Button_Refresh");
     game.Run(runShort + "tap Button_Home\n until inactive PopUpStore 1");
     EXPECT_TRUE(GUIManager2::instance->popUpStack.empty());
+}
+
+TEST_F(Store, AShortageOfDiamondsLeadsToTheDiamondPacksOnlyOnYes) {
+    for (const auto& [answer, opens] : {std::pair{"Button_No", false}, {"Button_Yes", true}}) {
+        PopUpStore::AskForDiamonds();
+        game.Run(std::string("until tappable Button_Yes\n expect text PopUpYesNo 钻石不足\n tap ") + answer +
+                 "\n wait 0.5");
+        EXPECT_EQ(PopUpStore::instance()->isOpened, opens) << answer;
+    }
+    EXPECT_EQ(PopUpStore::instance()->selectedCategoryIndex(), static_cast<int>(StoreCategory::diamond));
+}
+
+TEST_F(Store, EachPromoRefreshOfADayCostsMoreUpToTheThird) {
+    ConfigManager::CONFIG_Game["refreshCost"].Set("promo", 50);
+    ConfigManager::CONFIG_Game["refreshCostAdd"].Set("promo", 25);
+    Save().Set("dailyRefresh", FirebaseMP::Today().Ticks());
+    Save().Set("firstLaunch", FirebaseMP::Today().AddDays(-30).Ticks());
+    game.Run("tap Store\n wait 1");
+    for (const auto& [done, price] : {std::pair{0, 50}, {1, 75}, {5, 100}}) {
+        Save()["refreshed"].Set("promo", done);
+        Save().Set("diamond", price - 1);
+        game.Run("tap Tab_potions\n tap Tab_promo\n expect text Button_Refresh/Price " + ToText(price));
+        const Color shortColour = World::Find("Button_Refresh/Price")->Get<Text>()->color;
+        game.Run("tap Button_Refresh\n until tappable Button_No\n tap Button_No\n wait 0.5");
+        EXPECT_EQ(Save()["diamond"].ToInt(), price - 1);
+
+        Save().Set("diamond", price);
+        game.Run("tap Tab_potions\n tap Tab_promo");
+        EXPECT_NE(World::Find("Button_Refresh/Price")->Get<Text>()->color, shortColour);
+        game.Run("tap Button_Refresh\n wait 0.1");
+        EXPECT_EQ(Save()["diamond"].ToInt(), 0) << done;
+        EXPECT_EQ(Save()["refreshed"]["promo"].ToInt(), done + 1);
+    }
+}
+
+TEST_F(Store, TheCountdownShowsHoursAndMinutesButNoDays) {
+    Save()["promo"].Set("nextRefresh", FirebaseMP::GetServerTime().AddSeconds(86400 + 2 * 3600 + 5 * 60 + 30).Ticks());
+    game.Run("tap Store\n wait 1\n tap Tab_promo\n expect text Strip/TimeLeft 重置在  02h 05m");
+}
+
+TEST_F(Store, ARowForAHigherVipLevelWarnsAndSellsNothing) {
+    ConfigManager::categorizedInventoryConfig["potions"]["heal_1"].Set("VIP", 3);
+    Save()["userStats"].Set("vipLevel", 2);
+    game.Run(
+        "tap Store\n wait 1\n tap Tab_potions\n tap Row_heal_1/Button_Buy\n until active PopUpWarning\n"
+        "expect text PopUpWarning 需要会员 3");
+    EXPECT_FALSE(PopUpBuy::instance()->isOpened);
+}
+
+TEST_F(Store, AnExpiredOfferCanNoLongerBeBought) {
+    ConfigManager::StartGameEvent(GameEvent::ftx2, false, 1);
+    game.Run(
+        "tap Store\n wait 1\n tap Tab_diamond\n wait 0.5\n clock +90000\n wait 1.5\n"
+        "expect text Row_diamond1/Expiry/TimeLeft 已失效");
+    EXPECT_FALSE(World::Find("Row_diamond1/Button_Buy")->Get<Button>()->interactable);
+}
+
+TEST_F(Store, AGrantFollowsTheBaseProductAndItsShelf) {
+    Save().Set("firstLaunch", FirebaseMP::Today().Ticks());
+    ConfigManager::mergedInventoryConfig["ud1_starter_499"].Set("once", true);
+    for (int purchase = 0; purchase < 2; ++purchase) Purchaser::OnIapDone("ud1_starter_499.100");
+    EXPECT_EQ(Save()["IAP"]["packs"]["ud1_starter_499"].ToInt(), 2);
+    EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_499.100"));
+    EXPECT_EQ(ToArrayString(Save()["promo"]["exclude"]), std::vector<std::string>{"ud1_starter_499"});
+    EXPECT_EQ(Purchaser::currentIAPLocation, IAPLocation::StarterSale);
+
+    const int gold = Save()["gold"].ToInt();
+    Purchaser::OnIapDone("gold_1");
+    EXPECT_EQ(Save()["gold"].ToInt(), gold);
+    EXPECT_EQ(Save()["IAP"]["packs"]["gold_1"].ToInt(), 1);
+    EXPECT_FALSE(ConfigManager::isAdsEnabled);
+}
+
+TEST(Purchases, AGrantDuringAFightIsKeptThoughNothingShowsIt) {
+    DrivenGame game{{.save = kVeteranSave}};
+    game.Run("until scene MainGUI\n wait 1\n spar Goku GreenArrow Map0_2 0");
+    ASSERT_FALSE(GUIManager2::instance);
+    const int diamonds = StoredSave()["diamond"].ToInt();
+    const int bought = StoredSave().Get("boughtDiamonds", 0).ToInt();
+    Purchaser::OnIapDone("diamond1");
+    EXPECT_GT(StoredSave()["diamond"].ToInt(), diamonds);
+    EXPECT_EQ(StoredSave()["diamond"].ToInt() - diamonds, StoredSave()["boughtDiamonds"].ToInt() - bought);
+    EXPECT_EQ(StoredSave()["IAP"]["packs"]["diamond1"].ToInt(), 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputFeed.h"
 #include "engine/scene/Scenes.h"
+#include "menus/SceneLoadingBar.h"
 
 namespace {
 
@@ -36,14 +37,19 @@ void Driver::Run(const ScriptLine& line) {
     if (Errors::Count() > 0 && firstErrorPlace_.empty()) firstErrorPlace_ = line.place;
 }
 
+// A scene on its way in, or one that sets itself up under the loading bar.
+bool Driver::IsLoading() { return Scenes::IsLoading() || SceneLoadingBar::isShown; }
+
 void Driver::Step() {
     if (hasQuit_) Fail("the game has quit");
     if (std::exchange(bootPending_, false)) Scenes::Load(AppSetup().firstScene);
 
+    const bool wasLoading = IsLoading();
     const auto start = std::chrono::steady_clock::now();
     app_.Step(Time::kFixedDelta);
     const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - start;
     frameMilliseconds_.push_back(took.count());
+    if (!wasLoading && !IsLoading()) slowestSteadyFrame_ = std::max(slowestSteadyFrame_, took.count());
 
     if (refusesQuitting_) host_.record.quit = false;
     hasQuit_ = host_.record.quit;

@@ -51,8 +51,12 @@ public:
     const DriveOptions& Options() const { return options_; }
     /// How long each frame so far took on this machine.
     const std::vector<float>& FrameMilliseconds() const { return frameMilliseconds_; }
+    /// The longest frame in which no scene was on its way in.
+    float SlowestSteadyFrameMilliseconds() const { return slowestSteadyFrame_; }
 
 private:
+    static bool IsLoading();
+
     DriveOptions options_;
     std::ostream& output_;
     HeadlessHost host_;
@@ -62,4 +66,5 @@ private:
     bool hasQuit_ = false;
     std::string firstErrorPlace_;
     std::vector<float> frameMilliseconds_;
+    float slowestSteadyFrame_ = 0;
 };

@@ -1,7 +1,7 @@
 """The black machine replica of the elder knight."""
 from Figures.Art.inking import *
 
-BLACK, GUN, CORE = "#3b3660", "#b9b8dc", "#1a162c"
+BLACK, GUN, CORE = "#221e40", "#6a6698", "#120f24"
 
 
 def head():

@@ -35,18 +35,31 @@ def lightning_rod():
 
 
 def floating_rings(start, end):
-    """The part of each ring between two bearings, so that they can pass both behind the body and before it."""
-    def part(y, radius):
-        curve = placed(arc(0, 0, radius, start, end), 0, y, -5, (1, .22))
-        return rod(curve, COPPER, 5) + trim(curve, ELECTRIC, 1.3)
+    """The part of each ring between two bearings, so that they can pass both behind the body and before it.
 
-    return joined(part(y, radius) for y, radius in ((44, 66), (14, 56), (-16, 46), (-142, 36), (-162, 25), (-179, 15)))
+    A ring is a copper band with a seam of current: the far half shows its dark inside, the near half its lit face."""
+    far = start < 0
+
+    def part(y, radius):
+        depth = 6 + radius * .09
+        top = placed(arc(0, 0, radius, start, end), 0, y, -5, (1, .22))
+        bottom = placed(arc(0, 0, radius, end, start), 0, y + depth, -5, (1, .22))
+        seam = placed(arc(0, 0, radius, start + 8, end - 8), 0, y + depth * .5, -5, (1, .22))
+        if far:
+            return plate(top + bottom, shade(COPPER, .45), stroke(seam, shade(COPPER, .7), 1.2))
+        studs = joined(lamp(oval(*point, 1.8), ELECTRIC) for point in seam[2::4])
+        return plate(top + bottom, COPPER, trim(seam, ELECTRIC, 1.1)) + studs
+
+    return joined(part(y, radius) for y, radius in ((46, 66), (16, 58), (-14, 49), (-140, 38), (-160, 28), (-178, 18)))
 
 
 def beacon():
-    fade = gradient((light(ELECTRIC), 0), (light(ELECTRIC), .85), start=(0, 0), end=(1, 0))
-    ray = Art(path("M0 -8L-130 -36V36L0 8Z", fade), "", points("-130,-36 0,36"))
-    return ray + ray.flipped() + halo(0, 0, 56, WHITE, .8)
+    def ray(spread, colour, opacity):
+        fade = gradient((colour, 0), (colour, opacity), start=(0, 0), end=(1, 0))
+        return Art(path(f"M0 -6L-150 -{spread}V{spread}L0 6Z", fade), "", points(f"-150,-{spread} 0,{spread}"))
+
+    rays = ray(44, ELECTRIC, .55) + ray(16, WHITE, .9)
+    return rays + rays.flipped() + halo(0, 0, 60, ELECTRIC, .7) + halo(0, 0, 26, WHITE, .95)
 
 
 publish("Zeus", Head=head(), Torso=torso(), Weapon=lightning_rod(), Beacon=beacon(), RingsBehind=floating_rings(-90, 90), RingsBefore=floating_rings(90, 270),

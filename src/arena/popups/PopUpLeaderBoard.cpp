@@ -75,6 +75,7 @@ void PopUpLeaderBoard::OnActivate() {
 }
 
 void PopUpLeaderBoard::OpenTab(int index) {
+    Log::Info(Format("???0{}", index));
     if (index == indexTab) return;
     if (!HasIndex(kTabs, index)) return Log::Problem("Error: Lỗi Tab của PopUpLeaderBoard");
     notAvailableObj->SetActive(false);
@@ -104,6 +105,7 @@ void PopUpLeaderBoard::ShowBoard(int tab, const Record<MPLeaderboard>& board) {
     ShowLoading(*table.myAccount);
     if (!board) return;
     At(lastTimeLoad, tab) = FirebaseMP::GetServerTime();
+    if (board->myEntry) Log::Info("???4" + board->myEntry->userId);
     if (board->myEntry) LoadEntry(tab, *board->myEntry, [=, this] { FillOwnRow(tab, board->myEntry->userId); });
 
     table.listUser->CreateObj(Count(board->top));

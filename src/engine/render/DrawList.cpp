@@ -40,11 +40,14 @@ Box TexelsOf(const Sprite& sprite) {
 
 float Spanned(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
 
+/// Also tells the texture how finely it is drawn, so that the device can keep a smaller copy of one always shrunk.
 bool IsShrunk(Texture& texture, std::span<const DeviceVertex> corners, std::span<const int> indices) {
     if (texture.GetSource() != Texture::Source::File) return false;
     const DeviceVertex &a = corners[indices[0]], &b = corners[indices[1]], &c = corners[indices[2]];
     const Vec2 size = texture.Size();
-    return Spanned(a.uv, b.uv, c.uv) * size.x * size.y > kShrunkDensity * Spanned(a.pixel, b.pixel, c.pixel);
+    const float texels = Spanned(a.uv, b.uv, c.uv) * size.x * size.y, pixels = Spanned(a.pixel, b.pixel, c.pixel);
+    if (pixels > 0 && texels > 0) texture.NoteDrawnDensity(std::sqrt(texels / pixels));
+    return texels > kShrunkDensity * pixels;
 }
 
 }  // namespace

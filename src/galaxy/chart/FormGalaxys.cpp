@@ -3,11 +3,15 @@
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/animation/TweenPosition.h"
+#include "engine/animation/TweenScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "galaxy/FormLanding.h"
 #include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/PlanetMap.h"
+#include "galaxy/PopUpLeavePlanet.h"
 #include "galaxy/chart/MarkerColors.h"
 #include "galaxy/chart/Star.h"
 #include "galaxy/planets/FormPlanet.h"
@@ -24,6 +28,8 @@ REGISTER_BEHAVIOUR(FormGalaxys);
 namespace {
 constexpr int kStarPage = 0, kPlanetPage = 1;
 constexpr float kZoomSeconds = 0.5f, kPauseSeconds = 0.3f;
+/// The landing zoom blows the planet up this much, and leaves when it is half way there.
+constexpr float kLandingZoom = 120;
 
 void ShowShare(Text& text, Image& bar, const char* label, int done, int total) {
     text.SetText(Format("{} : {}/{}", label, done, total));
@@ -39,7 +45,8 @@ void FormGalaxys::Describe(Fields& fields) {
     REQUIRED_FIELDS(goldText, diamondText, nameStar, inforStar, namePlanet, infoPlanet, goldRewardPlanetText);
     REQUIRED_FIELDS(starCompletedText, planetCompletedText, starCompletedImage, planetCompletedImage,
                     emblemRewardImage);
-    ACTIONS(ClickToStar, ClickToPlanet, buttonNext, buttonAuto);
+    REQUIRED_FIELDS(twnPos_PlanetSystem, twnScale_PlanetSystem, buttonChangePlanet, buttonBackToPlanet);
+    ACTIONS(ClickToStar, ClickToPlanet, buttonNext, buttonAuto, OpenFormLanding, OpenPopUpChangePlanet);
 }
 
 bool FormGalaxys::IsOnPlanetView() const { return At(tabObject, kPlanetPage)->IsActiveSelf(); }
@@ -149,6 +156,15 @@ void FormGalaxys::SelectPlanet(int idPlanet) {
     emblemRewardImage->SetActive(!emblem.empty());
     if (!emblem.empty()) emblemRewardImage->LoadSprite("Prefabs/GUI/Equip/Emblem/FormEmblem/" + emblem);
     button->interactable = selected.IsUnlocked();
+    ShowRunButtons();
+}
+
+void FormGalaxys::ShowRunButtons() const {
+    const Json save = ConfigManager::DATA_GAMESAVE;
+    const bool isRunHere =
+        !save["currentPlanet"].ToString().empty() && save["currentStarSystem"].ToString() == selected.SystemId();
+    buttonChangePlanet->SetActive(isRunHere);
+    buttonBackToPlanet->SetActive(isRunHere && save["currentPlanet"].ToString() == selected.PlanetId());
 }
 
 std::string FormGalaxys::PlanetStatus() const {
@@ -180,4 +196,38 @@ Routine FormGalaxys::OfferLandingAfterZoom() {
     GUIManager2::instance->BlockInputFor(kPauseSeconds);
     co_await Wait::Seconds(kPauseSeconds);
     if (IsOnPlanetView() && selected.IsUnlocked()) buttonNext();
+}
+
+void FormGalaxys::OpenFormLanding() { Run(ZoomIntoPlanet()); }
+
+Routine FormGalaxys::ZoomIntoPlanet() {
+    co_await Wait::Seconds(kPauseSeconds);
+    GUIManager2::instance->BlockInputFor(kZoomSeconds);
+    const Vec3 planet = At(tabObject, kPlanetPage)->ToLocal(At(planetObj, selected.planet)->Position());
+    twnPos_PlanetSystem->from = Vec3(0);
+    twnPos_PlanetSystem->to = -kLandingZoom * planet;
+    twnScale_PlanetSystem->from = Vec3(1);
+    twnScale_PlanetSystem->to = Vec3(kLandingZoom);
+    twnPos_PlanetSystem->Restart();
+    twnScale_PlanetSystem->Restart();
+    FormLanding::sttChapter = selected.system;
+    FormLanding::sttPlanet = selected.planet;
+    co_await Wait::Seconds(twnScale_PlanetSystem->duration / 2);
+    ChangeForm(FormLanding::instance(), 0);
+}
+
+void FormGalaxys::OpenPopUpChangePlanet() const { PopUpLeavePlanet::instance()->Open(); }
+
+void FormGalaxys::OnDeactivate() {
+    FormBase2::OnDeactivate();
+    // The planet page comes back unzoomed; a zoom that was set up still hands its planet to the node map.
+    twnPos_PlanetSystem->Stop();
+    twnScale_PlanetSystem->Stop();
+    const Ref<SceneObject> page = At(tabObject, kPlanetPage);
+    page->SetLocalScale(Vec3(1));
+    twnPos_PlanetSystem->SetValue(Vec3(0));
+    if (twnScale_PlanetSystem->to != Vec3(1)) {
+        FormLanding::sttChapter = selected.system;
+        FormLanding::sttPlanet = selected.planet;
+    }
 }

@@ -28,7 +28,7 @@ void FormVSGalaxy::RefreshVideoReward() const {
 void FormVSGalaxy::OnClickVideoReward() {
     if (NextVideoTime() >= FirebaseMP::GetServerTime()) return;
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS, ""});
-    if (!AdmobManager::Instance()->CheckVideo()) ConfigManager::ShowToast("Video is not yet loaded.");
+    AdmobManager::Instance()->CheckVideoOrSay();
     AdmobManager::Instance()->ShowRewardBasedVideo(
         WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
 }

@@ -12,7 +12,6 @@
 #include "menus/FactoryObject.h"
 #include "menus/TopBar.h"
 #include "menus/popups/PopUpWarning.h"
-#include "menus/popups/PopUpYesNo.h"
 #include "store/PopUpStore.h"
 
 namespace {
@@ -72,8 +71,7 @@ void FormChapter::OnFinishScan() { PopUpScan::instance()->Open(); }
 void FormChapter::OnClickScanLock() { PopUpWarning::instance()->Show("锁", "降落在地球上 \"火人 II\" 解锁异常。"); }
 
 void FormChapter::OnClickRefreshScan() const {
-    if (ConfigManager::GetCurrency(CurrencyType::diamond) < scanDiamondCost())
-        return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗？", 0, PopUpStore::OpenDiamondsIf);
+    if (ConfigManager::GetCurrency(CurrencyType::diamond) < scanDiamondCost()) return PopUpStore::AskForDiamonds();
     ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-scanDiamondCost()), false,
                                ItemSource::ScanRefresh);
     ConfigManager::RenewScan();

@@ -16,7 +16,6 @@
 #include "menus/TopBar.h"
 #include "menus/cards/HeroVersusScroll.h"
 #include "menus/helpers/ScrollSnapRect.h"
-#include "menus/popups/PopUpYesNo.h"
 #include "store/PopUpStore.h"
 
 REGISTER_BEHAVIOUR(FormVersus2);
@@ -118,7 +117,7 @@ void FormVersus2::RefreshCost() {
 void FormVersus2::OnClickRefresh() {
     if (!IsResting(idHeroActive)) return;
     if (Diamonds() < refreshCost) {
-        return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗？", 0, PopUpStore::OpenDiamondsIf);
+        return PopUpStore::AskForDiamonds();
     }
     ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-refreshCost), false,
                                ItemSource::VersusRefresh);

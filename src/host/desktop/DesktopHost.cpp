@@ -56,6 +56,8 @@ void DesktopHost::Run(const std::function<void(float)>& step, const std::functio
         step(seconds);
         input_.FollowTextEntry();
         display_.Present(renderHeightCap_);
+        // The launch benchmark times the way to the first picture by this line.
+        if (!std::exchange(hasPresented_, true)) Log::Info("The first frame is on the screen.");
     }
 }
 
@@ -88,12 +90,12 @@ void DesktopHost::OpenAddress(const std::string& url) { HostPrompt::ShowAddress(
 
 void DesktopHost::RequestAdvert(const std::string& kind) { Log::Info(Format("Advert asked for: {}", kind)); }
 
-void DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
-    HostPrompt::AskVideo(std::move(onReward));
+bool DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
+    return HostPrompt::AskVideo(std::move(onReward));
 }
 
-void DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
-    HostPrompt::AskPurchase(std::move(onReward));
+bool DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
+    return HostPrompt::AskPurchase(std::move(onReward));
 }
 
 void DesktopHost::ScheduleNotification(const Notification& notification) {

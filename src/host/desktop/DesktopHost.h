@@ -26,8 +26,8 @@ public:
     void ShowMoreGames() override;
     void OpenAddress(const std::string& url) override;
     void RequestAdvert(const std::string& kind) override;
-    void RequestVideo(const std::string& key, RewardCallback onReward) override;
-    void RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    bool RequestVideo(const std::string& key, RewardCallback onReward) override;
+    bool RequestPurchase(const std::string& key, RewardCallback onReward) override;
     void ScheduleNotification(const Notification& notification) override;
     void CancelNotifications() override;
     std::string DeviceId() override;
@@ -53,4 +53,5 @@ private:
     int renderHeightCap_ = 0;
     bool hasFocus_ = true;
     bool quitting_ = false;
+    bool hasPresented_ = false;
 };

@@ -39,14 +39,19 @@ void HeadlessHost::OpenAddress(const std::string& url) {
     HostPrompt::ShowAddress(url);
 }
 
-void HeadlessHost::RequestVideo(const std::string& key, RewardCallback onReward) {
+bool HeadlessHost::RequestVideo(const std::string& key, RewardCallback onReward) {
     record.rewardKeys.push_back(key);
-    HostPrompt::AskVideo(std::move(onReward));
+    return HostPrompt::AskVideo(std::move(onReward));
 }
 
-void HeadlessHost::RequestPurchase(const std::string& key, RewardCallback onReward) {
+bool HeadlessHost::RequestPurchase(const std::string& key, RewardCallback onReward) {
     record.rewardKeys.push_back(key);
-    HostPrompt::AskPurchase(std::move(onReward));
+    return HostPrompt::AskPurchase(std::move(onReward));
+}
+
+std::string HeadlessHost::LocalPrice(const std::string& productId) {
+    const auto found = prices.find(productId);
+    return found == prices.end() ? "" : found->second;
 }
 
 void HeadlessHost::ScheduleNotification(const Notification& notification) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -36,14 +37,17 @@ public:
     bool networkReachable = true;
     std::vector<std::string> installedApps;
     int displayHeight = 720;
+    /// The store's price texts by product id; a product without one is not on sale.
+    std::map<std::string, std::string> prices;
 
     void ShowToast(const std::string& text) override;
     void ShowPrivacyPage() override;
     void ShowMoreGames() override;
     void OpenAddress(const std::string& url) override;
     void RequestAdvert(const std::string& kind) override { record.adverts.push_back(kind); }
-    void RequestVideo(const std::string& key, RewardCallback onReward) override;
-    void RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    bool RequestVideo(const std::string& key, RewardCallback onReward) override;
+    bool RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    std::string LocalPrice(const std::string& productId) override;
     void ScheduleNotification(const Notification& notification) override;
     void CancelNotifications() override { record.notifications.clear(); }
     std::string DeviceId() override { return "headless"; }

@@ -25,8 +25,8 @@ void HostPrompt::Describe(Fields& fields) {
     ACTIONS(Confirm, Cancel);
 }
 
-void HostPrompt::AskPurchase(Host::RewardCallback onReward) { Open("Purchase", std::move(onReward)); }
-void HostPrompt::AskVideo(Host::RewardCallback onReward) { Open("Video", std::move(onReward)); }
+bool HostPrompt::AskPurchase(Host::RewardCallback onReward) { return Open("Purchase", std::move(onReward)) != nullptr; }
+bool HostPrompt::AskVideo(Host::RewardCallback onReward) { return Open("Video", std::move(onReward)) != nullptr; }
 void HostPrompt::ShowPrivacy() { Open("Privacy"); }
 void HostPrompt::ShowMoreGames() { Open("MoreGames"); }
 

@@ -11,9 +11,10 @@ class Text;
 /// It covers the game, takes the back key for itself and outlives a change of scene.
 class HostPrompt : public Behaviour {
 public:
-    /// Each of these is dropped while a purchase or video is open, and replaces a notice.
-    static void AskPurchase(Host::RewardCallback onReward);
-    static void AskVideo(Host::RewardCallback onReward);
+    /// Each of these is dropped while a purchase or video is open, and replaces a notice. The two that ask answer
+    /// whether they were taken.
+    static bool AskPurchase(Host::RewardCallback onReward);
+    static bool AskVideo(Host::RewardCallback onReward);
     static void ShowPrivacy();
     static void ShowMoreGames();
     static void ShowAddress(const std::string& url);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kWorldRise = 0.5f, kScreenRise = 50;
 constexpr int kMostTilt = 20;
+/// How far, in screen pixels, a damage number may land beside its hit, so that a quick run of hits stays readable.
+constexpr Vec2 kNumberScatter{56, 28};
 
 Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3 place, float rise) {
     const Ref<SceneObject> effect = PoolManager::GetObject(std::string("Prefabs/Effects/") + name);
@@ -35,8 +37,9 @@ void MarkWorld(const char* name, Vec3 pos) {
     Tilt(Float(name, GameManager::instance->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
 }
 
-Ref<SceneObject> MarkScreen(const char* name, Vec3 pos) {
-    const Vec2 onScreen = Camera::Main()->WorldToScreen(Flat(pos + kUp * GameManager::globalEffectOffsetY));
+Ref<SceneObject> MarkScreen(const char* name, Vec3 pos, Vec2 scatter = {}) {
+    const Vec2 spread{Random::Cosmetic().Float(-scatter.x, scatter.x), Random::Cosmetic().Float(-scatter.y, scatter.y)};
+    const Vec2 onScreen = Camera::Main()->WorldToScreen(Flat(pos + kUp * GameManager::globalEffectOffsetY)) + spread;
     return Float(name, GameManager::instance->floatingTextContainer, WithZ(onScreen), kScreenRise);
 }
 
@@ -52,7 +55,7 @@ void GameManager::ShowMissEffectAt(Vec3 pos) { MarkWorld("MissEffect", pos); }
 
 void GameManager::ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee) {
     if (isMelee) pos.y *= Camera::Main()->size / medCamSize;
-    const Ref<Text> number = MarkScreen("DmgNumEffectUI", pos)->Get<Text>();
+    const Ref<Text> number = MarkScreen("DmgNumEffectUI", pos, kNumberScatter)->Get<Text>();
     Tilt(number->Object());
     number->SetText(ToText(dmg));
     number->color = isBlocked ? colorDamageBlock : colorDamageFull;

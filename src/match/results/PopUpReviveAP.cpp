@@ -81,10 +81,7 @@ void PopUpReviveAP::Revive(float healthPerc) {
 void PopUpReviveAP::OnClickVideo() {
     const Ref<AdmobManager> adverts = AdmobManager::Instance();
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS, {}});
-    if (!adverts->CheckVideo()) {
-        adverts->RequestRewardBasedVideo();
-        return ConfigManager::ShowToast("Video is not yet loaded.");
-    }
+    if (!adverts->CheckVideoOrSay()) return adverts->RequestRewardBasedVideo();
     clickedVideo = true;
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
 }

@@ -186,7 +186,7 @@ void ScoreBoard::RefreshVideoReward() const {
 void ScoreBoard::OnClickVideoReward() {
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS});
     const Ref<AdmobManager> adverts = AdmobManager::Instance();
-    if (!adverts->CheckVideo()) ConfigManager::ShowToast("Video is not yet loaded.");
+    adverts->CheckVideoOrSay();
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
 }
 

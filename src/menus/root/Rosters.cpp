@@ -16,6 +16,9 @@ namespace {
 
 using HeroScores = std::map<std::string, int>;
 
+/// A decayed rank is shown within these bounds.
+constexpr int kHighestShownRank = 999;
+
 bool IsFormInUse(const std::string& heroId) {
     const Json hero = ConfigManager::CONFIG_CHARACTERS[heroId];
     if (hero.ContainsKey("awakenFrom") && !ConfigManager::IsHeroUnlocked(heroId)) return false;
@@ -61,11 +64,14 @@ void GUIManager2::ShowRankExpire(const ArenaStats& arenaStats, const Ref<CardRan
     const double stepMinutes = ConfigManager::CONFIG_Arena["time"]["expire"].ToDouble();
     const double minutesAway = (FirebaseMP::GetServerTime() - arenaStats.lastArenaEnded).TotalMinutes();
     const int steps = TruncateToInt(minutesAway / stepMinutes);
-    const bool isDecaying = !arenaStats.arenaId.empty() && minutesAway > 0 && arenaStats.rank > steps;
-    cardRankExpire->SetActive(isDecaying);
-    if (!isDecaying) return;
+    // Outside an arena the rank decays; inside one, only a rank above the lowest can.
+    const bool isCandidate = arenaStats.arenaId.empty() || (minutesAway > 0 && arenaStats.rank >= 1);
+    const int shownRank = std::clamp(arenaStats.rank - steps, 0, kHighestShownRank);
+    const bool isShown = isCandidate && shownRank > 0;
+    cardRankExpire->SetActive(isShown);
+    if (!isShown) return;
 
-    const auto [tier, level] = FirebaseMP::GetRankIndex(arenaStats.rank - steps);
+    const auto [tier, level] = FirebaseMP::GetRankIndex(shownRank);
     const std::string tierKey = ConfigManager::CONFIG_Arena["rank"].GetKeyByIndex(tier);
     cardRankExpire->imageRank->LoadSprite(Format("Prefabs/GUI2/Rank/SampleSize/{}{}", tierKey, level));
     const TimeSpan left = TimeSpan::FromMinutes(stepMinutes * (steps + 1) - minutesAway);

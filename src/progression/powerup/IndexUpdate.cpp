@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "menus/TopBar.h"
 #include "progression/powerup/FormUpdate.h"
+#include "progression/powerup/PopUpSkipUpgrade.h"
 
 REGISTER_BEHAVIOUR(IndexUpdate);
 
@@ -47,6 +48,12 @@ std::string IndexUpdate::StatName(const std::string& key) {
 void IndexUpdate::Describe(Fields& fields) {
     REQUIRED_FIELDS(textRankUpdate, textLevelUpdate, textValue, textUpdateFull, updateFull, twn_AlphaEffect,
                     twn_AlphaEffect2, countUpdate, iconUpdate);
+    OPTIONAL_FIELDS(skipUpgradeObj, popUpSkipUpgrade);
+    ACTIONS(OpenPopUpSkipUpgrade);
+}
+
+void IndexUpdate::OpenPopUpSkipUpgrade() {
+    if (popUpSkipUpgrade) popUpSkipUpgrade->OpenPopUp(Ref<IndexUpdate>(this));
 }
 
 int IndexUpdate::Step() const { return rankUpdate * ConfigManager::kLevelsPerRank + levelUpdate; }
@@ -70,6 +77,8 @@ void IndexUpdate::Enable() {
     valueAddedNextUpdate =
         rankUpdate < kTopRank ? ConfigManager::GetAddedUpgradeAmount(FormUpdate::idHeroActive, nameKey, Step()) : 0;
     CheckUpdateFull();
+    if (skipUpgradeObj)
+        skipUpgradeObj->SetActive(ConfigManager::GetUpgradingStat(FormUpdate::idHeroActive, nameKey).has_value());
 }
 
 void IndexUpdate::ShowRankUpdate(int rank) const {

@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Image;
+class PopUpSkipUpgrade;
 class Text;
 class Tween;
 
@@ -34,6 +35,7 @@ public:
     int CostRepUpdate() const;
     bool IsAffordable() const;
     void Flash() const;
+    void OpenPopUpSkipUpgrade();
     /// Fills a popup's parts with this stat and its next step.
     void ShowPreview(Text& level, Text& rank, Text& value, Image& icon) const;
 
@@ -43,6 +45,9 @@ private:
 
     Ref<Text> textLevelUpdate, textValue, textUpdateFull;
     Ref<SceneObject> updateFull;
+    /// Opens the skip popup; shown while the stat has a timed upgrade running.
+    Ref<SceneObject> skipUpgradeObj;
+    Ref<PopUpSkipUpgrade> popUpSkipUpgrade;
     Ref<Tween> twn_AlphaEffect, twn_AlphaEffect2;
     Ref<Image> countUpdate;
 };

@@ -44,6 +44,13 @@ void PopUpSkipUpgrade::ClosePopUpByDiamond() {
     ConfigManager::SkipUpgrading(FormUpdate::idHeroActive, indexUpdate->nameKey);
     TopBar::instance()->RefreshResource();
     Close();
+    ShowFinishedStep();
+}
+
+void PopUpSkipUpgrade::ShowFinishedStep() const {
+    // The step is in the save now; the screen shows it with the whole refresh that a rank-up uses.
+    if (!ConfigManager::GetUpgradingStat(FormUpdate::idHeroActive, indexUpdate->nameKey))
+        FormUpdate::instance()->OnActivate();
 }
 
 void PopUpSkipUpgrade::ClosePopUpByVideo() {
@@ -52,7 +59,8 @@ void PopUpSkipUpgrade::ClosePopUpByVideo() {
         return OnFocus(true);
     }
     const Ref<AdmobManager> adverts = AdmobManager::Instance();
-    if (!adverts->CheckVideo()) return ConfigManager::ShowToast("Video is not yet loaded.");
+    // The request stays pending, so a video that turns up late still shortens the timer.
+    adverts->CheckVideoOrSay();
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& result) { OnFinishVideoReward(result); }));
 }
 
@@ -66,4 +74,5 @@ void PopUpSkipUpgrade::OnFocus(bool hasFocus) {
     if (!hasFocus || !indexUpdate || !std::exchange(isQueuedVideoReward, false)) return;
     ConfigManager::ReduceUpgradingByVideo(FormUpdate::idHeroActive, indexUpdate->nameKey);
     AnalyticManager::ReportEventParam("VideoAds", {"Location", EnumName(VideoAdsLocation::SkipUpgrade)});
+    ShowFinishedStep();
 }

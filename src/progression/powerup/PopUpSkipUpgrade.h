@@ -23,6 +23,9 @@ public:
     void OnFinishVideoReward(const AdsCallback& result);
 
 private:
+    /// Once the timer has ended, by either button.
+    void ShowFinishedStep() const;
+
     Ref<IndexUpdate> indexUpdate;
     Ref<Text> txtSkipByDiamond, nameIndex, textLevel, textRank, textValue, textNotEnough;
     Ref<Image> iconUpdate;

@@ -15,7 +15,6 @@
 #include "menus/TopBar.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/lists/ListBase.h"
-#include "menus/popups/PopUpYesNo.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "store/PopUpStore.h"
 
@@ -123,8 +122,7 @@ void PopUpAchievements::RefreshCost() {
 
 void PopUpAchievements::OnClickRefresh() {
     if (!CanPay(refreshCost)) {
-        return PopUpYesNo::instance()->Show("钻石不足", "你想要更多钻石吗？", 0,
-                                            WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
+        return PopUpStore::AskForDiamonds(WhileAlive([this](bool yes) { AnswerBuyDiamond(yes); }));
     }
     ConfigManager::SaveOnceAfter([this] {
         ConfigManager::AddCurrency(CurrencyType::diamond, static_cast<float>(-refreshCost), false,

@@ -61,6 +61,7 @@ void PrintStats(Driver& driver, Words&) {
                                {"objects", World::ObjectCount()},
                                {"frameMsP50", percentile(50)},
                                {"frameMsP99", percentile(99)},
+                               {"frameMsMaxOutsideLoads", driver.SlowestSteadyFrameMilliseconds()},
                                {"drawCalls", Screenshot::DrawCalls()}}));
 }
 

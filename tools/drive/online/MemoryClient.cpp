@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "arena/FirebaseMP.h"
+#include "arena/MPLeaderboard.h"
 #include "arena/User.h"
 #include "engine/Engine.h"
 
@@ -138,11 +139,12 @@ void MemoryClient::Settle() {
     const Arena& arena = *FirebaseMP::myArena;
     const FirebaseMP::Zones zones = FirebaseMP::SplitZones(arena.aMembers, arena.goingTime, arena.rType);
     const auto holdsPlayer = [](const ArenaMembers& zone) { return Contains(zone, FirebaseMP::GetMyArenaMember()); };
-    const auto zone = static_cast<int>(std::ranges::find_if(zones, holdsPlayer) - zones.begin());
+    // A player who fits no zone is relegated.
+    const auto zone = std::min(static_cast<int>(std::ranges::find_if(zones, holdsPlayer) - zones.begin()), 2);
     const ArenaRankType rType = arena.rType;
     const std::string record = FirebaseMP::myUser->RankPath(rType);
-    Write(Json::Object(
-        {{record + "/rank", arena.rank + 1 - zone}, {record + "/reward", zone}, {record + "/arenaId", ""}}));
+    const int rank = std::clamp(arena.rank + 1 - zone, 0, Count(FirebaseMP::flatRankConfig) - 1);
+    Write(Json::Object({{record + "/rank", rank}, {record + "/reward", zone}, {record + "/arenaId", ""}}));
     FirebaseMP::ClearRankType();
     FirebaseMP::RefreshRank(rType);
 }
@@ -163,4 +165,27 @@ Task<std::vector<ArenaLogEntry>> MemoryClient::ReadLog(const std::string& arenaI
 
 Task<Record<User>> MemoryClient::FindRival(ArenaRankType) {
     return Later([] { return Record<User>(std::make_shared<User>(FirebaseMP::myUser->OffsetClone(0))); });
+}
+
+Task<Record<MPLeaderboard>> MemoryClient::LoadLeaderboard(LeaderboardType type) {
+    return Later([=, this] {
+        std::vector<MPLeaderboardEntry> entries;
+        const Json scores = Read("/leaderboard/" + EnumName(type));
+        if (!scores.IsNull()) {
+            for (const auto& [userId, score] : scores.Members()) {
+                entries.push_back({userId, score["val"].ToInt(), 0, DateTime(score["upd"].ToLong())});
+            }
+        }
+        std::ranges::stable_sort(entries, [](const MPLeaderboardEntry& a, const MPLeaderboardEntry& b) {
+            return a.score != b.score ? a.score > b.score : a.lastUpdate < b.lastUpdate;
+        });
+        const auto board = std::make_shared<MPLeaderboard>(type);
+        for (int place = 0; place < Count(entries); ++place) {
+            MPLeaderboardEntry& entry = At(entries, place);
+            entry.index = place + 1;
+            if (place < MPLeaderboard::topCount) board->top.push_back(entry);
+            if (FirebaseMP::myUser && entry.userId == FirebaseMP::myUser->userId) board->myEntry = entry;
+        }
+        return Record<MPLeaderboard>(board);
+    });
 }

@@ -18,6 +18,8 @@ public:
     Task<bool> ExchangeArena(const std::string& path) override;
     Task<std::vector<ArenaLogEntry>> ReadLog(const std::string& arenaId) override;
     Task<Record<User>> FindRival(ArenaRankType rType) override;
+    /// Highest score first; of two equal scores the earlier one.
+    Task<Record<MPLeaderboard>> LoadLeaderboard(LeaderboardType type) override;
 
 private:
     /// Closes the signed-in user's arena: the zone decides the new rank and the reward.

@@ -34,4 +34,9 @@ door = "M46 226V96Q100 36 154 96V226Z"
 shell = cel("M8 228L22 84L58 30H142L178 84L192 228Z", IRON, detail=joined(circle(x, y, 3, INK) for x in (32, 168) for y in (110, 150, 190)))
 piece("Mould", cel(box(78, 4, 44, 30), IRON) + shell + outlined(door, gradient("#2a0c14", "#a8321c", "#ffb040")) + lamp(100, 48, 6, FIRE), 200, 232, pivot=(0.5, 0.02))
 
-piece("InsetFrame", rect(7, 7, 386, 240, stroke=INK, stroke_width=13, rx=6) + rect(7, 7, 386, 240, stroke=LASER, stroke_width=5, rx=6), 400, 254)
+# A gun sight around the railgun's view: heavy brackets at the corners and ticks toward the middle of each side.
+sight = rect(7, 7, 386, 240, stroke=INK, stroke_width=11, rx=6) + rect(7, 7, 386, 240, stroke=shade(LASER, 0.2), stroke_width=4, rx=6)
+brackets = joined(move(line("M-46 0H0V30", INK, 14) + line("M-46 0H0V30", LASER, 7) + line("M-42 -1.5H-1.5V26", light(LASER, 0.6), 2.5), x, y, scale=(-sx, sy))
+                  for x, y, sx, sy in ((7, 7, 1, 1), (393, 7, -1, 1), (7, 247, 1, -1), (393, 247, -1, -1)))
+ticks = joined(line(tick, INK, 9) + line(tick, LASER, 4) for tick in ("M200 3V22", "M200 232V251", "M3 127H22", "M378 127H397"))
+piece("InsetFrame", sight + brackets + ticks, 400, 254)

@@ -79,9 +79,14 @@ PLANETS = {
 
 for name, (colour, surface, marks, landmarks, ring) in PLANETS.items():
     dice = seeded(name)
-    night = path(BALL + disc(-20, -18, RADIUS + 4), INK, fill_rule="evenodd", opacity=0.42)
-    shine = line("M-70 -24A74 74 0 0 1 -30 -68", WHITE, 6, opacity=0.55)
-    body = path(BALL, colour) + clip(surface(dice, marks) + night, BALL) + shine + outlined(BALL, "none", 6)
+    # Lit from the upper left: a soft dusk band, then the night side, with the sky's light on its rim.
+    dusk = path(BALL + disc(-12, -10, RADIUS - 4), INK, fill_rule="evenodd", opacity=0.18)
+    night = path(BALL + disc(-24, -22, RADIUS + 2), INK, fill_rule="evenodd", opacity=0.38)
+    rim = line("M62 -30A80 80 0 0 1 -28 78", light(marks, 0.3), 5, opacity=0.6)
+    sheen = circle(-34, -38, 60, radial((0, WHITE, 0.5), (0.6, WHITE, 0.12), (1, WHITE, 0)))
+    shine = line("M-70 -24A74 74 0 0 1 -30 -68", WHITE, 6, opacity=0.6) + circle(-58, -62, 5, WHITE, opacity=0.7)
+    base = circle(0, 0, RADIUS, radial((0, light(colour, 0.25), 1), (0.7, colour, 1), (1, shade(colour, 0.25), 1), centre=(0.35, 0.3), radius=0.8))
+    body = base + clip(surface(dice, marks) + dusk + night + sheen + rim, BALL) + shine + outlined(BALL, "none", 6)
     if landmarks:
         body = landmarks(dice) + body
     if ring:

@@ -18,8 +18,13 @@ def terraces(dice, x, y, radius, corners, roughness):
     for step in range(3):
         size = radius * (1 - 0.29 * step)
         top = [(x + px * size, y + py * size * 0.6 - 16 * step) for px, py in shape]
-        body += move(path(top, grey(0.17 + 0.03 * step)), 0, 16)
-        body += outlined(top, grey(0.29 + 0.04 * step), 3, grey(0.35 + 0.04 * step))
+        body += move(path(top, grey(0.11 + 0.03 * step)), 0, 16)
+        body += outlined(top, grey(0.29 + 0.04 * step), 3, grey(0.4 + 0.05 * step))
+        # The rim that faces the light, from the west round to the north.
+        lit = [px < 0.35 and py < 0.35 for px, py in shape]
+        start = next(i for i in range(len(shape)) if lit[i] and not lit[i - 1])
+        rim = [top[(start + i) % len(top)] for i in range(len(top)) if lit[(start + i) % len(top)]]
+        body += line(rim, grey(0.58 + 0.06 * step), 3.5, stroke_linecap="round")
     return body
 
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +43,10 @@ public:
     /// Frees pixels that can be read again.
     void ReleasePixels();
 
+    /// Texels of this texture to a pixel of the target, along one side, at its most detailed draw so far.
+    float FinestDensity() const { return finestDensity_; }
+    void NoteDrawnDensity(float density) { finestDensity_ = std::min(finestDensity_, density); }
+
     void Paste(const Bitmap& piece, int x, int y);
     /// The rows pasted into since the last call.
     Rows TakeChangedRows();
@@ -59,6 +65,7 @@ private:
     Bitmap pixels_;
     Vec2 size_;
     Rows changed_;
+    float finestDensity_ = INFINITY;
     std::vector<Box> unsurveyed_;
     std::map<std::pair<float, float>, std::vector<Patch>> patches_;
 };

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/device/ShrunkCopy.h"
 #include "engine/render/device/Texture.h"
 #include "engine/scene/Time.h"
 
@@ -11,7 +12,9 @@ constexpr float kIdleSeconds = 90;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
 
-uint8_t Scaled(uint8_t channel, uint8_t alpha) { return (channel * alpha + UINT8_MAX / 2) / UINT8_MAX; }
+float CopyScaleFor(Texture& texture) {
+    return texture.GetSource() == Texture::Source::File ? ShrunkCopy::ScaleFor(texture.FinestDensity()) : 1;
+}
 
 }  // namespace
 
@@ -48,6 +51,11 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     Copy& copy = copies_[texture.Id()];
     copy.lastUsed = Time::RealNow();
     const Texture::Rows changed = texture.TakeChangedRows();
+    // A copy that is now drawn finer than it was made for is made again from the file.
+    if (copy.name != 0 && copy.scale < CopyScaleFor(texture)) {
+        Delete(copy);
+        copy = {.lastUsed = copy.lastUsed};
+    }
     if (copy.name == 0) {
         Create(texture, copy);
     } else {
@@ -58,23 +66,28 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
 }
 
 void TextureStore::Create(Texture& texture, Copy& copy) {
-    const glm::ivec2 size = texture.Size();
+    copy.scale = CopyScaleFor(texture);
+    const glm::ivec2 size =
+        copy.scale < 1 ? glm::ivec2(glm::ceil(texture.Size() * copy.scale)) : glm::ivec2(texture.Size());
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
     // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (texture.GetSource() != Texture::Source::Drawn) UploadRows(texture, 0, texture.Pixels().Height());
+    if (copy.scale < 1) {
+        const Bitmap shrunk = ShrunkCopy::Make(texture.Pixels(), size);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, shrunk.Row(0));
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (texture.GetSource() != Texture::Source::Drawn) UploadRows(texture, 0, texture.Pixels().Height());
+    }
     texture.ReleasePixels();
 }
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {
     Bitmap rows = texture.Pixels().Crop(0, first, texture.Pixels().Width(), end - first);
-    for (Pixel& pixel : rows.All()) {
-        pixel = {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
-    }
+    for (Pixel& pixel : rows.All()) pixel = ShrunkCopy::Premultiplied(pixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Row(0));
 }
 

@@ -23,6 +23,8 @@ private:
         unsigned framebuffer = 0;
         bool hasMipmaps = false;
         float lastUsed = 0;
+        /// Of the texture's own size: a texture that is only ever drawn shrunk has a smaller copy.
+        float scale = 1;
     };
 
     Copy& BindCopy(Texture& texture);

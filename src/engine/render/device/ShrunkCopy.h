@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Maths.h"
+#include "engine/render/Bitmap.h"
+
+/// The device keeps a smaller copy of a picture that is only ever drawn shrunk: most menu art is painted for 1080
+/// lines and shown on fewer, and a copy at the size it is seen costs a fraction of the memory and looks the same.
+namespace ShrunkCopy {
+
+/// Of the picture's own size, for one drawn at most `finestDensity` texels to a pixel along a side: 1, 2/3 or 1/2.
+float ScaleFor(float finestDensity);
+
+Pixel Premultiplied(Pixel pixel);
+
+/// The premultiplied pixels averaged down to `size`, each weighted by how much of it a new pixel covers.
+Bitmap Make(const Bitmap& pixels, glm::ivec2 size);
+
+}  // namespace ShrunkCopy

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "menus/MenusFixture.h"
+#include "menus/TopBar.h"
+
+namespace {
+
+using StatStepTest = MenusFixture;
+
+/// Every step costs the same gold here, and its reputation is 5 % of that, rounded halves to even.
+TEST_F(StatStepTest, AStepCostsATwentiethOfItsGoldInReputation) {
+    ConfigManager::upgradePriceRate = 1;
+    game.Run("tap Fight-Store-Cube-Hero-Inventory/Hero\n wait 1\n tap Content/Thor\n tap Button_Upgrade\n wait 1");
+    struct Case {
+        int gold, rep;
+    };
+    int level = ConfigManager::GetUpgradeLevel("Thor", "Mana");
+    for (const Case& c : {Case{90, 4}, {110, 6}, {130, 6}, {150, 8}}) {
+        ConfigManager::upgradePriceBase = static_cast<float>(c.gold);
+        Save().Set("gold", c.gold);
+        Save().Set("rep", c.rep - 1);
+        TopBar::instance()->RefreshResource();
+        game.Run(Format(R"(tap 6IndexHero/Mana
+                           wait 0.5
+                           expect text PopUpUpgradeIndex/Frame/Body/Rep/Value {}
+                           expect text PopUpUpgradeIndex/Frame/Body/Problem 没有足够的黄金或代表!
+                           call PopUpUpgradeIndex ClosePopUp()
+                           wait 0.5
+                           expect save bosses.Thor.upgrades.Mana == {})",
+                        c.rep, level));
+
+        Save().Set("rep", c.rep);
+        TopBar::instance()->RefreshResource();
+        game.Run(Format(R"(tap 6IndexHero/Mana
+                           wait 0.5
+                           tap PopUpUpgradeIndex/Frame/Body/Button_Upgrade
+                           wait 0.5
+                           expect save bosses.Thor.upgrades.Mana == {}
+                           expect save rep == 0)",
+                        ++level));
+        EXPECT_EQ(Save()["gold"].ToInt(), 0) << c.gold;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "drive/DriveCommand.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "engine/net/Http.h"
+#include "engine/render/Sprite.h"
+#include "store/crossads/CrossAdsManager.h"
+
+namespace {
+
+constexpr const char* kConfigAddress = "https://ads.invalid/CrossAdsConfigAndroid_brawlvane.txt";
+constexpr const char* kPictureAddress = "https://ads.invalid/float.png";
+
+/// A network that knows one host: the maker's list of apps, with one app and its picture.
+class AdvertNetwork : public Http {
+public:
+    explicit AdvertNetwork(std::string picture) : picture_(std::move(picture)) {}
+
+    std::shared_ptr<const Download> Get(const std::string& url) override {
+        const auto download = std::make_shared<Download>();
+        download->done = true;
+        if (url == kConfigAddress) {
+            download->body = Json::Object({{"adsList", Json::Array({Ad()})}, {"changeAdsDuration", 10}}).ToJson();
+        } else if (url == kPictureAddress) {
+            download->body = picture_;
+        } else {
+            download->error = "404";
+        }
+        return download;
+    }
+
+private:
+    static Json Ad() {
+        return Json::Object({{"percentage", 1},
+                             {"adsTitle", "另一款游戏"},
+                             {"adsDescription", "同一家工作室出品"},
+                             {"floatAdsImageUrl", kPictureAddress},
+                             {"adsIconUrl", kPictureAddress},
+                             {"adsUrl", "https://ads.invalid/app?id=another.game"}});
+    }
+
+    std::string picture_;
+};
+
+// Starts the cross-promotion over against that network, as if it had been there at launch. The game itself never
+// opens the list of apps; `list` does.
+void Adverts(Driver& driver, Words& words) {
+    const Ref<Sprite> picture = Sprite::Load(words.Word());
+    if (!picture) Fail("there is no such picture");
+    Http::Install(std::make_unique<AdvertNetwork>(picture->EncodePng()));
+    CrossAdsManager::Instance()->Object()->DestroyNow();
+    const Ref<CrossAdsManager> manager = CrossAdsManager::Instance();
+    manager->Preload(kConfigAddress, "");
+    driver.Until([&] { return manager->cachedTextures.size() == 1 && manager->cachedTextures[0]; }, 5);
+    if (words.Take("list")) manager->ShowAdList();
+}
+
+const DriveCommand kAdverts("adverts", "PICTURE [list]", Adverts);
+
+}  // namespace
