@@ -46,6 +46,13 @@ constexpr int kLossesPerDay = 3;
 constexpr const char* kNewSave = "tests/saves/newcomer.json";
 
 /// What one star system took.
+/// What one planet's fights took, and the powers that met in them.
+struct PlanetTally {
+    std::string planet;
+    int wins = 0, losses = 0, firstDay = 0, lastDay = 0;
+    int bestMine = 0, leastTheirs = 1 << 30, mostTheirs = 0;
+};
+
 struct SystemTally {
     int wins = 0, losses = 0, planetsLost = 0;
     int firstDay = -1, lastDay = -1;
@@ -88,7 +95,7 @@ private:
     void FillTeam();
     /// One step on the campaign's screens; false when the run can go no further today.
     bool Advance();
-    bool Fight(const std::string& enemyId);
+    bool Fight(const std::string& enemyId, int mine, int theirs);
     /// Picks the way on with the fewest fights to the boss, a potion on the way breaking ties.
     /// Tells whether that tap already moved, as a second tap on a selected node does.
     bool ChooseWay();
@@ -112,6 +119,7 @@ private:
     int lossesToday_ = 0;
     int fightingSlot_ = 0;
     std::map<int, SystemTally> systems_;
+    std::vector<PlanetTally> planets_;
     std::vector<std::string> limits_;
 };
 
@@ -235,13 +243,14 @@ void Campaign::Upgrade() {
                 if (!cheapest || row->CostGoldUpdate() < cheapest->CostGoldUpdate()) cheapest = row;
             }
             if (!cheapest || !cheapest->IsAffordable()) continue;
+            const int before = ConfigManager::GetUpgradeLevel(heroId, cheapest->nameKey);
             cheapest->UpdateIndex();
-            bought = true;
+            bought = ConfigManager::GetUpgradeLevel(heroId, cheapest->nameKey) > before || bought;
         }
     }
 }
 
-bool Campaign::Fight(const std::string& enemyId) {
+bool Campaign::Fight(const std::string& enemyId, int mine, int theirs) {
     const std::string place = Save()["currentPlanet"].ToString() + " " + Save()["currentNodeId"].ToString();
     driver_.Until([] { return GameManager::instance && GameManager::isGameStarted; }, 60);
     GameManager& match = *GameManager::instance;
@@ -269,6 +278,15 @@ bool Campaign::Fight(const std::string& enemyId) {
     if (tally.firstDay < 0) tally.firstDay = day_;
     hasFoughtToday_ = true;
     if (!won) ++lossesToday_;
+    const std::string planet = Save()["currentPlanet"].ToString().empty() ? place.substr(0, place.rfind(' '))
+                                                                           : Save()["currentPlanet"].ToString();
+    if (planets_.empty() || planets_.back().planet != planet) planets_.push_back({.planet = planet, .firstDay = day_});
+    PlanetTally& here = planets_.back();
+    (won ? here.wins : here.losses)++;
+    here.lastDay = day_;
+    here.bestMine = std::max(here.bestMine, mine);
+    here.leastTheirs = std::min(here.leastTheirs, theirs);
+    here.mostTheirs = std::max(here.mostTheirs, theirs);
     if (!won && Save()["currentPlanet"].ToString().empty()) ++tally.planetsLost;
     Log(Format("{} against {} at {}", won ? "won" : "lost", enemyId, place));
     return won;
@@ -361,7 +379,7 @@ bool Campaign::Advance() {
             lossesToday_ = kLossesPerDay;
             return true;
         }
-        Fight(enemyId);
+        Fight(enemyId, mine, theirs);
         return true;
     }
     if (IsOpen(FormLanding::instance())) {
@@ -466,13 +484,19 @@ bool Campaign::Play() {
 }
 
 void Campaign::Report(std::ostream& out) const {
-    out << "| System | Fights won | Fights lost | Planets left | Days | Best power at the lord |\n";
+    out << "| System | Fights won | Fights lost | Runs lost | Days | Best power at the lord |\n";
     out << "|---|---|---|---|---|---|\n";
     for (const auto& [system, tally] : systems_) {
         out << Format("| {} | {} | {} | {} | {}-{} | {} |\n", ConfigManager::GetStarIdByIndex(system), tally.wins,
                       tally.losses, tally.planetsLost, tally.firstDay, tally.lastDay, tally.powerAtLord);
     }
-    out << Format("\n{} fights in {} game days.\n", fights_, day_);
+    out << Format("\n{} fights in {} game days.\n\n", fights_, day_);
+    out << "| Planet | Fights won | Fights lost | Days | Best hero's power | Enemies' power |\n";
+    out << "|---|---|---|---|---|---|\n";
+    for (const PlanetTally& planet : planets_) {
+        out << Format("| {} | {} | {} | {}-{} | {} | {}-{} |\n", planet.planet, planet.wins, planet.losses,
+                      planet.firstDay, planet.lastDay, planet.bestMine, planet.leastTheirs, planet.mostTheirs);
+    }
     for (const std::string& limit : limits_) out << "- " << limit << '\n';
 }
 
