@@ -27,8 +27,8 @@
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
 #include "menus/PopUpBase2.h"
-#include "menus/cards/CardCube.h"
 #include "menus/SceneLoadingBar.h"
+#include "menus/cards/CardCube.h"
 #include "menus/home/FromMainMenu.h"
 #include "progression/cubes/FormCube.h"
 #include "progression/powerup/FormUpdate.h"
@@ -279,7 +279,7 @@ bool Campaign::Fight(const std::string& enemyId, int mine, int theirs) {
     hasFoughtToday_ = true;
     if (!won) ++lossesToday_;
     const std::string planet = Save()["currentPlanet"].ToString().empty() ? place.substr(0, place.rfind(' '))
-                                                                           : Save()["currentPlanet"].ToString();
+                                                                          : Save()["currentPlanet"].ToString();
     if (planets_.empty() || planets_.back().planet != planet) planets_.push_back({.planet = planet, .firstDay = day_});
     PlanetTally& here = planets_.back();
     (won ? here.wins : here.losses)++;
@@ -470,7 +470,8 @@ bool Campaign::Play() {
                 Line("wait 2");
                 DismissPopups();
             }
-            if (lossesToday_ >= kLossesPerDay && !IsOpen(FormLanding::instance()) && !IsOpen(FormVSGalaxy::instance())) break;
+            if (lossesToday_ >= kLossesPerDay && !IsOpen(FormLanding::instance()) && !IsOpen(FormVSGalaxy::instance()))
+                break;
         }
         const int system = CurrentSystem();
         systems_[system].lastDay = day_;
