@@ -475,8 +475,8 @@ bool Campaign::Play() {
         }
         const int system = CurrentSystem();
         systems_[system].lastDay = day_;
-        std::cout << Format(R"({{"day": {}, "system": {}, "fights": {}, "power": {}, "gold": {}}})", day_, system,
-                            fights_, BestPower(), Save()["gold"].ToString())
+        std::cout << Format(R"({{"day": {}, "system": {}, "fights": {}, "power": {}, "gold": {}, "rep": {}}})", day_,
+                            system, fights_, BestPower(), Save()["gold"].ToString(), Save()["rep"].ToString())
                   << std::endl;
         if (IsFinished()) break;
         NextDay();
