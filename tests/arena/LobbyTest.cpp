@@ -1,8 +1,10 @@
 #include "arena/FirebaseMP.h"
 #include "arena/User.h"
+#include "arena/cards/LobbyListenerMessage.h"
 #include "arena/screens/FormFightArena.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
 #include "menus/cards/CardRank.h"
@@ -35,6 +37,27 @@ TEST(LobbyCard, ShowsTheRankThatAbsenceLeavesAndTheTimeToTheNextFall) {
             EXPECT_EQ(card->timeCountDown->GetText(), row.countdown);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LobbyConsole, GrowsByOnePromptedLineAMessageUntilCleared) {
+    DrivenGame game;
+    game.GetDriver().SkipBoot();
+    const Ref<LobbyListenerMessage> console =
+        Template::PlaceText(
+            "{Canvas: {}, children: [{UiRect: {}, Text: {}, LobbyListenerMessage: {txtLobbyMessage: $self}}]}")
+            ->GetInChildren<LobbyListenerMessage>();
+    const Ref<Text> text = console->Object()->Get<Text>();
+    console->SetLobbyStatusMessage("old");
+    console->ClearAll();
+    EXPECT_EQ(text->GetText(), "");
+    for (const char* message : {"a", "b"}) console->SetLobbyStatusMessage(message);
+    EXPECT_EQ(text->GetText(), "<color=#00DDFF>></color> a\n<color=#00DDFF>></color> b\n");
+    console->HideLobby();
+    EXPECT_FALSE(console->Object()->IsActiveSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "arena/MPLeaderboard.h"
 #include "arena/User.h"
 #include "arena/UserStats.h"
+#include "data/HeroStats.h"
 #include "host/Host.h"
 #include "support/SmallGame.h"
 
@@ -117,6 +118,105 @@ TEST(TimeId, IsTwentyTwoUrlSafeDigitsOfOneHundredAndTwentyEightBitsAndNeverRepea
         ids.insert(id);
     }
     EXPECT_EQ(ids.size(), 1000U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomRivals, FieldDistinctHeroesWithinTheirRangesAndSpellAtTheManaLevel) {
+    LoadSmallGame(R"({Characters: {Goku: {}, Thor: {}, Hulk: {}, Zeus: {}},
+                     Equips: {emblem: {"0": {stats: {Melee: 8}}}}})");
+    FirebaseMP::maxStreak = 10;
+    std::set<int> streaks;
+    for (int draw = 0; draw < 200; ++draw) {
+        const ArenaStats team =
+            ArenaStats::GenRandom(ArenaRankType::team, ArenaStats::Range{1, 3}, ArenaStats::Range{2, 2});
+        EXPECT_EQ(std::tuple(team.rank, team.reward, team.arenaId), std::tuple(0, -1, std::string()));
+        streaks.insert(team.streak);
+        std::set<std::string> ids;
+        for (const auto& hero : team.heroes) {
+            ids.insert(hero->heroId);
+            EXPECT_GE(hero->heroLevel, 1);
+            EXPECT_LE(hero->heroLevel, 3);
+            ASSERT_EQ(hero->upgradeStats->upgradeLevels.size(), 6u);
+            for (const auto& [stat, level] : hero->upgradeStats->upgradeLevels) EXPECT_EQ(level, 2) << hero->heroId;
+        }
+        EXPECT_EQ(ids.size(), 3u);
+
+        const ArenaStats::LineUp solo = ArenaStats::GenRandomHeroStats(ArenaRankType::solo);
+        ASSERT_EQ(solo.size(), 1u);
+        const auto& levels = solo[0]->upgradeStats->upgradeLevels;
+        EXPECT_EQ(levels.at(HeroStatId::Spell), levels.at(HeroStatId::Mana));
+    }
+    EXPECT_GE(*streaks.begin(), -10);
+    EXPECT_LE(*streaks.rbegin(), 10);
+    EXPECT_TRUE(*streaks.begin() < 0 && *streaks.rbegin() > 0) << "both ways";
+
+    ArenaStats record = ArenaStats::GenRandom(ArenaRankType::team);
+    for (const int i : {0, 1, 2}) record.heroes[i]->powerRating = std::array{100, 101, 101}[i];
+    EXPECT_EQ(record.GetPowerRating(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+struct Writes : OnlineClient {
+    Task<bool> Write(const UpdateSet& update) override {
+        sent.push_back(update);
+        return {};
+    }
+    static inline std::vector<UpdateSet> sent;
+};
+
+TEST(Scores, GatherInOneWriteForTheUserAndAreRefreshedOncePerTag) {
+    LoadSmallGame("{}", "avatars: [plain]");
+    OnlineClient::Install(std::make_unique<Writes>());
+    FirebaseMP::LoginDEVICE();
+    const std::string board = "/leaderboard/versus/" + FirebaseMP::myUser->userId;
+    for (const int score : {5, 7}) MPLeaderboard::SetScore(LeaderboardType::versus, score, false);
+    EXPECT_TRUE(Writes::sent.empty());
+    MPLeaderboard::CommitSetScore();
+    ASSERT_EQ(Writes::sent.size(), 1u);
+    EXPECT_EQ(Writes::sent[0].Keys(), (std::vector<std::string>{board + "/val", board + "/upd"}));
+    EXPECT_EQ(Writes::sent[0][board + "/val"].ToInt(), 7);
+    const Task<bool> nothing = MPLeaderboard::CommitSetScore();
+    EXPECT_TRUE(nothing.IsDone() && !nothing.Result());
+
+    CM::DATA_GAMESAVE.Set("lbStatsRefreshed", MPLeaderboard::refreshStatsReq);
+    const Task<bool> done = MPLeaderboard::RefreshMyStats();
+    EXPECT_TRUE(done.IsDone() && !done.Result());
+    EXPECT_EQ(Writes::sent.size(), 1u);
+
+    CM::DATA_GAMESAVE.Remove("lbStatsRefreshed");
+    MPLeaderboard::RefreshMyStats();
+    ASSERT_EQ(Writes::sent.size(), 2u);
+    const std::string me = "/" + FirebaseMP::myUser->userId + "/val";
+    for (const char* type : {"accpower", "acclevel"})
+        EXPECT_TRUE(Writes::sent[1].ContainsKey(Format("/leaderboard/{}{}", type, me))) << type;
+    EXPECT_FALSE(Writes::sent[1].ContainsKey("/leaderboard/versus" + me)) << "the save has no versus score";
+    EXPECT_EQ(CM::DATA_GAMESAVE["lbStatsRefreshed"].ToString(), "RELEASE5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewUsers, AreNamedCmdrAndSevenDigitsAndWearAnAvatarOfTheirList) {
+    LoadSmallGame("Equips: {avatars: {a1: {}, a2: {}, a3: {}}}", "avatars: [plain, gold]");
+    std::set<std::string> owned, any;
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::string name = FirebaseMP::GeneratePlayerName();
+        ASSERT_EQ(name.size(), 12u) << name;
+        EXPECT_EQ(name.substr(0, 5), "CMDR ");
+        EXPECT_EQ(name.find_first_not_of("0123456789", 5), std::string::npos) << name;
+        EXPECT_NE(name[5], '0') << name;
+        owned.insert(FirebaseMP::GetRandomAvaId(false));
+        any.insert(FirebaseMP::GetRandomAvaId(true));
+    }
+    EXPECT_EQ(owned, (std::set<std::string>{"plain", "gold"}));
+    EXPECT_EQ(any, (std::set<std::string>{"a1", "a2", "a3"}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "data/ResourceRegistry.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/KeyValueStore.h"
 #include "host/headless/HeadlessHost.h"
+#include "match/GameManager.h"
+#include "menus/GUIManager2.h"
 #include "support/DrivenGame.h"
 #include "support/SmallGame.h"
 
@@ -60,6 +63,9 @@ TEST_F(Boot, TheBootSceneASecondTimeKeepsTheLoadedData) {
     Launch();
     EXPECT_TRUE(CM::DATA_GAMESAVE.IsSame(save));
     EXPECT_EQ(World::FindAll<ConfigManager>().size(), 1u);
+    // The registry replaces the one kept from the first boot; the game gives it no names.
+    EXPECT_EQ(World::FindAll<ResourceRegistry>().size(), 1u);
+    EXPECT_FALSE(ResourceRegistry::Load("Prefabs/Characters/Goku"));
 }
 
 TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
@@ -218,6 +224,23 @@ Equips: {promo_pack: {daily: {group: daily, content: {diamond: 25}}}, fragExp: {
     EXPECT_EQ(CM::CONFIG_DailyReward["dailyReward"][0], Yaml("[[a, diamond, 8], [a, gold, 5]]"));
     EXPECT_EQ(CM::CONFIG_Equips["promo_pack"]["daily"]["content"]["diamond"].ToInt(), 38);
     EXPECT_EQ(CM::CONFIG_Equips["fragExp"]["small"]["useCost"].ToInt(), 11);
+}
+
+TEST_F(Boot, OnlyTheFirstLaunchOfADateIsTheDaysFirst) {
+    for (const auto& [daysLater, isFirstOfDay] : {std::pair{0, true}, {0, false}, {1, true}}) {
+        Clock::Advance(TimeSpan::FromDays(daysLater));
+        GUIManager2::isFirstDailyAppLaunch = false;
+        Launch();
+        EXPECT_EQ(GUIManager2::isFirstDailyAppLaunch, isFirstOfDay) << daysLater;
+        CM::DATA_GAMESAVE.Set("isFirstTime", false);
+        World::Quit();
+    }
+}
+
+TEST_F(Boot, AFirstLaunchWithTheTutorialSwitchedOffGoesToTheMenus) {
+    GameManager::debugDisableTut = true;
+    EXPECT_EQ(Launch(), "MainGUI");
+    EXPECT_TRUE(CM::DATA_GAMESAVE["isFirstTime"].ToBool());
 }
 
 }  // namespace

@@ -22,8 +22,25 @@ TEST(Helpers, WriteTheTextsThatPlayersRead) {
         {ReplaceRichTextVar("x<icon=open", "icon").value, ""},
         {ToUpperFirstLetterWithSpaces("critRate Up"), "Crit Rate Up"},
         {ToHex(ToColor("ff7A2b")), "FF7A2B"},
+        {ToString_yyyyMMddHHmmss(DateTime(2017, 12, 25, 9, 30, 5)), "20171225093005"},
+        {ToStringHHMMSS(TimeSpan::FromSeconds(184), false).substr(24, 2), "00"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Helpers, CountNumbersAsTheRulesDo) {
+    const std::pair<int, int> cases[] = {
+        {PlusAbsolute(-2, 1), -3},
+        {PlusAbsolute(0, 1), -1},
+        {PlusAbsolute(2, 1), 3},
+        {Utils::GetUpgradeGold(1, 100, 1.14f), 100},
+        {Utils::GetUpgradeGold(2, 100, 1.14f), 110},
+        {Utils::HexToInt('f'), 15},
+        {Utils::HexToInt('G'), -1},
+        {Utils::Random2_JsonIntArray(Yaml("[4, 4]")), 4},
+        {GetRandomBetween({3, 3}), 3},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "row " << i;
 }
 
 TEST(Helpers, AThresholdBelongsToTheLowerRange) {

@@ -1,4 +1,5 @@
 #include "data/HeroStats.h"
+#include "match/GameManager.h"
 
 #include "support/SmallGame.h"
 
@@ -134,4 +135,16 @@ TEST(CombatFormulas, PowerGapsSaturate) {
     EXPECT_FLOAT_EQ(ConfigManager::CalcPRD(0.01f, 900, 1000, false), -0.5f);
     EXPECT_FLOAT_EQ(ConfigManager::CalcPRD(0.01f, 900, 1000, true), -10.0f / 11);
     EXPECT_FLOAT_EQ(ConfigManager::GetPRDifBonus(100), 6.0f / 7);
+    EXPECT_EQ(ConfigManager::GetPRDifBonus(0), 0);
+    EXPECT_EQ(ConfigManager::CalcPRD(0.01f, 1000, 1000, true), 0);
+    EXPECT_FLOAT_EQ(ConfigManager::CalcPRDVal(20, 0.5f), 30);
+}
+
+TEST(CombatFormulas, HalfwayBetweenTwoHeightsIsTheLowerAndTheAiUnlocksSkillsByPower) {
+    const float halfway = (GameManager::height0 + GameManager::height1) / 2;
+    EXPECT_EQ(ConfigManager::GetClosestHeight(halfway), GameManager::height0);
+    EXPECT_EQ(ConfigManager::GetClosestHeight(halfway + 0.01f), GameManager::height1);
+    ConfigManager::aiSkillUnlockPower = {0, 100, 200, 300, 400};
+    EXPECT_FALSE(ConfigManager::IsAISkillUnlocked(4, 399));
+    EXPECT_TRUE(ConfigManager::IsAISkillUnlocked(4, 400));
 }

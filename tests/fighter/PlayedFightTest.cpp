@@ -236,13 +236,13 @@ TEST_F(PlayedFight, AButtonHeldIntoTheNextRoundIsForgotten) {
     EXPECT_FLOAT_EQ(match.char0->Position().x, -GameManager::startCharDistance / 2);
 }
 
-TEST(PlayedTagTeam, ASwitchBringsInTheTeamMateAndHandsItThePads) {
+/// A training fight of Goku, Hulk and Vivi against Zeus, whose computer stands still.
+GameManager& StartTagTeam(DrivenGame& game) {
     const auto team = [](std::initializer_list<const char*> heroes) {
         GameManager::HeroStatsList members;
         for (const char* hero : heroes) members.push_back(HeroStats::GetPlayerHeroStats(hero, GameType::Training));
         return members;
     };
-    DrivenGame game({.save = kVeteranSave});
     game.Run("until scene MainGUI");
     GameManager::isTagTeam = true;
     GameManager::tagTeam0HeroStats = team({"Goku", "Hulk", "Vivi"});
@@ -250,9 +250,15 @@ TEST(PlayedTagTeam, ASwitchBringsInTheTeamMateAndHandsItThePads) {
     GameManager::char0stats = GameManager::tagTeam0HeroStats.front();
     GameManager::char1stats = GameManager::tagTeam1HeroStats.front();
     game.Run("scene \"Main Ingame\"");
-    ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }, 30));
+    EXPECT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }, 30));
     GameManager& match = *GameManager::instance;
     match.aiCtrl->SetEnabled(false);
+    return match;
+}
+
+TEST(PlayedTagTeam, ASwitchBringsInTheTeamMateAndHandsItThePads) {
+    DrivenGame game({.save = kVeteranSave});
+    GameManager& match = StartTagTeam(game);
     const Ref<BaseCharacter> first = match.char0;
     first->SetHealth(first->maxHealth / 2);
 
@@ -261,6 +267,32 @@ TEST(PlayedTagTeam, ASwitchBringsInTheTeamMateAndHandsItThePads) {
     EXPECT_FALSE(first->IsActive());
     EXPECT_FLOAT_EQ(match.char0->Position().y, GameManager::height1);
     EXPECT_FLOAT_EQ(match.charHudLeft->progHP->progress(), 1);
+}
+
+TEST(PlayedTagTeam, AFallenMembersBenchButtonReadsDeadAndBringsNobodyIn) {
+    DrivenGame game({.save = kVeteranSave});
+    GameManager& match = StartTagTeam(game);
+    match.char0->SetHealth(0);
+    ASSERT_TRUE(Sparring::RunUntil([&] { return match.char0->Name() == "Hulk" && match.char0->isSwitching == 0; }));
+    game.Run("wait 6\nexpect text Bench0/Delay/Seconds DEAD\ntap Bench0\nwait 1");
+    EXPECT_EQ(match.char0->Name(), "Hulk");
+    game.Run("tap Bench1\nwait 1");
+    EXPECT_EQ(match.char0->Name(), "Vivi");
+}
+
+TEST(PlayedTagTeam, ABenchedFightersCooldownsRunOnOnceAFrameOutOfSight) {
+    DrivenGame game({.save = kVeteranSave});
+    GameManager& match = StartTagTeam(game);
+    const Ref<BaseCharacter> first = match.char0;
+    game.Run("wait 1\nkey E\nwait 2");
+    ASSERT_FALSE(first->IsActive());
+    ASSERT_FALSE(match.char0->CheckSkillCoolingDown(match.char0->sonicId));
+
+    first->AddSkillCooldown(first->sonicId, 3);
+    RunSeconds(1);
+    EXPECT_NEAR(first->skillsCooldown->at(first->sonicId), 2, 0.05f);
+    const Ref<Image> sonicOverlay = At(match.charCtrl->actrlRightV2->cooldowns, AnalogControlV2Right::kSonicCooldown);
+    EXPECT_FALSE(sonicOverlay->Object()->Parent()->IsActive()) << "the pads show the fighter in the ring";
 }
 
 }  // namespace

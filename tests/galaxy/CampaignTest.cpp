@@ -8,6 +8,7 @@
 #include "galaxy/LineNode.h"
 #include "galaxy/Node.h"
 #include "galaxy/PlanetMap.h"
+#include "galaxy/chart/Star.h"
 #include "support/SmallGame.h"
 
 namespace {
@@ -231,4 +232,18 @@ TEST(NodeMap, ABrokenMapIsReported) {
                                "Shrine must hold", "totalEnemies of TERRA II"}) {
         EXPECT_TRUE(Contains(problems, report)) << report << " in:\n" << problems;
     }
+}
+
+TEST(Campaign, AStarOfASystemWithoutPlanetsReadsNoneDefeated) {
+    LoadSmallGame("Galaxy: {TERRA: {planets: {TERRA: {}}}, VOID: {planets: {}}}");
+    ConfigManager::InitGalaxyData();
+    const Ref<Star> star = Template::PlaceText(R"(
+Star: {imgStatus: $self, imgLock: $Lock, imgCompleted: $Done, txtNameStar: $Name}
+Image: {}
+children: [{name: Lock}, {name: Done}, {name: Name, Text: {}}]
+)")
+                               ->Get<Star>();
+    star->ShowStar(1);
+    EXPECT_EQ(star->planetAmount, 0);
+    EXPECT_TRUE(star->info().starts_with("Defeated: 0%\n"));
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "galaxy/FormLanding.h"
@@ -142,6 +145,86 @@ TEST_F(GalaxyScreens, AVideoRevivesTheFallenHeroForFreeOnceACooldown) {
     game.Run("wait 0.5");
     EXPECT_EQ(GalaxyTeam::Health(0), 0);
     EXPECT_EQ(Save()["teamRevived"][0].ToInt(), 0);
+}
+
+TEST_F(GalaxyScreens, ThePreFightScreenPicksWhoCanFightAndWeighsBothSides) {
+    // The first hero has fallen after his revive, so the second fights.
+    game.Run(R"(set save teamHealth [0,0.5,1,0,0]
+                set save teamRevived [1,0,0,0,0])");
+    FaceFirstEnemy();
+    const auto text = [](const char* path) { return World::Find(path)->Get<Text>()->GetText(); };
+    EXPECT_EQ(text("Mine/Name"), ConfigManager::GetHeroName("Thor"));
+    EXPECT_FALSE(World::Find("Team/Slot4")->Get<Button>()->interactable) << "a locked slot";
+
+    // The dial leans by the player's share of the two powers, three quarters of a degree a percent.
+    const int mine = std::stoi(text("Mine/Power")), theirs = std::stoi(text("Theirs/Power"));
+    const float lean = static_cast<float>(100 * mine / (mine + theirs)) * -0.75f;
+    EXPECT_NEAR(std::remainder(World::Find("Needle")->LocalEuler().z - lean, 360.0f), 0, 0.01f);
+
+    // The enemy's wounds are carried only on the node where they were dealt.
+    const Ref<FormVSGalaxy> screen = FormVSGalaxy::instance();
+    for (const auto& [node, carried] : {std::pair{"Enemy1", 0.25f}, {"Enemy2", 1.0f}}) {
+        game.Run(Format("set save currentNodeId \"{}\"\n set save currentEnemyHealth 0.25", node));
+        screen->ResetPowerUp();
+        const std::string health = text("Theirs/Health/Label");
+        const int full = std::stoi(health.substr(health.find('/') + 1));
+        EXPECT_EQ(health, Format("{}/{}", static_cast<int>(carried * static_cast<float>(full)), full)) << node;
+        EXPECT_FLOAT_EQ(World::Find("Theirs/Health/Fill")->Get<Image>()->Fill(), carried) << node;
+    }
+
+    // Half a bar at 0.0001 a second is 5,000 s from full; a tired hero is weaker and says so.
+    ConfigManager::staminaPerSec = 0.0001f;
+    Save()["bosses"]["Thor"].Set("stamina", 0.5f);
+    screen->ResetPowerUp();
+    EXPECT_EQ(text("Stamina/Label"), "01:23:20");
+    Save()["bosses"]["Thor"].Set("stamina", 0.1f);
+    screen->ResetPowerUp();
+    const Ref<Image> arrow = World::Find("Mine/Shift")->Get<Image>();
+    EXPECT_TRUE(arrow->IsActive());
+    EXPECT_EQ(arrow->Object()->LocalScale(), Vec3(1, -1, 1));
+    EXPECT_NEAR(arrow->color.r - arrow->color.g, 1 - 0.353f, 0.01f) << "red";
+    screen->OpenTableInfo();
+    EXPECT_TRUE(Contains(text("DetailMine/Lines"), "* 耐力(<20%): -80% 伤害\n"));
+    screen->CloseTableInfo();
+    Save()["bosses"]["Thor"].Set("stamina", 1);
+    screen->ResetPowerUp();
+    EXPECT_EQ(text("Stamina/Label"), "满");
+}
+
+TEST_F(GalaxyScreens, APlanetIsChosenWithOneTapAndEnteredWithTheNext) {
+    // Only the outermost planet of a system that was just reached is open.
+    FormChapter::idChapterSelect = 2;
+    Save().Set("TX_nextScan", Clock::UtcNow().AddHours(1).Ticks());
+    game.Run("set save TX_location \"2_4\"");
+    const Ref<FormPlanet> screen = FormPlanet::instance();
+    const Ref<PopUpQuestionLand> landing = PopUpQuestionLand::instance();
+    FormBase2::ChangeForm(screen);
+    game.Run("wait 0.5\n expect active System/Anomaly");
+    EXPECT_EQ(FormPlanet::idPlanetSelect, 4);
+    EXPECT_FALSE(landing->isOpened) << "the selection made on opening";
+
+    for (int tap = 0; tap < 2; ++tap) screen->SelectPlanet(3);
+    EXPECT_FALSE(World::Find("Button_Continue")->Get<Button>()->interactable);
+    EXPECT_FALSE(landing->isOpened) << "a locked planet";
+
+    for (int tap = 0; tap < 2; ++tap) screen->SelectPlanet(4);
+    EXPECT_TRUE(landing->isOpened);
+    game.Run("wait 0.1\n expect active Button_Explore");
+    landing->Close();
+
+    // An anomaly elsewhere marks nothing and offers nothing here.
+    game.Run("set save TX_location \"1_4\"");
+    screen->SetActive(false);
+    screen->SetActive(true);
+    game.Run("expect inactive System/Anomaly");
+    screen->buttonNext();
+    game.Run("expect inactive Button_Explore");
+    landing->Close();
+
+    ConfigManager::CONFIG_GALAXY["ODIN"]["planets"]["ODIN IV"].Set("boss", "");
+    screen->buttonNext();
+    EXPECT_FALSE(landing->isOpened);
+    game.Run("expect text PopUpWarning/Frame/Title 未探索");
 }
 
 TEST_F(GalaxyScreens, AFallenTeamCanLeaveEvenTheFirstPlanet) {

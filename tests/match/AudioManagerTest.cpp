@@ -1,5 +1,8 @@
 #include "match/audio/AudioManager.h"
 
+#include "match/audio/AutoAudio.h"
+#include "match/audio/DynamicBGM.h"
+
 #include "support/SmallGame.h"
 
 class Audio : public testing::Test {
@@ -51,4 +54,37 @@ TEST_F(Audio, FinishedSoundsLeaveNothingBehind) {
     RunSeconds(0.5f);
     EXPECT_FALSE(shared);
     EXPECT_EQ(World::ObjectCount(), objects);
+}
+
+TEST_F(Audio, AnIntroGivesWayToItsLoopOnceItHasPlayed) {
+    const Ref<SoundSource> music = SceneObject::Create("Music")->Add<SoundSource>();
+    const Ref<DynamicBGM> bgm = music->Object()->Add<DynamicBGM>();
+    bgm->audioSource = music;
+    bgm->acIntro = Sound::Load("Sounds/UI/Click");
+    bgm->acLoop = longClip;
+    bgm->Play();
+    RunSeconds(bgm->acIntro->Length() - 0.05f);
+    EXPECT_EQ(music->clip, bgm->acIntro);
+    RunSeconds(0.1f);
+    EXPECT_EQ(music->clip, longClip);
+    EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(Audio, AnObjectsSoundPlaysAtEachEnablingAndFadesWhenTheObjectGoes) {
+    const Ref<AutoAudio> voice = SceneObject::Create("Voice")->Add<AutoAudio>();
+    voice->clip = longClip;
+    voice->useFadeOut = true;
+    voice->fadeOutTime = 0.5f;
+    voice->fadeMult = 2;
+    RunFrames();
+    const Ref<SoundSource> first = voice->src;
+    ASSERT_TRUE(first && first->IsPlaying());
+
+    voice->SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(first->volume, 0.5f, 0.021f);
+    voice->SetActive(true);
+    RunFrames();
+    EXPECT_NE(voice->src, first);
+    EXPECT_TRUE(voice->src->IsPlaying());
 }

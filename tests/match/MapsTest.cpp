@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "match/camera/CameraFollow.h"
@@ -101,6 +102,33 @@ children:
     const Ref<Mesh> surface = stage->Find("Water/WaterPlane")->Get<Mesh>();
     EXPECT_NEAR(surface->Bounds().max.y, -2, 1e-4f);
     EXPECT_FLOAT_EQ(surface->uvs.front().y, 1);
+}
+
+TEST(Maps, TheTestCameraMovesByKeysWithinItsBoundsAndAnInsetKeepsItsZoom) {
+    Template::PlaceText(R"(
+children:
+  - {name: Test, position: [14, 3.9, -10], Camera: {size: 3}, CameraController: {}}
+  - {name: Inset, Camera: {size: 1}, CopyCam: {target: $Test}}
+)");
+    const Ref<Camera> test = World::Find("Test")->Get<Camera>(), inset = World::Find("Inset")->Get<Camera>();
+    struct Case {
+        std::vector<Key> down, up;
+        Vec3 position;
+        float size;
+    };
+    // W wins over S, and A over D; 0.2 s moves 0.4 and zooms by 1.
+    const Case cases[] = {{{Key::W, Key::S, Key::D, Key::I}, {}, {14.4f, 4, -10}, 2},
+                          {{Key::A, Key::O}, {Key::W, Key::I}, {14, 3.6f, -10}, 3},
+                          {{}, {Key::A, Key::S, Key::O}, {14.4f, 3.6f, -10}, 3}};
+    for (const Case& c : cases) {
+        for (const Key key : c.down) InputFeed::KeyDown(key);
+        for (const Key key : c.up) InputFeed::KeyUp(key);
+        InputFeed::BeginFrame();
+        RunSeconds(0.2f);
+        EXPECT_TRUE(Near(test->Object()->Position(), c.position)) << test->Object()->Position().x;
+        EXPECT_NEAR(test->size, c.size, 1e-4f);
+        EXPECT_NEAR(inset->size, c.size, 1e-4f);
+    }
 }
 
 }  // namespace

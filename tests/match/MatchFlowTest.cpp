@@ -1,12 +1,17 @@
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
 #include "match/camera/CameraFollow.h"
 #include "match/maps/EnvironmentManager.h"
 #include "match/results/PopUpReviveAP.h"
+#include "match/tutorial/TutorialManager.h"
+#include "match/utility/StickGUItoWorld.h"
 #include "skills/ai/AIController.h"
+#include "skills/ai/AIDebugger.h"
+#include "support/SmallGame.h"
 #include "support/Sparring.h"
 
 namespace {
@@ -97,6 +102,50 @@ TEST_F(MatchFlow, ALoneHeroFacesATeamWhoseMembersComeInAsTheyFall) {
     EXPECT_EQ(Match().char0Score(), 1);
 }
 
+TEST_F(MatchFlow, TheComputersDebugPanelShowsWhatItDoesAndFollowsItsNextTeamMate) {
+    Enter(GameType::Scanned, {"Goku"}, {"Hulk", "Thor"});
+    ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
+    Match().OnDebugClicked();
+    const Ref<SceneObject> panel = Match().aiDebugger->Object();
+    ASSERT_TRUE(panel->IsActiveSelf());
+    const Ref<Text> action = panel->FindDeep("Action")->Get<Text>();
+    ASSERT_TRUE(Sparring::RunUntil([&] { return !action->GetText().empty(); }));
+
+    Match().char1->SetHealth(0);
+    RunSeconds(2);
+    ASSERT_EQ(Match().char1->Name(), "Thor");
+    EXPECT_EQ(panel->Get<StickGUItoWorld>()->targetWorldObject, Match().char1->Object());
+    EXPECT_FLOAT_EQ(panel->FindDeep("Mana")->Get<Slider>()->Value(), Match().char1->mana());
+    Match().OnDebugClicked();
+    EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+TEST_F(MatchFlow, TheDebugSwitchesCycleTheMapAndHoldASlowMotionUntilReleased) {
+    Enter(GameType::Versus);
+    AwaitRound();
+    const Ref<EnvironmentManager> map = EnvironmentManager::instance;
+    const struct {
+        const char* caption;
+        bool shown, running;
+    } states[] = {{"ENV 0", false, false}, {"ENV 1", true, false}, {"ENV 2", true, true}};
+    for (const auto& [caption, shown, running] : states) {
+        Match().OnEnvClicked();
+        game.Run(Format("expect text Button_Env/Label {}", caption));
+        EXPECT_EQ(map->Object()->IsActiveSelf(), shown) << caption;
+        EXPECT_EQ(map->IsEnabled(), running) << caption;
+    }
+
+    Match().PlaySlowMotionEffect(0.5f, 0);
+    Match().DebugSlowMo();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    Match().DebugSlowMo();
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    Match().PlaySlowMotionEffect(0.5f, 0);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MatchFlow, ATimeOutReplaysADrawAndOtherwiseGoesToTheHealthier) {
     Enter(GameType::Versus);
     AwaitRound();
@@ -134,6 +183,80 @@ TEST_F(MatchFlow, InWatchModeTheWinnerStaysAndTheMapsWrapAround) {
     EXPECT_EQ(Match().char0->Name(), winner);
     EXPECT_NE(Match().char1->Name(), loser);
     EXPECT_EQ(EnvironmentManager::instance->Name(), ConfigManager::baseMapIds.front());
+}
+
+TEST_F(MatchFlow, AnArenaPlayerAwayUpToTenSecondsPlaysOnAndAwayLongerLoses) {
+    Enter(GameType::Arena);
+    AwaitRound();
+    game.Run("focus off\nwait 9.5\nfocus on\nwait 0.5");
+    EXPECT_TRUE(Match().isBothAlive);
+    EXPECT_FALSE(Match().isPaused);
+    EXPECT_FALSE(GameManager::justDisconnected);
+
+    game.Run("focus off\nwait 10.5\nfocus on");
+    EXPECT_TRUE(GameManager::justDisconnected);
+    game.Run("until scene MainGUI");
+}
+
+TEST_F(MatchFlow, AnArenaFightGoesOnUnderItsPauseMenu) {
+    Enter(GameType::Arena);
+    AwaitRound();
+    game.Run("tap Button_Pause\nuntil tappable Button_Resume 1\nwait 1");
+    EXPECT_FALSE(Match().isPaused);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchFlow, AnArenaRoundIsLostWhenTheNetworkGoes) {
+    Enter(GameType::Arena);
+    AwaitRound();
+    game.GetHost().networkReachable = false;
+    EXPECT_TRUE(Sparring::RunUntil([] { return GameManager::justDisconnected; }, 1.5f));
+    game.Run("until scene MainGUI");
+}
+
+TEST_F(MatchFlow, TrainingOffersOnlyUnlockedHeroesAndBringsInThePickedOneOnResume) {
+    const std::vector<std::string>& heroes = ConfigManager::baseHeroIds;
+    game.Run(Format("set save bosses.{}.unlocked false", heroes[1]));
+    game.Run("tap Button_Setting\nwait 0.5\ntap Buttons/Button_Training\nuntil scene \"Main Ingame\"\nwait 5");
+    ASSERT_NE(Match().char0->Name(), heroes[2]);
+    game.Run("tap Button_Pause\nuntil tappable Button_Resume 1\ntap Picker_Player\nwait 0.3");
+    game.Run(Format("expect text \"Picker_Player Options/List/Option 1\" {}",
+                    ToUpper(ConfigManager::GetHeroName(heroes[2]))));
+
+    game.Run("tap \"Picker_Player Options/List/Option 1\"\ntap Button_Resume");
+    EXPECT_TRUE(Sparring::RunUntil([&] { return Match().char0 && Match().char0->Name() == heroes[2]; }));
+    EXPECT_FALSE(Match().isQueuedForDebugChange);
+}
+
+TEST_F(MatchFlow, ThePauseMenusTogglesActOnTheMapAndTheButtonGapOutlivesTheMatch) {
+    game.Run("tap Button_Setting\nwait 0.5\ntap Buttons/Button_Training\nuntil scene \"Main Ingame\"\nwait 5");
+    game.Run(
+        "tap Button_Pause\nuntil tappable Button_Resume 1\ntap Toggle_Grass\ntap Toggle_Shafts\ntap Toggle_LockFps");
+    const EnvironmentManager& map = *EnvironmentManager::instance;
+    EXPECT_TRUE(map.grassContainer->IsActiveSelf());
+    EXPECT_FALSE(map.staticLightShafts.front()->IsActiveSelf());
+    EXPECT_EQ(game.GetHost().record.frameRate, 35);
+    game.Run("tap Toggle_Shafts\ntap Toggle_LockFps");
+    EXPECT_TRUE(map.staticLightShafts.front()->IsActiveSelf());
+    EXPECT_EQ(game.GetHost().record.frameRate, 50);
+
+    game.Run("tap Slider_Gap\ntap Button_MainMenu\nwait 0.5\ntap Button_Yes\nuntil scene MainGUI");
+    EXPECT_GT(StoredSave()["controlGap"].ToFloat(), 0);
+}
+
+TEST_F(MatchFlow, TheSecondSkillsLessonComesOnlyOnceThatSkillIsUnlocked) {
+    for (const bool unlocked : {false, true}) {
+        game.Run(Format("set save tutorial.Level2.isDone false\nset save bosses.Goku.unlockSkill.1 {}", unlocked));
+        Enter(GameType::Versus);
+        ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
+        EXPECT_EQ(Match().tutMan->isOn, unlocked);
+        if (unlocked) {
+            game.Run("until shown 第二个技能\nwait 0.8\nkey Enter\nuntil shown 等蓄力\nwait 0.8");
+            game.Run("key I down\nwait 3\nkey I up\nuntil shown 接下来\nwait 0.8\nkey Enter\nwait 1");
+        }
+        EXPECT_EQ(Save()["tutorial"]["Level2"]["isDone"].ToBool(), unlocked);
+        game.Run("scene MainGUI\nuntil scene MainGUI");
+    }
 }
 
 TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {

@@ -3,6 +3,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
+#include "match/effects/Emblem.h"
 #include "match/results/MatchRewards.h"
 #include "match/results/PopUpReviveAP.h"
 #include "match/results/ScoreBoard.h"
@@ -16,7 +17,8 @@ namespace {
 class Results : public testing::Test {
 protected:
     /// A running fight in which nobody acts, under round reward rates: a galaxy win's base is 300 gold.
-    GameManager& Begin(GameType type) {
+    /// With an emblem id the enemy wears that emblem at level 2.
+    GameManager& Begin(GameType type, const std::string& enemyEmblem = "") {
         game.Run("until scene MainGUI");
         Save().Set("currentNodeGID", "1");
         Save().Set("currentNodeId", "Node");
@@ -29,6 +31,7 @@ protected:
         GameManager::InitVersusHeroIds();
         GameManager::char0stats = HeroStats::GetPlayerHeroStats("Hulk", type);
         GameManager::char1stats = HeroStats::GetLinearHeroStats("Thor", type, "Hulk", nullptr, 1, 0, 0);
+        if (!enemyEmblem.empty()) GameManager::char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
         game.Run("scene \"Main Ingame\"");
         game.GetDriver().Until([] { return GameManager::isGameStarted; });
 
@@ -126,6 +129,55 @@ TEST_F(Results, AGalaxyWinIsBookedAndItsVideoBonusPaidOnce) {
     game.Run("tap Button_Continue\n key Escape\n until scene MainGUI");
 }
 
+TEST_F(Results, ABeatenEnemysEmblemFliesToTheWinnerWhenItDropsAndOtherwiseBursts) {
+    for (const bool drops : {true, false}) {
+        GameManager& match = Begin(GameType::Galaxy, "0");
+        // The first emblem of a save always drops; after it, one whose chance is 0 never does on a common planet.
+        Save().Set("droppedEmblem", !drops);
+        ConfigManager::CONFIG_Equips["emblem"]["0"].Set("dropChance", 0);
+        const Ref<Emblem> badge = match.char1->objEmblem;
+        ASSERT_TRUE(badge);
+        ASSERT_EQ(badge->owner, match.char1);
+        Fell(match.char1);
+        EXPECT_EQ(badge->owner, drops ? match.char0 : match.char1);
+        if (!drops) {
+            game.GetDriver().Until([&] { return badge->isDead; });
+            EXPECT_TRUE(badge->effectExplosion->IsActiveSelf());
+        }
+        game.Run("until active ScoreBoard");
+        EXPECT_EQ(badge->isDead, !drops);
+        EXPECT_EQ(match.rewardItems.Get("emblem_0", 0).ToInt(), drops ? 2 : 0);
+        EXPECT_EQ(Save()["droppedEmblem"].ToBool(), true);
+        game.Run("tap Button_Continue\n key Escape\n until scene MainGUI");
+    }
+}
+
+TEST_F(Results, EachClosedScoreboardTakesOneAdvertTurnOnceTheMenuLessonsAreOver) {
+    const struct {
+        const char* queue;
+        bool lessonsOver, planetBoss;
+        bool sale;
+        const char* left;
+        // Only the first case wins at its node for the first time.
+    } cases[] = {{"po", true, true, false, "o"},
+                 {"po", true, false, true, "o"},
+                 {"po", false, false, false, "po"},
+                 {"ip", true, false, false, "p"}};
+    for (const auto& c : cases) {
+        GameManager& match = Begin(GameType::Galaxy);
+        Save().Set("doneTutorialGUI", c.lessonsOver);
+        Save().Set("skippedTutorialGUI", false);
+        GameManager::isPlanetBoss = c.planetBoss;
+        GameManager::showSalePopUp = false;
+        ConfigManager::curPopUpSaleQueue = c.queue;
+        Fell(match.char1);
+        game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue");
+        EXPECT_EQ(GameManager::showSalePopUp, c.sale) << c.queue << c.lessonsOver << c.planetBoss;
+        EXPECT_EQ(ConfigManager::curPopUpSaleQueue, c.left);
+        game.Run("until scene MainGUI");
+    }
+}
+
 TEST_F(Results, GoldRevivesOnceForExactlyItsPrice) {
     GameManager& match = Begin(GameType::Galaxy);
     Fell(match.char0);
@@ -138,6 +190,33 @@ TEST_F(Results, GoldRevivesOnceForExactlyItsPrice) {
     Fell(match.char0);
     game.Run("expect inactive ReviveOffer\n until active ScoreBoard");
     EXPECT_EQ(match.gameWinner, 1);
+}
+
+TEST_F(Results, AVideoResultFromTheBackgroundRevivesOrGivesUpOnlyOnceFocusIsBack) {
+    using enum AdsCallback::RESULT;
+    for (const AdsCallback::RESULT result : {SUCCESS, SKIP}) {
+        GameManager& match = Begin(GameType::Galaxy);
+        Fell(match.char0);
+        PopUpReviveAP& offer = *match.popUpRevive;
+        game.Run("focus off");
+        offer.OnFinishVideoReward({result, ""});
+        game.Run("wait 0.5");
+        EXPECT_TRUE(offer.IsActiveSelf());
+        EXPECT_TRUE(match.char0->isDead);
+
+        game.Run("focus on");
+        EXPECT_FALSE(offer.IsActiveSelf());
+        if (result == SUCCESS) {
+            // The revive waits for the next fixed step, which the deep slow motion makes slow in coming.
+            game.GetDriver().Until([&] { return !match.char0->isDead; }, 3);
+            EXPECT_NEAR(match.char0->HealthShare(), 0.4f, 0.01f);
+            EXPECT_TRUE(match.isBothAlive);
+            Fell(match.char1);
+        } else {
+            EXPECT_EQ(match.char1Score(), 1);
+        }
+        game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
+    }
 }
 
 TEST_F(Results, AnEnemyWhoFallsDuringTheReviveOfferIsBookedOnce) {
@@ -159,6 +238,20 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
     EXPECT_NE(match.char1->Name(), "Thor");
     Fell(match.char0);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
+}
+
+TEST_F(Results, TheMastersJoinTheVersusPoolAtTheirBoutAndTheBeatenOpponentLeavesIt) {
+    GameManager& match = Begin(GameType::Versus);
+    ConfigManager::epicHeroVersusIndex = 2;
+    ASSERT_FALSE(Contains(GameManager::versusHeroIds, "GokuMaster"));
+    Fell(match.char1);
+    game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n wait 1");
+    game.GetDriver().Until([] { return GameManager::isGameStarted; });
+    std::vector<std::string> met = GameManager::versusHeroIds;
+    met.push_back(match.char1->Name());
+    EXPECT_TRUE(Contains(met, "GokuMaster"));
+    EXPECT_TRUE(Contains(met, "GokuMasterDark"));
+    EXPECT_FALSE(Contains(GameManager::versusHeroIds, "Thor"));
 }
 
 TEST_F(Results, TheComboCountsLevelsAndEndsWithItsWindow) {

@@ -1,12 +1,17 @@
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "galaxy/FormLanding.h"
+#include "match/GameManager.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardRank.h"
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/notices/AccExpNotification.h"
+#include "menus/notices/CornerNotification.h"
 #include "menus/settings/PopUpRateUs.h"
+#include "support/SmallGame.h"
 
 using Home = MenusFixture;
 
@@ -27,6 +32,106 @@ TEST_F(Home, TheGalaxyButtonLandsOnTheFirstPlanetOnlyWhileItsBossLives) {
     FormFight::OpenFormGalaxy2();
     EXPECT_EQ(Save()["currentPlanet"].ToString(), "TERRA II");
     EXPECT_EQ(Save()["playerLocation"].ToString(), "Landing Zone");
+}
+
+TEST_F(Home, VersusStaysLockedUntilItsPlanetOpensUnlessADeveloperPlays) {
+    const struct {
+        bool planetOpen, developer, locked;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& [planetOpen, developer, locked] : cases) {
+        ConfigManager::GetPlanetData("PYRO", "PYRO III").Set("isUnlocked", planetOpen);
+        ConfigManager::isLoggedInDebug = developer;
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.5");
+        EXPECT_EQ(World::Find("Button_Versus/Lock")->IsActiveSelf(), locked) << planetOpen << developer;
+        EXPECT_TRUE(World::Find("Button_Arena/Closed")->IsActiveSelf()) << "arena entry stays switched off";
+        FormFight::instance()->OpenFormVersus();
+        game.Run("wait 0.5");
+        if (locked) {
+            EXPECT_EQ(World::Find("PopUpWarning/Frame/Body")->GetInChildren<Text>()->GetText(),
+                      "降落在地球上 \"火人 III\" 去解锁.");
+            game.Run("tap Button_Ok\n wait 0.5");
+            EXPECT_EQ(GUIManager2::formCurrent, FormFight::instance());
+        } else {
+            EXPECT_NE(GUIManager2::formCurrent, FormFight::instance());
+        }
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.5");
+    }
+}
+
+TEST_F(Home, ANewcomerIsWelcomedOnceAndTheMarkIsWritten) {
+    Save().Remove("displayedWelcome21");
+    game.Run("scene MainGUI\n until scene MainGUI\n wait 0.5\n expect text PopUpWarning/Frame/Title contains 欢迎来到");
+    EXPECT_EQ(World::Find("PopUpWarning/Frame/Body")->GetInChildren<Text>()->GetText(),
+              "你现在已经赢得了这个头衔 '<color=cyan>新人</color>'.");
+    EXPECT_TRUE(StoredSave()["displayedWelcome21"].ToBool());
+    game.Run(
+        "tap Button_Ok\n wait 0.5\n scene MainGUI\n until scene MainGUI\n wait 0.5\n expect inactive PopUpWarning");
+}
+
+TEST_F(Home, ASaleAskedForAfterALordsFightWaitsInTheQueue) {
+    const auto arrive = [&] {
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.5");
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.5");
+    };
+    ConfigManager::curPopUpSaleQueue = "ii";
+    GameManager::showSalePopUp = true;
+    FormLanding::sttPlanet = 0;
+    arrive();
+    arrive();
+    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "ppii") << "one more at every arrival";
+    EXPECT_TRUE(GameManager::showSalePopUp);
+
+    FormLanding::sttPlanet = 2;
+    ConfigManager::gameTypeJustPlay = GameType::Galaxy;
+    arrive();
+    EXPECT_EQ(ConfigManager::curPopUpSaleQueue, "ppii");
+    EXPECT_FALSE(GameManager::showSalePopUp);
+    EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Training);
+}
+
+TEST_F(Home, ExperienceFragmentsComeFirstAndThoseNoLongerListedGo) {
+    const std::vector<std::string> listed = ConfigManager::CONFIG_Equips["fragExp"].Keys();
+    ASSERT_FALSE(listed.empty());
+    const Json misc = Save()["inventory"]["misc"];
+    misc.Set("fragExp_withdrawn", 5);
+    misc.Set("heroFrag_Keeper", 3);
+    if (misc.ContainsKey(listed.front())) misc.Remove(listed.front());
+    game.Run("scene MainGUI\n until scene MainGUI\n wait 0.5");
+    const Json sorted = Save()["inventory"]["misc"];
+    const std::vector<std::string> keys = sorted.Keys();
+    ASSERT_GE(keys.size(), listed.size());
+    EXPECT_EQ(std::vector(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(listed.size())), listed);
+    EXPECT_EQ(sorted[listed.front()].ToInt(), 0) << "a listed fragment that is not owned shows as none";
+    EXPECT_FALSE(sorted.ContainsKey("fragExp_withdrawn"));
+    EXPECT_EQ(sorted["heroFrag_Keeper"].ToInt(), 3);
+}
+
+TEST_F(Home, ASecondStartWhileTheMatchLoadsIsRefused) {
+    Menus().StartGame(GameType::Versus, ConfigManager::baseMapIds.front());
+    EXPECT_FALSE(GameManager::char0stats);
+    EXPECT_FALSE(GameManager::char1stats);
+    Menus().StartGame(GameType::Training, "Training");
+    EXPECT_EQ(GameManager::gameType, GameType::Versus);
+    EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Versus);
+    EXPECT_EQ(GameManager::mapId, ConfigManager::baseMapIds.front());
+    game.Run("until scene \"Main Ingame\"");
+}
+
+TEST_F(Home, TheArenaEntryIsClosedForGoodWhileTheSwitchIsOff) {
+    for (const bool isEnabled : {false, true}) {
+        ConfigManager::arenaEnabled = isEnabled;
+        FormBase2::ChangeForm(FormFight::instance());
+        game.Run("wait 0.1");
+        EXPECT_EQ(World::Find("Button_Arena/Closed")->IsActiveSelf(), !isEnabled);
+        EXPECT_EQ(World::Find("Button_Arena/Entry")->IsActiveSelf(), isEnabled);
+        EXPECT_EQ(World::Find("Button_Arena")->Get<Button>()->interactable, isEnabled);
+        FormBase2::ChangeForm(FromMainMenu::instance());
+        game.Run("wait 0.6");
+    }
 }
 
 TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
@@ -82,6 +187,19 @@ TEST_F(Home, TheRatingIsAskedForOnlyWhileSurveysAreLeft) {
     }
 }
 
+TEST_F(Home, RatingOpensTheStorePageThanksAndNeverAsksAgain) {
+    Save().Set("surveysLeft", 3);
+    PopUpRateUs::instance()->Open();
+    ASSERT_TRUE(PopUpRateUs::instance()->isOpened);
+    PopUpRateUs::instance()->OnClickRate();
+    EXPECT_EQ(game.GetHost().record.pages.back(), "market://details?id=com.brawlvane.arena");
+    EXPECT_EQ(StoredSave()["surveysLeft"].ToInt(), 0);
+    EXPECT_FALSE(PopUpRateUs::instance()->isOpened);
+    game.Run("wait 0.5\n expect text PopUpWarning/Frame/Title contains 感谢你");
+    PopUpRateUs::instance()->Open();
+    EXPECT_FALSE(PopUpRateUs::instance()->isOpened);
+}
+
 TEST_F(Home, WaitingExperienceNoticesShowLatestFirst) {
     game.Run("until inactive AccExpNotification 120");
     for (const int exp : {1, 2, 3}) AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, exp, 0, 1});
@@ -89,8 +207,47 @@ TEST_F(Home, WaitingExperienceNoticesShowLatestFirst) {
     game.Run("until inactive AccExpNotification 1");
 }
 
+TEST_F(Home, ASecondCornerNoticeTakesTheTextsButNotTheFirstOnesTimer) {
+    const Ref<CornerNotification> notice = CornerNotification::instance();
+    notice->Show("FIRST", "成就解锁", 5);
+    game.Run("wait 3");
+    notice->Show("SECOND", "成就解锁", 5);
+    game.Run("expect text CornerNotification/Title SECOND\n wait 1.5\n expect active CornerNotification");
+    game.Run("wait 1\n expect inactive CornerNotification");
+}
+
 TEST_F(Home, NoSettingAndNoTestBuildMeansNoDebugTools) {
     Template::PlaceText("{name: Keypad, TestManager: {}}");
     for (int digit = 0; digit < 20; ++digit) game.Run(Format("call Keypad OnClickSecretButton({})", digit % 10));
     EXPECT_FALSE(ConfigManager::isLoggedInDebug);
+}
+
+TEST_F(Home, TheKeypadUnlocksOnlyForTheWholeCodeFromItsFirstDigit) {
+    const std::string code = "3141592653589793";
+    game.GetHost().settings.debugAccessCode = code;
+    game.Run("call TestBuild SetActive(true)");
+    const struct {
+        std::string typed;
+        bool unlocks;
+    } cases[] = {
+        {code, true},
+        {"313" + code, true},  // "313" is in no place of the code: the entry starts over with the next digit
+        {"59" + code, false},  // "59" is, so the code's first digit ends it, and the rest falls one short
+    };
+    for (const auto& [typed, unlocks] : cases) {
+        ConfigManager::isLoggedInDebug = false;
+        game.Run("set save debugLogin -1");
+        const Ref<SceneObject> keypad = Template::PlaceText(
+            "{name: Keypad, TestManager: {btnDebugMenu: $Menu}, children: [{name: Menu, active: false}]}");
+        for (const char digit : typed) game.Run(Format("call Keypad OnClickSecretButton({})", digit));
+        EXPECT_EQ(ConfigManager::isLoggedInDebug, unlocks) << typed;
+        EXPECT_EQ(keypad->IsActiveSelf(), !unlocks) << typed;
+        EXPECT_EQ(keypad->Find("Menu")->IsActiveSelf(), unlocks) << typed;
+        EXPECT_EQ(Save().Get("debugLogin", -1).ToInt(), unlocks ? 0 : -1) << typed;
+        keypad->Destroy();
+        game.Run("wait 0.1");
+        if (unlocks) {
+            EXPECT_EQ(StoredSave().Get("debugLogin", -1).ToInt(), 0) << "the unlock is written";
+        }
+    }
 }

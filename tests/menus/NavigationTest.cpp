@@ -108,3 +108,26 @@ TEST_F(Navigation, RewardsListWhatIsNotZeroAndRefreshThePurses) {
     game.Run("wait 1\n expect text Rewards x100\n expect text Gold/Value 777");
     EXPECT_EQ(World::Find("PopUpCongratulation/Stage/Rewards")->ChildCount(), 1);
 }
+
+TEST_F(Navigation, ABackTabTurnsBackOnePageAtATime) {
+    const Ref<FormBase2> form = GUIManager2::formCurrent;
+    form->tabObject = {SceneObject::Create("First"), SceneObject::Create("Second"), SceneObject::Create("Third")};
+    FormBase2::changeTab(2);
+    TopBar::backTab = 2;
+    for (const int page : {1, 0}) {
+        TopBar::instance()->BackForm();
+        EXPECT_EQ(form->tabOpen, page + 1);
+        EXPECT_TRUE(form->tabObject[page]->IsActive()) << page;
+        EXPECT_EQ(TopBar::backTab, page);
+    }
+    EXPECT_EQ(GUIManager2::formCurrent, form) << "the pages were turned without leaving the form";
+}
+
+TEST_F(Navigation, ADelayedRefreshShowsTheNewPurseOnlyWhenItsTimeComes) {
+    Save().Set("gold", 4321);
+    TopBar::instance()->RefreshResource(1.5f);
+    game.Run("wait 1.3");
+    EXPECT_NE(TopBar::instance()->getGold(), 4321);
+    game.Run("wait 0.4\n expect text Gold/Value 4321");
+    EXPECT_EQ(TopBar::instance()->getGold(), 4321);
+}

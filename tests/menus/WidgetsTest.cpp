@@ -1,7 +1,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "menus/FactoryObject.h"
 #include "menus/cards/HeroVersusScroll.h"
 #include "menus/decor/TextIcon.h"
+#include "menus/helpers/InputFieldUserName.h"
+#include "menus/helpers/RatioScaler.h"
 #include "menus/helpers/ScrollSnapRect.h"
 #include "menus/lists/ListBase.h"
 #include "menus/lists/ListItem.h"
@@ -48,6 +51,21 @@ TEST(ScrollSnapRect, AFlickTurnsThePageAndASlowDragFallsBack) {
     EXPECT_EQ(pager->selectedIndex(), 0) << "the banner starts over after its last page";
 }
 
+TEST(ButtonScaleOnPress, GrowsWhileHeldAndGoesBackOnRelease) {
+    DrivenGame game;
+    game.Run("scene WidgetSheet\n call Canvas SetActive(false)");
+    const Ref<SceneObject> button = Template::PlaceText(R"(
+Canvas: {}
+children:
+  - {name: Pressable, scale: [2, 2, 1], UiRect: {size: [200, 100]}, Image: {touch: true}, ButtonScaleOnPress: {scaleMult: 1.25}}
+)")
+                                        ->Find("Pressable");
+    game.Run("wait 0.1\n touch 0 down 640 360\n wait 0.1");
+    EXPECT_EQ(button->LocalScale(), Vec3(2.5f, 2.5f, 1.25f));
+    game.Run("touch 0 up\n wait 0.1");
+    EXPECT_EQ(button->LocalScale(), Vec3(2, 2, 1));
+}
+
 TEST(ListBase, ARefreshKeepsItsRowsAndARenderReplacesThem) {
     const Ref<ListBase> list = Template::PlaceText(
                                    "{ListBase: {itemPrefab: $Row}, children: [{name: Row, active: false, Text: {}, "
@@ -62,6 +80,29 @@ TEST(ListBase, ARefreshKeepsItsRowsAndARenderReplacesThem) {
     RunFrames();
     EXPECT_FALSE(first);
     EXPECT_TRUE(list->items.empty());
+}
+
+TEST(FactoryObject, FewerCopiesHideTheRestAndMoreMakeOnlyWhatIsMissing) {
+    const Ref<SceneObject> shelf = Template::PlaceText(R"(
+FactoryObject: {componentBase: $Card, firstObj: $Header, lastObj: $Footer}
+children: [{name: Header}, {name: Card, active: false}, {name: Footer}]
+)");
+    const Ref<FactoryObject> factory = shelf->Get<FactoryObject>();
+    factory->CreateObj(5);
+    const std::vector<Ref<SceneObject>> made = factory->listComponents;
+    ASSERT_EQ(made.size(), 5u);
+    EXPECT_EQ(shelf->Child(0)->Name(), "Header");
+    EXPECT_EQ(shelf->Child(shelf->ChildCount() - 1)->Name(), "Footer");
+    factory->CreateObj(3);
+    EXPECT_EQ(factory->listComponents, made) << "no copy is made or lost";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(made[i]->IsActiveSelf(), i < 3) << i;
+    factory->CreateObj(6);
+    EXPECT_EQ(factory->listComponents.size(), 6u);
+    EXPECT_EQ(factory->listComponents[4], made[4]);
+    factory->DestroyAll();
+    RunFrames();
+    EXPECT_TRUE(factory->listComponents.empty());
+    EXPECT_FALSE(made[0]);
 }
 
 TEST(MenuTweens, NumbersRoundDownAndLengthsLeaveTheOtherSide) {
@@ -90,6 +131,21 @@ TEST(InputFieldUserName, KeepsLettersDigitsAndSingleBlanks) {
                                       ->Get<InputField>();
     field->SetText("Ab_c  d!!9<名>");
     EXPECT_EQ(field->GetText(), "Abc d9");
+    field->Get<InputFieldUserName>()->OnEndEdit("  x  ");
+    EXPECT_EQ(field->GetText(), "x");
+}
+
+TEST(RatioScaler, ShrinksOnlyOnScreensNarrowerThanSixteenByNine) {
+    const Ref<RatioScaler> scaler = Template::PlaceText("{RatioScaler: {}}")->Get<RatioScaler>();
+    const struct {
+        Vec2 screen;
+        float scale;
+    } cases[] = {{{1024, 768}, 0.75f}, {{1280, 720}, 1}, {{2340, 1080}, 1}};
+    for (const auto& [screen, scale] : cases) {
+        scaler->Rescale(screen);
+        EXPECT_NEAR(scaler->Object()->LocalScale().x, scale, 1e-5) << screen.x;
+        EXPECT_NEAR(scaler->Object()->LocalScale().y, scale, 1e-5) << screen.x;
+    }
 }
 
 TEST(HeroVersusScroll, ACardShrinksAndDarkensAwayFromTheMiddle) {

@@ -13,7 +13,7 @@ void Star::Describe(Fields& fields) { REQUIRED_FIELDS(imgStatus, imgLock, imgCom
 void Star::ShowStar(int system) {
     const Json saved = ConfigManager::DATA_GAMESAVE["galaxy"][system];
     const Json planets = saved["planets"];
-    if (planets[0]["bossKills"].ToInt() >= 1) planets[0].Set("isConquered", true);
+    if (planets.Count() > 0 && planets[0]["bossKills"].ToInt() >= 1) planets[0].Set("isConquered", true);
     planetAmount = planets.Count();
     planetCompletedAmount =
         CountIf(planets.Values(), [](const Json& planet) { return planet["isConquered"].ToBool(); });
@@ -27,6 +27,7 @@ void Star::ShowStar(int system) {
 }
 
 std::string Star::info() const {
-    return Format("Defeated: {}%\n完成:解锁英雄插槽\n\n{}", planetCompletedAmount * 100 / planetAmount,
+    const int percent = planetAmount == 0 ? 0 : planetCompletedAmount * 100 / planetAmount;
+    return Format("Defeated: {}%\n完成:解锁英雄插槽\n\n{}", percent,
                   isOpen ? "(完成所有星球并击败星系领主完成  )" : "(击败上一个星际领主解锁这个)");
 }

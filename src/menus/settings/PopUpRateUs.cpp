@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "match/tutorial/DialogBox.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 
@@ -17,7 +18,7 @@ void SaveSurveysLeft(int surveys) {
 
 bool IsTutorialSpeaking() {
     const Ref<TutorialManagerGUI> tutorial = TutorialManagerGUI::instance();
-    return tutorial->dialogBox && tutorial->dialogBox->IsActive();
+    return tutorial->dialogBox && tutorial->dialogBox->isShown;
 }
 
 }  // namespace

@@ -1,39 +1,134 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "arena/ArenaTypes.h"
 #include "data/Utils.h"
+#include "engine/core/Countdown.h"
 #include "menus/tutorial/TutEventGUI.h"
 #include "menus/tutorial/TutorialActionGUI.h"
 
 class BoxedMask;
+class DialogBox;
+class HandTarget;
+class Tween;
 
-/// The menu tutorial. Screens report to it without asking whether a tutorial runs; the menu scene always holds one.
+/// The menu tutorial: lessons of the "TutorialGUI" table shown over the live screens, one step at a time. Screens
+/// report to it without asking whether a tutorial runs; the menu scene always holds one. The first entry of the
+/// table holds the presentation presets, and every other one is a tutorial: ordered ones are offered by the home
+/// screen in table order, those with `trigger` start on a screen event.
 class TutorialManagerGUI : public Behaviour {
 public:
     static Ref<TutorialManagerGUI> instance() { return Utils::Instance<TutorialManagerGUI>(); }
 
-    bool isOn = false;
-    /// What the current step waits for.
-    TutorialActionGUI listeningTutAction = TutorialActionGUI::None;
+    /// None until the scene gives one, or the first start makes one.
+    Ref<DialogBox> dialogBox;
+    Ref<HandTarget> hand;
+    Ref<BoxedMask> focusBox;
     /// Empty while no tutorial is current.
     std::string currentTutId;
-    /// None until the first dialog shows.
-    Ref<SceneObject> dialogBox;
-    Ref<BoxedMask> focusBox;
+    /// What the current step waits for.
+    TutorialActionGUI listeningTutAction = TutorialActionGUI::None;
+    int currentDialogIndex = -1;
+    /// The tutorial shown was done already when it started.
+    bool isRedo = false;
+
+    /// A tutorial is active. Also kept in `ConfigManager::isOnGUITutorial`, which screens outside the menus read.
+    bool isOn() const { return _isOn; }
+    void SetOn(bool on);
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // ---- Flow ----
 
     /// The player did something. Does nothing outside the menus.
     static void OnFinishAction(TutorialActionGUI action);
     static bool isTutDone(const std::string& tutId);
     static bool isEventHandled(TutEventIdGUI id) { return isTutDone(EnumName(id)); }
-    /// Records a tutorial as finished; it works outside the menus too.
+    /// Records a tutorial as finished; outside the menus only the save part runs.
     static void FinishTutorial(const std::string& tutId, bool forceNextTut);
+    /// Sets each as done, without writing the save.
+    static void MarkTutorialsAsFinished(const std::vector<std::string>& tutIds);
+    /// Marks the current tutorial as done and writes the save.
+    static void MarkCurrentTutAsFinished();
+    /// Ends the current step after this much game time.
+    static void DelayFinishAction(float delay, std::function<void()> callback = nullptr);
 
-    /// Starts the next tutorial that is due.
+    /// Starts the next ordered tutorial that is not done.
     void TryShowNextTut();
+    void ShowTut(const std::string& tutId);
     /// May start an event tutorial.
     void HandleEvent(TutEventConGUI e);
+    /// The continue button of every dialog.
+    void OnDialogNext();
+    void FinishAction();
+    void SetBlockInput(bool isBlocked) const;
+    /// The skip button: gives up the current tutorial and goes on to the next.
+    void SkipToNextTut();
+    void ToMainMenu() const;
+
+    // ---- Conditions, read from the save ----
+
+    static bool IsAnyEmblemEquipped();
+    static bool CanUnlockSkill1();
+    static bool HasArenaItems(ArenaRankType rankType);
+    static bool HasArenaCurrentDead();
+    static bool isAllHeroesDead();
+    /// A galaxy team slot's hero id, "Empty" or "Locked"; "Locked" when the save has no such slot.
+    static std::string TeamSlot(int slot);
+    /// Shows the first knocked-out hero of the galaxy team on the roster.
+    static void SelectDeadHeroCard();
+
+    // ---- Steps ----
+
+    /// Presents step `dialogIndex` of the current tutorial; false when it showed no dialog.
+    bool ShowDialog(int dialogIndex);
+    /// Waits a fixed step for a screen that has just opened, then focuses.
+    Routine DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 offset);
+    /// Focuses the first achievement's claim button once the list has loaded.
+    Routine WaitAchievement();
+
+    static Ref<SceneObject> Find2ndSkillUnlockTrans();
+    static Ref<SceneObject> FindReviveItem(bool disableOthers);
+    static Ref<SceneObject> FindHealItem(bool disableOthers);
+    static Ref<SceneObject> GetTutorialCubeTransform();
+    static Ref<SceneObject> GetFirstAvailHeroCard();
+    static void GiveFreeRevive();
+    static void GiveFreeHeal();
+    static bool isFirstPlanetEnemyDefeated();
+    static bool isFirstPlanetBossDefeated();
 
 private:
+    /// What a step's set-up leaves to do.
+    enum class Setup { Show, Passed };
+
     void _OnFinishAction(TutorialActionGUI action);
+    void StartDelay(float delay, std::function<void()> callback);
+    void EndTutorialHere(bool forceNextTut);
+    Json Dialogs() const;
+    Setup PrepareStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareMenuStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareGalaxyStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareProgressionStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    std::optional<Setup> PrepareArenaStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
+    void SkipSteps(int dialogIndex, int count);
+    /// Puts the tutorial to sleep until the menus load again.
+    Setup GoDormant();
+    void Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset = Vec3(0), bool tap = true) const;
+    void ShowHand(const Json& dialog) const;
+    static Ref<SceneObject> FindUsableItem(int row, bool disableOthers);
+
+    bool _isOn = false;
+    Ref<Tween> twnAlpha_tut;
+    Ref<SceneObject> inputBlocker;
+    /// Shown while a tutorial is current, since the back key is dead meanwhile.
+    Ref<SceneObject> skipButton;
+    std::string tutHeroName;
+    Json dialogData;
+    std::function<void()> delayFinishActionCallback;
+    Countdown curFinishActionDelay;
 };

@@ -19,6 +19,8 @@ public:
     std::vector<Ref<Sprite>> questIconSprites;
     Ref<ListBase> listDailyQuests, listAchievement;
     Ref<SceneObject> loading;
+    /// The menu tutorial holds it still while it points at a claim button.
+    Ref<ScrollView> srListQuest;
     /// Each tab's idle and active look.
     Ref<SceneObject> textDailyQuestHide, textDailyQuestActive, textAchievementHide, textAchievementActive;
     Ref<SceneObject> icon_AttentionQuest, icon_AttentionAchievement;
@@ -45,7 +47,7 @@ private:
     void ShowTab(int tab);
     void SetBusy(bool isBusy) const;
 
-    Ref<ScrollView> srListQuest, srListAch;
+    Ref<ScrollView> srListAch;
     Ref<Button> btnRefresh;
     Ref<Text> txtRefreshCost;
     Ref<Sprite> lastQuestIconSprite;

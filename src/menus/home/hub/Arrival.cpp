@@ -120,7 +120,7 @@ void FromMainMenu::Arrive() {
     tutorial->HandleEvent(TutEventConGUI::Open_HomeScreen);
     if (tutorial->currentTutId.empty()) ConfigManager::TryCompensate();
     Init();
-    if (!tutorial->isOn) MakeOffers();
+    if (!tutorial->isOn()) MakeOffers();
     if (ConfigManager::isOnEditor && BvRemoteConfig::instance) BvRemoteConfig::DisplayData();
 }
 

@@ -1,0 +1,484 @@
+// How one step of the menu tutorial is presented: its text, hand and blocker, and for a step that waits for the
+// player, the checks that pass it over or hold it, the small grants that make it possible, and the focus window on
+// the control to use.
+#include "arena/cards/CardUser.h"
+#include "arena/cards/TableArena.h"
+#include "arena/screens/FormArena.h"
+#include "arena/screens/FormFightArena.h"
+#include "data/ConfigManager.h"
+#include "data/helpers/JsonHelpers.h"
+#include "engine/Engine.h"
+#include "engine/animation/TweenAlpha.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
+#include "galaxy/FormLanding.h"
+#include "galaxy/FormVSGalaxy.h"
+#include "galaxy/GalaxyEnemyNode.h"
+#include "galaxy/PlanetMap.h"
+#include "galaxy/chart/FormGalaxys.h"
+#include "galaxy/chart/Star.h"
+#include "galaxy/team/PopUpQuestionLand.h"
+#include "match/tutorial/BoxedMask.h"
+#include "match/tutorial/DialogBox.h"
+#include "match/tutorial/HandTarget.h"
+#include "menus/FactoryObject.h"
+#include "menus/TopBar.h"
+#include "menus/cards/CardCube.h"
+#include "menus/cards/CardHero.h"
+#include "menus/home/FormFight.h"
+#include "menus/home/FromMainMenu.h"
+#include "menus/lists/ItemConsumable.h"
+#include "menus/lists/ListBase.h"
+#include "menus/lists/ListItemChild.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
+#include "progression/cubes/FormCube.h"
+#include "progression/powerup/EmblemBase.h"
+#include "progression/powerup/FormUpdate.h"
+#include "progression/powerup/PopUpUpgradeIndex.h"
+#include "progression/quests/ListAchievementItem.h"
+#include "progression/quests/ListDailyQuestItem.h"
+#include "progression/quests/PopUpAchievements.h"
+#include "progression/roster/FormHero.h"
+
+namespace {
+
+const Json& save = ConfigManager::DATA_GAMESAVE;
+const Json& table = ConfigManager::CONFIG_TutorialsGUI;
+
+constexpr const char* kHomeButtons = "Container/Fight-Hero-Store-Cube/Fight-Store-Cube-Hero-Inventory/";
+constexpr const char* kDailyReward = "Container/Quest-Daily-VideoGift-TopPlayer/DailyReward";
+constexpr const char* kQuests = "Container/Quest-Daily-VideoGift-TopPlayer/Quest";
+constexpr const char* kFirstSystem = "TERRA";
+constexpr Vec2 kWholeScreen{1280, 800};
+constexpr Vec2 kSquare{200, 200};
+constexpr Vec2 kWideButton{380, 140};
+
+/// A screen's child by its path, which may begin below a frame of the screen's own.
+Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
+    const Ref<SceneObject> root = screen->Object();
+    if (const Ref<SceneObject> found = root->Find(path)) return found;
+    const size_t slash = path.find('/');
+    const Ref<SceneObject> start = root->FindDeep(path.substr(0, slash));
+    return !start || slash == std::string_view::npos ? start : start->Find(path.substr(slash + 1));
+}
+
+Ref<SceneObject> HomeChild(std::string_view path) { return ChildOf(FromMainMenu::instance(), path); }
+
+Ref<SceneObject> HomeButton(std::string_view name) { return HomeChild(std::string(kHomeButtons) + std::string(name)); }
+
+Ref<SceneObject> TopBarChild(std::string_view path) {
+    return ChildOf(TopBar::instance(), std::string("Button_Back Home/") + std::string(path));
+}
+
+template <class T>
+Ref<SceneObject> ObjectOf(const Ref<T>& behaviour) {
+    return behaviour ? behaviour->Object() : nullptr;
+}
+
+void SetInteractable(const Ref<SceneObject>& object, bool interactable) {
+    if (!object) return;
+    if (const Ref<Control> control = object->Get<Control>()) control->interactable = interactable;
+}
+
+Ref<PlanetMap> CurrentMap() {
+    const Ref<FormLanding> landing = FormLanding::instance();
+    const int index = FormLanding::idListMap;
+    return landing && index >= 0 && index < Count(landing->listMap) ? At(landing->listMap, index) : nullptr;
+}
+
+/// The first planet is the last one listed under the first star system.
+Json FirstPlanetSave() {
+    const Json systems = ConfigManager::CONFIG_GALAXY;
+    if (systems.Count() == 0) return nullptr;
+    const std::string systemId = systems.GetKeyByIndex(0);
+    const Json planets = systems[systemId]["planets"];
+    if (planets.Count() == 0) return nullptr;
+    const std::string planetId =
+        planets.IsArray() ? planets[planets.Count() - 1].ToString() : planets.GetKeyByIndex(planets.Count() - 1);
+    return save.Get("galaxy").Get(systemId).Get("planets").Get(planetId);
+}
+
+/// From a control's pivot to the middle of its rectangle, as a focus offset. Our controls are often pinned by a
+/// corner, and the window belongs on the whole control.
+Vec3 CentreShift(const Ref<SceneObject>& target) {
+    const Ref<UiRect> rect = target ? target->Get<UiRect>() : nullptr;
+    if (!rect) return Vec3(0);
+    const Vec2 shift = (Vec2(0.5f) - rect->Pivot()) * rect->Size() * Flat(target->WorldScale());
+    return Vec3(shift, 0) / ConfigManager::sreenRate();
+}
+
+void GiveFreePotion(const char* potion) {
+    const Json potions = GetOrAddObject(GetOrAddObject(save, "inventory"), "potions");
+    if (potions.Get(potion, 0).ToInt() == 0) potions.Set(potion, 1);
+}
+
+}  // namespace
+
+bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
+    if (tutHeroName.empty()) {
+        const std::string heroId = ConfigManager::CONFIG_Game.Get("tutorialHero", "").ToString();
+        tutHeroName = ConfigManager::CONFIG_CHARACTERS.Get(heroId).Get("name", heroId).ToString();
+    }
+    currentDialogIndex = dialogIndex;
+    dialogData = Dialogs()[dialogIndex];
+    const Json& dialog = dialogData;
+    if (dialog.ContainsKey("notAvailable")) return false;
+
+    if (const Json text = dialog.Get("text"); text.IsString() && Contains(text.ToString(), "{tutorialHero}"))
+        dialog.Set("text", Replace(text.ToString(), "{tutorialHero}", tutHeroName));
+    if (const Json preset = dialog.Get("transPreset"); preset.IsString())
+        dialog.Set("transPreset", table["transPresets"][preset.ToString()]);
+
+    const bool useBlocker = dialog.Get("block", false).ToBool();
+    bool blockVisible = !dialog.ContainsKey("focus");
+    focusBox->Hide();
+    ShowHand(dialog);
+    if (dialog.ContainsKey("action")) {
+        listeningTutAction = ParseEnum<TutorialActionGUI>(dialog["action"].ToString());
+        Log::Info("TUT GUI SHOW DIALOG: " + std::string(EnumName(listeningTutAction)));
+        if (PrepareStep(listeningTutAction, dialogIndex, blockVisible) == Setup::Passed) return false;
+    }
+    dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog, useBlocker,
+                          blockVisible, true);
+    return true;
+}
+
+void TutorialManagerGUI::ShowHand(const Json& dialog) const {
+    const Json gesture = dialog.Get("hand");
+    hand->SetActive(!gesture.IsNull());
+    if (gesture == Json("tap")) hand->PlayAnimTap(false);
+    if (gesture == Json("hold")) hand->PlayAnimHold();
+    if (gesture == Json("doubletap")) hand->PlayAnimTap(true);
+}
+
+void TutorialManagerGUI::Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset, bool tap) const {
+    if (target) focusBox->FocusOn(target, size, true, offset + CentreShift(target));
+    if (tap) hand->PlayAnimTap(false);
+}
+
+void TutorialManagerGUI::SkipSteps(int dialogIndex, int count) {
+    currentDialogIndex = dialogIndex + count;
+    OnDialogNext();
+}
+
+TutorialManagerGUI::Setup TutorialManagerGUI::GoDormant() {
+    SetOn(false);
+    return Setup::Passed;
+}
+
+/// Each set-up prepares one action and puts the focus on its control; none means the action has no set-up.
+TutorialManagerGUI::Setup TutorialManagerGUI::PrepareStep(TutorialActionGUI action, int dialogIndex,
+                                                          bool& blockVisible) {
+    for (const auto prepare : {&TutorialManagerGUI::PrepareMenuStep, &TutorialManagerGUI::PrepareGalaxyStep,
+                               &TutorialManagerGUI::PrepareProgressionStep, &TutorialManagerGUI::PrepareArenaStep}) {
+        if (const std::optional<Setup> setup = (this->*prepare)(action, dialogIndex, blockVisible)) return *setup;
+    }
+    return Setup::Show;
+}
+
+/// The home screen, its top bar and fight menu, and the cube screens.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(TutorialActionGUI action, int dialogIndex,
+                                                                             bool&) {
+    using enum TutorialActionGUI;
+    switch (action) {
+        case Intro:
+            if (ConfigManager::GetOwnedHeroesCount() < 1) break;
+            FinishTutorial(currentTutId, true);
+            return Setup::Passed;
+        case OpenScreenCube: Focus(HomeButton("Cube"), kSquare); break;
+        case StartRollingCube: {
+            const Ref<FormCube> cubes = FormCube::instance();
+            cubes->indexCardSelected = 0;
+            cubes->ShowInfoCube();
+            Focus(ObjectOf(cubes->openButton), {300, 200});
+            break;
+        }
+        case StopRollingCube:
+        case CloseReward:
+            focusBox->FocusOn(Vec3(0), kWholeScreen, true, false);
+            hand->PlayAnimTap(false);
+            break;
+        case DoneFirstCube: focusBox->FocusOn(Vec3(0), kWholeScreen, true, false); break;
+        case GoBack: Focus(TopBarChild("Button_Back"), {280, 150}); break;
+        case GotFirstHero:
+            if (save.Get("currentPlanet", "").ToString().empty()) break;
+            SkipSteps(dialogIndex, 2);
+            return Setup::Passed;
+        case OpenFightScreen: Focus(HomeButton("Fight"), {300, 300}); break;
+        case OpenGalaxyScreen: Focus(ChildOf(FormFight::instance(), "Button_Galaxy"), {460, 732}); break;
+        case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
+        case OpenScreenCube_second:
+            if (ConfigManager::GetOwnedHeroesCount() >= 2) {
+                SkipSteps(dialogIndex, 4);
+                return Setup::Passed;
+            }
+            if (GetOrAddObject(save, "gacha").Get("gacha_tutorial", 0).ToInt() <= 0)
+                save["gacha"].Set("gacha_tutorial", 1);
+            Focus(HomeButton("Cube"), kSquare);
+            break;
+        case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
+        case OpenFightScreen_2ndSystem:
+            FormBase2::HomeForm();
+            Focus(HomeButton("Fight"), kSquare);
+            break;
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+/// The galaxy screens: the map, the landing popup and the pre-fight screen.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(TutorialActionGUI action,
+                                                                               int dialogIndex, bool&) {
+    using enum TutorialActionGUI;
+    switch (action) {
+        case EnterFirstStarSystem:
+        case EnterFirstPlanet:
+        case EnterSecondStarSystem: Focus(ObjectOf(FormGalaxys::instance()->button), kWideButton); break;
+        case ConfirmLanding:
+            Log::Info(Format(">>> SHOW DIALOG CONFIRMLANDING {}", Time::Now()));
+            Focus(ChildOf(PopUpQuestionLand::instance(), "EditTeam_Done/Tab_QuestionLanding/Button_Land"), kWideButton);
+            break;
+        case SelectFirstEnemy: {
+            if (FromMainMenu::instance()->IsActive()) FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
+            hand->PlayAnimTap(false);
+            const Ref<PlanetMap> map = CurrentMap();
+            if (map) Run(DelayFocusOn(ObjectOf(map->GetFirstEnemy()), kSquare, true, Vec3(0)));
+            break;
+        }
+        case OpenActionPhase:
+        case FightFirstEnemy:
+        case WinFirstBoss:
+        case LoseFirstBoss: Focus(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton); break;
+        case SelectPlanetBoss:
+        case SelectPlanetBoss_second: {
+            FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
+            hand->PlayAnimTap(false);
+            const Ref<PlanetMap> map = CurrentMap();
+            const Ref<SceneObject> target = action == SelectPlanetBoss ? (map ? ObjectOf(map->GetBoss()) : nullptr)
+                                                                       : FormLanding::instance()->effectSelected;
+            if (target) Run(DelayFocusOn(target, kSquare, true, Vec3(0)));
+            break;
+        }
+        case OpenReviveMenu:
+            GiveFreeRevive();
+            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
+            break;
+        case UseRevive: Focus(FindReviveItem(true), kSquare); break;
+        case OpenHealMenu:
+            GiveFreeHeal();
+            Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
+            break;
+        case UseHeal: Focus(FindHealItem(true), kSquare); break;
+        case CongratSecondSlot: {
+            const std::string second = TeamSlot(1);
+            if (second == "Locked") {
+                listeningTutAction = None;
+                return GoDormant();
+            }
+            ConfigManager::LeaveCurrentPlanet();
+            if (second != "Empty") {
+                SkipSteps(dialogIndex, 0);
+                return Setup::Passed;
+            }
+            const Json planet = save.Get("galaxy").Get(kFirstSystem).Get("planets").Get(kFirstSystem);
+            if (planet.IsObject()) planet.Set("defeatedEnemies", Json::Array({"Boss"}));
+            break;
+        }
+        case SelectSecondStarSystem: {
+            const std::vector<Ref<Star>>& stars = FormGalaxys::instance()->starObj;
+            Focus(Count(stars) > 1 ? ObjectOf(At(stars, 1)) : nullptr, kSquare);
+            break;
+        }
+        case OpenSecondHeroSlot: {
+            const std::string second = TeamSlot(1);
+            if (second != "Locked" && second != "Empty" && !second.empty()) {
+                SkipSteps(dialogIndex, 2);
+                return Setup::Passed;
+            }
+            const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
+            Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
+            break;
+        }
+        case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
+        case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+/// The roster, the power-up screen and the quests.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionStep(TutorialActionGUI action, int,
+                                                                                    bool& blockVisible) {
+    using enum TutorialActionGUI;
+    switch (action) {
+        case OpenScreenAchievement:
+            if (!isFirstPlanetEnemyDefeated()) return GoDormant();
+            SetInteractable(HomeChild(kDailyReward), false);
+            Focus(HomeChild(kQuests), kSquare);
+            break;
+        case OpenAchievementTab:
+            Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
+            break;
+        case ClaimFirstAchReward: {
+            SetInteractable(HomeChild(kDailyReward), true);
+            const Ref<PopUpAchievements> quests = PopUpAchievements::instance();
+            quests->srListQuest->vertical = false;
+            const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
+            const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
+            Focus(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton);
+            break;
+        }
+        case OpenScreenHero:
+            if (save.Get("lossesGalaxy", 0).ToInt() == 0) return GoDormant();
+            Focus(HomeButton("Hero"), kSquare);
+            break;
+        case OpenScreenHero_emblem:
+            if (!isFirstPlanetBossDefeated()) return Setup::Passed;
+            ConfigManager::SetWinCurrentNode();
+            ConfigManager::LeaveCurrentPlanet();
+            Focus(HomeButton("Hero"), kSquare);
+            break;
+        case OpenScreenUpgrade: {
+            const Ref<FormHero> roster = FormHero::instance();
+            SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
+            Focus(ObjectOf(roster->buttonUpgrade), kWideButton);
+            break;
+        }
+        case OpenSkills: {
+            const Ref<SceneObject> skills = ObjectOf(FormUpdate::instance()->buttonSkills_L);
+            Focus(skills && skills->ChildCount() > 0 ? skills->Child(0) : skills, kSquare);
+            break;
+        }
+        case ShowSkill2Req: {
+            const std::vector<Ref<CardCube>>& cards = FormUpdate::instance()->skillList;
+            if (Count(cards) < 2) break;
+            const float h = At(cards, 1)->Get<UiRect>()->Height();
+            Focus(At(cards, 1)->Object(), {900, h}, {-450, 22 - h / 2, 0}, false);
+            blockVisible = false;
+            break;
+        }
+        case SelectUpgradeSpell: Focus(Find2ndSkillUnlockTrans(), kSquare); break;
+        case StartUpgrading:
+            // The window is centred on the button already; no shift to a corner is needed.
+            Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton);
+            break;
+        case OpenScreenEmblem: Focus(FormUpdate::instance()->emblemHide, {300, 180}); break;
+        case EquipEmblem: {
+            const std::vector<Ref<EmblemBase>>& emblems = FormUpdate::instance()->emblemList;
+            Focus(emblems.empty() ? nullptr : ObjectOf(emblems.front()->textEquipItem), {270, 140}, {-12, 5, 0});
+            break;
+        }
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+/// The arena lobby and screen.
+std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareArenaStep(TutorialActionGUI action, int,
+                                                                              bool& blockVisible) {
+    using enum TutorialActionGUI;
+    switch (action) {
+        case OpenScreenArena: Focus(ChildOf(FormFight::instance(), "Button_Arena"), {460, 732}); break;
+        case OpenScreenArenaSolo: Focus(ChildOf(FormFightArena::instance(), "Button_Arena1vs1"), {460, 732}); break;
+        case FocusArenaRank:
+        case FocusZoneReward:
+        case FocusZoneLimit:
+        case FocusArenaScore:
+        case FocusArenaItems: {
+            const Ref<FormArena> arena = FormArena::instance();
+            const Ref<TableArena> zone = arena->tableListUsers.empty() ? nullptr : arena->tableListUsers.front();
+            if (action == FocusArenaRank) Focus(ChildOf(arena, "Rank"), {700, 140}, Vec3(0), false);
+            if (action == FocusZoneReward && zone) Focus(ObjectOf(zone->txtGold), {560, 128}, {180, 5, 0}, false);
+            if (action == FocusZoneLimit && zone) Focus(ObjectOf(zone->amountUser), {160, 128}, Vec3(0), false);
+            if (action == FocusArenaScore)
+                Focus(ObjectOf(arena->myCardUser->rankPointUser), {150, 128}, {40, 0, 0}, false);
+            if (action == FocusArenaItems) Focus(ObjectOf(arena->listMyItem), {760, 840}, {380, -420, 0}, false);
+            blockVisible = false;
+            break;
+        }
+        case FightArenaSolo: Focus(ObjectOf(FormArena::instance()->buttonFight), kWideButton); break;
+        case OpenArenaItem: Focus(ChildOf(FormArena::instance(), "Button_ITEMS"), kWideButton); break;
+        case CloseArenaItem:
+            Focus(ChildOf(FormArena::instance(), "PopUp_Item/Table_Right/Button_Done"), kWideButton);
+            break;
+        case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
+        default: return std::nullopt;
+    }
+    return Setup::Show;
+}
+
+Routine TutorialManagerGUI::DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 offset) {
+    const std::string tutId = currentTutId;
+    const int step = currentDialogIndex;
+    co_await Wait::NextFixedStep();
+    // A step that has been passed or skipped meanwhile keeps the window shut.
+    if (trans && tutId == currentTutId && step == currentDialogIndex)
+        focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
+}
+
+Routine TutorialManagerGUI::WaitAchievement() {
+    SetBlockInput(true);
+    const Ref<PopUpAchievements> quests = PopUpAchievements::instance();
+    while (quests && quests->loading->IsActiveSelf()) co_await Wait::NextFixedStep();
+    SetBlockInput(false);
+    const std::vector<Ref<ListItem>>& rows = quests->listAchievement->items;
+    const Ref<ListAchievementItem> first = rows.empty() ? nullptr : rows.front()->Get<ListAchievementItem>();
+    if (first) focusBox->FocusOn(first->btnClaim->Object(), kWideButton, true);
+    hand->PlayAnimTap(false);
+}
+
+Ref<SceneObject> TutorialManagerGUI::Find2ndSkillUnlockTrans() {
+    const Json requirement = ConfigManager::GetSkillUnlockRequirement(FormUpdate::idHeroActive, 1);
+    if (!requirement.IsObject() || requirement.Count() == 0) return nullptr;
+    return ChildOf(FormUpdate::instance(), "TableRight/Upgrade active/6IndexHero/" + requirement.GetKeyByIndex(0));
+}
+
+Ref<SceneObject> TutorialManagerGUI::FindUsableItem(int row, bool disableOthers) {
+    const Ref<ListItemChild> group = At(FormVSGalaxy::instance()->itemGeneral, row);
+    Ref<ItemConsumable> found;
+    for (const Ref<ItemConsumable>& item : group->itemChild) {
+        if (!item) continue;
+        const std::string amount = item->amountText ? item->amountText->GetText() : "";
+        const bool isUsable = !found && !amount.empty() && TryParseInt(amount).value_or(0) > 0;
+        if (isUsable) found = item;
+        if (disableOthers && !isUsable) SetInteractable(item->Object(), false);
+    }
+    if (disableOthers && found && group->toggle) group->toggle->interactable = false;
+    return ObjectOf(found);
+}
+
+Ref<SceneObject> TutorialManagerGUI::FindReviveItem(bool disableOthers) { return FindUsableItem(1, disableOthers); }
+
+Ref<SceneObject> TutorialManagerGUI::FindHealItem(bool disableOthers) { return FindUsableItem(0, disableOthers); }
+
+Ref<SceneObject> TutorialManagerGUI::GetTutorialCubeTransform() {
+    for (const Ref<CardCube>& card : FormCube::instance()->listTypeCube) {
+        if (card && card->idCube == FormCube::kTutorialCube) return card->Object();
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> TutorialManagerGUI::GetFirstAvailHeroCard() {
+    for (const Ref<CardHero>& card : PopUpQuestionLand::instance()->listAllHero) {
+        if (card && !card->idHero.empty() && !(card->lockObject && card->lockObject->IsActiveSelf()))
+            return card->Object();
+    }
+    return nullptr;
+}
+
+void TutorialManagerGUI::GiveFreeRevive() { GiveFreePotion("revive_1"); }
+
+void TutorialManagerGUI::GiveFreeHeal() { GiveFreePotion("heal_1"); }
+
+bool TutorialManagerGUI::isFirstPlanetEnemyDefeated() {
+    const Json planet = FirstPlanetSave();
+    return planet.IsObject() && planet.Get("currentDefeatedEnemies", Json::Array()).Count() > 0;
+}
+
+bool TutorialManagerGUI::isFirstPlanetBossDefeated() {
+    const Json planet = FirstPlanetSave();
+    return planet.IsObject() && planet.Get("bossKills", 0).ToInt() > 0;
+}
