@@ -72,6 +72,23 @@ children:
     EXPECT_TRUE(Contains(DriveProbe::trace, "clickedx1"));
 }
 
+TEST_F(Drive, TheMonkeyFailsOnAScreenWithoutAWayOut) {
+    struct Case {
+        const char* controls;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"[]", "nothing to tap"},
+        {"[{name: Stay, UiRect: {size: [200, 100]}, Image: {touch: true}, Button: {}}]", "changed the screen"},
+    };
+    for (const Case& scene : cases) {
+        DrivenGame game;
+        game.GetDriver().SkipBoot();
+        Template::PlaceText(Format("{{Canvas: {{}}, UiRect: {{}}, children: {}}}", scene.controls));
+        EXPECT_TRUE(Contains(ErrorOf([&] { game.Run("monkey 300"); }), scene.fault)) << scene.controls;
+    }
+}
+
 TEST_F(Drive, TheMonkeyCannotQuitButAScriptCan) {
     DrivenGame game;
     game.Run("monkey 60\n wait 1\n key Escape\n until quit");

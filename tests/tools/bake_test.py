@@ -1,5 +1,6 @@
 """Runs the bake on small asset folders of its own."""
 import json
+import re
 import os
 import subprocess
 import sys
@@ -54,6 +55,37 @@ class Bake(unittest.TestCase):
     def test_a_loop_lasts_exactly_its_written_bars(self):
         self.bake({"Loop.abc": "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|GAz2|\n"})
         self.assertEqual(int(subprocess.check_output(["soxi", "-s", self.output / "Music/Loop.ogg"])), 4 * 44100)
+
+    def stats(self, product):
+        report = subprocess.run(["sox", self.output / product, "-n", "stats"], capture_output=True, text=True).stderr
+        figures = (re.match(r"(\D+?)\s+(-?[\d.]+)", line) for line in report.splitlines())
+        return dict(figure.groups() for figure in figures if figure)  # The first column is the whole, for stereo.
+
+    def test_a_sound_is_brought_to_its_loudness_under_its_peak_and_centred(self):
+        # A 1 kHz sine sits where the ear's weighting is flat, so its loudness is its RMS level.
+        # Soft edges keep the encoder from ringing past the peak. The loudest 50 ms are in the steady middle.
+        self.bake({"Tones.sox": "edges = fade h 0.05 0.5 0.05\n"
+                                "[Quiet] loudness=-20\nsynth 0.5 sine 1000 gain -30 $edges\n"
+                                "[Loud] loudness=-2\nsynth 0.5 sine 1000 $edges\n"
+                                "[Off] loudness=-20\nsynth 0.5 sine 1000 $edges dcshift 0.4\n"})
+        cases = {"Quiet": ("RMS Pk dB", -20), "Loud": ("Pk lev dB", -3), "Off": ("RMS Pk dB", -20)}
+        for name, (figure, expected) in cases.items():
+            self.assertAlmostEqual(float(self.stats(f"Sounds/{name}.ogg")[figure]), expected, delta=0.25, msg=name)
+        self.assertLess(abs(float(self.stats("Sounds/Off.ogg")["DC offset"])), 0.01)
+
+    def test_a_choice_goes_by_name_or_by_variant_when_a_heading_has_both(self):
+        self.bake({"Pair.sox": "[A, B] variants=3\nsynth {0.1|0.3} sine 300 pad 0 {0|0.2|0.4}\n"})
+        lengths = {name: float(subprocess.check_output(["soxi", "-D", self.output / f"Sounds/{name}.ogg"]))
+                   for name in ("A_1", "A_2", "A_3", "B_1", "B_2", "B_3")}
+        for name, expected in {"A_1": 0.1, "A_2": 0.3, "A_3": 0.5, "B_1": 0.3, "B_2": 0.5, "B_3": 0.7}.items():
+            self.assertAlmostEqual(lengths[name], expected, delta=0.005, msg=name)
+
+    def test_a_struck_and_a_held_note_come_out_equally_loud_though_their_peaks_differ(self):
+        tune = "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n%%MIDI program {}\n{}|{}|\n"
+        self.bake({"Struck.abc": tune.format(0, *2 * ["cccccccc"]), "Held.abc": tune.format(19, *2 * ["c8"])})
+        struck, held = (self.stats(f"Music/{name}.ogg") for name in ("Struck", "Held"))
+        self.assertAlmostEqual(float(struck["RMS lev dB"]), float(held["RMS lev dB"]), delta=1)
+        self.assertGreater(float(struck["Pk lev dB"]) - float(held["Pk lev dB"]), 3)
 
     def test_a_faulty_source_fails_every_bake_until_it_is_mended(self):
         faults = {"Broken.art.py": 'from art import *\nsprite("Broken", "<g>", 8, 8)', "Endless.sox": "[A]\nsynth sine 200",

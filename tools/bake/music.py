@@ -2,11 +2,14 @@
 import re
 from pathlib import Path
 
+import loudness
 from workshop import BakeError, run
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
-PEAK_DB = -3
+# Every piece is brought to one loudness, well under the effects (docs/content.md), unless its peak would pass the ceiling.
+LOUDNESS_LU = -17
+PEAK_DB = -1
 TAIL_SECONDS = 3
 DEFAULT_MICROSECONDS_PER_BEAT = 500_000
 META, SET_TEMPO = 0xFF, 0x51
@@ -68,9 +71,13 @@ def perform(folder, score):
     else:
         run("sox", "-V1", take, tail, "pad", 0, TAIL_SECONDS, "trim", f"{length}s", TAIL_SECONDS)
         inputs = ["-m", take, tail]
-    run("sox", "-R", "-V1", *inputs, "-C", 3, folder / "music.ogg", "trim", 0, f"{length}s", "gain", "-n", PEAK_DB)
-    take.unlink()
-    tail.unlink(missing_ok=True)
+    loop = folder / "loop.wav"
+    run("sox", "-R", "-V1", *inputs, "-e", "floating-point", "-b", 32, loop, "trim", 0, f"{length}s")
+    level = loudness.integrated(loudness.decode(loop, *loudness.k_weighting()))
+    gain = min(LOUDNESS_LU - level, PEAK_DB - loudness.peak(loudness.decode(loop)))
+    run("sox", "-R", "-V1", loop, "-C", 3, folder / "music.ogg", "gain", gain)
+    for file in (take, tail, loop):
+        file.unlink(missing_ok=True)
 
 
 def bake(source, workshop):

@@ -51,7 +51,7 @@ void Driver::Step() {
     frameMilliseconds_.push_back(took.count());
     if (!wasLoading && !IsLoading()) slowestSteadyFrame_ = std::max(slowestSteadyFrame_, took.count());
 
-    if (refusesQuitting_) host_.record.quit = false;
+    if (refusesQuitting_ && std::exchange(host_.record.quit, false)) ++refusedQuits_;
     hasQuit_ = host_.record.quit;
     if (hasQuit_) app_.Quit();
 }

@@ -39,6 +39,8 @@ public:
     /// Ignores the game's requests to quit.
     void RefuseQuitting(bool refuse) { refusesQuitting_ = refuse; }
     bool HasQuit() const { return hasQuit_; }
+    /// How often the game asked to quit while that was refused.
+    int RefusedQuits() const { return refusedQuits_; }
 
     /// The object whose slash path ends with `path`, an active one if there is one. Throws when there is none.
     static Ref<SceneObject> Find(const std::string& path);
@@ -64,6 +66,7 @@ private:
     bool bootPending_ = true;
     bool refusesQuitting_ = false;
     bool hasQuit_ = false;
+    int refusedQuits_ = 0;
     std::string firstErrorPlace_;
     std::vector<float> frameMilliseconds_;
     float slowestSteadyFrame_ = 0;

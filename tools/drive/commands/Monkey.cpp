@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr float kLongestPause = 0.6f;
 constexpr float kLongestHold = 1.5f;
 constexpr float kLongestAbsence = 600;
 constexpr float kShareOfHeldTaps = 0.1f;
+// A player who finds nothing to tap for this long, or whose every move leaves the same controls for this long, with
+// Escape tried a few times on the way, is stuck: the screen has no way out.
+constexpr double kLongestWithoutControls = 20;
+constexpr double kLongestUnchanged = 120;
+constexpr int kEscapesTried = 3;
 
 // A careless player. It has its own random source, so the game's draws are those of a real run, and it logs each
 // move, so the lines before an error tell how to get there.
@@ -27,10 +33,36 @@ public:
         while (Time::FrameCount() < lastFrame) {
             MakeMove();
             driver_.Wait(random_.Float(Time::kFixedDelta, kLongestPause));
+            LookForAWayOut();
         }
     }
 
 private:
+    // Escape and the taps, which the moves include, are the ways on; the screen is the scene and what can be tapped.
+    // Asking to quit is a way out too.
+    void LookForAWayOut() {
+        std::vector<std::string> paths;
+        for (const Ref<SceneObject>& control : UiQuery::Tappable()) paths.push_back(control->Path());
+        std::ranges::sort(paths);
+        std::string screen = Scenes::CurrentName();
+        for (const std::string& path : paths) screen += "\n  " + path;
+
+        const double now = Time::FrameCount() * Time::kFixedDelta;
+        const bool askedToQuit = std::exchange(refusedQuits_, driver_.RefusedQuits()) != driver_.RefusedQuits();
+        if (askedToQuit || screen != screen_) {
+            screen_ = std::move(screen);
+            unchanged_ = {now};
+        }
+        if (askedToQuit || !paths.empty()) withoutControls_ = {now};
+        if (withoutControls_.IsStuck(now, kLongestWithoutControls)) {
+            Fail("no way out: nothing to tap and Escape leads nowhere for {} s in {}", kLongestWithoutControls,
+                 screen_);
+        }
+        if (unchanged_.IsStuck(now, kLongestUnchanged)) {
+            Fail("no way out: neither Escape nor a tap changed the screen for {} s:\n{}", kLongestUnchanged, screen_);
+        }
+    }
+
     void MakeMove() {
         struct Move {
             int percent;
@@ -77,7 +109,11 @@ private:
         InputFeed::Text(text);
     }
 
-    void PressBack() { HoldKey(Key::Escape, 0); }
+    void PressBack() {
+        ++unchanged_.escapes;
+        ++withoutControls_.escapes;
+        HoldKey(Key::Escape, 0);
+    }
 
     void HoldKey(Key key, float seconds) {
         Note(Format("presses {}", KeyName(key)));
@@ -100,8 +136,19 @@ private:
         Log::Info(Format("frame {}: the monkey {}", Time::FrameCount(), move));
     }
 
+    // How long a state of the screen has lasted, and how often Escape was tried in it.
+    struct Stay {
+        double since = Time::FrameCount() * Time::kFixedDelta;
+        int escapes = 0;
+        bool IsStuck(double now, double longest) const { return now - since > longest && escapes >= kEscapesTried; }
+    };
+
     Driver& driver_;
     Random random_;
+    std::string screen_;
+    Stay unchanged_;
+    Stay withoutControls_;
+    int refusedQuits_ = driver_.RefusedQuits();
 };
 
 void RunMonkey(Driver& driver, Words& words) {

@@ -1,3 +1,10 @@
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps its own heap; this is its count.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -51,6 +58,29 @@ void Strip(Driver& driver, Words& words) {
     strip.WritePng(file);
 }
 
+// The bytes handed out by the allocator and not yet given back.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+int ActiveWithin(const SceneObject& object) {
+    if (!object.IsActive()) return 0;
+    int count = 1;
+    for (const std::unique_ptr<SceneObject>& child : object.RawChildren()) count += ActiveWithin(*child);
+    return count;
+}
+
+int ActiveObjects() {
+    int count = 0;
+    for (const Ref<SceneObject>& root : World::Roots()) count += ActiveWithin(*root);
+    return count;
+}
+
 void PrintStats(Driver& driver, Words&) {
     std::vector<float> times = driver.FrameMilliseconds();
     std::ranges::sort(times);
@@ -59,6 +89,8 @@ void PrintStats(Driver& driver, Words&) {
     driver.Print(Json::Object({{"frames", Count(times)},
                                {"errors", Errors::Count()},
                                {"objects", World::ObjectCount()},
+                               {"activeObjects", ActiveObjects()},
+                               {"heapBytes", static_cast<int64_t>(HeapInUse())},
                                {"frameMsP50", percentile(50)},
                                {"frameMsP99", percentile(99)},
                                {"frameMsMaxOutsideLoads", driver.SlowestSteadyFrameMilliseconds()},
