@@ -13,6 +13,9 @@ using enum HeroStatId;
 constexpr std::pair<const char*, HeroStatId> kUpgradeKeys[] = {{"he", Health}, {"ma", Mana},  {"ar", Armor},
                                                                {"re", Resist}, {"me", Melee}, {"sp", Spell}};
 
+constexpr std::pair<const char*, const char*> kTierTitles[] = {
+    {"Bronze", "青铜"}, {"Silver", "白银"}, {"Gold", "黄金"}, {"Crystal", "水晶"}, {"Legend", "传奇"}};
+
 int LineUpSize(ArenaRankType rType) { return rType == ArenaRankType::team ? 3 : 1; }
 
 int Draw(ArenaStats::Range range) { return Random::Game().Int(range[0], range[1] + 1); }
@@ -78,6 +81,19 @@ int ArenaStats::GetPowerRating() const {
 }
 
 std::string ArenaStats::GetRankName() const { return At(FirebaseMP::flatRankConfig, rank).name; }
+
+std::string ArenaStats::TierTitle(const std::string& tier) {
+    for (const auto& [id, title] : kTierTitles) {
+        if (tier == id) return title;
+    }
+    return tier;
+}
+
+std::string ArenaStats::ShownRankName(const std::string& rankName) {
+    const size_t space = rankName.rfind(' ');
+    if (space == std::string::npos) return TierTitle(rankName);
+    return TierTitle(rankName.substr(0, space)) + rankName.substr(space);
+}
 
 int ArenaStats::GetPowerDif() const { return At(FirebaseMP::flatRankConfig, rank).powerDif; }
 

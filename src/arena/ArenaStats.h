@@ -29,6 +29,10 @@ public:
     /// The mean over the line-up; 0 when it is empty.
     int GetPowerRating() const;
     std::string GetRankName() const;
+    /// A tier's key as the player reads it; a tier without a title keeps its key.
+    static std::string TierTitle(const std::string& tier);
+    /// A rank name, tier key and level, as the player reads it.
+    static std::string ShownRankName(const std::string& rankName);
     int GetPowerDif() const;
     /// The rank in which the season was played that ended with this `reward` code.
     int RankBeforeResult(int result) const { return rank + std::min(result, 2) - 1; }

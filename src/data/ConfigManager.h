@@ -93,6 +93,8 @@ public:
     static const std::vector<std::string> statIds;
     /// Class names by class index.
     static const std::vector<std::string> heroClasses;
+    /// What the player reads for each class, by class index.
+    static const std::vector<std::string> heroClassTitles;
 
     /// Parses "Configs/<name>.json" afresh.
     static Json LoadConfig(std::string_view name);
@@ -357,6 +359,8 @@ public:
     static int GetHeroClassIndex(const std::string& heroId);
     static HeroClass GetHeroClass(const std::string& heroId);
     static std::string GetHeroClassName(const std::string& heroId);
+    /// What the player reads for a stat key; a key without a title of its own reads as it stands.
+    static std::string GetStatTitle(const std::string& statKey);
     /// The class wheel as coloured text.
     static std::string GetClassString();
     static float GetBaseStat(const std::string& heroId, HeroStatId statId);

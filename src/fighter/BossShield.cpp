@@ -1,10 +1,12 @@
 #include "fighter/BossShield.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/particles/Particles.h"
 #include "engine/ui/Image.h"
 #include "fighter/AttackBox.h"
 #include "fighter/BaseCharacter.h"
+#include "match/audio/AudioManager.h"
 #include "menus/ProgressBar.h"
 
 REGISTER_BEHAVIOUR(BossShield);
@@ -12,7 +14,7 @@ REGISTER_BEHAVIOUR(BossShield);
 void BossShield::Describe(Fields& fields) {
     BaseDestructible::Describe(fields);
     REQUIRED_FIELDS(progHealth, shield, shieldHit, shieldExplode);
-    OPTIONAL_FIELDS(rechargeDelay, rechargeTime);
+    OPTIONAL_FIELDS(rechargeDelay, rechargeTime, acHit);
 }
 
 void BossShield::SetHealth(float value) {
@@ -38,6 +40,7 @@ void BossShield::Die() {
 
 float BossShield::TakeHit(float damage, Ref<AttackBox> sourceAB) {
     shieldHit->Play();
+    AudioManager::Play(acHit);
     return BaseDestructible::TakeHit(damage, sourceAB);
 }
 

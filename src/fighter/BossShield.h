@@ -6,6 +6,7 @@
 class BaseCharacter;
 class Particles;
 class ProgressBar;
+class Sound;
 
 /// Protects its owner while it stands. Breaking it knocks the owner down; after a delay it refills and comes back.
 class BossShield : public BaseDestructible {
@@ -13,6 +14,7 @@ public:
     Ref<BaseCharacter> owner;
     Ref<ProgressBar> progHealth;
     Ref<Particles> shield, shieldHit, shieldExplode;
+    Ref<Sound> acHit;
     float rechargeDelay = 2, rechargeTime = 5;
     Countdown currentRechargeTime;
     bool isShieldOn = true;

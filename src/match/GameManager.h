@@ -410,6 +410,7 @@ public:
     Ref<SoundSource> asBgm;
     std::vector<Ref<Sound>> acGetHitLight, acGetHitHeavy, acDie, acGetHitLight_girl, acGetHitHeavy_girl, acDie_girl;
     std::vector<Ref<Sound>> acMiniShieldHit, acTeleport, acTrueForm, acRevive;
+    std::vector<Ref<Sound>> acGroundHit, acFreeze, acSwitch, acHeal, acDash;
     Color colorDamageFull, colorDamageBlock, colorDebuffBar, colorFearBar, colorEnvBuff, colorEnvDebuff;
 
 private:

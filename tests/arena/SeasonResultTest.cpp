@@ -1,4 +1,5 @@
 // The end of a season on the arena screen: the rewards of the rank that was played in, and the old and the new rank.
+#include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
 #include "arena/User.h"
 #include "arena/screens/FormArena.h"
@@ -27,7 +28,9 @@ protected:
         return {ConfigManager::GetCurrency(CurrencyType::gold), ConfigManager::GetCurrency(CurrencyType::diamond),
                 ConfigManager::GetCurrency(CurrencyType::frag_destiny)};
     }
-    static std::string TierName(int rank) { return ConfigManager::CONFIG_Arena["rank"].GetKeyByIndex(rank / 3); }
+    static std::string TierName(int rank) {
+        return ArenaStats::TierTitle(ConfigManager::CONFIG_Arena["rank"].GetKeyByIndex(rank / 3));
+    }
 
     DrivenGame game{{.save = kVeteranSave}};
 };

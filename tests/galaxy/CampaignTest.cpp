@@ -197,7 +197,7 @@ TEST(NodeMap, ADamagedEntryIsRolledAgain) {
     LoadCampaign(
         "{galaxy: {TERRA: {planets: {TERRA II: {enemies: {B: {enemyId: Nobody, defeats: 4}}, items: {Loot: {itemId: "
         "junk}}}}}}}");
-    EXPECT_EQ(Land()["listData"][0], Yaml("{index: 0, label: FIRE, heroClass: 0, value: 1}"));
+    EXPECT_EQ(Land()["listData"][0], Yaml("{index: 0, label: 烈焰, heroClass: 0, value: 1}"));
     EXPECT_EQ(Planet()["enemies"]["B"], Yaml("{enemyId: Goku, defeats: 4}"));
     EXPECT_NE(NodeAt(3)->itemId, NodeItem::NONE);
 }

@@ -5,6 +5,7 @@
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,13 @@ TEST_F(GalaxyScreens, ABoosterIsPaidOnceAndShowsInThePowerTable) {
                 expect save inventory.boosts.dmg_1 == 1
                 tap Button_Dial
                 expect text DetailMine/Lines contains 损害)");
+}
+
+TEST_F(GalaxyScreens, ATrapInThePowerTableNamesItsStatAsThePlayerReadsIt) {
+    Save().Set("galaxyMatchBuff", Json::Object({{"Armor", -0.1f}}));
+    FaceFirstEnemy();
+    game.Run(R"(tap Button_Dial
+                expect text DetailMine/Lines contains "陷阱: -10% 防御")");
 }
 
 TEST_F(GalaxyScreens, AMissingPotionIsBoughtOnTheSpot) {
@@ -304,6 +312,20 @@ TEST_F(GalaxyScreens, AFinishedSystemPaysOnceAndStoresTheClaim) {
     }
     EXPECT_EQ(Save()["gold"].ToInt(), gold + ConfigManager::CONFIG_GALAXY["TERRA"]["complete"]["gold"].ToInt());
     EXPECT_TRUE(ConfigManager::LoadData("GameSave")["galaxy"]["TERRA"]["isClaimed"].ToBool());
+}
+
+TEST_F(GalaxyScreens, AnOpenSystemOpensWithTheGateAndALockedOneRefusesWithTheWarning) {
+    Save()["galaxy"][1].Set("isUnlocked", false);
+    FormBase2::ChangeForm(FormChapter::instance());
+    game.Run("wait 1");
+    const Ref<SoundSource> interface = World::Find("AudioManager/Interface")->Get<SoundSource>();
+    FormChapter::idChapterSelect = 1;
+    FormChapter::instance()->ClickToChapter(1);
+    EXPECT_EQ(interface->clip->Name(), "Error");
+    game.Run("wait 1");
+    FormChapter::idChapterSelect = 0;
+    FormChapter::instance()->ClickToChapter(0);
+    EXPECT_EQ(interface->clip->Name(), "Gate");
 }
 
 TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {

@@ -31,7 +31,7 @@ TEST_F(SkipUpgradeTest, DiamondsFinishTheStepAtTheShownPrice) {
     Save().Set("diamond", 0);
     TopBar::instance()->RefreshResource();
     OpenOn("Health");
-    game.Run(R"(expect text PopUpSkipUpgrade/Frame/Title Health
+    game.Run(R"(expect text PopUpSkipUpgrade/Frame/Title 生命值
                 expect text Button_Diamond/Price 0
                 expect text PopUpSkipUpgrade/Frame/Body/Problem ""
                 tap Button_Diamond

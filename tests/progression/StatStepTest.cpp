@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "menus/MenusFixture.h"
 #include "menus/TopBar.h"
+#include "progression/powerup/FormUpdate.h"
 
 namespace {
 
@@ -40,6 +41,20 @@ TEST_F(StatStepTest, AStepCostsATwentiethOfItsGoldInReputation) {
                            expect save rep == 0)",
                         ++level));
         EXPECT_EQ(Save()["gold"].ToInt(), 0) << c.gold;
+    }
+}
+
+/// A class stone gives its larger amount to a hero of its class only; Thor is of the fire class.
+TEST_F(StatStepTest, TheExperiencePreviewPaysTheClassBonusToAHeroOfThatClass) {
+    game.Run("tap Fight-Store-Cube-Hero-Inventory/Hero\n wait 1\n tap Content/Thor\n tap Button_Upgrade\n wait 1");
+    const std::vector<std::string> items = ConfigManager::CONFIG_Equips["fragExp"].Keys();
+    struct Case {
+        const char* item;
+        const char* gain;
+    };
+    for (const Case& c : {Case{"fragExp_Fire1", "+ 200/"}, {"fragExp_1", "+ 50/"}}) {
+        FormUpdate::instance()->SelectItemExp(IndexOf(items, std::string(c.item)));
+        game.Run(Format("expect text ExpText contains \"{}\"", c.gain));
     }
 }
 

@@ -39,7 +39,7 @@ void PopUpArenaRank::OnActivate() {
         At(listIconRankActive, i)->SetActive(i == rankID);
         const Ref<CardRank> card = At(cards, i)->Get<CardRank>();
         card->imageRank->LoadSprite(BadgePath(At(tiers, i)));
-        card->nameRank->SetText(At(tiers, i));
+        card->nameRank->SetText(ArenaStats::TierTitle(At(tiers, i)));
     }
     ShowCurrentCard(At(tiers, rankID), rankLevel);
     Run(CountdownTime());
@@ -47,11 +47,12 @@ void PopUpArenaRank::OnActivate() {
 
 void PopUpArenaRank::ShowCurrentCard(const std::string& tierName, int level) const {
     cardCurrent->imageRank->LoadSprite(BadgePath(tierName + ToText(level)));
-    cardCurrent->nameRank->SetText(FirebaseMP::GetCurrentArenaStats()->GetRankName());
+    cardCurrent->nameRank->SetText(ArenaStats::ShownRankName(FirebaseMP::GetCurrentArenaStats()->GetRankName()));
     SetLocalX(cardCurrent->imageBarCore->Object(), kLevelPitch * static_cast<float>(level - 1));
-    cardCurrent->amountRankDown->SetText(tierName + " I");
-    cardCurrent->amountRankStand->SetText(tierName + " II");
-    cardCurrent->amountRankUp->SetText(tierName + " III");
+    const std::string title = ArenaStats::TierTitle(tierName);
+    cardCurrent->amountRankDown->SetText(title + " I");
+    cardCurrent->amountRankStand->SetText(title + " II");
+    cardCurrent->amountRankUp->SetText(title + " III");
 }
 
 Routine PopUpArenaRank::CountdownTime() {

@@ -37,9 +37,20 @@ HeroClass ConfigManager::GetHeroClass(const std::string& heroId) {
 
 std::string ConfigManager::GetHeroClassName(const std::string& heroId) { return EnumName(GetHeroClass(heroId)); }
 
+std::string ConfigManager::GetStatTitle(const std::string& statKey) {
+    static constexpr std::pair<const char*, const char*> kTitles[] = {
+        {"Health", "生命值"}, {"Mana", "神力"},  {"Armor", "防御"},      {"Resist", "抵御"},
+        {"Melee", "近战"},    {"Spell", "法术"}, {"CritRate", "暴击率"}, {"CritMult", "暴击伤害"}};
+    for (const auto& [key, title] : kTitles) {
+        if (statKey == key) return title;
+    }
+    return statKey;
+}
+
 std::string ConfigManager::GetClassString() {
     const auto coloured = [](int index) {
-        return Format("<color=#{}>{}</color>", CONFIG_Game["classColors"][index].ToString(), At(heroClasses, index));
+        return Format("<color=#{}>{}</color>", CONFIG_Game["classColors"][index].ToString(),
+                      At(heroClassTitles, index));
     };
     std::string wheel;
     for (const int index : classOrder) wheel += coloured(index) + " > ";

@@ -24,7 +24,7 @@ Json ClassWheel(const ClassCounts& counts, int totalEnemies) {
     const Json entries = Json::Array();
     for (const int classIndex : ConfigManager::classOrder) {
         entries.Add(Json::Object({{"index", entries.Count()},
-                                  {"label", At(ConfigManager::heroClasses, classIndex)},
+                                  {"label", At(ConfigManager::heroClassTitles, classIndex)},
                                   {"heroClass", classIndex},
                                   {"value", At(counts, classIndex)}}));
     }

@@ -15,6 +15,7 @@ const std::vector<std::string> ConfigManager::fullMapIds = {"Map0_2", "Map0_1", 
 const std::vector<std::string> ConfigManager::bossMapIds = {"Map0_0", "Map1_0", "Map2_0"};
 const std::vector<std::string> ConfigManager::statIds = {"Health", "Mana", "Armor", "Resist", "Melee", "Spell"};
 const std::vector<std::string> ConfigManager::heroClasses = {"FIRE", "DARK", "TOXIC", "ICE", "BLOOD", "ELECTRIC"};
+const std::vector<std::string> ConfigManager::heroClassTitles = {"烈焰", "暗影", "剧毒", "寒冰", "鲜血", "雷电"};
 
 namespace {
 

@@ -88,6 +88,7 @@ void BaseCharacter::ApplyDebuff_Frozen(float duration) {
 
 void BaseCharacter::SetFrozen() {
     StopAllActions(false);
+    if (!isIcedOver) PlaySound(GameManager::instance->acFreeze);
     isIcedOver = true;
     PlayBodyEffect(effectFrozen, "Frozen");
     GameManager::instance->ShowFrozenEffectAt(MarkerPosition());

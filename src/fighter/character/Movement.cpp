@@ -73,7 +73,10 @@ void BaseCharacter::DashTo(Vec3 targetPos, bool showEffect, bool queueAttack) {
         const bool isRetreat = (targetPos.x >= from.x) == IsFacingLeft();
         isRetreat ? PlayAnimDashBackward() : PlayAnimDashForward();
     }
-    if (showEffect && (!isLevel || std::abs(targetPos.x - from.x) >= ConfigManager::minDashRange)) effectDash->Play();
+    if (showEffect && (!isLevel || std::abs(targetPos.x - from.x) >= ConfigManager::minDashRange)) {
+        effectDash->Play();
+        PlaySound(GameManager::instance->acDash);
+    }
     _isDashing = true;
     SetFlyEffects(true);
     targetDashPos = targetPos;

@@ -31,6 +31,7 @@ void BaseCharacter::PlayAnimSwitchIn() {
     if (myPet) myPet->SetPosition(Position());
     StandOn(2);
     isSwitching = 1;
+    PlaySound(GameManager::instance->acSwitch);
     Run(SwitchInDelay());
     Run(SwitchInFailSafe());
 

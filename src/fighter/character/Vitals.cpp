@@ -46,6 +46,7 @@ void BaseCharacter::AddHealth(float val) {
     if (val > 0) {
         if (_currentDebuffDur.IsRunning() && debuffData.ContainsKey("blockHealing")) return;
         GameManager::instance->ShowHealingEffectAt(Position(), CeilToInt(val));
+        PlaySound(GameManager::instance->acHeal);
     }
     SetHealth(_health + val);
 }

@@ -100,8 +100,9 @@ void FormLanding::TakeBuff(const GalaxyEnemyNode& node) const {
     ConfigManager::DATA_GAMESAVE.Set("galaxyMatchBuff", buff);
     if (buff.Count() == 0) return;
     const float rate = buff[0].ToFloat();
-    PopUpWarning::instance()->Show(
-        "神秘的力量!", Format("{} {}: {}%", rate > 0 ? "增加" : "减少", buff.GetKeyByIndex(0), ToText(rate * 100)));
+    PopUpWarning::instance()->Show("神秘的力量!",
+                                   Format("{} {}: {}%", rate > 0 ? "增加" : "减少",
+                                          ConfigManager::GetStatTitle(buff.GetKeyByIndex(0)), ToText(rate * 100)));
     AudioManager::Play(acTrap);
 }
 

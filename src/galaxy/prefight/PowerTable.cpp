@@ -20,7 +20,7 @@ std::string Heading(const HeroStats& stats) {
 }
 
 const std::string& ClassOfHero(const HeroStats& stats) {
-    return At(ConfigManager::heroClasses, ConfigManager::GetHeroClassIndex(stats.heroId));
+    return At(ConfigManager::heroClassTitles, ConfigManager::GetHeroClassIndex(stats.heroId));
 }
 
 std::string OppositionLine(const HeroStats& own, const HeroStats& other, const char* counters, const char* all) {
@@ -68,7 +68,8 @@ std::string FormVSGalaxy::MyPowerLines() const {
     }
     const Json buff = ConfigManager::DATA_GAMESAVE.Get("galaxyMatchBuff", Json::Object());
     if (MyStats().prAdd_buff != 0 && buff.Count() > 0)
-        lines += Format("* 陷阱: {}% {}\n", GetStringNumber(buff[0].ToFloat() * 100), buff.GetKeyByIndex(0));
+        lines += Format("* 陷阱: {}% {}\n", GetStringNumber(buff[0].ToFloat() * 100),
+                        ConfigManager::GetStatTitle(buff.GetKeyByIndex(0)));
     return lines + StaminaLine(MyStats());
 }
 

@@ -10,6 +10,7 @@
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/systems/Chapter.h"
 #include "galaxy/systems/ChapterScrollControl.h"
+#include "match/audio/AudioManager.h"
 #include "match/utility/AttachTransform.h"
 #include "menus/FactoryObject.h"
 #include "menus/TopBar.h"
@@ -71,11 +72,13 @@ void FormChapter::GrantCompletionRewards() {
 
 void FormChapter::ClickToChapter(int idSelect) {
     if (idSelect != idChapterSelect) return chapterScrollControl->ChangeChapter(idSelect, kGlideRate);
-    if (IsUnlocked(idSelect)) OpenChapter();
+    if (!IsUnlocked(idSelect)) return AudioManager::OnError();
+    OpenChapter();
 }
 
 void FormChapter::OpenChapter() {
     chapterObj->Restart();
+    AudioManager::OnOpenGate();
     // The system is fixed now, because the pages can still be turned during the zoom.
     After(kOpeningSeconds, [system = idChapterSelect] {
         idChapterSelect = system;

@@ -15,6 +15,21 @@
 
 REGISTER_BEHAVIOUR(PopUpScan);
 
+namespace {
+
+constexpr std::pair<const char*, const char*> kRarityTitles[] = {
+    {"common", "普通"}, {"uncommon", "罕见"}, {"rare", "稀有"}, {"epic", "史诗"}};
+
+/// A rarity without a title of its own reads as its key in capitals.
+std::string RarityTitle(const std::string& key) {
+    for (const auto& [id, title] : kRarityTitles) {
+        if (key == id) return title;
+    }
+    return ToUpper(key);
+}
+
+}  // namespace
+
 void PopUpScan::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
     REQUIRED_FIELDS(txtTimeRemaining, txtTitle, txtRarity, txtEnergy, imgPlanet, objLock, psEpic, acNormal, acEpic,
@@ -34,7 +49,7 @@ void PopUpScan::Open() {
 void PopUpScan::Show(const Anomaly& anomaly) const {
     AudioManager::Play(anomaly.isEpic ? acEpic : acNormal);
     psEpic->SetActive(anomaly.isEpic);
-    txtRarity->SetText(ToUpper(ConfigManager::CONFIG_Game["TX_scanItems"].GetKeyByIndex(anomaly.rarity)));
+    txtRarity->SetText(RarityTitle(ConfigManager::CONFIG_Game["TX_scanItems"].GetKeyByIndex(anomaly.rarity)));
     txtRarity->color = At(rarityColors, anomaly.rarity);
     txtEnergy->SetText(Format("ENERGY {}", anomaly.energy));
     txtTitle->SetText(Format("ANOMALY DETECTED\n<color=white>{}</color>", ToUpper(anomaly.place.PlanetId())));

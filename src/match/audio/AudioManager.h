@@ -55,7 +55,7 @@ private:
     /// By priority.
     std::vector<Ref<Sound>> acPrio;
     Ref<SoundSource> asPrio;
-    /// Failure, then success.
+    /// Failure, success, and a success that reaches a new rank.
     std::vector<Ref<Sound>> acUpgrade;
     Ref<SoundSource> asUpgrade;
     Ref<SoundSource> asBuyGold;

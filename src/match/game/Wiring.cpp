@@ -40,6 +40,7 @@ void GameManager::Describe(Fields& fields) {
     REQUIRED_FIELDS(twnProgResumeGame, twnWU_resume, twnAlpha_resume, twnAlpha_Dim);
     REQUIRED_FIELDS(asBgm, bgms_normal, bgms_boss, acWarmUps, acVictory, acDefeated, acMiniShieldHit, acTeleport,
                     acTrueForm, acRevive);
+    REQUIRED_FIELDS(acGroundHit, acFreeze, acSwitch, acHeal, acDash);
     REQUIRED_FIELDS(acGetHitLight, acGetHitHeavy, acDie, acGetHitLight_girl, acGetHitHeavy_girl, acDie_girl);
     REQUIRED_FIELDS(colorDamageFull, colorDamageBlock, colorDebuffBar, colorFearBar, colorEnvBuff, colorEnvDebuff);
     REQUIRED_FIELDS(debugManager, aiDebugger, debugContainer, btnDebugMenu, btnAuto, btnAuto2, btnAutoText,

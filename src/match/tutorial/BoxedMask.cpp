@@ -70,6 +70,12 @@ void BoxedMask::OnFinishClose() {
 }
 
 void BoxedMask::OnFrame() {
+    // A followed control that has left the screen, with the form it sits on, leaves the window pointing at nothing:
+    // the window and its hand wait unseen until the control is back.
+    const bool isTargetShown = !targetTrans || targetTrans->IsActive();
+    for (const Ref<SceneObject>& child : Object()->Children()) {
+        if (child->IsActiveSelf() != isTargetShown) child->SetActive(isTargetShown);
+    }
     if (targetTrans) targetWorldPos = targetTrans->Position();
     const float step = Time::Delta() * tweenSpeed;
     target->SetSize(Lerp(target->Size(), targetSize, step));

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/audio/AudioManager.h"
 #include "menus/TopBar.h"
 #include "progression/powerup/FormUpdate.h"
 #include "progression/powerup/PopUpSkipUpgrade.h"
@@ -30,20 +31,12 @@ constexpr RankLook kRanks[] = {{"D", kBronze, kBronzeEdge},
                                {"SS", kWhite, kGoldEdge}};
 constexpr int kTopRank = 5;
 constexpr float kRepPerGold = 0.05f;
-constexpr std::pair<const char*, const char*> kStatNames[] = {{"Health", "生命值"}, {"Mana", "神力"},
-                                                              {"Armor", "防御"},    {"Resist", "抵御"},
-                                                              {"Melee", "近战"},    {"Spell", "法术"}};
 
 }  // namespace
 
 const char* IndexUpdate::RankLetter(int rank) { return rank < 0 || rank > kTopRank ? nullptr : kRanks[rank].letter; }
 
-std::string IndexUpdate::StatName(const std::string& key) {
-    for (const auto& [id, name] : kStatNames) {
-        if (key == id) return name;
-    }
-    return key;
-}
+std::string IndexUpdate::StatName(const std::string& key) { return ConfigManager::GetStatTitle(key); }
 
 void IndexUpdate::Describe(Fields& fields) {
     REQUIRED_FIELDS(textRankUpdate, textLevelUpdate, textValue, textUpdateFull, updateFull, twn_AlphaEffect,
@@ -104,6 +97,7 @@ void IndexUpdate::UpdateIndex() {
     ConfigManager::AddCurrency(CurrencyType::rep, static_cast<float>(-CostRepUpdate()), true, ItemSource::StatUpgrade);
     TopBar::instance()->RefreshResource();
     const std::string& heroId = FormUpdate::idHeroActive;
+    const int rankBefore = rankUpdate;
     ConfigManager::GetHeroData(heroId)["upgrades"].Set(nameKey, ConfigManager::GetUpgradeLevel(heroId, nameKey) + 1);
 
     const Ref<FormUpdate> screen = FormUpdate::instance();
@@ -113,6 +107,7 @@ void IndexUpdate::UpdateIndex() {
     screen->ShowPower("英雄能量: ");
     screen->LoadTableSkill();
     Flash();
+    AudioManager::OnUpgrade(rankUpdate > rankBefore ? 2 : 1);
     DebugManager::Log(Format(">> Upgraded {} of {} to {}", nameKey, heroId, Step()));
     ConfigManager::SaveGame();
 }

@@ -23,7 +23,7 @@ void PopUpSkipUpgrade::Describe(Fields& fields) {
 
 void PopUpSkipUpgrade::OpenPopUp(Ref<IndexUpdate> row) {
     indexUpdate = row;
-    nameIndex->SetText(row->nameKey);
+    nameIndex->SetText(IndexUpdate::StatName(row->nameKey));
     row->ShowPreview(*textLevel, *textRank, *textValue, *iconUpdate);
     UpdateSkipCostTime();
     Open();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "match/audio/AudioManager.h"
 #include "menus/TopBar.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "progression/powerup/FormUpdate.h"
@@ -73,4 +74,5 @@ void PopUpUpgradeIndex::Close() {
 void PopUpUpgradeIndex::ClickUpgradeNeedStar() const {
     tweenColorNeedStar->Get<UiRect>()->SetSize(FormUpdate::StarsSize(indexUpdate->rankUpdate + 1));
     tweenColorNeedStar->Restart();
+    AudioManager::OnError();
 }

@@ -101,7 +101,7 @@ void FormArena::FitScreenShape() const {
 
 void FormArena::ShowRank() const {
     const ArenaStats& stats = *FirebaseMP::GetCurrentArenaStats();
-    txtRankName->SetText(stats.GetRankName());
+    txtRankName->SetText(ArenaStats::ShownRankName(stats.GetRankName()));
     imgRank->LoadSprite("Prefabs/GUI2/Rank/SampleSize/" + BadgeName(stats.rank));
 }
 

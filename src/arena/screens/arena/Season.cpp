@@ -50,9 +50,10 @@ void FormArena::OnFinishArena(int reward, int oldRank, bool isExpired) const {
     PopUpLoading::instance()->SetActive(false);
     const ArenaStats& stats = *FirebaseMP::GetCurrentArenaStats();
     const Json rows = Pay(RewardsOf(stats.RankBeforeResult(reward)), kLastColumn - reward);
-    PopUpCongratulationArenaEnd::instance()->Show(rows, At(FirebaseMP::flatRankConfig, oldRank).name,
-                                                  BadgeName(oldRank), stats.GetRankName(), BadgeName(stats.rank),
-                                                  reward, PopUpCongratulationArenaEnd::kSeasonTitle, {}, isExpired);
+    PopUpCongratulationArenaEnd::instance()->Show(
+        rows, ArenaStats::ShownRankName(At(FirebaseMP::flatRankConfig, oldRank).name), BadgeName(oldRank),
+        ArenaStats::ShownRankName(stats.GetRankName()), BadgeName(stats.rank), reward,
+        PopUpCongratulationArenaEnd::kSeasonTitle, {}, isExpired);
     TopBar::instance()->RefreshResource();
 }
 

@@ -148,7 +148,8 @@ void FormUpdate::ShowGain() {
         expNextCore->SetFill(1);
         return textExp->SetText(kFull);
     }
-    const bool suitsClass = ToUpper(itemSelect->typeItem) == textHeroClass->GetText();
+    const bool suitsClass =
+        ToUpper(itemSelect->typeItem) == At(ConfigManager::heroClasses, ConfigManager::GetHeroClassIndex(idHeroActive));
     const float gain = static_cast<float>(amountItem) * item[suitsClass ? "addExpClass" : "addExp"].ToFloat();
     expNextCore->SetFill(gain / Gap(levelShow) + expHeroImage->Fill());
     textExp->SetText(

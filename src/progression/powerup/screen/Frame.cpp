@@ -80,7 +80,7 @@ void FormUpdate::OnActivate() {
     LoadTableSkill();
     const int classIndex = ConfigManager::GetHeroClassIndex(idHeroActive);
     iconHeroClass->LoadSprite("Prefabs/GUI2/HeroClass/" + ToText(classIndex));
-    textHeroClass->SetText(At(ConfigManager::heroClasses, classIndex));
+    textHeroClass->SetText(At(ConfigManager::heroClassTitles, classIndex));
     LoadExp();
     h2a->Show(idHeroActive, false);
     UpdateEmblem();

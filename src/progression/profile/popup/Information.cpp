@@ -1,3 +1,4 @@
+#include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
 #include "arena/UserStats.h"
 #include "data/ConfigManager.h"
@@ -31,7 +32,8 @@ std::string WinRate(UserStatType wins, UserStatType matches) {
 
 std::string RankName(UserStatType rank) {
     const auto [tier, step] = FirebaseMP::GetRankIndex(std::max(Stat(rank), 0));
-    return ConfigManager::CONFIG_Arena["rank"].GetKeyByIndex(tier) + " " + std::string(step + 1, 'I');
+    return ArenaStats::TierTitle(ConfigManager::CONFIG_Arena["rank"].GetKeyByIndex(tier)) + " " +
+           std::string(step + 1, 'I');
 }
 
 }  // namespace
