@@ -1,0 +1,525 @@
+// A free player who goes through the galaxy campaign from a new save until the last lord falls. It buys nothing, puts
+// its gold into stat steps, lets the computer fight for it, and moves the clock on a day when it can do no more.
+// It prints one line of JSON a day and, at the end, a Markdown summary per star system.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "data/ConfigManager.h"
+#include "data/HeroStats.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiQuery.h"
+#include "galaxy/FormLanding.h"
+#include "galaxy/FormVSGalaxy.h"
+#include "galaxy/GalaxyEnemyNode.h"
+#include "galaxy/GalaxyTeam.h"
+#include "galaxy/LineNode.h"
+#include "galaxy/Node.h"
+#include "galaxy/NodeContent.h"
+#include "galaxy/planets/FormPlanet.h"
+#include "galaxy/systems/FormChapter.h"
+#include "galaxy/team/PopUpQuestionLand.h"
+#include "match/GameManager.h"
+#include "menus/GUIManager2.h"
+#include "menus/PopUpBase2.h"
+#include "menus/SceneLoadingBar.h"
+#include "menus/cards/CardCube.h"
+#include "menus/home/FromMainMenu.h"
+#include "progression/cubes/FormCube.h"
+#include "progression/powerup/FormUpdate.h"
+#include "progression/powerup/IndexUpdate.h"
+#include "progression/quests/ListGoalItem.h"
+#include "progression/quests/PopUpAchievements.h"
+#include "store/PopUpDailyRewards.h"
+
+namespace {
+
+constexpr double kDaySeconds = 24 * 60 * 60;
+constexpr double kLongestFight = 600;
+/// After this many lost fights in a day, the player leaves the planet and waits for the next day.
+constexpr int kLossesPerDay = 3;
+constexpr const char* kNewSave = "tests/saves/newcomer.json";
+
+/// What one star system took.
+/// What one planet's fights took, and the powers that met in them.
+struct PlanetTally {
+    std::string planet;
+    int wins = 0, losses = 0, firstDay = 0, lastDay = 0;
+    int bestMine = 0, leastTheirs = 1 << 30, mostTheirs = 0;
+};
+
+struct SystemTally {
+    int wins = 0, losses = 0, planetsLost = 0;
+    int firstDay = -1, lastDay = -1;
+    int powerAtLord = 0;
+};
+
+class Campaign {
+public:
+    Campaign(DriveOptions options, int mostDays) : driver_(std::move(options), output_), mostDays_(mostDays) {}
+
+    bool Play();
+    void Report(std::ostream& out) const;
+
+private:
+    void Line(const std::string& text) {
+        for (const ScriptLine& line : Script::Parse(text, "campaign").lines) driver_.Run(line);
+    }
+    static bool IsTappable(const std::string& path) {
+        const Ref<SceneObject> object = World::Find(path);
+        return object && object->IsActive() && UiQuery::TapPoint(*object);
+    }
+    bool TapIfTappable(const std::string& path) {
+        if (!IsTappable(path)) return false;
+        Line("tap " + path);
+        return true;
+    }
+    static Json Save() { return ConfigManager::DATA_GAMESAVE; }
+    static bool IsOpen(const Ref<FormBase2>& form) { return form && form->isOpened && form->IsActive(); }
+
+    void AwaitMenus() {
+        driver_.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown && !GameManager::instance; },
+                      Driver::kDefaultLimit);
+        Line("wait 1");
+    }
+    void DismissPopups();
+    void DoChores();
+    void ClaimQuests();
+    void OpenCubes();
+    void Upgrade();
+    void FillTeam();
+    /// One step on the campaign's screens; false when the run can go no further today.
+    bool Advance();
+    bool Fight(const std::string& enemyId, int mine, int theirs);
+    /// Picks the way on with the fewest fights to the boss, a potion on the way breaking ties.
+    /// Tells whether that tap already moved, as a second tap on a selected node does.
+    bool ChooseWay();
+    /// Spends potions that the player owns on the hero about to fight.
+    void PatchUp();
+    void NextDay();
+
+    int Day() const { return day_; }
+    int CurrentSystem() const;
+    int Power(const std::string& heroId) const { return GalaxyTeam::PowerOf(heroId); }
+    int BestPower() const;
+    bool IsFinished() const;
+    void Log(const std::string& what) const { std::cerr << "day " << day_ << ": " << what << '\n'; }
+
+    std::ostringstream output_;
+    Driver driver_;
+    int mostDays_;
+    int day_ = 0;
+    int fights_ = 0;
+    bool hasFoughtToday_ = false;
+    int lossesToday_ = 0;
+    int fightingSlot_ = 0;
+    std::map<int, SystemTally> systems_;
+    std::vector<PlanetTally> planets_;
+    std::vector<std::string> limits_;
+};
+
+int Campaign::CurrentSystem() const {
+    const Json galaxy = Save()["galaxy"];
+    int highest = 0;
+    for (int system = 0; system < galaxy.Count(); ++system) {
+        if (galaxy[system]["isUnlocked"].ToBool()) highest = system;
+    }
+    return highest;
+}
+
+bool Campaign::IsFinished() const {
+    const Json galaxy = Save()["galaxy"];
+    return galaxy[galaxy.Count() - 1]["finalBossKilled"].ToBool();
+}
+
+int Campaign::BestPower() const {
+    int best = 0;
+    for (const std::string& heroId : Save()["bosses"].Keys()) {
+        if (ConfigManager::IsHeroUnlocked(heroId)) best = std::max(best, Power(heroId));
+    }
+    return best;
+}
+
+void Campaign::DismissPopups() {
+    for (int tries = 0; tries < 6; ++tries) {
+        if (TapIfTappable("PopUpWarning/Frame/Body/Button_Ok")) {
+            Line("wait 0.5");
+            continue;
+        }
+        if (!GUIManager2::instance->popUpStack.empty()) {
+            Line("key Escape\nwait 0.5");
+            continue;
+        }
+        return;
+    }
+}
+
+void Campaign::DoChores() {
+    AwaitMenus();
+    PopUpDailyRewards::instance()->Open();
+    Line("wait 1");
+    DismissPopups();
+    ClaimQuests();
+    OpenCubes();
+    FillTeam();
+    Upgrade();
+    FormBase2::HomeForm();
+    Line("wait 1");
+    DismissPopups();
+}
+
+void Campaign::ClaimQuests() {
+    PopUpAchievements& quests = *PopUpAchievements::instance();
+    quests.Open();
+    Line("wait 1");
+    for (const auto turnOn : {&PopUpAchievements::TurnOnDailyQuest, &PopUpAchievements::TurnOnAchievement}) {
+        (quests.*turnOn)();
+        Line("wait 1");
+        for (const Ref<ListGoalItem>& row : quests.Object()->GetAllInChildren<ListGoalItem>()) {
+            if (row->IsActive() && row->isUnlocked && !row->isClaimed) row->OnClickClaim();
+        }
+        Line("wait 0.5");
+        DismissPopups();
+        if (!quests.isOpened) quests.Open();
+    }
+    quests.Close();
+    Line("wait 0.5");
+    DismissPopups();
+}
+
+void Campaign::OpenCubes() {
+    const Ref<FormCube> cubes = FormCube::instance();
+    FormBase2::ChangeForm(cubes);
+    Line("wait 1");
+    for (const Ref<CardCube>& card : cubes->listTypeCube) {
+        cubes->ShowInfoCube(card);
+        const std::string id = card->idCube;
+        for (int opened = 0; Save()["gacha"].Get(id, 0).ToInt() > 0 && opened < 50; ++opened) {
+            cubes->SaveDataReward(cubes->GetIndexReward());
+            Log("opened a cube " + id);
+        }
+    }
+    ConfigManager::SaveGame();
+}
+
+void Campaign::FillTeam() {
+    std::vector<std::string> heroes;
+    for (const std::string& heroId : Save()["bosses"].Keys()) {
+        if (ConfigManager::IsHeroUnlocked(heroId)) heroes.push_back(heroId);
+    }
+    std::ranges::sort(heroes, [this](const std::string& a, const std::string& b) { return Power(a) > Power(b); });
+    // A run in progress keeps its team.
+    if (!Save()["currentPlanet"].ToString().empty()) return;
+    const Json team = GalaxyTeam::Heroes();
+    int next = 0;
+    for (int slot = 0; slot < team.Count(); ++slot) {
+        if (team[slot].ToString() == ConfigManager::kLockedSlot) continue;
+        team.Set(slot, next < Count(heroes) ? heroes[next++] : ConfigManager::kEmptySlot);
+    }
+    ConfigManager::SaveGame();
+}
+
+void Campaign::Upgrade() {
+    std::vector<std::string> team;
+    for (int slot = 0; slot < GalaxyTeam::Size(); ++slot) {
+        if (GalaxyTeam::HasHero(slot)) team.push_back(GalaxyTeam::Slot(slot));
+    }
+    const Ref<FormUpdate> screen = FormUpdate::instance();
+    // The lead hero fights first, so it gets the gold first, but never more than two steps ahead of the next.
+    for (bool bought = true; bought;) {
+        bought = false;
+        for (const std::string& heroId : team) {
+            FormUpdate::idHeroActive = heroId;
+            FormBase2::ChangeForm(screen);
+            Line("wait 0.3");
+            Ref<IndexUpdate> cheapest;
+            for (const Ref<IndexUpdate>& row : screen->Object()->GetAllInChildren<IndexUpdate>()) {
+                if (ConfigManager::GetUpgradeLevel(heroId, row->nameKey) >= ConfigManager::maxUpgradeLevel) continue;
+                if (!cheapest || row->CostGoldUpdate() < cheapest->CostGoldUpdate()) cheapest = row;
+            }
+            if (!cheapest || !cheapest->IsAffordable()) continue;
+            const int before = ConfigManager::GetUpgradeLevel(heroId, cheapest->nameKey);
+            cheapest->UpdateIndex();
+            bought = ConfigManager::GetUpgradeLevel(heroId, cheapest->nameKey) > before || bought;
+        }
+    }
+}
+
+bool Campaign::Fight(const std::string& enemyId, int mine, int theirs) {
+    const std::string place = Save()["currentPlanet"].ToString() + " " + Save()["currentNodeId"].ToString();
+    driver_.Until([] { return GameManager::instance && GameManager::isGameStarted; }, 60);
+    GameManager& match = *GameManager::instance;
+    match.OnAutoClicked(true);
+    // A lesson of the match may stop it with a dialog; the player reads on.
+    constexpr const char* kLesson = "Tutorial/DialogBox/Parts/Box/Mirror/Continue/Button_Continue";
+    for (double waited = 0; waited < kLongestFight;) {
+        driver_.Until(
+            [&] {
+                waited += Time::Delta();
+                if (GameManager::instance && GameManager::isGameStarted && !GameManager::instance->isAuto)
+                    GameManager::instance->OnAutoClicked(true);
+                return IsTappable("Buttons/Button_Continue") || IsTappable("Button_GiveUp") || IsTappable(kLesson);
+            },
+            kLongestFight);
+        if (!TapIfTappable(kLesson)) break;
+    }
+    if (TapIfTappable("Button_GiveUp")) driver_.Until([] { return IsTappable("Buttons/Button_Continue"); }, 60);
+    const bool won = GameManager::instance->gameWinner == 0;
+    Line("wait 2\ntap Buttons/Button_Continue\nuntil scene MainGUI 60");
+    AwaitMenus();
+    ++fights_;
+    SystemTally& tally = systems_[CurrentSystem()];
+    (won ? tally.wins : tally.losses)++;
+    if (tally.firstDay < 0) tally.firstDay = day_;
+    hasFoughtToday_ = true;
+    if (!won) ++lossesToday_;
+    const std::string planet = Save()["currentPlanet"].ToString().empty() ? place.substr(0, place.rfind(' '))
+                                                                          : Save()["currentPlanet"].ToString();
+    if (planets_.empty() || planets_.back().planet != planet) planets_.push_back({.planet = planet, .firstDay = day_});
+    PlanetTally& here = planets_.back();
+    (won ? here.wins : here.losses)++;
+    here.lastDay = day_;
+    here.bestMine = std::max(here.bestMine, mine);
+    here.leastTheirs = std::min(here.leastTheirs, theirs);
+    here.mostTheirs = std::max(here.mostTheirs, theirs);
+    if (!won && Save()["currentPlanet"].ToString().empty()) ++tally.planetsLost;
+    Log(Format("{} against {} at {}", won ? "won" : "lost", enemyId, place));
+    return won;
+}
+
+bool Campaign::ChooseWay() {
+    const std::vector<Ref<Node>>& nodes = FormLanding::nodeListAll;
+    std::map<int, double> cost;
+    // Links lead forward only, so a node's cost is known once its successors' are.
+    const std::function<double(const Node&)> costOf = [&](const Node& node) {
+        if (const auto known = cost.find(node.id); known != cost.end()) return known->second;
+        const GalaxyEnemyNode& content = *node.objNode;
+        double own = content.heroId.empty() ? 0 : 1;
+        if (content.itemId != NodeItem::NONE) own -= 0.3;
+        double rest = node.lineNode.empty() ? 0 : 1e9;
+        for (const Ref<LineNode>& line : node.lineNode) rest = std::min(rest, costOf(*At(nodes, line->idEnd)));
+        return cost[node.id] = own + rest;
+    };
+    const std::string here = Save()["playerLocation"].ToString();
+    const auto standing = std::ranges::find_if(nodes, [&](const Ref<Node>& node) { return node->Name() == here; });
+    if (standing == nodes.end() || (*standing)->lineNode.empty()) return false;
+    Ref<Node> best;
+    for (const Ref<LineNode>& line : (*standing)->lineNode) {
+        const Ref<Node> next = At(nodes, line->idEnd);
+        if (!best || costOf(*next) < costOf(*best)) best = next;
+    }
+    FormLanding::instance()->ClickToNode(best);
+    Line("wait 0.3");
+    return Save()["playerLocation"].ToString() != here || IsOpen(FormVSGalaxy::instance());
+}
+
+void Campaign::PatchUp() {
+    // A living hero goes first; one who is down fights only once a potion has revived it.
+    int slot = 0;
+    while (slot < GalaxyTeam::Size() && !GalaxyTeam::IsAlive(slot)) ++slot;
+    if (slot == GalaxyTeam::Size()) {
+        slot = 0;
+        while (slot < GalaxyTeam::Size() && !GalaxyTeam::CanFightOn(slot)) ++slot;
+    }
+    if (slot == GalaxyTeam::Size()) return;
+    FormVSGalaxy::instance()->ChangeHeroSelected(slot);
+    fightingSlot_ = slot;
+    const auto useFirstOwned = [](const std::string& type, int most) {
+        for (int grade = 1; grade <= most; ++grade) {
+            const std::string id = Format("{}_{}", type, grade);
+            if (ConfigManager::GetInventoryItemQuantity(id) <= 0) continue;
+            FormVSGalaxy::instance()->UseConsumableItem(id, type, false);
+            return true;
+        }
+        return false;
+    };
+    constexpr float kHealBelow = 0.6f;
+    if (GalaxyTeam::Health(slot) <= 0) useFirstOwned("revive", 4);
+    for (int potions = 0; potions < 3 && GalaxyTeam::Health(slot) > 0 && GalaxyTeam::Health(slot) < kHealBelow;
+         ++potions) {
+        if (!useFirstOwned("heal", 7)) break;
+    }
+    Line("wait 0.5");
+}
+
+bool Campaign::Advance() {
+    if (TapIfTappable("Button_Land")) {
+        Line("wait 1");
+        return true;
+    }
+    DismissPopups();
+    if (IsOpen(FormVSGalaxy::instance())) {
+        PatchUp();
+        if (!IsTappable("Button_Fight")) {
+            // Nobody can fight: back to the map, to leave the planet.
+            FormVSGalaxy::instance()->BackForm();
+            Line("wait 1");
+            lossesToday_ = kLossesPerDay;
+            return true;
+        }
+        const Ref<GalaxyEnemyNode> enemy = FormVSGalaxy::instance()->enemy;
+        const std::string enemyId = enemy->heroId;
+        const int slot = fightingSlot_;
+        const int mine = Power(GalaxyTeam::Slot(slot));
+        const int theirs =
+            HeroStats::GetEnemyHeroStats(enemy->heroId, GameType::Galaxy, GalaxyTeam::Slot(slot), enemy)->powerRating;
+        Log(Format("power {} against {}", mine, theirs));
+        Line("tap Button_Fight");
+        try {
+            driver_.Until([] { return static_cast<bool>(GameManager::instance); }, 10);
+        } catch (const std::exception&) {
+            // The fight was refused: back to the map, to leave the planet.
+            FormVSGalaxy::instance()->BackForm();
+            Line("wait 1");
+            lossesToday_ = kLossesPerDay;
+            return true;
+        }
+        Fight(enemyId, mine, theirs);
+        return true;
+    }
+    if (IsOpen(FormLanding::instance())) {
+        if (GalaxyTeam::CountSlots(GalaxyTeam::IsAlive) == 0 || lossesToday_ >= kLossesPerDay) {
+            if (!IsTappable("FormLanding/Button_Leave")) return false;
+            Line("tap FormLanding/Button_Leave\nwait 0.5\ntap PopUpLeavePlanet/Frame/Body/Button_Yes\nwait 1");
+            if (Save()["currentPlanet"].ToString().empty()) ++systems_[CurrentSystem()].planetsLost;
+            return false;
+        }
+        if (!IsTappable("Button_Move")) return false;
+        if (!ChooseWay()) Line("tap Button_Move");
+        Line("wait 1");
+        return true;
+    }
+    if (IsOpen(FormPlanet::instance())) {
+        if (FormChapter::idChapterSelect != CurrentSystem()) {
+            FormBase2::ChangeForm(FormChapter::instance());
+            Line("wait 1");
+            return true;
+        }
+        const int planet = ConfigManager::GetFurthestPlanet(CurrentSystem());
+        if (FormPlanet::idPlanetSelect != planet) FormPlanet::instance()->SelectPlanet(planet);
+        Line("wait 0.5\ntap FormPlanet/Button_Continue\nwait 0.5\nuntil tappable Button_Land\ntap Button_Land\nwait 1");
+        const int system = CurrentSystem();
+        if (FormLanding::Address().IsLord()) systems_[system].powerAtLord = BestPower();
+        return true;
+    }
+    if (IsOpen(FormChapter::instance())) {
+        const int system = CurrentSystem();
+        if (FormChapter::idChapterSelect != system) {
+            FormChapter::instance()->ClickToChapter(system);
+            Line("wait 1.5");
+        }
+        FormChapter::instance()->ClickToChapter(system);
+        Line("wait 2");
+        return true;
+    }
+    // From anywhere else: the fight menu's galaxy button.
+    FormBase2::HomeForm();
+    Line("wait 1");
+    DismissPopups();
+    FromMainMenu::OpenFormFight();
+    Line("wait 1\nuntil tappable Button_Galaxy\ntap Button_Galaxy\nwait 1");
+    return true;
+}
+
+void Campaign::NextDay() {
+    // To the next morning, so that the daily resets and the planets' income come due.
+    Line(Format("clock +{}", kDaySeconds));
+    ++day_;
+    hasFoughtToday_ = false;
+    lossesToday_ = 0;
+}
+
+bool Campaign::Play() {
+    AwaitMenus();
+    // The computer cannot follow a lesson of the match, so the player has read them all.
+    for (const std::string& lesson : ConfigManager::CONFIG_Tutorials.Keys()) {
+        if (ConfigManager::CONFIG_Tutorials[lesson].ContainsKey("dialogs"))
+            Save()["tutorial"].Set(lesson, Json::Object({{"isDone", true}}));
+    }
+    ConfigManager::SaveGame();
+    std::cout << Format(R"({{"day": 0, "power": {}}})", BestPower()) << std::endl;
+    while (!IsFinished()) {
+        if (day_ >= mostDays_) {
+            limits_.push_back(Format("stopped after {} days", mostDays_));
+            return false;
+        }
+        DoChores();
+        for (int steps = 0, stuck = 0; steps < 300 && !IsFinished(); ++steps) {
+            try {
+                if (Advance()) {
+                    stuck = 0;
+                } else if (++stuck < 4) {
+                    // Screens block touches for a moment after a fight's outcome.
+                    Line("wait 2");
+                } else {
+                    output_.str("");
+                    Line("print buttons");
+                    Log("no way on from: " + output_.str());
+                    break;
+                }
+            } catch (const std::exception& error) {
+                Log(std::string("recovering from: ") + error.what());
+                output_.str("");
+                Line("print buttons\nprint scene");
+                Log(output_.str());
+                Line("wait 2");
+                DismissPopups();
+            }
+            if (lossesToday_ >= kLossesPerDay && !IsOpen(FormLanding::instance()) && !IsOpen(FormVSGalaxy::instance()))
+                break;
+        }
+        const int system = CurrentSystem();
+        systems_[system].lastDay = day_;
+        std::cout << Format(R"({{"day": {}, "system": {}, "fights": {}, "power": {}, "gold": {}, "rep": {}}})", day_,
+                            system, fights_, BestPower(), Save()["gold"].ToString(), Save()["rep"].ToString())
+                  << std::endl;
+        if (IsFinished()) break;
+        NextDay();
+    }
+    return true;
+}
+
+void Campaign::Report(std::ostream& out) const {
+    out << "| System | Fights won | Fights lost | Runs lost | Days | Best power at the lord |\n";
+    out << "|---|---|---|---|---|---|\n";
+    for (const auto& [system, tally] : systems_) {
+        out << Format("| {} | {} | {} | {} | {}-{} | {} |\n", ConfigManager::GetStarIdByIndex(system), tally.wins,
+                      tally.losses, tally.planetsLost, tally.firstDay, tally.lastDay, tally.powerAtLord);
+    }
+    out << Format("\n{} fights in {} game days.\n\n", fights_, day_);
+    out << "| Planet | Fights won | Fights lost | Days | Best hero's power | Enemies' power |\n";
+    out << "|---|---|---|---|---|---|\n";
+    for (const PlanetTally& planet : planets_) {
+        out << Format("| {} | {} | {} | {}-{} | {} | {}-{} |\n", planet.planet, planet.wins, planet.losses,
+                      planet.firstDay, planet.lastDay, planet.bestMine, planet.leastTheirs, planet.mostTheirs);
+    }
+    for (const std::string& limit : limits_) out << "- " << limit << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Plays the galaxy campaign as a free player, with the computer fighting for it.");
+    DriveOptions options;
+    options.save = kNewSave;
+    int days = 120;
+    parser.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    parser.add_option("--days", days, "Give up after this many game days")->capture_default_str();
+    parser.add_option("--save", options.save, "The save to start from")->capture_default_str();
+    CLI11_PARSE(parser, argc, argv);
+    Log::SetThreshold(Log::Level::Warning);
+    try {
+        Campaign campaign(options, days);
+        const bool isDone = campaign.Play();
+        campaign.Report(std::cout);
+        return isDone ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
