@@ -2,6 +2,7 @@
 
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
+#include "data/helpers/SceneHelpers.h"
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/render/Sprite.h"
@@ -42,10 +43,6 @@ void Fade(const Ref<TweenAlpha>& tween, bool isIn) {
     tween->to = isIn ? 1 : 0;
     tween->SetActive(true);
     tween->Restart();
-}
-
-void SetLocalX(const Ref<SceneObject>& object, float x) {
-    object->SetLocalPosition({x, object->LocalPosition().y, object->LocalPosition().z});
 }
 
 }  // namespace
