@@ -32,8 +32,11 @@ def panels():
     sprite("UI/White", rect(0, 0, 8, 8, WHITE), 8, 8)
     sprite("UI/Panel/Plain", edged(chamfered(128, 256, 22, 2), PANEL), 128, 256, border=28)
     sprite("UI/Panel/Inset", edged(chamfered(96, 96, 14, 1), WELL, "#34316e", 2), 96, 96, border=20)
-    sprite("UI/Panel/Row", edged(chamfered(96, 120, 16, 1), gradient("#38357e", "#242258"), "#5e58ad", 2), 96, 120, border=20)
-    sprite("UI/Panel/RowGold", edged(chamfered(96, 120, 16, 2), gradient("#7a4f3c", "#3e2747"), GOLD), 96, 120, border=20)
+    # Rows show their corners larger than most panels do.
+    sprite("UI/Panel/Row", edged(chamfered(96, 120, 16, 1), gradient("#38357e", "#242258"), "#5e58ad", 2), 96, 120, border=20,
+           scale=1.25)
+    sprite("UI/Panel/RowGold", edged(chamfered(96, 120, 16, 2), gradient("#7a4f3c", "#3e2747"), GOLD), 96, 120,
+           border=20, scale=1.25)
     sprite("UI/Panel/Solid", path(chamfered(96, 96, 18), WHITE), 96, 96, border=20)
     sprite("UI/Panel/Slant", edged(slanted(160, 200, 40, 2), PANEL), 160, 200, border=(48, 4, 48, 4))
     sprite("UI/Panel/SlantSolid", path(slanted(160, 200, 40, 1), WHITE), 160, 200, border=(48, 4, 48, 4))
@@ -45,7 +48,7 @@ def panels():
     selected = chamfered(104, 104, 18, 0)
     sprite("UI/Panel/Selected", move(blur(edged(selected, "none", GOLD, 10), 5) + edged(selected, "none", GOLD_LIGHT, 5), 16, 16),
            136, 136, border=48)
-    sprite("UI/Panel/Shadow", blur(rect(48, 48, 96, 96, WHITE), 16), 192, 192, border=92, scale=0.5)
+    sprite("UI/Panel/Shadow", blur(rect(48, 48, 96, 96, WHITE), 16), 192, 192, border=92, scale=0.5, soft=True)
     fading = gradient((0, WHITE, 0), (0.25, WHITE, 1), (0.75, WHITE, 1), (1, WHITE, 0), end=(1, 0))
     sprite("UI/Panel/Divider", rect(0, 0, 256, 4, fading), 256, 4)
     band = gradient((0, PANEL_BOTTOM, 0), (0.2, PANEL_BOTTOM, 0.93), (0.8, PANEL_BOTTOM, 0.93), (1, PANEL_BOTTOM, 0), end=(1, 0))
@@ -122,15 +125,17 @@ def marks():
 
 def lights():
     soft = radial((0, WHITE, 1), (0.3, WHITE, 0.55), (0.65, WHITE, 0.14), (1, WHITE, 0))
-    sprite("UI/Light/Glow", circle(128, 128, 128, soft), 256, 256)
+    # Soft light is drawn larger than it is kept: fewer pixels show the same.
+    sprite("UI/Light/Glow", circle(128, 128, 128, soft), 256, 256, scale=0.5, soft=True)
     rays = "".join(outline_of([(256, 256), polar(256, 256, 300, 22.5 * i - spread), polar(256, 256, 300, 22.5 * i + spread)])
                    for i, spread in enumerate((6.5, 3) * 8))
-    sprite("UI/Light/Rays", clip(circle(256, 256, 256, radial(WHITE, (WHITE, 0.45), (WHITE, 0))), rays), 512, 512)
+    sprite("UI/Light/Rays", clip(circle(256, 256, 256, radial(WHITE, (WHITE, 0.45), (WHITE, 0))), rays), 512, 512,
+           scale=0.5, soft=True)
     sprite("UI/Light/Sparkle", circle(48, 48, 30, soft) + path(star(48, 48, 46, 7, 4), WHITE), 96, 96)
     sprite("UI/Light/Halo", glow(circle(128, 128, 104, stroke=WHITE, stroke_width=7), 7), 256, 256)
-    sprite("UI/Light/Fade", rect(0, 0, 8, 128, gradient((WHITE, 0), WHITE)), 8, 128)
-    sprite("UI/Light/FadeSide", rect(0, 0, 128, 8, gradient(WHITE, (WHITE, 0), end=(1, 0))), 128, 8)
-    sprite("UI/Light/Streak", ellipse(256, 24, 256, 24, soft), 512, 48)
+    sprite("UI/Light/Fade", rect(0, 0, 8, 128, gradient((WHITE, 0), WHITE)), 8, 128, soft=True)
+    sprite("UI/Light/FadeSide", rect(0, 0, 128, 8, gradient(WHITE, (WHITE, 0), end=(1, 0))), 128, 8, soft=True)
+    sprite("UI/Light/Streak", ellipse(256, 24, 256, 24, soft), 512, 48, soft=True)
     rim = ellipse(320, 60, 296, 40, stroke=WHITE, stroke_width=4)
     sprite("UI/Light/Pedestal", ellipse(320, 60, 296, 40, INK, opacity=0.85) + glow(rim, 6)
            + ellipse(320, 60, 236, 29, stroke=WHITE, stroke_width=2, stroke_dasharray="46 18", opacity=0.45), 640, 120)

@@ -96,7 +96,8 @@ def bake_sprites(sprites, name, workshop):
     places = json.loads((folder / "places.json").read_text())
     return {
         sprite.path: {"page": f"{prefix}_{page}.png", "rect": [x, y, *pixel_size(sprite)], "size": sprite.size,
-                      "pivot": sprite.pivot, "units": sprite.units, "border": sprite.border}
+                      "pivot": sprite.pivot, "units": sprite.units, "border": sprite.border,
+                      **({"soft": True} if sprite.soft else {})}
         for sprite, (page, x, y) in zip(sprites, places)
     }
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,10 +19,47 @@ constexpr int kBitsPerPixel = 32;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-Surface DecodeSurface(std::string_view bytes) {
+Surface DecodeJpeg(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const bool isKnown = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()));
-    return {isKnown ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+    return {stream ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+}
+
+constexpr std::array<unsigned char, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+/// The signature, the first chunk's length and type, then the picture's width and height.
+constexpr size_t kPngSizeEnd = 24;
+
+bool IsPng(std::string_view bytes) {
+    return bytes.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), reinterpret_cast<const unsigned char*>(bytes.data()));
+}
+
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xff\xd8\xff"); }
+
+bool IsSensible(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
+
+/// Straight into the bitmap's own rows: a large atlas is not held twice over while it is read.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    if (!IsSensible(width, height)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(width, height);
+    if (!png_image_finish_read(&image, nullptr, bitmap.Row(0), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -36,7 +75,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const Surface decoded = DecodeSurface(bytes);
+    if (IsPng(bytes)) return DecodePng(bytes);
+    if (!IsJpeg(bytes)) return std::nullopt;
+    const Surface decoded = DecodeJpeg(bytes);
     if (!decoded || decoded->w > kMaxSide || decoded->h > kMaxSide) return std::nullopt;
     const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
@@ -53,6 +94,17 @@ std::optional<Bitmap> Bitmap::Read(const std::filesystem::path& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return Decode(bytes.view());
+}
+
+std::optional<Bitmap::Size> Bitmap::ReadSize(const std::filesystem::path& file) {
+    std::string head(kPngSizeEnd, '\0');
+    std::ifstream(file, std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (!IsPng(head) || head.compare(12, 4, "IHDR") != 0) return std::nullopt;
+    const uint32_t width = BigEndianAt(head, 16), height = BigEndianAt(head, 20);
+    if (width > kMaxSide || height > kMaxSide || !IsSensible(static_cast<int>(width), static_cast<int>(height))) {
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::string Bitmap::EncodePng() const {

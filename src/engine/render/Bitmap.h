@@ -20,9 +20,16 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     /// PNG or JPEG; none if the bytes are neither, are broken, or describe an absurdly large picture.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Read(const std::filesystem::path& file);
+    /// From the head of a PNG file alone; none for any other file, or one that Read would refuse.
+    static std::optional<Size> ReadSize(const std::filesystem::path& file);
     std::string EncodePng() const;
     void WritePng(const std::filesystem::path& file) const;  // Throws if the file cannot be written.
 

@@ -11,7 +11,7 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// In square pixels: from here on it pays to skip a sprite's clear parts and not to blend its solid ones.
 constexpr float kLargeArea = 250 * 250;
 /// Texels to a pixel, by area, above which plain filtering starts to sparkle.
-constexpr float kShrunkDensity = 2.2f * 2.2f;
+constexpr float kShrunkArea = Texture::kShrunkDensity * Texture::kShrunkDensity;
 constexpr float kMostTiles = 4096;
 constexpr float kUprightTolerance = 1e-4f;
 
@@ -39,13 +39,17 @@ Box TexelsOf(const Sprite& sprite) {
 float Spanned(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
 
 /// Also tells the texture how finely it is drawn, so that the device can keep a smaller copy of one always shrunk.
-bool IsShrunk(Texture& texture, std::span<const DeviceVertex> corners, std::span<const int> indices) {
+/// A draw that shows no detail, of a soft sprite or of a sliced one's stretched parts, leaves it alone.
+bool IsShrunk(Texture& texture, std::span<const DeviceVertex> corners, std::span<const int> indices, bool showsDetail) {
     if (texture.GetSource() != Texture::Source::File) return false;
     const DeviceVertex &a = corners[indices[0]], &b = corners[indices[1]], &c = corners[indices[2]];
     const Vec2 size = texture.Size();
     const float texels = Spanned(a.uv, b.uv, c.uv) * size.x * size.y, pixels = Spanned(a.pixel, b.pixel, c.pixel);
-    if (pixels > 0 && texels > 0) texture.NoteDrawnDensity(std::sqrt(texels / pixels));
-    return texels > kShrunkDensity * pixels;
+    if (pixels > 0 && texels > 0) {
+        const float density = std::sqrt(texels / pixels);
+        texture.NoteDraw(density, showsDetail);
+    }
+    return texels > kShrunkArea * pixels;
 }
 
 }  // namespace
@@ -109,8 +113,13 @@ void DrawList::AddSliced(const Sprite* sprite, const Box& area, Color color, flo
         return Box{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
     };
     for (size_t y = 0; y + 1 < cuts.size(); ++y) {
-        for (size_t x = 0; x + 1 < cuts.size(); ++x) AddSprite(sprite, cell(cuts, x, y), color, cell(uvs, x, y));
+        for (size_t x = 0; x + 1 < cuts.size(); ++x) {
+            // The corners keep their shape; the edges and the middle are stretched to fit.
+            isStretching_ = x == 1 || y == 1;
+            AddSprite(sprite, cell(cuts, x, y), color, cell(uvs, x, y));
+        }
     }
+    isStretching_ = false;
 }
 
 void DrawList::AddTiled(const Sprite* sprite, const Box& area, Vec2 tileSize, Color color, Vec2 offset) {
@@ -194,7 +203,8 @@ void DrawList::Submit(const Sprite* sprite, std::span<const Vertex> vertices, st
         const Vec2 size = texture.Size();
         for (DeviceVertex& corner : corners) corner.uv = (texels.min + corner.uv * texels.Size()) / size;
     }
+    texture.ReadAhead();
     const bool styled = style_.grey > 0 || coat_.a > 0;
-    batcher_.Add({&texture, clips_.back(), solid, styled, IsShrunk(texture, corners, indices)}, bounds, corners,
-                 indices);
+    const bool shrunk = IsShrunk(texture, corners, indices, !isStretching_ && !(sprite && sprite->IsSoft()));
+    batcher_.Add({&texture, clips_.back(), solid, styled, shrunk}, bounds, corners, indices);
 }

@@ -77,4 +77,6 @@ private:
     DrawStyle style_;
     Color coat_ = kClear;
     std::vector<Box> clips_;
+    /// While drawing the stretched cells of a sliced sprite.
+    bool isStretching_ = false;
 };

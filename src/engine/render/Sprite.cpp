@@ -19,7 +19,8 @@ Sprite::Shape ReadShape(const Json& entry) {
             .size = PairAt(entry["size"]),
             .pivot = PairAt(entry["pivot"]),
             .unitsPerWorldUnit = entry["units"].ToFloat(),
-            .border = {PairAt(entry["border"]), PairAt(entry["border"], 2)}};
+            .border = {PairAt(entry["border"]), PairAt(entry["border"], 2)},
+            .soft = entry.Get("soft", false).ToBool()};
 }
 
 SpriteTable ReadBakedSprites() {

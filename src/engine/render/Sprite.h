@@ -22,6 +22,8 @@ public:
         Vec2 pivot{0.5f, 0.5f};
         float unitsPerWorldUnit = 100;
         Vec4 border;
+        /// Has no detail to lose, like a glow: however finely it is drawn, a smaller copy looks the same.
+        bool soft = false;
     };
 
     /// None when nothing was baked under this path; the same path gives the same sprite. A sheet gives its first frame.
@@ -49,6 +51,7 @@ public:
     /// The nine-slice insets in canvas units: left, bottom, right, top.
     Vec4 Border() const { return shape_.border; }
     bool HasBorder() const { return shape_.border != Vec4(0); }
+    bool IsSoft() const { return shape_.soft; }
 
     /// Throws for a camera's picture, whose pixels are on the device only.
     std::string EncodePng() const;

@@ -9,8 +9,11 @@ public:
     void SetRate(int framesPerSecond);
     /// Sleeps until the next frame is due, and returns the seconds since the last.
     float WaitForFrame();
-    /// Forgets the time that has passed, after a pause.
-    void Restart() { last_ = due_ = Timer::now(); }
+    /// Forgets the time that has passed, after a pause; the next frame is due at once.
+    void Restart() {
+        last_ = Timer::now();
+        due_ = last_ - Timer::duration(std::chrono::seconds(1)) / rate_;
+    }
 
 private:
     using Timer = std::chrono::steady_clock;

@@ -3,14 +3,16 @@
 #include "engine/render/device/ShrunkCopy.h"
 
 TEST(ShrunkCopy, IsAsSmallAsTheFinestDrawAllows) {
-    const std::pair<float, float> kCases[] = {{INFINITY, 1},     {0.3f, 1},    {1.34f, 1}, {1.35f, 2.0f / 3},
-                                              {1.79f, 2.0f / 3}, {1.8f, 0.5f}, {8, 0.5f}};
+    // A copy keeps at least 0.76 texels to a pixel: two thirds from 1.14, half from 1.52.
+    const std::pair<float, float> kCases[] = {{INFINITY, 1},     {0.3f, 1},     {1.13f, 1}, {1.15f, 2.0f / 3},
+                                              {1.51f, 2.0f / 3}, {1.53f, 0.5f}, {8, 0.5f}};
     for (const auto& [density, scale] : kCases) EXPECT_FLOAT_EQ(ShrunkCopy::ScaleFor(density), scale) << density;
 }
 
 TEST(ShrunkCopy, AveragesPremultipliedSoClearPixelsLendNoColour) {
     Bitmap picture(2, 1, {255, 0, 0, 255});
     picture.At(1, 0) = {0, 255, 0, 0};
+    ShrunkCopy::Premultiply(picture);
     const Pixel half = ShrunkCopy::Make(picture, {1, 1}).At(0, 0);
     EXPECT_EQ(half, (Pixel{128, 0, 0, 128}));
 }

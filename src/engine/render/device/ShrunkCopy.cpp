@@ -10,26 +10,32 @@ namespace {
 
 constexpr std::array kScales{0.5f, 2.0f / 3, 1.0f};
 /// A copy keeps at least this many texels to a pixel wherever the picture has been drawn.
-constexpr float kLeastKeptDensity = 0.9f;
+constexpr float kLeastKeptDensity = 0.76f;
 
 uint8_t Scaled(uint8_t channel, uint8_t alpha) { return (channel * alpha + UINT8_MAX / 2) / UINT8_MAX; }
 
-using Footprint = std::vector<std::pair<int, float>>;
+/// For each pixel of a row `to` wide, the pixels of a row `from` wide that it covers, with the share of each: those of
+/// pixel i are taps first[i] up to first[i + 1].
+struct Footprints {
+    std::vector<int> first;
+    std::vector<int> source;
+    std::vector<float> share;
 
-/// For each pixel of a row `to` wide, the pixels of a row `from` wide that it covers, with the share of each.
-std::vector<Footprint> Footprints(int from, int to) {
-    std::vector<Footprint> footprints(to);
-    const float step = static_cast<float>(from) / static_cast<float>(to);
-    for (int i = 0; i < to; ++i) {
-        const float start = static_cast<float>(i) * step;
-        const float end = std::min(static_cast<float>(i + 1) * step, static_cast<float>(from));
-        for (int source = static_cast<int>(start); static_cast<float>(source) < end; ++source) {
-            const float covered = std::min(end, source + 1.0f) - std::max(start, static_cast<float>(source));
-            footprints[i].emplace_back(source, covered / step);
+    Footprints(int from, int to) {
+        const float step = static_cast<float>(from) / static_cast<float>(to);
+        for (int i = 0; i < to; ++i) {
+            first.push_back(static_cast<int>(source.size()));
+            const float start = static_cast<float>(i) * step;
+            const float end = std::min(static_cast<float>(i + 1) * step, static_cast<float>(from));
+            for (int tap = static_cast<int>(start); static_cast<float>(tap) < end; ++tap) {
+                const float covered = std::min(end, tap + 1.0f) - std::max(start, static_cast<float>(tap));
+                source.push_back(tap);
+                share.push_back(covered / step);
+            }
         }
+        first.push_back(static_cast<int>(source.size()));
     }
-    return footprints;
-}
+};
 
 }  // namespace
 
@@ -45,25 +51,33 @@ Pixel ShrunkCopy::Premultiplied(Pixel pixel) {
     return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
 }
 
+void ShrunkCopy::Premultiply(Bitmap& pixels) {
+    for (Pixel& pixel : pixels.All()) pixel = Premultiplied(pixel);
+}
+
 // A row at a time: a whole atlas in floats would outweigh the atlas itself.
-Bitmap ShrunkCopy::Make(const Bitmap& pixels, glm::ivec2 size) {
-    const auto across = Footprints(pixels.Width(), size.x), down = Footprints(pixels.Height(), size.y);
+Bitmap ShrunkCopy::Make(const Bitmap& premultiplied, glm::ivec2 size) {
+    const Footprints across(premultiplied.Width(), size.x), down(premultiplied.Height(), size.y);
     Bitmap shrunk(size.x, size.y);
     std::vector<Vec4> sums(size.x);
     for (int y = 0; y < size.y; ++y) {
         std::ranges::fill(sums, Vec4(0));
-        for (const auto& [sourceRow, rowShare] : down[y]) {
-            const Pixel* row = pixels.Row(sourceRow);
+        for (int tap = down.first[y]; tap < down.first[y + 1]; ++tap) {
+            const Pixel* row = premultiplied.Row(down.source[tap]);
+            const float rowShare = down.share[tap];
             for (int x = 0; x < size.x; ++x) {
-                for (const auto& [source, share] : across[x]) {
-                    const Pixel pixel = Premultiplied(row[source]);
-                    sums[x] += Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (share * rowShare);
+                Vec4 sum(0);
+                for (int acrossTap = across.first[x]; acrossTap < across.first[x + 1]; ++acrossTap) {
+                    const Pixel pixel = row[across.source[acrossTap]];
+                    sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * across.share[acrossTap];
                 }
+                sums[x] += sum * rowShare;
             }
         }
+        Pixel* out = shrunk.Row(y);
         for (int x = 0; x < size.x; ++x) {
             const glm::u8vec4 rounded = glm::clamp(glm::round(sums[x]), 0.0f, 255.0f);
-            shrunk.At(x, y) = {rounded.r, rounded.g, rounded.b, rounded.a};
+            out[x] = {rounded.r, rounded.g, rounded.b, rounded.a};
         }
     }
     return shrunk;

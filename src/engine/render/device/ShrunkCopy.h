@@ -11,8 +11,10 @@ namespace ShrunkCopy {
 float ScaleFor(float finestDensity);
 
 Pixel Premultiplied(Pixel pixel);
+void Premultiply(Bitmap& pixels);
 
-/// The premultiplied pixels averaged down to `size`, each weighted by how much of it a new pixel covers.
-Bitmap Make(const Bitmap& pixels, glm::ivec2 size);
+/// Premultiplied pixels averaged down to `size`, each weighted by how much of it a new pixel covers; averaging them
+/// straight would let clear pixels lend their colour.
+Bitmap Make(const Bitmap& premultiplied, glm::ivec2 size);
 
 }  // namespace ShrunkCopy

@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkAhead.h"
 
 namespace {
 
@@ -52,6 +53,22 @@ std::vector<Texture::Patch> FindPatches(const Bitmap& pixels, const Box& region)
     return patches;
 }
 
+void SurveyInto(Texture::PatchMap& patches, const Bitmap& pixels, const std::vector<Box>& regions) {
+    const Box whole{{0, 0}, {pixels.Width(), pixels.Height()}};
+    for (const Box& region : regions) {
+        if (whole.Contains(region.min) && whole.Contains(region.max)) {
+            patches[{region.min.x, region.min.y}] = FindPatches(pixels, region);
+        }
+    }
+}
+
+/// Safe on any thread: it touches no texture.
+Texture::Reading Read(const std::string& file, const std::vector<Box>& regions) {
+    Texture::Reading reading{.pixels = Bitmap::Read(file)};
+    if (reading.pixels) SurveyInto(reading.patches, *reading.pixels, regions);
+    return reading;
+}
+
 }  // namespace
 
 Texture::Texture(Source source) : source_(source) {
@@ -84,8 +101,25 @@ Texture& Texture::White() {
 }
 
 Vec2 Texture::Size() {
-    if (size_.x == 0) ReadFile();
+    if (size_.x > 0) return size_;
+    if (const std::optional<Bitmap::Size> head = Bitmap::ReadSize(file_)) {
+        size_ = {head->width, head->height};
+    } else {
+        ReadFile();
+    }
     return size_;
+}
+
+void Texture::ReadAhead() {
+    if (source_ != Source::File || readingAhead_ || wasTaken_) return;
+    // A file whose head cannot be read is read whole for its size.
+    const Vec2 size = Size();
+    if (!pixels_.IsEmpty()) return;
+    readAhead_ = std::make_shared<Reading>();
+    const auto bytes = static_cast<size_t>(size.x * size.y) * sizeof(Pixel);
+    readingAhead_ = WorkAhead::Start([reading = readAhead_, file = file_,
+                                      regions = std::exchange(unsurveyed_, {})] { *reading = Read(file, regions); },
+                                     bytes);
 }
 
 const Bitmap& Texture::Pixels() {
@@ -94,8 +128,10 @@ const Bitmap& Texture::Pixels() {
     return pixels_;
 }
 
-void Texture::ReleasePixels() {
-    if (source_ == Source::File) pixels_ = {};
+Bitmap Texture::TakePixels() {
+    Pixels();
+    wasTaken_ = true;
+    return source_ == Source::File ? std::exchange(pixels_, {}) : pixels_;
 }
 
 void Texture::Paste(const Bitmap& piece, int x, int y) {
@@ -110,20 +146,33 @@ void Texture::Survey(const Box& region) {
 }
 
 const std::vector<Texture::Patch>* Texture::PatchesOf(const Box& region) {
+    if (!unsurveyed_.empty() && pixels_.IsEmpty()) ReadAhead();
+    if (readingAhead_) {
+        if (!readingAhead_->IsDone()) return nullptr;
+        // The pixels stay with the reading, and count against what is read ahead, until the device takes them.
+        patches_.merge(readAhead_->patches);
+    }
     if (!unsurveyed_.empty()) ReadFile();
     const auto found = patches_.find({region.min.x, region.min.y});
     return found == patches_.end() ? nullptr : &found->second;
 }
 
 void Texture::ReadFile() {
-    std::optional<Bitmap> read = Bitmap::Read(file_);
-    if (!read) Log::Warning(Format("Cannot read the image {}", file_));
-    pixels_ = read ? std::move(*read) : Bitmap(1, 1, kStandIn);
-    size_ = {pixels_.Width(), pixels_.Height()};
-
-    const Box whole{{0, 0}, size_};
-    for (const Box& region : std::exchange(unsurveyed_, {})) {
-        if (!whole.Contains(region.min) || !whole.Contains(region.max)) continue;
-        patches_[{region.min.x, region.min.y}] = FindPatches(pixels_, region);
+    if (readingAhead_) {
+        std::exchange(readingAhead_, nullptr)->Collect();
+        Accept(std::move(*std::exchange(readAhead_, nullptr)));
     }
+    if (pixels_.IsEmpty()) {
+        Accept(Read(file_, std::exchange(unsurveyed_, {})));
+    } else {
+        SurveyInto(patches_, pixels_, std::exchange(unsurveyed_, {}));
+    }
+}
+
+void Texture::Accept(Reading reading) {
+    patches_.merge(reading.patches);
+    if (!pixels_.IsEmpty()) return;
+    if (!reading.pixels) Log::Warning(Format("Cannot read the image {}", file_));
+    pixels_ = reading.pixels ? std::move(*reading.pixels) : Bitmap(1, 1, kStandIn);
+    size_ = {pixels_.Width(), pixels_.Height()};
 }

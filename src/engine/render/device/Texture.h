@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Maths.h"
 #include "engine/render/Bitmap.h"
+
+namespace WorkAhead {
+class Piece;
+}
 
 /// Pixels that sprites are cut from. The device keeps a copy of its own for as long as the texture is in use.
 class Texture {
@@ -37,15 +42,27 @@ public:
 
     uint64_t Id() const { return id_; }
     Source GetSource() const { return source_; }
+    /// Of a file, from its head alone where it can.
     Vec2 Size();
+    /// Begins reading a file's pixels on another thread, for its first draw, on this frame.
+    void ReadAhead();
     /// Throws for one that is drawn into.
     const Bitmap& Pixels();
-    /// Frees pixels that can be read again.
-    void ReleasePixels();
+    /// The pixels of a file, which are read again if asked for once more; a copy of any others.
+    Bitmap TakePixels();
+
+    /// Texels to a pixel, along a side, beyond which a draw calls for smaller versions of the picture.
+    static constexpr float kShrunkDensity = 2.2f;
 
     /// Texels of this texture to a pixel of the target, along one side, at its most detailed draw so far.
     float FinestDensity() const { return finestDensity_; }
-    void NoteDrawnDensity(float density) { finestDensity_ = std::min(finestDensity_, density); }
+    /// And at its least detailed.
+    float CoarsestDensity() const { return coarsestDensity_; }
+    /// A draw that needs no detail, such as one that stretches the picture, leaves the finest density alone.
+    void NoteDraw(float density, bool needsDetail) {
+        if (needsDetail) finestDensity_ = std::min(finestDensity_, density);
+        coarsestDensity_ = std::max(coarsestDensity_, density);
+    }
 
     void Paste(const Bitmap& piece, int x, int y);
     /// The rows pasted into since the last call.
@@ -53,11 +70,19 @@ public:
 
     /// Asks for a large region to be split, when the file is read, into patches that leave out its clear parts.
     void Survey(const Box& region);
-    /// Null for a region that was not surveyed.
+    /// Null for a region that was not surveyed, and while the file is being read.
     const std::vector<Patch>* PatchesOf(const Box& region);
+
+    using PatchMap = std::map<std::pair<float, float>, std::vector<Patch>>;
+    /// What reading a file gives.
+    struct Reading {
+        std::optional<Bitmap> pixels;
+        PatchMap patches;
+    };
 
 private:
     void ReadFile();
+    void Accept(Reading reading);
 
     uint64_t id_;
     Source source_;
@@ -66,6 +91,10 @@ private:
     Vec2 size_;
     Rows changed_;
     float finestDensity_ = INFINITY;
+    float coarsestDensity_ = 0;
+    bool wasTaken_ = false;
     std::vector<Box> unsurveyed_;
-    std::map<std::pair<float, float>, std::vector<Patch>> patches_;
+    PatchMap patches_;
+    std::shared_ptr<WorkAhead::Piece> readingAhead_;
+    std::shared_ptr<Reading> readAhead_;
 };

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
+
 #include "engine/render/device/ShrunkCopy.h"
 #include "engine/render/device/Texture.h"
 #include "engine/scene/Time.h"
@@ -12,8 +14,16 @@ constexpr float kIdleSeconds = 90;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
 
+/// A smaller copy is drawn less shrunk than its picture.
+bool NeedsMipmaps(const Texture& texture, float copyScale) {
+    return texture.CoarsestDensity() * copyScale > Texture::kShrunkDensity;
+}
+
 float CopyScaleFor(Texture& texture) {
-    return texture.GetSource() == Texture::Source::File ? ShrunkCopy::ScaleFor(texture.FinestDensity()) : 1;
+    if (texture.GetSource() != Texture::Source::File) return 1;
+    // One whose every draw so far needs no detail is kept as small as it is ever drawn.
+    const bool needsDetail = std::isfinite(texture.FinestDensity());
+    return ShrunkCopy::ScaleFor(needsDetail ? texture.FinestDensity() : texture.CoarsestDensity());
 }
 
 }  // namespace
@@ -22,8 +32,10 @@ TextureStore::~TextureStore() {
     for (const auto& [id, copy] : copies_) Delete(copy);
 }
 
-void TextureStore::Bind(Texture& texture, bool withMipmaps) {
+void TextureStore::Bind(Texture& texture, bool isShrunk) {
     Copy& copy = BindCopy(texture);
+    const bool withMipmaps = isShrunk && NeedsMipmaps(texture, copy.scale);
+    // Only a picture that has begun to be drawn smaller since its copy was made lacks them.
     if (withMipmaps && !copy.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.hasMipmaps = true;
@@ -66,23 +78,33 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
 }
 
 void TextureStore::Create(Texture& texture, Copy& copy) {
-    copy.scale = CopyScaleFor(texture);
-    const glm::ivec2 size =
-        copy.scale < 1 ? glm::ivec2(glm::ceil(texture.Size() * copy.scale)) : glm::ivec2(texture.Size());
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
-    // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
-    if (copy.scale < 1) {
-        const Bitmap shrunk = ShrunkCopy::Make(texture.Pixels(), size);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, shrunk.Row(0));
-    } else {
+    if (texture.GetSource() != Texture::Source::File) {
+        const glm::ivec2 size = texture.Size();
+        // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        if (texture.GetSource() != Texture::Source::Drawn) UploadRows(texture, 0, texture.Pixels().Height());
+        if (texture.GetSource() == Texture::Source::Memory) UploadRows(texture, 0, size.y);
+        return;
     }
-    texture.ReleasePixels();
+
+    Bitmap pixels = texture.TakePixels();
+    ShrunkCopy::Premultiply(pixels);
+    copy.scale = CopyScaleFor(texture);
+    if (copy.scale < 1) {
+        pixels = ShrunkCopy::Make(pixels, glm::ceil(Vec2(pixels.Width(), pixels.Height()) * copy.scale));
+    }
+    // Made here from the pixels at hand: the driver's own way is slow in software.
+    copy.hasMipmaps = NeedsMipmaps(texture, copy.scale);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Row(0));
+        if (!copy.hasMipmaps || level == kLastMipmapLevel) break;
+        pixels = ShrunkCopy::Make(pixels, glm::max(glm::ivec2(pixels.Width(), pixels.Height()) / 2, 1));
+    }
 }
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {

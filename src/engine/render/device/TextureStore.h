@@ -13,7 +13,8 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
-    void Bind(Texture& texture, bool withMipmaps);
+    /// A shrunk draw is filtered through smaller versions of the picture where its copy is still drawn shrunk.
+    void Bind(Texture& texture, bool isShrunk);
     void BindAsTarget(Texture& texture);
     void DropIdle();
 

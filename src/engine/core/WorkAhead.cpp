@@ -1,0 +1,167 @@
+#include "engine/core/WorkAhead.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace WorkAhead {
+namespace {
+
+constexpr int kThreads = 3;
+/// The results of pieces in hand or done but not collected. A larger piece is still begun when none is.
+constexpr size_t kMostBytesAhead = size_t{12} << 20;
+
+}  // namespace
+
+class Crew;
+/// Null once the crew has gone, at the program's end.
+static std::atomic<Crew*> theCrew = nullptr;
+
+/// The threads, and the pieces they have not yet begun.
+class Crew {
+public:
+    Crew() {
+        for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
+        theCrew = this;
+    }
+    ~Crew() {
+        theCrew = nullptr;
+        {
+            const std::scoped_lock lock(mutex_);
+            quitting_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    /// Held weakly: a piece that its owner drops before it is begun is never done.
+    void Add(const std::shared_ptr<Piece>& piece) {
+        {
+            const std::scoped_lock lock(mutex_);
+            queue_.push_back(piece);
+        }
+        wake_.notify_one();
+    }
+
+    /// A collected piece no longer counts against the limit.
+    void Release(size_t bytes) {
+        {
+            const std::scoped_lock lock(mutex_);
+            bytesAhead_ -= bytes;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::shared_ptr<Piece> piece;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] {
+                    piece = NextWanted();
+                    return quitting_ || (piece && HasRoomFor(*piece));
+                });
+                if (quitting_) return;
+                queue_.pop_front();
+                bytesAhead_ += piece->bytes_;
+            }
+            // A piece that its owner has meanwhile done itself is not counted.
+            if (piece->Claim()) {
+                piece->Do();
+            } else {
+                Release(piece->bytes_);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool HasRoomFor(const Piece& piece) const {
+        return bytesAhead_ == 0 || bytesAhead_ + piece.bytes_ <= kMostBytesAhead;
+    }
+
+    /// The first queued piece that its owner still holds; the dropped ones before it leave the queue.
+    std::shared_ptr<Piece> NextWanted() {
+        while (!queue_.empty()) {
+            if (std::shared_ptr<Piece> piece = queue_.front().lock()) return piece;
+            queue_.pop_front();
+        }
+        return nullptr;
+    }
+
+    std::deque<std::weak_ptr<Piece>> queue_;
+    size_t bytesAhead_ = 0;
+    bool quitting_ = false;
+    std::vector<std::thread> threads_;
+};
+
+namespace {
+
+Crew& TheCrew() {
+    static Crew crew;
+    return crew;
+}
+
+}  // namespace
+
+Piece::~Piece() {
+    Crew* crew = theCrew;
+    if (stage_ == Stage::Done && crew) crew->Release(bytes_);
+}
+
+bool Piece::IsDone() const {
+    const std::scoped_lock lock(mutex_);
+    return stage_ == Stage::Done || stage_ == Stage::Collected;
+}
+
+bool Piece::Claim() {
+    const std::scoped_lock lock(mutex_);
+    if (stage_ != Stage::Waiting) return false;
+    stage_ = Stage::Working;
+    return true;
+}
+
+void Piece::Do() {
+    std::exception_ptr failure;
+    try {
+        work_();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        failure_ = failure;
+        stage_ = Stage::Done;
+    }
+    done_.notify_all();
+}
+
+void Piece::Collect() {
+    std::unique_lock lock(mutex_);
+    if (stage_ == Stage::Collected) return;
+    if (stage_ == Stage::Waiting) {
+        // Done here: it never counted against the limit.
+        stage_ = Stage::Collected;
+        lock.unlock();
+        work_();
+        return;
+    }
+    done_.wait(lock, [this] { return stage_ == Stage::Done; });
+    stage_ = Stage::Collected;
+    const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    lock.unlock();
+    TheCrew().Release(bytes_);
+    if (failure) std::rethrow_exception(failure);
+}
+
+std::shared_ptr<Piece> Start(std::function<void()> work, size_t bytes) {
+    auto piece = std::make_shared<Piece>(std::move(work), bytes);
+    TheCrew().Add(piece);
+    return piece;
+}
+
+}  // namespace WorkAhead

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+/// Work that is done on a few threads of its own before it is needed, such as reading the pictures of a frame, so
+/// that a frame that needs several waits for the slowest rather than for each in turn. Each piece holds its result
+/// until collected, and results that pile up cost memory, so only a few megabytes' worth are made ahead at a time.
+namespace WorkAhead {
+
+class Piece {
+public:
+    Piece(std::function<void()> work, size_t bytes) : work_(std::move(work)), bytes_(bytes) {}
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
+    /// One done and never collected frees its place.
+    ~Piece();
+
+    bool IsDone() const;
+    /// Does the work here if no thread has begun it, else waits for it; rethrows what it threw. Frees its place.
+    void Collect();
+
+private:
+    friend class Crew;
+    enum class Stage { Waiting, Working, Done, Collected };
+
+    /// On the calling thread; false if another has taken it.
+    bool Claim();
+    void Do();
+
+    std::function<void()> work_;
+    size_t bytes_;
+    Stage stage_ = Stage::Waiting;
+    std::exception_ptr failure_;
+    mutable std::mutex mutex_;
+    std::condition_variable done_;
+};
+
+/// Queues `work`, which makes a result of about `bytes`; Collect it before using that.
+std::shared_ptr<Piece> Start(std::function<void()> work, size_t bytes);
+
+}  // namespace WorkAhead

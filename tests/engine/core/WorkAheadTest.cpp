@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/core/WorkAhead.h"
+
+TEST(WorkAhead, EachPieceIsDoneOnceByAThreadOrByItsOwner) {
+    constexpr int kPieces = 40;
+    std::vector<std::atomic<int>> runs(kPieces);
+    std::vector<std::shared_ptr<WorkAhead::Piece>> pieces;
+    for (int i = 0; i < kPieces; ++i) pieces.push_back(WorkAhead::Start([&runs, i] { ++runs[i]; }, 1 << 20));
+    // Collected last first, so that some are still waiting and are done here.
+    for (int i = kPieces - 1; i >= 0; --i) {
+        pieces[i]->Collect();
+        EXPECT_TRUE(pieces[i]->IsDone());
+        EXPECT_EQ(runs[i], 1) << i;
+    }
+    pieces[0]->Collect();
+    EXPECT_EQ(runs[0], 1);
+}
+
+TEST(WorkAhead, APieceLargerThanTheAllowanceIsStillDoneAndWhatItThrowsComesOutOfCollect) {
+    const auto failing = WorkAhead::Start([] { throw std::runtime_error("unreadable"); }, size_t{1} << 40);
+    bool done = false;
+    const auto after = WorkAhead::Start([&done] { done = true; }, 1);
+    EXPECT_THROW(failing->Collect(), std::runtime_error);
+    after->Collect();
+    EXPECT_TRUE(done);
+}
+
+TEST(WorkAhead, PiecesDroppedUncollectedFreeTheirPlace) {
+    for (int i = 0; i < 20; ++i) {
+        const auto piece = WorkAhead::Start([] {}, size_t{8} << 20);
+        while (!piece->IsDone()) std::this_thread::yield();
+    }
+    // Were the dropped ones still counted, nothing more would be done ahead and this would wait for ever.
+    const auto last = WorkAhead::Start([] {}, 1);
+    while (!last->IsDone()) std::this_thread::yield();
+}

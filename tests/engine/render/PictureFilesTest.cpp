@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/device/Batcher.h"
+#include "engine/render/device/Texture.h"
+
+namespace {
+
+class PictureFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("pictures-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string file = folder_ / name;
+        WriteFile(file, bytes);
+        return file;
+    }
+
+    std::filesystem::path folder_;
+};
+
+/// Clear on its left half, opaque red on its right.
+Bitmap HalfClear(int side) {
+    Bitmap bitmap(side, side);
+    bitmap.Paste(Bitmap(side / 2, side, {255, 0, 0, 255}), side / 2, 0);
+    return bitmap;
+}
+
+}  // namespace
+
+TEST_F(PictureFiles, TheSizeComesFromAPngsHeadAndNothingElsePassesForOne) {
+    const std::string png = Bitmap(7, 3).EncodePng();
+    const auto size = Bitmap::ReadSize(Write("small.png", png));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 7);
+    EXPECT_EQ(size->height, 3);
+
+    const std::pair<const char*, std::string> kRefused[] = {
+        {"cut short", png.substr(0, 20)}, {"text", "not a picture at all, but long enough"}, {"empty", ""}};
+    for (const auto& [name, bytes] : kRefused) EXPECT_FALSE(Bitmap::ReadSize(Write(name, bytes))) << name;
+    EXPECT_FALSE(Bitmap::ReadSize(folder_ / "missing.png"));
+}
+
+TEST_F(PictureFiles, APngDecodesToStraightAlphaAndABrokenOneToNothing) {
+    Bitmap picture(3, 2, {200, 100, 50, 128});
+    picture.At(2, 1) = {10, 20, 30, 0};
+    const std::string png = picture.EncodePng();
+    const std::optional<Bitmap> decoded = Bitmap::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->At(0, 0), (Pixel{200, 100, 50, 128}));
+    EXPECT_EQ(decoded->At(2, 1).a, 0);
+    EXPECT_FALSE(Bitmap::Decode(png.substr(0, png.size() / 2)));
+}
+
+TEST_F(PictureFiles, PixelsReadAheadAreTheFilesAndBringTheSurveyWithThem) {
+    const auto texture = Texture::FromFile(Write("half.png", HalfClear(256).EncodePng()));
+    const Box whole{{0, 0}, {256, 256}};
+    texture->Survey(whole);
+    EXPECT_EQ(texture->Size(), Vec2(256, 256));
+    texture->ReadAhead();
+    // Until the reading is done a region has no patches, and is drawn whole.
+    texture->PatchesOf(whole);
+    EXPECT_EQ(texture->Pixels().At(200, 10), (Pixel{255, 0, 0, 255}));
+    const auto* patches = texture->PatchesOf(whole);
+    ASSERT_TRUE(patches);
+    ASSERT_FALSE(patches->empty());
+    for (const Texture::Patch& patch : *patches) EXPECT_GE(patch.area.min.x, 128 - 4);
+
+    const Bitmap taken = texture->TakePixels();
+    EXPECT_EQ(taken.Width(), 256);
+    // Taken pixels are read again when asked for.
+    EXPECT_EQ(texture->Pixels().At(10, 10).a, 0);
+}
+
+TEST_F(PictureFiles, AFileWithAGoodHeadAndBrokenPixelsGivesTheStandIn) {
+    const std::string png = HalfClear(64).EncodePng();
+    const auto texture = Texture::FromFile(Write("broken.png", png.substr(0, 40)));
+    EXPECT_EQ(texture->Size(), Vec2(64, 64));
+    texture->ReadAhead();
+    EXPECT_EQ(texture->Pixels().Width(), 1);
+    EXPECT_EQ(texture->Size(), Vec2(1, 1));
+}
+
+TEST_F(PictureFiles, OnlyDrawsThatShowDetailSetHowFinelyAPictureIsKept) {
+    const auto texture = Texture::FromFile(Write("panel.png", Bitmap(100, 100, {255, 255, 255, 255}).EncodePng()));
+    const Sprite::Shape shape{.region = {{0, 0}, {100, 100}}, .size = {100, 100}, .border = Vec4(20)};
+    const Sprite panel("Panel", texture, shape),
+        glow("Glow", texture, {.region = shape.region, .size = shape.size, .soft = true});
+    Batcher batcher;
+    const Box screen{{0, 0}, {1000, 1000}};
+    DrawList list(batcher, screen, screen);
+
+    // Sliced with its 20-texel corners drawn 10 pixels wide: the stretched middle and edges do not count.
+    list.AddSliced(&panel, {{0, 0}, {900, 900}}, kWhite, 0.5f);
+    EXPECT_NEAR(texture->FinestDensity(), 2, 1e-3);
+    EXPECT_NEAR(texture->CoarsestDensity(), 2, 1e-3);
+
+    // A soft sprite, drawn shrunk or magnified, shows no detail.
+    list.AddSprite(&glow, {{0, 0}, {20, 20}});
+    list.AddSprite(&glow, {{0, 0}, {400, 400}});
+    EXPECT_NEAR(texture->FinestDensity(), 2, 1e-3);
+    EXPECT_NEAR(texture->CoarsestDensity(), 5, 1e-3);
+
+    list.AddSprite(&panel, {{0, 0}, {200, 200}});
+    EXPECT_FLOAT_EQ(texture->FinestDensity(), 0.5f);
+}
