@@ -32,11 +32,11 @@ def panels():
     sprite("UI/White", rect(0, 0, 8, 8, WHITE), 8, 8)
     sprite("UI/Panel/Plain", edged(chamfered(128, 256, 22, 2), PANEL), 128, 256, border=28)
     sprite("UI/Panel/Inset", edged(chamfered(96, 96, 14, 1), WELL, "#34316e", 2), 96, 96, border=20)
-    # Rows show their corners larger than most panels do.
+    # Rows show their corners larger than most panels do, up to 1.4 times their size in a 720-line window.
     sprite("UI/Panel/Row", edged(chamfered(96, 120, 16, 1), gradient("#38357e", "#242258"), "#5e58ad", 2), 96, 120, border=20,
-           scale=1.25)
+           scale=1.5)
     sprite("UI/Panel/RowGold", edged(chamfered(96, 120, 16, 2), gradient("#7a4f3c", "#3e2747"), GOLD), 96, 120,
-           border=20, scale=1.25)
+           border=20, scale=1.5)
     sprite("UI/Panel/Solid", path(chamfered(96, 96, 18), WHITE), 96, 96, border=20)
     sprite("UI/Panel/Slant", edged(slanted(160, 200, 40, 2), PANEL), 160, 200, border=(48, 4, 48, 4))
     sprite("UI/Panel/SlantSolid", path(slanted(160, 200, 40, 1), WHITE), 160, 200, border=(48, 4, 48, 4))

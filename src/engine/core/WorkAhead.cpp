@@ -62,8 +62,11 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] {
+                    // One that does not fit is not held while waiting: were its owner to drop it meanwhile, it would
+                    // be freed here, under the lock that freeing it takes.
                     piece = NextWanted();
-                    return quitting_ || (piece && HasRoomFor(*piece));
+                    if (piece && !HasRoomFor(*piece)) piece = nullptr;
+                    return quitting_ || piece;
                 });
                 if (quitting_) return;
                 queue_.pop_front();

@@ -32,7 +32,8 @@ TEST(WorkAhead, APieceLargerThanTheAllowanceIsStillDoneAndWhatItThrowsComesOutOf
 }
 
 TEST(WorkAhead, PiecesDroppedUncollectedFreeTheirPlace) {
-    for (int i = 0; i < 20; ++i) {
+    // Many rounds, for the race of a piece dropped while a thread waits for room.
+    for (int i = 0; i < 5000; ++i) {
         const auto piece = WorkAhead::Start([] {}, size_t{8} << 20);
         while (!piece->IsDone()) std::this_thread::yield();
     }

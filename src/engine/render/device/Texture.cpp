@@ -146,13 +146,16 @@ void Texture::Survey(const Box& region) {
 }
 
 const std::vector<Texture::Patch>* Texture::PatchesOf(const Box& region) {
-    if (!unsurveyed_.empty() && pixels_.IsEmpty()) ReadAhead();
     if (readingAhead_) {
         if (!readingAhead_->IsDone()) return nullptr;
         // The pixels stay with the reading, and count against what is read ahead, until the device takes them.
         patches_.merge(readAhead_->patches);
     }
-    if (!unsurveyed_.empty()) ReadFile();
+    if (!unsurveyed_.empty()) {
+        // A file is surveyed as it is read, which its first draw begins.
+        if (pixels_.IsEmpty()) return nullptr;
+        SurveyInto(patches_, pixels_, std::exchange(unsurveyed_, {}));
+    }
     const auto found = patches_.find({region.min.x, region.min.y});
     return found == patches_.end() ? nullptr : &found->second;
 }

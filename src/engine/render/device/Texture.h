@@ -70,7 +70,7 @@ public:
 
     /// Asks for a large region to be split, when the file is read, into patches that leave out its clear parts.
     void Survey(const Box& region);
-    /// Null for a region that was not surveyed, and while the file is being read.
+    /// Null for a region that was not surveyed, and until the file has been read.
     const std::vector<Patch>* PatchesOf(const Box& region);
 
     using PatchMap = std::map<std::pair<float, float>, std::vector<Patch>>;
