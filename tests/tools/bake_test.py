@@ -2,6 +2,7 @@
 import json
 import re
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -10,7 +11,8 @@ from pathlib import Path
 
 from PIL import Image
 
-BAKE = Path(__file__).resolve().parents[2] / "tools/bake/bake.py"
+TOOLS = Path(__file__).resolve().parents[2] / "tools/bake"
+BAKE = TOOLS / "bake.py"
 DOT = 'from art import *\nfrom tint import TINT\nsprite("Dot", circle(8, 8, 4, TINT), 16, 16, scale=2)'
 
 
@@ -18,13 +20,14 @@ class Bake(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
-        self.assets, self.output = Path(folder.name, "assets"), Path(folder.name, "baked")
+        self.root = Path(folder.name)
+        self.assets, self.output = self.root / "assets", self.root / "baked"
         self.assets.mkdir()
 
-    def bake(self, files):
+    def bake(self, files, script=BAKE):
         for name, text in files.items():
             (self.assets / name).write_text(text)
-        return subprocess.run([sys.executable, BAKE, self.assets, self.output], capture_output=True, text=True,
+        return subprocess.run([sys.executable, script, self.assets, self.output], capture_output=True, text=True,
                               env={**os.environ, "BRAWLVANE_BAKE_CACHE": ""})
 
     def picture(self, name):
@@ -54,7 +57,7 @@ class Bake(unittest.TestCase):
 
     def test_a_loop_lasts_exactly_its_written_bars(self):
         self.bake({"Loop.abc": "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|GAz2|\n"})
-        self.assertEqual(int(subprocess.check_output(["soxi", "-s", self.output / "Music/Loop.ogg"])), 4 * 44100)
+        self.assertEqual(self.samples("Music/Loop.ogg"), 4 * 44100)
 
     def stats(self, product):
         report = subprocess.run(["sox", self.output / product, "-n", "stats"], capture_output=True, text=True).stderr
@@ -73,12 +76,33 @@ class Bake(unittest.TestCase):
             self.assertAlmostEqual(float(self.stats(f"Sounds/{name}.ogg")[figure]), expected, delta=0.25, msg=name)
         self.assertLess(abs(float(self.stats("Sounds/Off.ogg")["DC offset"])), 0.01)
 
+    def samples(self, product):
+        return int(subprocess.check_output(["soxi", "-s", self.output / product]))
+
     def test_a_choice_goes_by_name_or_by_variant_when_a_heading_has_both(self):
-        self.bake({"Pair.sox": "[A, B] variants=3\nsynth {0.1|0.3} sine 300 pad 0 {0|0.2|0.4}\n"})
-        lengths = {name: float(subprocess.check_output(["soxi", "-D", self.output / f"Sounds/{name}.ogg"]))
-                   for name in ("A_1", "A_2", "A_3", "B_1", "B_2", "B_3")}
+        self.bake({"Pair.sox": "[A, B] variants=3\nsynth {0.1|0.3} sine 300 pad {0|0.2|0.4}\n"})
         for name, expected in {"A_1": 0.1, "A_2": 0.3, "A_3": 0.5, "B_1": 0.3, "B_2": 0.5, "B_3": 0.7}.items():
-            self.assertAlmostEqual(lengths[name], expected, delta=0.005, msg=name)
+            self.assertAlmostEqual(self.samples(f"Sounds/{name}.ogg") / 44100, expected, delta=0.005, msg=name)
+
+    def test_a_silent_tail_is_cut_to_a_short_fade_but_a_loop_keeps_every_sample(self):
+        # 60 whole cycles, then half a second of silence, of which 10 ms stay; the hum is 50 whole cycles.
+        self.bake({"Ends.sox": "[Tail]\nsynth 0.2 sine 300 pad 0 0.5\n[Hum]\nsynth 0.5 sine 100\n"})
+        self.assertAlmostEqual(self.samples("Sounds/Tail.ogg"), 8820 + 441, delta=2)
+        self.assertEqual(self.samples("Sounds/Hum.ogg"), 22050)
+        self.assertAlmostEqual(float(self.stats("Sounds/Tail.ogg")["Pk lev dB"]), -3, delta=0.25)
+
+    def test_a_change_to_a_bake_module_bakes_again_only_what_draws_on_it(self):
+        tools = self.root / "tools"
+        shutil.copytree(TOOLS, tools, ignore=shutil.ignore_patterns("__pycache__"))
+        cache = self.root / "bake-cache"
+        self.bake({"Hit.sox": "[Hit] loudness=-14\nsynth 0.1 sine 300", "Loop.abc": "X:1\nL:1/4\nK:C\nCDEF|\n"},
+                  tools / "bake.py")
+        for module, new_jobs in {"atlas.py": 0, "loudness.py": 2}.items():
+            jobs = len(list(cache.glob("*/*")))
+            with open(tools / module, "a") as file:
+                file.write("\n# changed\n")
+            self.assertEqual(self.bake({}, tools / "bake.py").returncode, 0)
+            self.assertEqual(len(list(cache.glob("*/*"))), jobs + new_jobs, module)
 
     def test_a_struck_and_a_held_note_come_out_equally_loud_though_their_peaks_differ(self):
         tune = "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n%%MIDI program {}\n{}|{}|\n"

@@ -1,7 +1,4 @@
-"""Loudness as the ear weighs it: the usual K curve, then mean squares, in LU below full scale.
-
-The bake cache does not see this file, so a change to it needs a fresh cache (BRAWLVANE_BAKE_CACHE or build/bake-cache).
-"""
+"""Loudness as the ear weighs it: the usual K curve, then mean squares, in LU below full scale."""
 import math
 import subprocess
 from array import array

@@ -11,6 +11,8 @@ DEFAULT_PEAK_DB = -3.0
 HEADROOM_DB = -12
 LOWEST_HZ = 20
 OFF_CENTRE = 0.01  # of the peak
+SILENT_DB = -60  # under the peak
+FADE_SAMPLES = 441  # 10 ms
 
 
 @dataclass
@@ -75,6 +77,14 @@ def choose(line, recipe, name, variant):
     return re.sub(r"\{([^{}]*)\}", pick, line)
 
 
+def end_of_sound(samples):
+    """Where a sound is cut: a short fade after its last sample that is not silent. A sound that ends in sound, such
+    as a loop, is kept whole."""
+    floor = max(map(abs, samples)) * 10 ** (SILENT_DB / 20)
+    last = next((index for index in range(len(samples) - 1, -1, -1) if abs(samples[index]) > floor), 0)
+    return min(len(samples), last + 1 + FADE_SAMPLES)
+
+
 def synthesise(folder, layers, finish, peak, level):
     files = [folder / f"{index}.wav" for index in range(len(layers))]
     for file, layer in zip(files, layers):
@@ -91,10 +101,14 @@ def synthesise(folder, layers, finish, peak, level):
         run(*SOX, mixed, *WORKING_FORMAT, "-e", "floating-point", centred, "highpass", LOWEST_HZ)
         mixed.unlink()
         mixed = centred
-    gain = peak - loudness.peak(loudness.decode(mixed))
+        [samples] = loudness.decode(mixed)
+    gain = peak - loudness.peak([samples])
     if level is not None:  # The peak is then a ceiling.
         gain = min(gain, level - loudness.short_term(loudness.decode(mixed, *loudness.k_weighting())))
-    run(*SOX, mixed, "-C", 4, folder / "sound.ogg", "gain", gain)
+    # A silent tail only keeps a voice busy.
+    end = end_of_sound(samples)
+    cut = ["trim", 0, f"{end}s", "fade", "h", 0, f"{end}s", f"{FADE_SAMPLES}s"] if end < len(samples) else []
+    run(*SOX, mixed, "-C", 4, folder / "sound.ogg", "gain", gain, *cut)
     for file in [*files, mixed]:
         file.unlink()
 

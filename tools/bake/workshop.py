@@ -3,11 +3,14 @@ import hashlib
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+from types import ModuleType
 
 THREADS_PER_SOURCE = 3
+TOOLS = Path(__file__).resolve().parent
 
 
 class BakeError(Exception):
@@ -29,6 +32,21 @@ def in_parallel(function, items):
         return list(pool.map(function, items))
 
 
+def bake_code(module):
+    """(name, source) of a bake module and of every bake module that it draws on, in order of name."""
+    sources, waiting = {}, [module]
+    while waiting:
+        module = waiting.pop()
+        path = Path(getattr(module, "__file__", None) or "/").resolve()
+        if module.__name__ in sources or TOOLS not in path.parents:
+            continue
+        sources[module.__name__] = path.read_bytes()
+        for value in vars(module).values():
+            used = value if isinstance(value, ModuleType) else sys.modules.get(getattr(value, "__module__", None))
+            waiting += [used] if used else []
+    return sorted(sources.items())
+
+
 class Workshop:
     def __init__(self, assets, output):
         self.assets = assets
@@ -37,9 +55,10 @@ class Workshop:
         self.products = []
 
     def cached(self, make, *arguments):
-        """The folder that make(folder, *arguments) fills, made only if these arguments and make's module are new."""
-        code = Path(make.__code__.co_filename).read_bytes()
-        key = hashlib.sha256(code + repr((make.__name__, arguments)).encode()).hexdigest()
+        """The folder that make(folder, *arguments) fills, made only if these arguments or the bake code that make
+        draws on are new."""
+        code = bake_code(sys.modules[make.__module__])
+        key = hashlib.sha256(repr((code, make.__name__, arguments)).encode()).hexdigest()
         folder = self.cache / key[:2] / key[2:32]
         if folder.exists():
             return folder
