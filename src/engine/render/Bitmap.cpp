@@ -78,9 +78,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (IsPng(bytes)) return DecodePng(bytes);
     if (!IsJpeg(bytes)) return std::nullopt;
     const Surface decoded = DecodeJpeg(bytes);
-    if (!decoded || decoded->w > kMaxSide || decoded->h > kMaxSide) return std::nullopt;
+    if (!decoded || !IsSensible(decoded->w, decoded->h)) return std::nullopt;
     const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+    if (!surface) return std::nullopt;
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < surface->h; ++y) {

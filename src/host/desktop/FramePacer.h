@@ -12,12 +12,14 @@ public:
     /// Forgets the time that has passed, after a pause; the next frame is due at once.
     void Restart() {
         last_ = Timer::now();
-        due_ = last_ - Timer::duration(std::chrono::seconds(1)) / rate_;
+        due_ = last_ - FrameTime();
     }
 
 private:
     using Timer = std::chrono::steady_clock;
     static constexpr int kDefaultRate = 60;
+
+    Timer::duration FrameTime() const { return Timer::duration(std::chrono::seconds(1)) / rate_; }
 
     int rate_ = kDefaultRate;
     Timer::time_point last_ = Timer::now();

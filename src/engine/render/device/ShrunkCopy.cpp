@@ -14,6 +14,10 @@ constexpr float kLeastKeptDensity = 0.76f;
 
 uint8_t Scaled(uint8_t channel, uint8_t alpha) { return (channel * alpha + UINT8_MAX / 2) / UINT8_MAX; }
 
+Pixel Premultiplied(Pixel pixel) {
+    return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
+}
+
 /// For each pixel of a row `to` wide, the pixels of a row `from` wide that it covers, with the share of each: those of
 /// pixel i are taps first[i] up to first[i + 1].
 struct Footprints {
@@ -45,10 +49,6 @@ float ShrunkCopy::ScaleFor(float finestDensity) {
         if (finestDensity * scale >= kLeastKeptDensity) return scale;
     }
     return 1;
-}
-
-Pixel ShrunkCopy::Premultiplied(Pixel pixel) {
-    return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
 }
 
 void ShrunkCopy::Premultiply(Bitmap& pixels) {

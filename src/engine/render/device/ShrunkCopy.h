@@ -10,7 +10,6 @@ namespace ShrunkCopy {
 /// Of the picture's own size, for one drawn at most `finestDensity` texels to a pixel along a side: 1, 2/3 or 1/2.
 float ScaleFor(float finestDensity);
 
-Pixel Premultiplied(Pixel pixel);
 void Premultiply(Bitmap& pixels);
 
 /// Premultiplied pixels averaged down to `size`, each weighted by how much of it a new pixel covers; averaging them

@@ -109,7 +109,7 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {
     Bitmap rows = texture.Pixels().Crop(0, first, texture.Pixels().Width(), end - first);
-    for (Pixel& pixel : rows.All()) pixel = ShrunkCopy::Premultiplied(pixel);
+    ShrunkCopy::Premultiply(rows);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Row(0));
 }
 
