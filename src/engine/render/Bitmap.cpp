@@ -56,10 +56,50 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
     return bitmap;
 }
 
-uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t length = 4) {
     uint32_t value = 0;
-    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    for (size_t i = at; i < at + length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
     return value;
+}
+
+std::optional<Bitmap::Size> PngSize(std::string_view head) {
+    if (head.size() < kPngSizeEnd || head.compare(12, 4, "IHDR") != 0) return std::nullopt;
+    const uint32_t width = BigEndianAt(head, 16), height = BigEndianAt(head, 20);
+    if (width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    return Bitmap::Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+constexpr unsigned char kMarker = 0xff;
+/// Markers that stand alone, with no length after them: the start of the image, padding and restarts.
+bool StandsAlone(unsigned char marker) {
+    return marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
+/// The start of a frame, which gives the size; 0xc4, 0xc8 and 0xcc share the range but are tables.
+bool StartsFrame(unsigned char marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+/// Walks the segments up to the first frame header; the scan's data is never reached.
+std::optional<Bitmap::Size> JpegSize(std::string_view bytes) {
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != kMarker) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == kMarker || StandsAlone(marker)) {
+            at += marker == kMarker ? 1 : 2;
+            continue;
+        }
+        const uint32_t length = BigEndianAt(bytes, at + 2, 2);
+        if (StartsFrame(marker)) {
+            // The length, the sample precision, then the height and the width.
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return Bitmap::Size{static_cast<int>(BigEndianAt(bytes, at + 7, 2)),
+                                static_cast<int>(BigEndianAt(bytes, at + 5, 2))};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -76,7 +116,10 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (IsPng(bytes)) return DecodePng(bytes);
+    // A JPEG is decoded whole by its library, so its size is checked from its head first.
     if (!IsJpeg(bytes)) return std::nullopt;
+    const std::optional<Size> size = JpegSize(bytes);
+    if (!size || !IsSensible(size->width, size->height)) return std::nullopt;
     const Surface decoded = DecodeJpeg(bytes);
     if (!decoded || !IsSensible(decoded->w, decoded->h)) return std::nullopt;
     const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -99,12 +142,14 @@ std::optional<Bitmap> Bitmap::Read(const std::filesystem::path& file) {
 std::optional<Bitmap::Size> Bitmap::ReadSize(const std::filesystem::path& file) {
     std::string head(kPngSizeEnd, '\0');
     std::ifstream(file, std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
-    if (!IsPng(head) || head.compare(12, 4, "IHDR") != 0) return std::nullopt;
-    const uint32_t width = BigEndianAt(head, 16), height = BigEndianAt(head, 20);
-    if (width > kMaxSide || height > kMaxSide || !IsSensible(static_cast<int>(width), static_cast<int>(height))) {
-        return std::nullopt;
-    }
-    return Size{static_cast<int>(width), static_cast<int>(height)};
+    const std::optional<Size> size = IsPng(head) ? PngSize(head) : std::nullopt;
+    if (!size || !IsSensible(size->width, size->height)) return std::nullopt;
+    return size;
+}
+
+std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view bytes) {
+    if (IsPng(bytes)) return PngSize(bytes);
+    return IsJpeg(bytes) ? JpegSize(bytes) : std::nullopt;
 }
 
 std::string Bitmap::EncodePng() const {

@@ -30,6 +30,8 @@ public:
     static std::optional<Bitmap> Read(const std::filesystem::path& file);
     /// From the head of a PNG file alone; none for any other file, or one that Read would refuse.
     static std::optional<Size> ReadSize(const std::filesystem::path& file);
+    /// From the head of PNG or JPEG bytes, without decoding them; none for anything else, or when the head is cut off.
+    static std::optional<Size> SizeOf(std::string_view bytes);
     std::string EncodePng() const;
     void WritePng(const std::filesystem::path& file) const;  // Throws if the file cannot be written.
 

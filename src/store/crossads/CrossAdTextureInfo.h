@@ -18,4 +18,6 @@ struct CrossAdTextureInfo {
     std::filesystem::path filePath;
     /// None until loaded, and after a failure.
     Ref<Sprite> texture;
+    /// A downloaded picture as a PNG at the size it is shown, for the cache.
+    std::string cacheFile;
 };

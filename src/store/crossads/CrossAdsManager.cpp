@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
+#include "store/crossads/AdPicture.h"
 #include "store/crossads/CrossAdsDebug.h"
 #include "store/crossads/CrossAdsJsonUtil.h"
 #include "store/crossads/NetworkUtils.h"
@@ -13,6 +14,8 @@ REGISTER_BEHAVIOUR(CrossAdsManager);
 namespace {
 
 constexpr float kFirstTimer = 1;
+/// A config is downloaded, so the number of pictures that it can make the game fetch and keep is bounded.
+constexpr int kMostAds = 20;
 
 std::string ParsePackageName(const std::string& adsUrl) { return Split(adsUrl, '=').back(); }
 
@@ -27,10 +30,10 @@ std::vector<AdsItem> ParseNotInstallAdList(const std::vector<AdsItem>& ads) {
     return notInstalled;
 }
 
-void WriteCacheFile(const CrossAdTextureInfo& info) {
-    CrossAdsDebug::LogMessage("WriteAllBytes .... " + info.filePath.string());
+void WriteCacheFile(const std::filesystem::path& file, const std::string& png) {
+    CrossAdsDebug::LogMessage("WriteAllBytes .... " + file.string());
     try {
-        if (info.texture) WriteFile(info.filePath, info.texture->EncodePng());
+        if (!png.empty()) WriteFile(file, png);
     } catch (const std::exception& error) {
         CrossAdsDebug::LogMessage(Format("WriteAllBytes error: {}", error.what()));
     }
@@ -59,6 +62,10 @@ void CrossAdsManager::Preload(const std::string& androidConfigFileUrl, const std
 
 void CrossAdsManager::OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const ConfigCallback& callback) {
     config = std::move(loaded);
+    if (config && config->adsList && Count(*config->adsList) > kMostAds) {
+        Log::Warning(Format("Took the first {} of the {} adverts of the config", kMostAds, config->adsList->size()));
+        config->adsList->resize(kMostAds);
+    }
     if (config && config->adsList) {
         KeyValueStore::Current().SetText("countryIpUrl", config->countryIpUrl);
         CacheAds();
@@ -76,13 +83,20 @@ void CrossAdsManager::CacheAds() {
 }
 
 void CrossAdsManager::LoadLocalOrDownload(const CrossAdTextureInfo& info) {
-    if (const std::optional<std::string> bytes = ReadFile(info.filePath)) {
+    std::error_code failure;
+    if (is_regular_file(info.filePath, failure)) {
         CrossAdsDebug::LogMessage("Load from device: " + info.filePath.string());
-        At(cachedTextures, info.index) = Sprite::FromBytes(*bytes);
+        Run(AdPicture::FromFile(info.filePath,
+                                [this, index = info.index, file = info.filePath](const AdPicture::Outcome& read) {
+                                    At(cachedTextures, index) = read.sprite;
+                                    // One that an older version kept at its full size is kept again at the size it is
+                                    // shown.
+                                    if (!read.cacheFile.empty()) WriteCacheFile(file, read.cacheFile);
+                                }));
         return;
     }
     Run(NetworkUtils::DownloadImage(info, [this](const CrossAdTextureInfo& done) {
         At(cachedTextures, done.index) = done.texture;
-        WriteCacheFile(done);
+        WriteCacheFile(done.filePath, done.cacheFile);
     }));
 }

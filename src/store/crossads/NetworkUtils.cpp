@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/Md5.h"
-#include "engine/render/Sprite.h"
 #include "host/Host.h"
+#include "store/crossads/AdPicture.h"
 #include "store/crossads/CrossAdsDebug.h"
 
 void NetworkUtils::CheckInternetConnection(const std::function<void(bool)>& callback) {
@@ -28,13 +28,18 @@ Routine NetworkUtils::DownloadImage(CrossAdTextureInfo info, ImageCallback callb
     CrossAdsDebug::LogMessage("Downloading ... " + info.url);
     const std::shared_ptr<const Download> download = Http::Current().Get(info.url);
     while (!download->done) co_await Wait::NextFrame();
-    if (download->error.empty()) {
-        info.texture = Sprite::FromBytes(download->body);
-        CrossAdsDebug::LogMessage("Downloaded success: " + info.url);
-    } else {
-        info.texture = nullptr;
+    info.texture = nullptr;
+    if (!download->error.empty()) {
         CrossAdsDebug::LogMessage(Format("Downloaded failed: {}: error == {}", info.url, download->error));
+        co_return callback(info);
     }
+    CrossAdsDebug::LogMessage("Downloaded success: " + info.url);
+    // Named, not a temporary of the wait: the compiler mishandles those.
+    Routine reading = AdPicture::FromBytes(info.url, download->body, [&info](const AdPicture::Outcome& made) {
+        info.texture = made.sprite;
+        info.cacheFile = made.cacheFile;
+    });
+    co_await reading;
     callback(info);
 }
 

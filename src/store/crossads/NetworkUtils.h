@@ -18,7 +18,7 @@ public:
     static void CheckInternetConnection(const std::function<void(bool)>& callback);
     /// `onFailure` gets the reason when no text comes, and also when `onSuccess` throws at the text that came.
     static Routine DownloadTxt(std::string url, TextCallback onSuccess, TextCallback onFailure);
-    /// Always calls back; the texture is none after a failure.
+    /// Always calls back; the texture is none after a failure, or when the picture is refused before it is decoded.
     static Routine DownloadImage(CrossAdTextureInfo info, ImageCallback callback);
 
     /// The address comes from a downloaded file, so anything but http and https is logged and ignored.
