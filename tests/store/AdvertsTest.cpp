@@ -9,11 +9,13 @@
 #include "engine/scene/Resources.h"
 #include "host/headless/HeadlessHost.h"
 #include "store/AdmobManager.h"
+#include "store/crossads/AdPicture.h"
 #include "store/crossads/CrossAdsDebug.h"
 #include "store/crossads/CrossAdsManager.h"
 #include "store/crossads/FloatAdManager.h"
 #include "support/Frames.h"
 #include "support/LoopbackServer.h"
+#include "support/PictureHeads.h"
 
 namespace {
 
@@ -124,6 +126,63 @@ TEST_F(CrossPromotion, AHostileConfigReadsNoLocalFileAndWritesOnlyToItsCache) {
     RunSeconds(2);
     World::FindFirst<FloatAdManager>()->OnClickFloatAds();
     EXPECT_TRUE(HeadlessHost::Get().record.pages.empty());
+}
+
+TEST(AdvertPicture, IsJudgedByItsLengthAndItsHeadAlone) {
+    const std::tuple<const char*, std::string, bool> kCases[] = {
+        {"2048 a side", PngHead(2048, 2048), true},
+        {"a JPEG of 2048 a side", JpegHead(2048, 2048), true},
+        {"too wide", PngHead(2049, 16), false},
+        {"too tall", JpegHead(16, 2049, true), false},
+        {"over 4 MB", PngHead(16, 16) + std::string(AdPicture::kMostBytes, '\0'), false},
+        {"a page", "<html><body>not a picture</body></html>", false},
+    };
+    for (const auto& [name, bytes, isTaken] : kCases) EXPECT_EQ(AdPicture::Refusal(bytes).empty(), isTaken) << name;
+}
+
+TEST_F(CrossPromotion, RefusesHugePicturesBeforeDecodingAndKeepsTheRestAtTheSizeShown) {
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    // Heads alone: decoding either would fail on its missing pixels, and say so in other words.
+    server.Serve("/huge.png", PngHead(8192, 8192));
+    server.Serve("/huge.jpg", JpegHead(4000, 3000));
+    server.Serve("/wide.png", Bitmap(600, 300, {0, 200, 0, 255}).EncodePng());
+    const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
+    const auto cacheFile = [&](const char* path) { return cache / (Md5Hex(server.Url(path)) + ".png"); };
+    // As an older version left them: one kept at its full size, and one past the length allowed.
+    WriteFile(cacheFile("/old.png"), Bitmap(512, 512, {0, 0, 200, 255}).EncodePng());
+    WriteFile(cacheFile("/long.png"), PngHead(16, 16) + std::string(AdPicture::kMostBytes, '\0'));
+    const Json ads = Json::Array();
+    for (const char* picture : {"/huge.png", "/huge.jpg", "/wide.png", "/old.png", "/long.png"}) {
+        ads.Add(Ad(picture, picture));
+    }
+    for (int more = 0; more < 20; ++more) ads.Add(Ad("more", "/wide.png"));
+    server.Serve("/config", Json::Object({{"adsList", ads}}).ToJson());
+
+    const Ref<CrossAdsManager> manager = Load("/config");
+    ASSERT_EQ(manager->cachedAdList.size(), 20u);
+    RunUntil([&] { return manager->cachedTextures.at(2) && manager->cachedTextures.at(3); });
+    RunSeconds(1);
+    for (const int refused : {0, 1, 4}) EXPECT_FALSE(manager->cachedTextures.at(refused)) << refused;
+    EXPECT_EQ(manager->cachedTextures.at(2)->Size(), Vec2(256, 128));
+    EXPECT_EQ(manager->cachedTextures.at(3)->Size(), Vec2(256, 256));
+    for (const auto& [path, side] : {std::pair{"/wide.png", 256}, std::pair{"/old.png", 256}}) {
+        const std::optional<Bitmap> kept = Bitmap::Read(cacheFile(path));
+        ASSERT_TRUE(kept) << path;
+        EXPECT_EQ(kept->Width(), side) << path;
+    }
+    EXPECT_FALSE(exists(cacheFile("/huge.png")));
+    EXPECT_FALSE(exists(cacheFile("/huge.jpg")));
+    const auto warned = [&](const std::string& words) {
+        return std::ranges::any_of(warnings,
+                                   [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(warned("gives 8192 by 8192 pixels"));
+    EXPECT_TRUE(warned("gives 4000 by 3000 pixels"));
+    EXPECT_TRUE(warned(Format("its file of {} bytes", AdPicture::kMostBytes + PngHead(16, 16).size())));
+    Log::SetListener(nullptr);
 }
 
 TEST_F(CrossPromotion, FallsBackOnTheBuiltInConfigWhateverGoesWrong) {

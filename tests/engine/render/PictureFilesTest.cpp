@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/device/Batcher.h"
 #include "engine/render/device/Texture.h"
+#include "support/PictureHeads.h"
 
 namespace {
 
@@ -50,6 +51,29 @@ TEST_F(PictureFiles, TheSizeComesFromAPngsHeadAndNothingElsePassesForOne) {
         {"cut short", png.substr(0, 20)}, {"text", "not a picture at all, but long enough"}, {"empty", ""}};
     for (const auto& [name, bytes] : kRefused) EXPECT_FALSE(Bitmap::ReadSize(Write(name, bytes))) << name;
     EXPECT_FALSE(Bitmap::ReadSize(folder_ / "missing.png"));
+}
+
+TEST(PictureHeads, GiveTheSizeOfAPngOrAJpegWithoutItsPixels) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width, height;
+    };
+    const Case kCases[] = {
+        {"png", PngHead(8192, 300), 8192, 300},
+        {"jpeg after its application segment", JpegHead(4000, 3000), 4000, 3000},
+        {"progressive jpeg", JpegHead(640, 2049, true), 640, 2049},
+        {"jpeg cut inside its frame header", JpegHead(640, 480).substr(0, 26), 0, 0},
+        {"jpeg with no frame header", JpegHead(640, 480).substr(0, 20) + "\xff\xd9", 0, 0},
+        {"jpeg whose segment claims no length", std::string("\xff\xd8\xff\xe0\0\0\xff\xc0", 8) + std::string(20, 1), 0,
+         0},
+        {"text", "not a picture at all, but long enough", 0, 0},
+    };
+    for (const Case& row : kCases) {
+        const std::optional<Bitmap::Size> size = Bitmap::SizeOf(row.bytes);
+        EXPECT_EQ(size ? size->width : 0, row.width) << row.name;
+        EXPECT_EQ(size ? size->height : 0, row.height) << row.name;
+    }
 }
 
 TEST_F(PictureFiles, APngDecodesToStraightAlphaAndABrokenOneToNothing) {
