@@ -43,7 +43,7 @@ def wavy_band(phase, reach, waves):
     return [(x, 64 - edge(x, 0)) for x in columns] + [(x, 64 + edge(x, 2)) for x in reversed(columns)]
 
 
-shape("Glow", circle(64, 64, 64, radial((0, WHITE, 1), (0.3, WHITE, 0.55), (0.65, WHITE, 0.13), (1, WHITE, 0))))
+shape("Glow", circle(64, 64, 64, radial((0, WHITE, 1), (0.3, WHITE, 0.55), (0.65, WHITE, 0.13), (1, WHITE, 0))), soft=True)
 shape("Disc", circle(64, 64, 64, radial((0, WHITE, 1), (0.86, WHITE, 1), (1, WHITE, 0))))
 shape("Ring", circle(128, 128, 128, radial((0.55, WHITE, 0), (0.86, WHITE, 0.45), (0.9, WHITE, 1), (0.96, WHITE, 1), (1, WHITE, 0))), 256, 256)
 shape("Spark", path("M2 32L92 20Q126 32 92 44Z", WHITE), 128, 64)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -138,4 +139,30 @@ TEST_F(PictureFiles, OnlyDrawsThatShowDetailSetHowFinelyAPictureIsKept) {
 
     list.AddSprite(&panel, {{0, 0}, {200, 200}});
     EXPECT_FLOAT_EQ(texture->FinestDensity(), 0.5f);
+}
+
+TEST(GlyphPages, ASealedPageLetsGoOfItsPixelsOnlyOnceTheDeviceHasEveryRow) {
+    std::shared_ptr<Texture> page = Texture::FromBitmap(Bitmap(8, 8));
+    page->NoteOnDevice();
+    page->Paste(Bitmap(2, 2, {255, 255, 255, 255}), 1, 1);
+    page->Seal();
+    page->LetGoOfPixelsIfSealed();
+    EXPECT_FALSE(page->IsOnDeviceOnly());
+    EXPECT_EQ(page->Pixels().At(1, 1).a, 255);
+
+    page->TakeChangedRows();
+    page->LetGoOfPixelsIfSealed();
+    EXPECT_TRUE(page->IsOnDeviceOnly());
+    EXPECT_THROW(page->Pixels(), Error);
+}
+
+TEST(DeviceCopies, GoWithTheirTextures) {
+    Texture::TakeDestroyedIds();
+    std::shared_ptr<Texture> copied = Texture::FromBitmap(Bitmap(1, 1));
+    std::shared_ptr<Texture> neverDrawn = Texture::FromBitmap(Bitmap(1, 1));
+    copied->NoteOnDevice();
+    const uint64_t id = copied->Id();
+    copied.reset();
+    neverDrawn.reset();
+    EXPECT_EQ(Texture::TakeDestroyedIds(), std::vector<uint64_t>{id});
 }

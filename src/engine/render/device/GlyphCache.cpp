@@ -46,6 +46,8 @@ glm::ivec2 GlyphCache::Reserve(glm::ivec2 size) {
         shelfHeight_ = 0;
     }
     if (!page_ || cursor_.y + size.y + kGap > kPageSide) {
+        // A full page is kept on the device alone.
+        if (page_) page_->Seal();
         page_ = Texture::FromBitmap(Bitmap(kPageSide, kPageSide));
         ++pageCount_;
         cursor_ = {kGap, kGap};

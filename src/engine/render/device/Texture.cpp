@@ -76,6 +76,18 @@ Texture::Texture(Source source) : source_(source) {
     id_ = ++lastId;
 }
 
+Texture::~Texture() {
+    if (isOnDevice_) DestroyedIds().push_back(id_);
+}
+
+std::vector<uint64_t> Texture::TakeDestroyedIds() { return std::exchange(DestroyedIds(), {}); }
+
+std::vector<uint64_t>& Texture::DestroyedIds() {
+    // Never destroyed: textures still go at the program's end.
+    static auto* ids = new std::vector<uint64_t>;
+    return *ids;
+}
+
 std::shared_ptr<Texture> Texture::FromFile(std::string file) {
     auto texture = std::make_shared<Texture>(Source::File);
     texture->file_ = std::move(file);
@@ -124,6 +136,7 @@ void Texture::ReadAhead() {
 
 const Bitmap& Texture::Pixels() {
     if (source_ == Source::Drawn) Fail("a camera's picture has no pixels to read");
+    if (isOnDeviceOnly_) Fail("the picture's pixels are on the device only");
     if (pixels_.IsEmpty()) ReadFile();
     return pixels_;
 }
@@ -140,6 +153,12 @@ void Texture::Paste(const Bitmap& piece, int x, int y) {
 }
 
 Texture::Rows Texture::TakeChangedRows() { return std::exchange(changed_, {}); }
+
+void Texture::LetGoOfPixelsIfSealed() {
+    if (!isSealed_ || source_ != Source::Memory || changed_.end > changed_.first) return;
+    pixels_ = {};
+    isOnDeviceOnly_ = true;
+}
 
 void Texture::Survey(const Box& region) {
     if (region.Area() >= kSmallestSurveyedArea) unsurveyed_.push_back(region);

@@ -39,6 +39,14 @@ public:
     static Texture& White();
 
     explicit Texture(Source source);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// The ids of textures with a device copy that were destroyed since the last call, so that their copies can go.
+    static std::vector<uint64_t> TakeDestroyedIds();
+    /// The device has made a copy.
+    void NoteOnDevice() { isOnDevice_ = true; }
 
     uint64_t Id() const { return id_; }
     Source GetSource() const { return source_; }
@@ -67,6 +75,11 @@ public:
     void Paste(const Bitmap& piece, int x, int y);
     /// The rows pasted into since the last call.
     Rows TakeChangedRows();
+    /// Says that nothing more will be pasted, so that once the device has every row, only its copy need be kept.
+    void Seal() { isSealed_ = true; }
+    /// Of one sealed: drops the pixels when nothing is waiting to be uploaded. Its device copy is then the only one.
+    void LetGoOfPixelsIfSealed();
+    bool IsOnDeviceOnly() const { return isOnDeviceOnly_; }
 
     /// Asks for a large region to be split, when the file is read, into patches that leave out its clear parts.
     void Survey(const Box& region);
@@ -81,6 +94,7 @@ public:
     };
 
 private:
+    static std::vector<uint64_t>& DestroyedIds();
     void ReadFile();
     void Accept(Reading reading);
 
@@ -93,6 +107,9 @@ private:
     float finestDensity_ = INFINITY;
     float coarsestDensity_ = 0;
     bool wasTaken_ = false;
+    bool isSealed_ = false;
+    bool isOnDeviceOnly_ = false;
+    bool isOnDevice_ = false;
     std::vector<Box> unsurveyed_;
     PatchMap patches_;
     std::shared_ptr<WorkAhead::Piece> readingAhead_;

@@ -13,6 +13,7 @@ namespace {
 constexpr float kIdleSeconds = 90;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
+constexpr int kUploadStripRows = 64;
 
 /// A smaller copy is drawn less shrunk than its picture.
 bool NeedsMipmaps(const Texture& texture, float copyScale) {
@@ -52,8 +53,15 @@ void TextureStore::BindAsTarget(Texture& texture) {
 }
 
 void TextureStore::DropIdle() {
+    for (const uint64_t id : Texture::TakeDestroyedIds()) {
+        if (const auto found = copies_.find(id); found != copies_.end()) {
+            Delete(found->second);
+            copies_.erase(found);
+        }
+    }
     std::erase_if(copies_, [](const auto& entry) {
-        const bool isIdle = Time::RealNow() - entry.second.lastUsed > kIdleSeconds;
+        // A copy that is the only one left of its pixels stays for as long as its texture.
+        const bool isIdle = !entry.second.isOnlyOne && Time::RealNow() - entry.second.lastUsed > kIdleSeconds;
         if (isIdle) Delete(entry.second);
         return isIdle;
     });
@@ -70,10 +78,13 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     }
     if (copy.name == 0) {
         Create(texture, copy);
+        texture.NoteOnDevice();
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
         if (changed.end > changed.first) UploadRows(texture, changed.first, changed.end);
     }
+    texture.LetGoOfPixelsIfSealed();
+    copy.isOnlyOne = texture.IsOnDeviceOnly();
     return copy;
 }
 
@@ -108,9 +119,14 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
 }
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {
-    Bitmap rows = texture.Pixels().Crop(0, first, texture.Pixels().Width(), end - first);
-    ShrunkCopy::Premultiply(rows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.Row(0));
+    // A strip at a time: a whole page premultiplied aside would hold it twice over for a moment.
+    const Bitmap& pixels = texture.Pixels();
+    for (int top = first; top < end; top += kUploadStripRows) {
+        Bitmap strip = pixels.Crop(0, top, pixels.Width(), std::min(kUploadStripRows, end - top));
+        ShrunkCopy::Premultiply(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, strip.Width(), strip.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.Row(0));
+    }
 }
 
 void TextureStore::Delete(const Copy& copy) {

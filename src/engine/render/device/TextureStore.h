@@ -16,6 +16,7 @@ public:
     /// A shrunk draw is filtered through smaller versions of the picture where its copy is still drawn shrunk.
     void Bind(Texture& texture, bool isShrunk);
     void BindAsTarget(Texture& texture);
+    /// Also drops the copies of textures that are gone.
     void DropIdle();
 
 private:
@@ -26,6 +27,8 @@ private:
         float lastUsed = 0;
         /// Of the texture's own size: a texture that is only ever drawn shrunk has a smaller copy.
         float scale = 1;
+        /// Its texture has let go of its pixels.
+        bool isOnlyOne = false;
     };
 
     Copy& BindCopy(Texture& texture);
