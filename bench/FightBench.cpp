@@ -7,6 +7,7 @@
 #include "data/HeroStats.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Resources.h"
 #include "fighter/BaseCharacter.h"
@@ -100,6 +101,46 @@ const bool kUltimatesRegistered = [] {
     for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
         benchmark::RegisterBenchmark(("DrawnUltimateFrame/" + hero).c_str(), DrawnUltimateFrame, hero)
             ->Iterations(150)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
+
+// The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
+// it has played out. Run it alone for each hero, so that the ultimate is the first of the process. The budget is 25 ms.
+void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) {
+    constexpr int kFramesBefore = 100, kFramesAfter = 100;
+    static Display window("Brawlvane", Display::Mode::Window);
+    EndlessFight fight(false, heroId, "Map2_0");
+    const auto frame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        fight.driver.Step();
+        window.Present(0);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    BaseCharacter& hero = *GameManager::instance->char0;
+    for (auto _ : state) {
+        hero.isTransForever = true;
+        hero.SetUltiCharge(1);
+        hero.OnClickTrueForm();
+        double longestBefore = 0, longest = 0;
+        for (int i = 0; i < kFramesBefore; ++i) longestBefore = std::max(longestBefore, frame());
+        hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
+        hero.StartChargingMedium();
+        for (int i = 0; i < kFramesBefore; ++i) longestBefore = std::max(longestBefore, frame());
+        hero.SetTargetFirePos(GameManager::instance->char1->Position());
+        hero.ReleaseMedium(false);
+        for (int i = 0; i < kFramesAfter; ++i) longest = std::max(longest, frame());
+        state.counters["longestFrameMs"] = longest;
+        state.counters["longestBeforeMs"] = longestBefore;
+    }
+}
+
+const bool kFirstUltimatesRegistered = [] {
+    for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
+        benchmark::RegisterBenchmark(("FirstUltimateInAWindow/" + hero).c_str(), FirstUltimateInAWindow, hero)
+            ->Iterations(1)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

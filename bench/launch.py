@@ -4,7 +4,8 @@
     bench/launch.py [--runs N] [--build build]
 
 Each run starts build/brawlvane under Xvfb, with Mesa's software GL, on a fresh copy of a data folder that holds the
-veteran save, so that the game boots straight into the menus. It reports, as medians over the runs, the seconds from
+veteran save, so that the game boots straight into the menus, and then on an empty data folder, as a first launch
+does, which boots into the tutorial fight. It reports, as medians over the runs, the seconds from
 the start of the process to the first frame on the screen and to the menus taking input, and the peak resident memory
 after the menus have run a while. A bare SDL window with a GL context on the same machine is measured beside it.
 """
@@ -22,6 +23,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIRST_FRAME = "The first frame is on the screen."
 MENUS_READY = "The scene MainGUI takes input."
+FIGHT_READY = "The scene Main Ingame takes input."
 SETTLE_SECONDS = 8
 
 
@@ -40,11 +42,14 @@ def peak_memory_mib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def launch_once(build, template):
-    """Returns (first frame s, menus ready s, peak MiB) of one launch."""
+def launch_once(build, template, ready_line=MENUS_READY):
+    """Returns (first frame s, scene ready s, peak MiB) of one launch; without a template the data folder is empty."""
     with tempfile.TemporaryDirectory() as scratch:
         data = os.path.join(scratch, "data")
-        shutil.copytree(template, data)
+        if template:
+            shutil.copytree(template, data)
+        else:
+            os.mkdir(data)
         env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
         start = time.monotonic()
         game = subprocess.Popen([os.path.join(build, "brawlvane"), "--data-dir", data], cwd=ROOT, env=env,
@@ -53,12 +58,12 @@ def launch_once(build, template):
         try:
             for line in game.stderr:
                 line = line.strip()
-                if line in (FIRST_FRAME, MENUS_READY) and line not in seen:
+                if line in (FIRST_FRAME, ready_line) and line not in seen:
                     seen[line] = time.monotonic() - start
-                if MENUS_READY in seen:
+                if ready_line in seen:
                     break
-            if MENUS_READY not in seen:
-                raise RuntimeError("the game ended before its menus took input")
+            if ready_line not in seen:
+                raise RuntimeError("the game ended before its first scene took input")
             time.sleep(SETTLE_SECONDS)
             memory = peak_memory_mib(game.pid)
         finally:
@@ -67,7 +72,7 @@ def launch_once(build, template):
                 game.communicate(timeout=10)
             except subprocess.TimeoutExpired:
                 game.kill()
-    return seen[FIRST_FRAME], seen[MENUS_READY], memory
+    return seen[FIRST_FRAME], seen[ready_line], memory
 
 
 def bare_window_mib():
@@ -103,11 +108,16 @@ def main():
     with tempfile.TemporaryDirectory() as template:
         prepare_data_folder(args.build, template)
         runs = [launch_once(args.build, template) for _ in range(args.runs)]
+    first_launches = [launch_once(args.build, None, FIGHT_READY) for _ in range(args.runs)]
     first, ready, memory = (statistics.median(column) for column in zip(*runs))
+    first_launch_memory = statistics.median(run[2] for run in first_launches)
     print(f"runs: {args.runs}")
     print(f"first frame: {first:.3f} s (worst {max(r[0] for r in runs):.3f} s; budget 0.4 s)")
     print(f"menus take input: {ready:.3f} s (worst {max(r[1] for r in runs):.3f} s; budget 1.5 s)")
     print(f"peak memory: {memory:.0f} MiB (worst {max(r[2] for r in runs):.0f} MiB; budget 220 MiB)")
+    print(f"first launch, tutorial fight takes input: {statistics.median(r[1] for r in first_launches):.3f} s")
+    print(f"first launch peak memory: {first_launch_memory:.0f} MiB "
+          f"(worst {max(r[2] for r in first_launches):.0f} MiB; the veteran's figure above)")
     print(f"bare GL window: {bare_window_mib():.0f} MiB")
 
 
