@@ -22,7 +22,9 @@ namespace {
 /// A running round between two heroes at their best, neither of whom can fall.
 class EndlessFight {
 public:
-    explicit EndlessFight(bool isAuto, const std::string& hero = "Goku", const std::string& map = "Map0_2") {
+    /// With a window, every frame of the match's loading is shown in it, as the game shows them.
+    explicit EndlessFight(bool isAuto, const std::string& hero = "Goku", const std::string& map = "Map0_2",
+                          Display* window = nullptr) {
         Log::SetThreshold(Log::Level::Warning);
         Play("until scene MainGUI");
         GameManager::gameType = GameType::Training;
@@ -31,6 +33,12 @@ public:
         GameManager::char1stats = HeroStats::GetMaxHeroStats("Zeus", GameType::Training);
         GameManager::isGameStarted = false;
         Play("scene \"Main Ingame\"");
+        if (window) {
+            while (!GameManager::isGameStarted) {
+                driver.Step();
+                window->Present(0);
+            }
+        }
         driver.Until([] { return GameManager::isGameStarted; });
 
         GameManager& match = *GameManager::instance;
@@ -108,11 +116,12 @@ const bool kUltimatesRegistered = [] {
 }();
 
 // The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
-// it has played out. Run it alone for each hero, so that the ultimate is the first of the process. The budget is 25 ms.
+// it has played out, beside the same for the second and for the frames before. Run it alone for each hero, so that
+// the ultimate is the first of the process. The budget is 25 ms.
 void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) {
     constexpr int kFramesBefore = 100, kFramesAfter = 100;
     static Display window("Brawlvane", Display::Mode::Window);
-    EndlessFight fight(false, heroId, "Map2_0");
+    EndlessFight fight(false, heroId, "Map2_0", &window);
     const auto frame = [&] {
         const auto start = std::chrono::steady_clock::now();
         fight.driver.Step();
@@ -120,20 +129,29 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     BaseCharacter& hero = *GameManager::instance->char0;
+    // Charges and releases the ultimate, and gives the longest frame of its charging and of its playing out.
+    const auto release = [&] {
+        double longestCharging = 0, longestAfter = 0;
+        hero.SetUltiCharge(1);
+        hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
+        hero.StartChargingMedium();
+        for (int i = 0; i < kFramesBefore; ++i) longestCharging = std::max(longestCharging, frame());
+        hero.SetTargetFirePos(GameManager::instance->char1->Position());
+        hero.ReleaseMedium(false);
+        for (int i = 0; i < kFramesAfter; ++i) longestAfter = std::max(longestAfter, frame());
+        return std::pair{longestCharging, longestAfter};
+    };
     for (auto _ : state) {
         hero.isTransForever = true;
         hero.SetUltiCharge(1);
         hero.OnClickTrueForm();
-        double longestBefore = 0, longest = 0;
-        for (int i = 0; i < kFramesBefore; ++i) longestBefore = std::max(longestBefore, frame());
-        hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
-        hero.StartChargingMedium();
-        for (int i = 0; i < kFramesBefore; ++i) longestBefore = std::max(longestBefore, frame());
-        hero.SetTargetFirePos(GameManager::instance->char1->Position());
-        hero.ReleaseMedium(false);
-        for (int i = 0; i < kFramesAfter; ++i) longest = std::max(longest, frame());
-        state.counters["longestFrameMs"] = longest;
-        state.counters["longestBeforeMs"] = longestBefore;
+        double longestTransforming = 0;
+        for (int i = 0; i < kFramesBefore; ++i) longestTransforming = std::max(longestTransforming, frame());
+        const auto [firstCharging, first] = release();
+        const auto [secondCharging, second] = release();
+        state.counters["firstMs"] = first;
+        state.counters["secondMs"] = second;
+        state.counters["beforeMs"] = std::max({longestTransforming, firstCharging, secondCharging});
     }
 }
 
