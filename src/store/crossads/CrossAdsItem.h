@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
     void SetAdapter(const AdsItem& adsItem, OnItemClick onClick, int rowIndex);
     void OnButtonClick() const;
+    /// Its icon has come.
+    bool HasIcon() const { return cachedTexture != nullptr; }
 
 private:
     Ref<Image> icon;

@@ -1,14 +1,21 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/net/Http.h"
 #include "engine/render/Sprite.h"
+#include "store/crossads/CrossAdsItem.h"
 #include "store/crossads/CrossAdsManager.h"
 
 namespace {
 
 constexpr const char* kConfigAddress = "https://ads.invalid/CrossAdsConfigAndroid_brawlvane.txt";
 constexpr const char* kPictureAddress = "https://ads.invalid/float.png";
+constexpr std::chrono::seconds kPictureWait{10};
+constexpr std::chrono::milliseconds kPicturePoll{1};
 
 /// A network that knows one host: the maker's list of apps, with one app and its picture.
 class AdvertNetwork : public Http {
@@ -41,6 +48,16 @@ private:
     std::string picture_;
 };
 
+/// Pictures are decoded on other threads, so this wait is in real time, however fast the frames run.
+void WaitForPictures(Driver& driver, const std::function<bool()>& haveCome) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!haveCome() && std::chrono::steady_clock::now() - start < kPictureWait) {
+        driver.Step();
+        std::this_thread::sleep_for(kPicturePoll);
+    }
+    if (!haveCome()) Fail("the advert's pictures did not come");
+}
+
 // Starts the cross-promotion over against that network, as if it had been there at launch. The game itself never
 // opens the list of apps; `list` does.
 void Adverts(Driver& driver, Words& words) {
@@ -50,8 +67,12 @@ void Adverts(Driver& driver, Words& words) {
     CrossAdsManager::Instance()->Object()->DestroyNow();
     const Ref<CrossAdsManager> manager = CrossAdsManager::Instance();
     manager->Preload(kConfigAddress, "");
-    driver.Until([&] { return manager->cachedTextures.size() == 1 && manager->cachedTextures[0]; }, 5);
-    if (words.Take("list")) manager->ShowAdList();
+    WaitForPictures(driver, [&] { return manager->cachedTextures.size() == 1 && manager->cachedTextures[0]; });
+    if (!words.Take("list")) return;
+    manager->ShowAdList();
+    WaitForPictures(driver, [] {
+        return std::ranges::all_of(World::FindAll<CrossAdsItem>(), [](const auto& row) { return row->HasIcon(); });
+    });
 }
 
 const DriveCommand kAdverts("adverts", "PICTURE [list]", Adverts);
