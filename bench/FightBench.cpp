@@ -105,16 +105,6 @@ void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
     state.counters["mostDrawCalls"] = mostDrawCalls;
 }
 
-const bool kUltimatesRegistered = [] {
-    for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
-        benchmark::RegisterBenchmark(("DrawnUltimateFrame/" + hero).c_str(), DrawnUltimateFrame, hero)
-            ->Iterations(150)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    }
-    return true;
-}();
-
 // The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
 // it has played out, beside the same for the second and for the frames before. Run it alone for each hero, so that
 // the ultimate is the first of the process. The budget is 25 ms.
@@ -155,12 +145,17 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
     }
 }
 
-const bool kFirstUltimatesRegistered = [] {
+const bool kUltimatesRegistered = [] {
+    constexpr int kDrawnFrames = 150;
     for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
-        benchmark::RegisterBenchmark(("FirstUltimateInAWindow/" + hero).c_str(), FirstUltimateInAWindow, hero)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        for (const auto& [name, bench, iterations] :
+             {std::tuple{"DrawnUltimateFrame/", &DrawnUltimateFrame, kDrawnFrames},
+              std::tuple{"FirstUltimateInAWindow/", &FirstUltimateInAWindow, 1}}) {
+            benchmark::RegisterBenchmark((name + hero).c_str(), bench, hero)
+                ->Iterations(iterations)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     }
     return true;
 }();
