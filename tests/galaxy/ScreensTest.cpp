@@ -24,6 +24,7 @@
 #include "galaxy/planets/LordEnergy.h"
 #include "galaxy/systems/FormChapter.h"
 #include "galaxy/team/PopUpQuestionLand.h"
+#include "host/headless/HeadlessHost.h"
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
 #include "menus/MenusFixture.h"
@@ -301,6 +302,23 @@ TEST_F(GalaxyScreens, FinishingAnEditPacksTheTeam) {
     popUp->CloseEditTeam();
     EXPECT_EQ(GalaxyTeam::Slot(0), second);
     EXPECT_EQ(GalaxyTeam::Slot(2), "Empty");
+}
+
+TEST_F(GalaxyScreens, AHeroTappedBeforeASlotSaysWhichSlotToTapOrWhyNoneIsFree) {
+    const Ref<PopUpQuestionLand> popUp = PopUpQuestionLand::instance();
+    const auto& toasts = HeadlessHost::Get().record.toasts;
+    Save().Set("teamHeroes", Json::Array({GUIManager2::listHerosRareUp.front(), "Locked", "Locked"}));
+    popUp->Open();
+    popUp->OpenEditTeam();
+    popUp->ClickToCardHero(1);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_TRUE(toasts.back().starts_with("其他位置尚未解锁")) << toasts.back();
+
+    GalaxyTeam::Heroes().Set(1, "Empty");
+    popUp->ClickToCardHero(2);
+    EXPECT_TRUE(toasts.back().starts_with("再点一个空位")) << toasts.back();
+    popUp->ClickToSlotHero(1);
+    EXPECT_EQ(GalaxyTeam::Slot(1), popUp->listAllHero[2]->idHero);
 }
 
 TEST_F(GalaxyScreens, AFinishedSystemPaysOnceAndStoresTheClaim) {
