@@ -5,10 +5,14 @@
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/TweenAlpha.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/particles/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "galaxy/FormLanding.h"
 #include "galaxy/FormVSGalaxy.h"
@@ -23,6 +27,7 @@
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/LordEnergy.h"
 #include "galaxy/systems/FormChapter.h"
+#include "galaxy/systems/PopUpScan.h"
 #include "galaxy/team/PopUpQuestionLand.h"
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
@@ -326,6 +331,27 @@ TEST_F(GalaxyScreens, AnOpenSystemOpensWithTheGateAndALockedOneRefusesWithTheWar
     FormChapter::idChapterSelect = 0;
     FormChapter::instance()->ClickToChapter(0);
     EXPECT_EQ(interface->clip->Name(), "Gate");
+}
+
+TEST_F(GalaxyScreens, TheScanPopupOpensWithAFlashAndSparksAndLeavesTheRadarToFade) {
+    FormBase2::ChangeForm(FormChapter::instance());
+    game.Run("wait 1\n tap Button_Scan\n until active PopUpScan");
+    for (const char* flash : {"PopUpScan/Frame/Body/Flashes/Flash", "PopUpScan/Frame/Body/Flashes/Ring"})
+        EXPECT_TRUE(World::Find(flash)->Get<TweenAlpha>()->IsEnabled()) << flash;
+    EXPECT_TRUE(World::Find("PopUpScan/Frame/Body/Sparks")->Get<Particles>()->IsPlaying());
+
+    const Ref<SceneObject> radar = FormChapter::instance()->animScan->Object();
+    PopUpScan::instance()->Close();
+    EXPECT_TRUE(radar->IsActiveSelf()) << "the radar fades before it goes";
+    game.Run("wait 0.2");
+    const float alpha = radar->Get<UiGroup>()->alpha;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    game.Run("wait 0.4");
+    EXPECT_FALSE(radar->IsActiveSelf());
+
+    game.Run("tap Button_Refresh\n wait 0.1\n tap Button_Scan\n wait 0.1");
+    EXPECT_EQ(radar->Get<UiGroup>()->alpha, 1) << "the next scan shows the radar whole";
 }
 
 TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
