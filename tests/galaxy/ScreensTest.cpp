@@ -362,7 +362,7 @@ TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
     FormBase2::ChangeForm(map);
     game.Run("wait 0.5");
     map->ClickToStar(1);
-    map->buttonNext();
+    map->buttonNext(false);
     map->ClickToPlanet(2);
     FormLanding::sttChapter = FormLanding::sttPlanet = 0;
     map->OpenFormLanding();
@@ -376,6 +376,36 @@ TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
     EXPECT_EQ(World::Find("FormGalaxys/Body/PlanetPage")->LocalScale(), Vec3(1)) << "the next visit starts unzoomed";
 }
 
+TEST_F(GalaxyScreens, TheGalaxyMapZoomsIntoASystemAndComesBackToTheStarsWhole) {
+    const Ref<FormGalaxys> map = FormGalaxys::instance();
+    FormBase2::ChangeForm(map);
+    game.Run("wait 0.5");
+    const Ref<SceneObject> stars = World::Find("FormGalaxys/Body/StarPage/Markers");
+    const Ref<SceneObject> planets = World::Find("FormGalaxys/Body/PlanetPage/Markers");
+    const Vec3 rest = stars->LocalPosition();
+    ASSERT_EQ(map->idStarSelect, 2);
+    map->ClickToStar(2);
+    game.Run("wait 0.26");
+    EXPECT_GT(stars->LocalScale().x, 1);
+    EXPECT_LT(stars->LocalScale().x, 11);
+    EXPECT_GT(planets->LocalScale().x, 0.5f);
+    EXPECT_LT(planets->LocalScale().x, 1);
+    game.Run(
+        "wait 0.5\n expect inactive StarPage\n key Escape\n wait 0.1\n expect active StarPage\n expect inactive "
+        "PlanetPage");
+    EXPECT_EQ(stars->LocalScale(), Vec3(1));
+    EXPECT_EQ(stars->LocalPosition(), rest);
+
+    // The next target: into the first open system, then, 0.8 s later, the landing on its next planet.
+    map->buttonAuto();
+    game.Run("wait 0.7");
+    EXPECT_FALSE(PopUpQuestionLand::instance()->isOpened);
+    game.Run("wait 0.2");
+    EXPECT_TRUE(PopUpQuestionLand::instance()->isOpened);
+    EXPECT_EQ(FormChapter::idChapterSelect, 2);
+    EXPECT_EQ(FormPlanet::idPlanetSelect, 4);
+}
+
 TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {
     game.Run(R"(set save currentStarSystem "PYRO"
                 set save currentPlanet "PYRO II"
@@ -383,7 +413,7 @@ TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {
     FormBase2::ChangeForm(FormGalaxys::instance());
     game.Run(R"(wait 0.5
                 call FormGalaxys ClickToStar(1)
-                call FormGalaxys buttonNext()
+                call FormGalaxys buttonNext(false)
                 wait 0.6
                 tap Button_ChangePlanet
                 until tappable PopUpLeavePlanet/Frame/Body/Button_Yes
