@@ -33,11 +33,10 @@ void ShowShare(Text& text, Image& bar, const char* label, int done, int total) {
 
 bool IsConquered(PlanetAddress address) { return address.Saved()["isConquered"].ToBool(); }
 
-/// A selection marker pops up again on each new choice.
-void PlaceSelection(SceneObject& effect, Vec3 position) {
+void PlaceSelection(SceneObject& effect, Vec3 position, Tween& scale, Tween& alpha) {
     effect.SetPosition(position);
-    effect.Get<TweenScale>()->Restart();
-    effect.Get<TweenAlpha>()->Restart();
+    scale.Restart();
+    alpha.Restart();
 }
 }  // namespace
 
@@ -45,6 +44,8 @@ void FormGalaxys::Describe(Fields& fields) {
     FormBase2::Describe(fields);
     REQUIRED_FIELDS(starObj, planetObj, button, starSystem, srPlanetSystem, twn_bgPlanet, effectSelectedStar,
                     effectSelectedPlanet, effectLandingStar, effectLandingPlanet, iconRaySun, iconRaySun2);
+    REQUIRED_FIELDS(twnScale_EffectSelectedStar, twnAlpha_EffectSelectedStar, twnScale_EffectSelectedPlanet,
+                    twnAlpha_EffectSelectedPlanet);
     REQUIRED_FIELDS(goldText, diamondText, nameStar, completedStar, inforStar, namePlanet, completedPlanet, infoPlanet,
                     goldRewardPlanetText);
     REQUIRED_FIELDS(starCompletedText, planetCompletedText, starCompletedImage, planetCompletedImage, emblemRewardObj,
@@ -114,7 +115,7 @@ void FormGalaxys::ClickToStar(int starSelected) {
     if (starSelected < 0 || starSelected >= Count(starObj)) return;
     if (starSelected == 1) TutorialManagerGUI::OnFinishAction(TutorialActionGUI::SelectSecondStarSystem);
     const Star& star = *At(starObj, starSelected);
-    PlaceSelection(*effectSelectedStar, star.Position());
+    PlaceSelection(*effectSelectedStar, star.Position(), *twnScale_EffectSelectedStar, *twnAlpha_EffectSelectedStar);
     nameStar->SetText(ConfigManager::GetStarIdByIndex(starSelected));
     inforStar->SetText(star.info());
     button->interactable = star.isOpen;
@@ -164,7 +165,8 @@ void FormGalaxys::ShowPlanetMarker(int idPlanet) const {
 void FormGalaxys::ClickToPlanet(int planetSelected) {
     if (planetSelected < 0 || planetSelected >= PlanetAddress{idStarSelect, 0}.PlanetCount()) return;
     const PlanetAddress address{idStarSelect, planetSelected};
-    PlaceSelection(*effectSelectedPlanet, At(planetObj, planetSelected)->Position());
+    PlaceSelection(*effectSelectedPlanet, At(planetObj, planetSelected)->Position(), *twnScale_EffectSelectedPlanet,
+                   *twnAlpha_EffectSelectedPlanet);
     namePlanet->SetText(address.IsLord() ? "星系领主" : address.PlanetId());
     completedPlanet->SetText(PlanetStatus(planetSelected));
     const Ref<PlanetMap> map = PlanetMap::LoadTemplate(address.MapId());

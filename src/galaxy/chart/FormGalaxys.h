@@ -13,6 +13,7 @@ class Planet;
 class Star;
 class Text;
 class TweenAlpha;
+class TweenScale;
 
 /// The whole campaign as a map in two pages: the stars, and, zoomed into one of them, its planets. A second tap on
 /// the selected marker goes on. No other screen leads here; the campaign itself goes through `FormChapter` and
@@ -70,6 +71,9 @@ private:
     Ref<SceneObject> starSystem, srPlanetSystem;
     Ref<TweenAlpha> twn_bgPlanet;
     Ref<SceneObject> effectSelectedStar, effectSelectedPlanet, effectLandingStar, effectLandingPlanet;
+    /// A selection marker pops up again on each new choice.
+    Ref<TweenScale> twnScale_EffectSelectedStar, twnScale_EffectSelectedPlanet;
+    Ref<TweenAlpha> twnAlpha_EffectSelectedStar, twnAlpha_EffectSelectedPlanet;
     Ref<Image> iconRaySun, iconRaySun2;
     Ref<Text> goldText, diamondText, nameStar, completedStar, inforStar, namePlanet, completedPlanet, infoPlanet;
     Ref<Text> goldRewardPlanetText, starCompletedText, planetCompletedText;
