@@ -191,7 +191,7 @@ void TutorialManagerGUI::FinishAction() {
 
 void TutorialManagerGUI::SetBlockInput(bool isBlocked) const { inputBlocker->SetActive(isBlocked); }
 
-void TutorialManagerGUI::FinishTutorial(const std::string& tutId, bool forceNextTut) {
+void TutorialManagerGUI::FinishTutorial(std::string tutId, bool forceNextTut) {
     const Ref<TutorialManagerGUI> manager = InMenus() ? instance() : nullptr;
     if (tutId.empty() || (manager && tutId != manager->currentTutId)) return;
     MarkDone(tutId);

@@ -49,8 +49,9 @@ public:
     static void OnFinishAction(TutorialActionGUI action);
     static bool isTutDone(const std::string& tutId);
     static bool isEventHandled(TutEventIdGUI id) { return isTutDone(EnumName(id)); }
-    /// Records a tutorial as finished; outside the menus only the save part runs.
-    static void FinishTutorial(const std::string& tutId, bool forceNextTut);
+    /// Records a tutorial as finished; outside the menus only the save part runs. The id is a copy, because callers
+    /// pass the current tutorial's, which this clears.
+    static void FinishTutorial(std::string tutId, bool forceNextTut);
     /// Sets each as done, without writing the save.
     static void MarkTutorialsAsFinished(const std::vector<std::string>& tutIds);
     /// Marks the current tutorial as done and writes the save.
