@@ -45,11 +45,12 @@ DiskStore::DiskStore(const fs::path& folder)
         RestoreSpare();
         Open();
     }
-    UpdateSpare();
+    UpdateSpare(Flushed());
+    writer_.emplace(*file_, Flushed());
 }
 
 DiskStore::~DiskStore() {
-    UpdateSpare();
+    UpdateSpare(writer_->Stop());
     try {
         file_->Consolidate();
     } catch (const std::exception&) {
@@ -58,16 +59,13 @@ DiskStore::~DiskStore() {
 }
 
 bool DiskStore::Persist(const Entries& entries) {
-    try {
-        file_->Write(Flushed(), entries);
-        isFailing_ = false;
-    } catch (const std::exception& error) {
-        // Flushes come several times a second, so a spell of failures is reported once.
-        if (!isFailing_) Log::Problem(Format("Nothing was saved: {}", error.what()));
-        isFailing_ = true;
-    }
-    return !isFailing_;
+    writer_->Hand(entries);
+    return !writer_->Health().isFailing;
 }
+
+bool DiskStore::Settle() { return writer_->Settle(); }
+
+KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
 
 void DiskStore::Open() { Adopt(file_.emplace(path_).ReadAll()); }
 
@@ -84,9 +82,9 @@ void DiskStore::RestoreSpare() {
     CreateStoreFile(path_, entries);
 }
 
-void DiskStore::UpdateSpare() {
+void DiskStore::UpdateSpare(const Entries& stored) {
     try {
-        CreateStoreFile(sparePath_, Flushed());
+        CreateStoreFile(sparePath_, stored);
     } catch (const std::exception& error) {
         Log::Warning(Format("The store's spare copy was not renewed: {}", error.what()));
     }

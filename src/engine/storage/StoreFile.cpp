@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <charconv>
+#include <system_error>
 
 #include "engine/net/Md5.h"
 
@@ -52,7 +54,29 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+using Trouble = KeyValueStore::WriteTrouble;
+
+Trouble TroubleOfSystemError(int error) {
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) return Trouble::DiskFull;
+    if (error == EROFS || error == EACCES || error == EPERM) return Trouble::ReadOnly;
+    return Trouble::Other;
+}
+
+Trouble TroubleOfResult(int result, int systemError) {
+    if (result == SQLITE_FULL) return Trouble::DiskFull;
+    if (result == SQLITE_READONLY) return Trouble::ReadOnly;
+    return TroubleOfSystemError(systemError);
+}
+
 }  // namespace
+
+Trouble TroubleOf(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const RefusedWrite*>(&error)) return refused->trouble;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return TroubleOfSystemError(system->code().value());
+    }
+    return Trouble::Other;
+}
 
 void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -145,5 +169,6 @@ void StoreFile::Check(int result) {
     const std::string reason = sqlite3_errmsg(database_.get());
     // Our statements are fixed, so a plain error means that the file's table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStore(reason);
-    throw std::runtime_error("cannot use " + path_.string() + " (is the disk full or read-only?): " + reason);
+    throw RefusedWrite("cannot use " + path_.string() + " (is the disk full or read-only?): " + reason,
+                       TroubleOfResult(result & 0xff, sqlite3_system_errno(database_.get())));
 }

@@ -1,54 +1,19 @@
 #include "engine/storage/DiskStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 
 #include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/FaultyDisk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Stands between SQLite and the disk, and goes wrong at one chosen write.
-struct FaultyDisk {
-    enum class Fault { Kill, FailOnce, StayFull };
-
-    static inline Fault fault;
-    static inline int faultyWrite;
-    static inline int writes;
-
-    FaultyDisk(Fault kind, int write) {
-        fault = kind;
-        faultyWrite = write;
-        writes = 0;
-        Intercept(reinterpret_cast<sqlite3_syscall_ptr>(&Write));
-    }
-    ~FaultyDisk() { Intercept(nullptr); }
-
-    static bool HasStruck() { return writes > faultyWrite; }
-
-    static void Intercept(sqlite3_syscall_ptr call) {
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, call);
-    }
-
-    static ssize_t Write(int file, const void* bytes, size_t count, off_t offset) {
-        const int write = writes++;
-        if (write < faultyWrite || (write > faultyWrite && fault == Fault::FailOnce)) {
-            return pwrite(file, bytes, count, offset);
-        }
-        if (fault == Fault::Kill && pwrite(file, bytes, count / 2, offset) >= 0) raise(SIGKILL);
-        errno = ENOSPC;
-        return -1;
-    }
-};
 
 // Each generation spans several pages and two keys, so that a mixture of two would show.
 std::string TextOf(int generation) { return std::string(6000, static_cast<char>('a' + generation)); }
@@ -56,7 +21,8 @@ std::string TextOf(int generation) { return std::string(6000, static_cast<char>(
 bool FlushGeneration(KeyValueStore& store, int generation) {
     store.SetInt("generation", generation);
     store.SetText("text", TextOf(generation));
-    return store.Flush();
+    store.Flush();
+    return store.Settle();
 }
 
 void StoreGeneration(const fs::path& folder, int generation) {
@@ -132,7 +98,8 @@ TEST(DiskStore, WhicheverWriteFailsFlushTellsTheTruth) {
                 stored = FlushGeneration(store, 2);
                 refusals += !stored;
                 if (fault == FaultyDisk::Fault::FailOnce) {
-                    stored = store.Flush();
+                    store.Flush();
+                    stored = store.Settle();
                     EXPECT_TRUE(stored);
                 }
             }
