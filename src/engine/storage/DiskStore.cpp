@@ -67,7 +67,17 @@ bool DiskStore::Settle() { return writer_->Settle(); }
 
 KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
 
-void DiskStore::Open() { Adopt(file_.emplace(path_).ReadAll()); }
+void DiskStore::Open() {
+    try {
+        Adopt(file_.emplace(path_).ReadAll());
+    } catch (const RefusedWrite& refusal) {
+        if (refusal.trouble != WriteTrouble::ReadOnly) throw;
+        // A folder that cannot be written still holds the player's save: play from it, and let the flushes fail.
+        Log::Warning(Format("{} cannot be written; reading it as it is", path_.string()));
+        file_.reset();
+        Adopt(file_.emplace(path_, StoreFile::Access::ReadOnly).ReadAll());
+    }
+}
 
 void DiskStore::RestoreSpare() {
     Entries entries;

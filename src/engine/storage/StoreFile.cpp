@@ -6,6 +6,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/Strings.h"
 #include "engine/net/Md5.h"
 
 namespace {
@@ -54,6 +55,24 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// A file opened so needs neither a lock nor a log beside it, which a read-only folder could not hold.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char letter : std::filesystem::absolute(path).string()) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            uri += Format("%{:02x}", letter);
+        } else {
+            uri += letter;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+int OpenDatabase(const std::filesystem::path& path, StoreFile::Access access, sqlite3** database) {
+    if (access == StoreFile::Access::ReadWrite) return sqlite3_open(std::filesystem::absolute(path).c_str(), database);
+    return sqlite3_open_v2(ImmutableUri(path).c_str(), database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
 using Trouble = KeyValueStore::WriteTrouble;
 
 Trouble TroubleOfSystemError(int error) {
@@ -81,11 +100,15 @@ Trouble TroubleOf(const std::exception& error) {
 void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-StoreFile::StoreFile(const std::filesystem::path& path) : path_(path) {
+StoreFile::StoreFile(const std::filesystem::path& path, Access access) : path_(path) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &database);
+    const int result = OpenDatabase(path, access, &database);
     database_.reset(database);
     Check(result);
+    // SQLite falls back to reading a file that it may not write, and then fails on its first lock.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(database, "main") == 1) {
+        throw RefusedWrite("cannot write " + path.string(), Trouble::ReadOnly);
+    }
     // Closing must not write to a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // With a write-ahead log, NORMAL survives a kill without waiting for the disk at each commit.

@@ -27,8 +27,11 @@ KeyValueStore::WriteTrouble TroubleOf(const std::exception& error);
 /// One SQLite file of keys and values, each with a checksum. Every operation throws on failure.
 class StoreFile {
 public:
-    /// Creates the file if it is missing.
-    explicit StoreFile(const std::filesystem::path& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Creates the file if it is missing. Read only, it needs no writable folder, reads the file as the last
+    /// consolidation left it, and refuses every write.
+    explicit StoreFile(const std::filesystem::path& path, Access access = Access::ReadWrite);
 
     /// Readies a new file for use.
     void Format();

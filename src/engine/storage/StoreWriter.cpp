@@ -58,9 +58,10 @@ void StoreWriter::Write(std::unique_lock<std::mutex>& lock) {
     isDue_ = false;
     isWriting_ = true;
     lock.unlock();
+    const bool hasChanges = entries != stored_;
     Trouble trouble = Trouble::None;
     try {
-        file_.Write(stored_, entries);
+        if (hasChanges) file_.Write(stored_, entries);
         stored_ = std::move(entries);
     } catch (const std::exception& error) {
         trouble = TroubleOf(error);
@@ -70,7 +71,8 @@ void StoreWriter::Write(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     if (trouble == Trouble::None && handed == handed_) waiting_.reset();
     isWriting_ = false;
-    Record(trouble);
+    // A write of nothing touches no disk, so it says nothing of how the disk is doing.
+    if (hasChanges) Record(trouble);
     settled_.notify_all();
 }
 

@@ -146,4 +146,22 @@ TEST(DiskStore, ASecondCopyIsRefused) {
     EXPECT_TRUE(FlushGeneration(first, 1));
 }
 
+TEST(DiskStore, AFileReadOnlyGivesItsValuesAndRefusesEveryWrite) {
+    const TemporaryFolder folder;
+    // Characters that mean something in a file name given as a URI.
+    const fs::path odd = folder.Path() / "50% ?#";
+    StoreGeneration(odd, 1);
+
+    StoreFile file(odd / "store.db", StoreFile::Access::ReadOnly);
+    const KeyValueStore::Entries stored = file.ReadAll();
+    EXPECT_EQ(stored.at("generation"), KeyValueStore::Value(1));
+    try {
+        file.Write(stored, {});
+        ADD_FAILURE() << "the write was taken";
+    } catch (const RefusedWrite& refusal) {
+        EXPECT_EQ(refusal.trouble, KeyValueStore::WriteTrouble::ReadOnly);
+    }
+    EXPECT_EQ(StoredGeneration(odd), 1);
+}
+
 }  // namespace
