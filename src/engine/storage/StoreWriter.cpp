@@ -69,7 +69,11 @@ void StoreWriter::Write(std::unique_lock<std::mutex>& lock) {
         if (!Health().isFailing) Log::Problem(Format("Nothing was saved: {}", error.what()));
     }
     lock.lock();
-    if (trouble == Trouble::None && handed == handed_) waiting_.reset();
+    // Once the latest hand-over is stored, a last attempt that the end asked for has nothing left to do.
+    if (trouble == Trouble::None && handed == handed_) {
+        waiting_.reset();
+        isDue_ = false;
+    }
     isWriting_ = false;
     // A write of nothing touches no disk, so it says nothing of how the disk is doing.
     if (hasChanges) Record(trouble);

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -106,6 +108,21 @@ TEST(DiskStore, WhicheverWriteFailsFlushTellsTheTruth) {
             EXPECT_EQ(StoredGeneration(folder.Path()), stored ? 2 : 1);
         }
         EXPECT_GT(refusals, 0);
+    }
+}
+
+// Closing lands at any point of the writer's work, as when a player quits right after a flush.
+TEST(DiskStore, ClosingRightAfterAFlushStoresIt) {
+    const TemporaryFolder folder;
+    for (int generation = 1; generation <= 40; ++generation) {
+        {
+            DiskStore store(folder.Path());
+            store.SetInt("generation", generation);
+            store.SetText("text", TextOf(generation % 20));
+            store.Flush();
+            std::this_thread::sleep_for(std::chrono::microseconds(50 * generation));
+        }
+        ASSERT_EQ(DiskStore(folder.Path()).GetInt("generation"), generation);
     }
 }
 
