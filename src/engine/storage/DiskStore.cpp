@@ -31,19 +31,23 @@ void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries
     fs::rename(draft, path);
 }
 
+// The player reads this where the game would have started, so it says what to do in the player's words.
+std::string RefusalText(const fs::path& folder, KeyValueStore::WriteTrouble trouble) {
+    using enum KeyValueStore::WriteTrouble;
+    if (trouble == DiskFull) return Format("磁盘空间不足，无法在 {} 中存档", folder.string());
+    if (trouble == ReadOnly) return Format("存档文件夹 {} 不能写入", folder.string());
+    return Format("无法在 {} 中存档", folder.string());
+}
+
 }  // namespace
 
 DiskStore::DiskStore(const fs::path& folder)
     : lock_(folder), path_(folder / "store.db"), sparePath_(folder / "store.spare.db") {
-    if (!fs::exists(path_)) RestoreSpare();
     try {
-        Open();
-    } catch (const DamagedStore& damage) {
-        Log::Warning(
-            Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
-        file_.reset();
-        RestoreSpare();
-        Open();
+        OpenOrRestore();
+    } catch (const std::exception& error) {
+        Log::Problem(Format("The store cannot be opened: {}", error.what()));
+        throw std::runtime_error(RefusalText(folder, TroubleOf(error)));
     }
     UpdateSpare(Flushed());
     writer_.emplace(*file_, Flushed());
@@ -66,6 +70,19 @@ bool DiskStore::Persist(const Entries& entries) {
 bool DiskStore::Settle() { return writer_->Settle(); }
 
 KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
+
+void DiskStore::OpenOrRestore() {
+    if (!fs::exists(path_)) RestoreSpare();
+    try {
+        Open();
+    } catch (const DamagedStore& damage) {
+        Log::Warning(
+            Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
+        file_.reset();
+        RestoreSpare();
+        Open();
+    }
+}
 
 void DiskStore::Open() {
     try {

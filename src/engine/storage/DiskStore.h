@@ -24,6 +24,7 @@ protected:
     bool Persist(const Entries& entries) override;
 
 private:
+    void OpenOrRestore();
     void Open();
     void RestoreSpare();
     void UpdateSpare(const Entries& stored);

@@ -156,6 +156,17 @@ TEST(DiskStore, WithTheSpareDamagedTooItStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(ReadFile(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
 }
 
+TEST(DiskStore, AFolderWhereNoStoreCanBeMadeIsRefusedInThePlayersWords) {
+    const TemporaryFolder folder;
+    const FaultyDisk full(FaultyDisk::Fault::StayFull, 0);
+    try {
+        const DiskStore store(folder.Path());
+        ADD_FAILURE() << "the store opened";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(refusal.what(), "磁盘空间不足，无法在 " + folder.Path().string() + " 中存档");
+    }
+}
+
 TEST(DiskStore, ASecondCopyIsRefused) {
     const TemporaryFolder folder;
     DiskStore first(folder.Path());
