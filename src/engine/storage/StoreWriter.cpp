@@ -13,7 +13,6 @@ StoreWriter::~StoreWriter() { Stop(); }
 void StoreWriter::Hand(KeyValueStore::Entries entries) {
     const std::scoped_lock lock(mutex_);
     waiting_ = std::move(entries);
-    ++handed_;
     isDue_ = true;
     due_.notify_one();
 }
@@ -53,8 +52,8 @@ void StoreWriter::Run() {
 
 // Called with `lock` held; lets go of it for the disk work.
 void StoreWriter::Write(std::unique_lock<std::mutex>& lock) {
-    const int handed = handed_;
-    KeyValueStore::Entries entries = *waiting_;
+    KeyValueStore::Entries entries = std::move(*waiting_);
+    waiting_.reset();
     isDue_ = false;
     isWriting_ = true;
     lock.unlock();
@@ -62,17 +61,17 @@ void StoreWriter::Write(std::unique_lock<std::mutex>& lock) {
     Trouble trouble = Trouble::None;
     try {
         if (hasChanges) file_.Write(stored_, entries);
-        stored_ = std::move(entries);
     } catch (const std::exception& error) {
         trouble = TroubleOf(error);
         // Flushes come several times a second, so a spell of failures is logged once.
         if (!Health().isFailing) Log::Problem(Format("Nothing was saved: {}", error.what()));
     }
     lock.lock();
-    // Once the latest hand-over is stored, a last attempt that the end asked for has nothing left to do.
-    if (trouble == Trouble::None && handed == handed_) {
-        waiting_.reset();
-        isDue_ = false;
+    if (trouble == Trouble::None) {
+        stored_ = std::move(entries);
+    } else if (!waiting_) {
+        // What failed waits for the next hand-over or the end, unless a later one has taken its place.
+        waiting_ = std::move(entries);
     }
     isWriting_ = false;
     // A write of nothing touches no disk, so it says nothing of how the disk is doing.

@@ -39,7 +39,6 @@ private:
     std::condition_variable due_;
     std::condition_variable settled_;
     std::optional<KeyValueStore::Entries> waiting_;
-    int handed_ = 0;
     bool isDue_ = false;
     bool isWriting_ = false;
     bool isStopping_ = false;
