@@ -246,6 +246,8 @@ public:
     static void MarkScreenEverOpened(ScreenIds id);
     static constexpr float sreenRate() { return kScreenHeight / refScreenHeight; }
     static void ShowToast(const std::string& content);
+    /// Shows a toast when the save's writes begin to fail, once until a write succeeds again.
+    static void TellOfFailedSaves();
 
     // ---- Catalogue ----
 
