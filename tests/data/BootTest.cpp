@@ -122,12 +122,12 @@ TEST_F(Boot, ADamagedSaveIsKeptAsideAndTheLastOneThatLoadedTakesOver) {
     Store(R"({"isFirstTime": false, "gold": 777})");
     Launch();
     World::Quit();
-    Store(R"({"lastLogin": "second damage"})");
+    Store(R"({"gold": 7, "second damage)");
     EXPECT_EQ(Launch(), "MainGUI");
 
     EXPECT_EQ(StoredSave()["gold"].ToInt(), 777);
     EXPECT_EQ(CM::GetStoreString("GameSaveDamaged1"), "{first damage");
-    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged2"), R"({"lastLogin": "second damage"})");
+    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged2"), R"({"gold": 7, "second damage)");
     EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 2u);
 }
 
