@@ -39,7 +39,7 @@ TEST(SaveCompletion, AddsWhatIsMissingAtAnyDepthAndKeepsWhatThePlayerHas) {
 
 constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, lastLogin: 0, isFirstTime: true,
   character: Goku, nameAccount: "", teamHealth: [1, 1], userStats: {vipLevel: 0},
-  bosses: {Goku: {exp: 0, emblem: ""}}})";
+  bosses: {Goku: {exp: 0, emblem: ""}, Hulk: {exp: 0, emblem: ""}}, inventory: {potions: {heal_1: 2}, misc: {}}})";
 
 TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
     CM::CONFIG_VIP = Yaml("{vip1: {}, vip2: {}}");
@@ -59,12 +59,15 @@ TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
         {"userStats: {vipLevel: -1}", "userStats: {vipLevel: 0}"},
         {"userStats: {vipLevel: 2147483648}", "userStats: {vipLevel: 0}"},
         {"userStats: {vipLevel: 2, own: x}", "userStats: {vipLevel: 2, own: x}"},
-        {"bosses: []", "bosses: {Goku: {exp: 0, emblem: ''}}"},
+        {"bosses: []", "bosses: {Goku: {exp: 0, emblem: ''}, Hulk: {exp: 0, emblem: ''}}"},
         {"bosses: {Goku: {exp: lots, emblem: 4}}", "bosses: {Goku: {exp: 0, emblem: 4}}"},
         // A hero that the default save lacks is read as the default's first.
         {"bosses: {Zeus: {exp: lots, level: 2}}", "bosses: {Zeus: {exp: 0, level: 2}}"},
         {"teamHealth: [1, x, 0.5]", "teamHealth: [1, 1, 0.5]"},
         {"own: {anything: [1, x]}", "own: {anything: [1, x]}"},
+        // Categories of items are no records of one shape, so one that the default lacks is left as it is.
+        {"inventory: {boosts: [x], potions: {heal_1: x, heal_2: x, heal_3: 4}}",
+         "inventory: {boosts: [x], potions: {heal_1: 2, heal_3: 4}}"},
     };
     for (const auto& [given, kept] : cases) {
         const Json save = Yaml(Format("{{{}}}", given));

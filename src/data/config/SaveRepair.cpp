@@ -57,11 +57,20 @@ bool IsSound(const Json& value, const Json& reference, const std::string& path) 
     }
 }
 
-/// Where the default holds records of one shape by id, such as heroes, a record that it lacks has the first's shape.
+/// Heroes and planets: several records by id, all with the same keys.
+bool IsMapOfRecords(const Json& reference) {
+    if (reference.Count() < 2 || !reference[0].IsObject()) return false;
+    const std::vector<std::string> keys = reference[0].Keys();
+    return std::ranges::all_of(reference.Values(), [&](const Json& v) { return v.IsObject() && v.Keys() == keys; });
+}
+
+/// Items and cubes: amounts by id, where one that is missing is none.
+bool IsMapOfCounts(const std::string& path) { return path == "gacha" || path.starts_with("inventory."); }
+
+/// A record that the default lacks among records of one shape has that shape; any other value it lacks is unknown.
 Json ModelFor(const Json& reference, const std::string& key) {
     if (reference.ContainsKey(key)) return reference[key];
-    if (reference.Count() == 0 || !reference[0].IsObject()) return nullptr;
-    return reference[0];
+    return IsMapOfRecords(reference) ? reference[0] : nullptr;
 }
 
 void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path);
@@ -70,7 +79,12 @@ void RepairMembers(const Json& save, const Json& reference, const std::string& p
     if (save.IsObject() && reference.IsObject()) {
         for (const std::string& key : save.Keys()) {
             const Json model = ModelFor(reference, key);
-            if (!model.IsNull()) RepairValue(save, key, model, PathTo(path, key));
+            if (!model.IsNull()) {
+                RepairValue(save, key, model, PathTo(path, key));
+            } else if (IsMapOfCounts(path) && !ReadsAs(save[key], &Json::ToDouble)) {
+                Log::Warning(Format("The save's {} cannot be read and is dropped", PathTo(path, key)));
+                save.Remove(key);
+            }
         }
     } else if (save.IsArray() && reference.IsArray() && reference.Count() > 0) {
         for (int i = 0; i < save.Count(); ++i) {
