@@ -20,6 +20,8 @@ public:
 
     /// Steps and draws frames until the game quits or the window is closed. It sleeps while the window has no focus.
     void Run(const std::function<void(float realSeconds)>& step, const std::function<void(bool)>& setFocus);
+    /// Tells the player why the game cannot go on, in a window of the desktop's own that waits until it is closed.
+    static void ShowFailureBox(const std::string& reason, SDL_Window* parent = nullptr);
 
     void ShowToast(const std::string& text) override;
     void ShowPrivacyPage() override;
@@ -39,8 +41,6 @@ public:
     void SetRenderHeightCap(int lines) override { renderHeightCap_ = lines; }
     void ShowStartFailure(const std::string& reason) override { startFailure_ = reason; }
     void Quit() override { quitting_ = true; }
-    /// Tells the player why the game cannot go on, in a window of the desktop's own that waits until it is closed.
-    static void ShowFailureBox(const std::string& reason, SDL_Window* parent = nullptr);
     std::filesystem::path DataFolder() override { return dataFolder_; }
     const HostSettings& Settings() override { return settings_; }
 
