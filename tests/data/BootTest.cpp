@@ -216,7 +216,7 @@ TEST_F(Boot, AnEmptiedSaveIsDamagedAndTheLastCopyThatLoadedTakesOver) {
         EXPECT_EQ(StoredSave()["playerId"], Veteran()["playerId"]);
         EXPECT_EQ(StoredSave()["gold"], Veteran()["gold"]);
         ASSERT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
-        EXPECT_TRUE(Contains(HeadlessHost::Get().record.toasts[0], "存档已损坏"));
+        EXPECT_EQ(HeadlessHost::Get().record.toasts[0], "存档已损坏，已恢复到上次启动时的进度。");
     }
 }
 

@@ -98,8 +98,10 @@ void ConfigManager::LoadNewestSoundSave() {
         if (lastFailure) LoadSaveText("");
         KeepAside(stored);
         if (lastFailure) KeepAside(lastLoaded);
-        recoveryNotice = lastFailure ? "存档已损坏，游戏从头开始。原存档另有保留。"
-                                     : "存档已损坏，已恢复到上次启动时的进度。原存档另有保留。";
+        const bool isKeptAside = !IsEmptied(stored) || (lastFailure && !IsEmptied(lastLoaded));
+        recoveryNotice =
+            Format("{}{}", lastFailure ? "存档已损坏，游戏从头开始。" : "存档已损坏，已恢复到上次启动时的进度。",
+                   isKeptAside ? "原存档另有保留。" : "");
     }
     SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);
 }
