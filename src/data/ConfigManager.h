@@ -65,6 +65,8 @@ public:
     static void LoadAll();
     /// Migrates `save`, makes it `DATA_GAMESAVE` and rebuilds all that derives from it.
     static void AdoptSave(const Json& save);
+    /// Adopts a stored text, or the default save for none, and reads all that the boot reads of it.
+    static void LoadSaveText(const std::string& text);
 
     // ---- Timers ----
 
@@ -96,6 +98,8 @@ public:
     /// What the player reads for each class, by class index.
     static const std::vector<std::string> heroClassTitles;
 
+    /// Where the tables are, among the resources.
+    static constexpr std::string_view kConfigFolder = "Configs/";
     /// Parses "Configs/<name>.json" afresh.
     static Json LoadConfig(std::string_view name);
     /// Each table's field, with the name of its file.
@@ -166,6 +170,9 @@ public:
     static void SaveData(std::string_view name, const Json& data);
     static Json ValidateData(const Json& data, std::string_view name);
     static Json ValidateDataRecusive(const Json& targetData, const Json& refData);
+    /// Gives each value of `save` that cannot be read as the default's kind, or lies outside its range, the default's
+    /// value, and cuts texts down to size, so that one bad value costs only itself.
+    static void RepairValues(const Json& save, const Json& reference);
     /// A date that the save holds as ticks under a top-level key.
     static DateTime GetSavedDate(std::string_view key);
 

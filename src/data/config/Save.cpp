@@ -65,7 +65,9 @@ Json ConfigManager::ParseStoredData(std::string_view text, std::string_view name
     if (text.empty()) return LoadConfig(name);
     const Json data = Json::Parse(Replace(text, kRunTogetherKeys, kSeparatedKeys), "the stored save");
     if (!data.IsObject()) Fail("the stored save is not an object");
-    return ValidateData(data, name);
+    const Json reference = LoadConfig(name);
+    RepairValues(data, reference);
+    return ValidateDataRecusive(data, reference);
 }
 
 void ConfigManager::SaveData(std::string_view name, const Json& data) {
