@@ -18,11 +18,19 @@ constexpr size_t kMaxVoices = 48;
 constexpr float kLongestUnstreamedSeconds = 4;
 constexpr size_t kStereo = 2;
 
+struct Fade {
+    AudioDevice::VoiceSettings settings;
+    float fullGain;
+    float secondsLeft;
+    float seconds;
+};
+
 struct Output {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::string, SampleBuffer> buffers;
     std::map<AudioDevice::VoiceId, std::unique_ptr<DeviceVoice>> voices;
+    std::map<AudioDevice::VoiceId, Fade> fades;
 };
 
 // Never freed by the runtime: at exit the sound library may be gone before this file's objects.
@@ -37,7 +45,7 @@ bool Attach(ALCdevice* device, const ALCint* attributes) {
         return false;
     }
     alcMakeContextCurrent(context);
-    output = new Output{device, context, {}, {}};
+    output = new Output{device, context, {}, {}, {}};
     return true;
 }
 
@@ -45,6 +53,7 @@ bool Attach(ALCdevice* device, const ALCint* attributes) {
 bool MakeRoom(int priority) {
     auto& voices = output->voices;
     std::erase_if(voices, [](const auto& entry) { return entry.second->HasEnded(); });
+    std::erase_if(output->fades, [&](const auto& entry) { return !voices.contains(entry.first); });
     if (voices.size() < kMaxVoices) return true;
     const auto weakest = std::ranges::max_element(voices, {}, [](const auto& v) { return v.second->Priority(); });
     if (weakest->second->Priority() < priority) return false;
@@ -86,6 +95,7 @@ bool AudioDevice::OpenLoopback() {
 
 void AudioDevice::Close() {
     if (!output) return;
+    output->fades.clear();
     output->voices.clear();
     output->buffers.clear();
     alcMakeContextCurrent(nullptr);
@@ -121,5 +131,33 @@ void AudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
 }
 
 void AudioDevice::Stop(VoiceId voice) {
-    if (output) output->voices.erase(voice);
+    if (!output) return;
+    output->fades.erase(voice);
+    output->voices.erase(voice);
+}
+
+void AudioDevice::FadeOut(VoiceId voice, float seconds) {
+    if (!output) return;
+    const auto found = output->voices.find(voice);
+    if (found == output->voices.end() || output->fades.contains(voice)) return;
+    if (seconds <= 0) return Stop(voice);
+    const VoiceSettings settings = found->second->Settings();
+    output->fades[voice] = {settings, settings.gain, seconds, seconds};
+}
+
+void AudioDevice::AdvanceFades(float realSeconds) {
+    if (!output) return;
+    for (auto fade = output->fades.begin(); fade != output->fades.end();) {
+        Fade& state = fade->second;
+        state.secondsLeft -= realSeconds;
+        const auto voice = output->voices.find(fade->first);
+        if (state.secondsLeft <= 0 || voice == output->voices.end()) {
+            output->voices.erase(fade->first);
+            fade = output->fades.erase(fade);
+            continue;
+        }
+        state.settings.gain = state.fullGain * state.secondsLeft / state.seconds;
+        voice->second->Update(state.settings);
+        ++fade;
+    }
 }

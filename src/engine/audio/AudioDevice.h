@@ -38,4 +38,8 @@ public:
     /// Applies the settings and keeps a streamed voice fed; to be called every frame.
     static void Update(VoiceId voice, const VoiceSettings& settings);
     static void Stop(VoiceId voice);
+    /// Lets the voice go: it falls silent over `seconds` of real time and then stops, with no caller to update it.
+    static void FadeOut(VoiceId voice, float seconds);
+    /// Moves the fades on; to be called every frame.
+    static void AdvanceFades(float realSeconds);
 };
