@@ -23,9 +23,9 @@ public:
         bool operator==(const VoiceSettings&) const = default;
     };
 
-    /// Opens the default output; false when there is none.
+    /// Opens the default output; false when there is none. Whatever plays, the output stays under -1 dB of full scale.
     static bool Open();
-    /// Opens an output that is heard only through Listen.
+    /// Opens an output that is heard only through Listen, with the same limit.
     static bool OpenLoopback();
     static void Close();
     static bool IsOpen();

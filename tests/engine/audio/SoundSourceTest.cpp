@@ -89,6 +89,23 @@ TEST_F(SoundSourceTest, AnExposedVolumeMutesEveryGroupBelowIt) {
     EXPECT_NEAR(PeakAfter(0.2f), full, full / 10);
 }
 
+TEST_F(SoundSourceTest, TheMixStaysUnderOneDecibelBelowFullScaleHoweverLoudTogether) {
+    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    const Ref<SoundSource> first = PlaceTone(1);
+    first->Play();
+    const float one = PeakAfter(0.2f);
+    constexpr int kTogether = 8;
+    for (int more = 1; more < kTogether; ++more)
+        first->Object()->Copy(first->Object()->Parent())->Get<SoundSource>()->Play();
+    ASSERT_GT(one * kTogether, 2);
+
+    const float ceiling = std::pow(10.0f, -1 / 20.0f);
+    float loudest = 0;
+    for (int frame = 0; frame < 20; ++frame) loudest = std::max(loudest, PeakAfter(Time::kFixedDelta));
+    EXPECT_LT(loudest, ceiling);
+    EXPECT_GT(loudest, ceiling * 0.8f);
+}
+
 TEST_F(SoundSourceTest, AStreamLoopsWithoutAGapAndSurvivesAStall) {
     ASSERT_TRUE(AudioDevice::OpenLoopback());
     const Ref<SoundSource> source = PlaceTone(4.1f);
