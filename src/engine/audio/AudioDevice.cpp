@@ -72,7 +72,6 @@ void Mix(std::span<float> stereo) {
 bool MakeRoom(int priority) {
     auto& voices = output->voices;
     std::erase_if(voices, [](const auto& entry) { return entry.second->HasEnded(); });
-    std::erase_if(output->fades, [&](const auto& entry) { return !voices.contains(entry.first); });
     if (voices.size() < kMaxVoices) return true;
     const auto weakest = std::ranges::max_element(voices, {}, [](const auto& v) { return v.second->Priority(); });
     if (weakest->second->Priority() < priority) return false;
