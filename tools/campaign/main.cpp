@@ -459,8 +459,8 @@ bool Campaign::Advance() {
 }
 
 void Campaign::NextDay() {
-    // To the next morning, so that the daily resets and the planets' income come due.
-    Line(Format("clock +{}", kDaySeconds));
+    // Away overnight, as a player would be: the daily resets and the planets' income come due, and the heroes rest.
+    Line(Format("focus off\nclock +{}\nfocus on", kDaySeconds));
     ++day_;
     hasFoughtToday_ = false;
     lossesToday_ = 0;
