@@ -145,7 +145,7 @@ TEST(ComputerLevels, TheTopLevelBeatsTheLowestInMirrorFights) {
     EXPECT_GE(wins, kLeastWins);
 }
 
-/// Two records of one hero that differ only in what the row gives them; no armour on either side.
+/// The hero with the health and damage bonus that a row gives and no armour, so that twins differ in nothing else.
 std::shared_ptr<HeroStats> Twin(const std::string& hero, float health, float damageBonus) {
     using enum HeroStatId;
     const std::shared_ptr<HeroStats> stats =
