@@ -2,6 +2,7 @@
 
 #include "data/HeroStats.h"
 #include "drive/DriveCommand.h"
+#include "drive/commands/FramingRecord.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
@@ -102,13 +103,17 @@ void BeginFight(Driver& driver, Words& words) {
 void Fight(Driver& driver, Words& words) {
     BeginFight(driver, words);
     FightRecord record;
+    FramingRecord framing;
     driver.Until(
         [&] {
             record.Note(*GameManager::instance);
+            framing.Note(*GameManager::instance);
             return GameManager::instance->currentGameEndDelay.IsRunning();
         },
         kLongestFight);
-    driver.Print(record.Report(*GameManager::instance));
+    const Json report = record.Report(*GameManager::instance);
+    report.Set("framed", Round(framing.Share() * 1000) / 1000);
+    driver.Print(report);
 }
 
 const DriveCommand kFight("fight", "HERO HERO MAP LEVEL", Fight);
