@@ -24,11 +24,25 @@ float Nudge(float innerMin, float innerMax, float low, float high) {
     return 0;
 }
 
+/// The drawn figure, relative to the fighter's place.
+Box AroundPlace(const BaseCharacter& fighter) {
+    const Vec2 place = Flat(fighter.Position());
+    const Box drawn = FightFraming::DrawnFigure(fighter);
+    return {drawn.min - place, drawn.max - place};
+}
+
 bool IsShown(const Ref<BaseCharacter>& fighter) { return fighter && fighter->IsActive() && fighter->modelContainer; }
 
 }  // namespace
 
-void FightFraming::OnCreate() { cam = Get<Camera>(); }
+void FightFraming::Describe(Fields& fields) { REQUIRED_FIELDS(cam); }
+
+void FightFraming::OnFrame() {
+    const Ref<GameManager>& match = GameManager::instance;
+    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
+    lastDrawn[0] = AroundPlace(*match->char0);
+    lastDrawn[1] = AroundPlace(*match->char1);
+}
 
 void FightFraming::OnLateFrame() {
     const Ref<GameManager>& match = GameManager::instance;
@@ -37,7 +51,7 @@ void FightFraming::OnLateFrame() {
         return;
     }
     const Box figures = Enclosing(HeldFigure(0, *match->char0), HeldFigure(1, *match->char1));
-    const Box view = Box::Around(Flat(Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
+    const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
     const std::vector<Box> controls = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
     cam->framing = Fit(view, figures, ClearArea(controls));
 }
@@ -66,8 +80,7 @@ Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
 
 Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter) {
     const Vec2 place = Flat(fighter.Position());
-    const Box drawn = DrawnFigure(fighter);
-    const Box now{drawn.min - place, drawn.max - place};
+    const Box now = Enclosing(AroundPlace(fighter), lastDrawn[team]);
     Box& box = held[team];
     const float letGo = kLetGoRate * Time::Delta();
     box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),

@@ -14,7 +14,12 @@ public:
     /// Half the height of the widest picture, in world units: the maps' backdrops cover no more.
     static constexpr float mostSize = 5;
 
-    void OnCreate() override;
+    /// The match camera. The framing's object comes last in the scene, so that it sees the fighters' final pose.
+    Ref<Camera> cam;
+
+    void Describe(Fields& fields) override;
+    /// Notes the pose as it was last drawn: some fighters turn their body after this object's late step.
+    void OnFrame() override;
     void OnLateFrame() override;
 
     /// Fits `figures` into `clear`, a part of the screen in pixels, for a camera that shows `view`. It never narrows
@@ -30,6 +35,5 @@ private:
     /// that the picture does not twitch with every blow.
     Box HeldFigure(int team, const BaseCharacter& fighter);
 
-    Ref<Camera> cam;
-    Box held[2]{};
+    Box held[2]{}, lastDrawn[2]{};
 };
