@@ -14,7 +14,7 @@ public:
     /// Half the height of the widest picture, in world units: the maps' backdrops cover no more.
     static constexpr float mostSize = 5;
 
-    /// The match camera. The framing's object comes last in the scene, so that it sees the fighters' final pose.
+    /// The match camera.
     Ref<Camera> cam;
 
     void Describe(Fields& fields) override;
