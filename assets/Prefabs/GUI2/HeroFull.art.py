@@ -15,10 +15,11 @@ def badge(sitting):
 
 
 def column(sitting):
-    """The whole hero standing on a backdrop of its colour, at a scale at which even the widest fits the width."""
+    """The whole hero on a backdrop of its colour, at a scale at which even the widest fits the width, standing clear
+    of the lowest fifth, where cards put their captions."""
     shape, colour = chamfered(240, 560, 24, 6), sitting.sitter.colour
-    floor = element("ellipse", cx=125, cy=540, rx=96, ry=14, fill=shade(colour, 0.2), opacity=0.45)
-    return (path(shape, radial(shade(colour, 0.45), shade(colour, 0.9), radius=0.8)) + clip(floor + sitting.whole(240, 560, 560), shape)
+    floor = element("ellipse", cx=125, cy=448, rx=96, ry=14, fill=shade(colour, 0.2), opacity=0.45)
+    return (path(shape, radial(shade(colour, 0.45), shade(colour, 0.9), radius=0.8)) + clip(floor + sitting.whole(240, 466, 466), shape)
             + outlined(shape, "none", 4, colour)), 240, 560
 
 
