@@ -2,8 +2,8 @@
 
 #include "data/HeroStats.h"
 #include "drive/DriveCommand.h"
-#include "drive/commands/FramingRecord.h"
 #include "drive/Driver.h"
+#include "drive/commands/FramingRecord.h"
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
