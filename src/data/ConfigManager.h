@@ -247,6 +247,8 @@ public:
     /// Throws when the sheet lacks that picture.
     static Ref<Sprite> GetMultiSprite(std::string_view path, int index);
     static Ref<Sprite> GetHeroSprite(std::string_view heroId, HeroSprite type);
+    /// The icon of a hero's skill `slot` (1 to 5), drawn from what that kind of skill does, in the hero's class colour.
+    static std::string GetSkillIconPath(const std::string& heroId, int slot);
     /// Adds the click sounds to every control at or below the object; a second call adds them again.
     static void AttachUIAudio(const Ref<SceneObject>& targetParent);
     static bool isScreenEverOpened(ScreenIds id);

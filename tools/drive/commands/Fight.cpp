@@ -4,6 +4,7 @@
 #include "data/HeroStats.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/commands/FramingRecord.h"
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
@@ -107,14 +108,17 @@ std::array<int, 2> BeginFight(Driver& driver, Words& words) {
 void Fight(Driver& driver, Words& words) {
     const std::array<int, 2> powers = BeginFight(driver, words);
     FightRecord record;
+    FramingRecord framing;
     driver.Until(
         [&] {
             record.Note(*GameManager::instance);
+            framing.Note(*GameManager::instance);
             return GameManager::instance->currentGameEndDelay.IsRunning();
         },
         kLongestFight);
     const Json report = record.Report(*GameManager::instance);
     report.Set("power", Json::Array({powers[0], powers[1]}));
+    report.Set("framed", Round(framing.Share() * 1000) / 1000);
     driver.Print(report);
 }
 
