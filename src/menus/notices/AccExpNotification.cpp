@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "menus/GUIManager2.h"
 #include "menus/ProgressBar.h"
 
 REGISTER_BEHAVIOUR(AccExpNotification);
@@ -20,6 +21,12 @@ void AccExpNotification::Show(const AccExpNotiTask& task) {
     if (currentTask) return queue.push_back(task);
     currentTask = task;
     SetActive(true);
+    Run(ShowInTurn());
+}
+
+Routine AccExpNotification::ShowInTurn() {
+    while (GUIManager2::IsAnyPopUpOpen()) co_await Wait::NextFrame();
+    const AccExpNotiTask task = *currentTask;
     txtDesc->SetText(
         ToUpper(ConfigManager::CONFIG_Game["accountExpDesc"][EnumName(task.acType)][task.index].ToString()));
     txtExp->SetText(Format("+ {} EXP", task.exp));
@@ -36,8 +43,10 @@ void AccExpNotification::Hide() {
     Show(latest);
 }
 
+bool AccExpNotification::IsBusy() const { return currentTask || (IsActive() && cg->alpha > 0); }
+
 void AccExpNotification::OnFinishHide() {
-    if (cg->alpha <= 0) SetActive(false);
+    if (cg->alpha <= 0 && !currentTask) SetActive(false);
 }
 
 void AccExpNotification::ShowLevel(int oldExp) const {

@@ -21,7 +21,8 @@ struct AccExpNotiTask {
     float autoHideTime;
 };
 
-/// Announces account experience. Gains that arrive while one shows follow it, the latest first.
+/// Announces account experience. Gains that arrive while one shows follow it, the latest first, and none shows over
+/// an open popup, whose heading it would cover: it waits until the popups are closed.
 class AccExpNotification : public Behaviour {
 public:
     static Ref<AccExpNotification> instance() { return Utils::Instance<AccExpNotification>(); }
@@ -31,8 +32,11 @@ public:
     /// Goes on to the next notice, if one waits.
     void Hide();
     void OnFinishHide();
+    /// A notice shows, waits to, or is fading out.
+    bool IsBusy() const;
 
 private:
+    Routine ShowInTurn();
     void ShowLevel(int oldExp) const;
 
     Ref<SceneObject> objLevelUp;

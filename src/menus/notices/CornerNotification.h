@@ -8,7 +8,8 @@
 class Text;
 class UiGroup;
 
-/// A notice in the corner. A new one replaces the texts of the one that shows, and leaves its timer running.
+/// A notice in the corner. A new one replaces the texts of the one that shows, and leaves its timer running. None shows
+/// over an open popup, whose heading it would cover: it waits until the popups are closed.
 class CornerNotification : public Behaviour {
 public:
     static Ref<CornerNotification> instance() { return Utils::Instance<CornerNotification>(); }
@@ -18,9 +19,14 @@ public:
     void Show(const std::string& title, const std::string& desc, float autoHideTime);
     void Hide() const;
     void OnFinishHide();
+    /// A notice shows, waits to, or is fading out.
+    bool IsBusy() const;
 
 private:
+    Routine ShowInTurn(std::string title, std::string desc, float autoHideTime);
+
     Ref<Text> txtTitle, txtDesc;
     std::vector<Ref<Tween>> tweens;
     Ref<UiGroup> cg;
+    int waiting = 0;
 };
