@@ -227,7 +227,7 @@ bool IsShown(std::string_view piece) {
 
 }  // namespace
 
-TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndShowOnceItIsClosed) {
+TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndMakeWayForOneThatOpens) {
     game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
     PopUpWarning::instance()->Show("欢迎", "内容");
     AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 7, 0, 3});
@@ -239,7 +239,9 @@ TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndShowOnceItIsClosed) {
     game.Run("wait 1");
     EXPECT_TRUE(IsShown("+ 7 EXP"));
     EXPECT_TRUE(IsShown("FIRST"));
-    game.Run("until inactive AccExpNotification 4\n until inactive CornerNotification 1");
+
+    PopUpWarning::instance()->Show("奖励", "内容");
+    game.Run("until inactive AccExpNotification 1\n until inactive CornerNotification 1");
 }
 
 TEST_F(Home, TheRatingWaitsUntilTheNoticeBeforeItHasGone) {

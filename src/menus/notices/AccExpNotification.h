@@ -21,8 +21,9 @@ struct AccExpNotiTask {
     float autoHideTime;
 };
 
-/// Announces account experience. Gains that arrive while one shows follow it, the latest first, and none shows over
-/// an open popup, whose heading it would cover: it waits until the popups are closed.
+/// Announces account experience. Gains that arrive while one shows follow it, the latest first. None lies over an open
+/// popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one on screen
+/// makes way for a popup that opens.
 class AccExpNotification : public Behaviour {
 public:
     static Ref<AccExpNotification> instance() { return Utils::Instance<AccExpNotification>(); }
@@ -34,6 +35,7 @@ public:
     void OnFinishHide();
     /// A notice shows, waits to, or is fading out.
     bool IsBusy() const;
+    void OnFrame() override;
 
 private:
     Routine ShowInTurn();
@@ -47,4 +49,6 @@ private:
 
     std::vector<AccExpNotiTask> queue;
     std::optional<AccExpNotiTask> currentTask;
+    bool isOnScreen = false;
+    RoutineHandle autoHide;
 };

@@ -22,13 +22,21 @@ void CornerNotification::Show(const std::string& title, const std::string& desc,
 Routine CornerNotification::ShowInTurn(std::string title, std::string desc, float autoHideTime) {
     while (GUIManager2::IsAnyPopUpOpen()) co_await Wait::NextFrame();
     --waiting;
+    isOnScreen = true;
     txtTitle->SetText(title);
     txtDesc->SetText(desc);
     if (autoHideTime > 0) After(autoHideTime, [this] { Hide(); });
     Utils::PlayTweens(tweens, false, true, true);
 }
 
-void CornerNotification::Hide() const { Utils::PlayTweens(tweens, false, false, true); }
+void CornerNotification::Hide() {
+    isOnScreen = false;
+    Utils::PlayTweens(tweens, false, false, true);
+}
+
+void CornerNotification::OnFrame() {
+    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+}
 
 bool CornerNotification::IsBusy() const { return waiting > 0 || (IsActive() && cg->alpha > 0); }
 
