@@ -121,6 +121,8 @@ private:
     Setup GoDormant();
     void Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset = Vec3(0), bool tap = true) const;
     void ShowHand(const Json& dialog) const;
+    void GiveWayToPopUps();
+    static int OpenPopUps();
     static Ref<SceneObject> FindUsableItem(int row, bool disableOthers);
 
     bool _isOn = false;
@@ -132,4 +134,7 @@ private:
     Json dialogData;
     std::function<void()> delayFinishActionCallback;
     Countdown curFinishActionDelay;
+    /// The popups that were open when the step's dialog showed; a later one is shown over it.
+    int popUpsUnderStep = 0;
+    bool isGivingWay = false;
 };

@@ -141,6 +141,8 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         Log::Info("TUT GUI SHOW DIALOG: " + std::string(EnumName(listeningTutAction)));
         if (PrepareStep(listeningTutAction, dialogIndex, blockVisible) == Setup::Passed) return false;
     }
+    popUpsUnderStep = OpenPopUps();
+    isGivingWay = false;
     dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog, useBlocker,
                           blockVisible, true);
     return true;
