@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "Timings.h"
+
 #include "data/ConfigManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -31,17 +33,24 @@ void LoadTablesAndSave(benchmark::State& state) {
 }
 BENCHMARK(LoadTablesAndSave)->Unit(benchmark::kMillisecond);
 
-// Rules save inside frames; the budget is 2 ms.
+// Rules save inside frames; the budget is 2 ms. With `waits` the frame also waits for the disk, as it did when saves
+// were written on it.
 void SaveALateGame(benchmark::State& state) {
+    const bool waits = state.range(0) != 0;
     const VeteranStore store;
     ConfigManager::LoadAll();
+    Timings timings;
     int gold = 0;
     for (auto _ : state) {
         ConfigManager::DATA_GAMESAVE.Set("gold", ++gold);
-        ConfigManager::SaveGame();
+        timings.Time([&] {
+            ConfigManager::SaveGame();
+            if (waits) KeyValueStore::Current().Settle();
+        });
     }
+    timings.Report(state);
     state.counters["bytes"] = static_cast<double>(ConfigManager::GetStoreString("GameSave").size());
 }
-BENCHMARK(SaveALateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveALateGame)->ArgName("waits")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace

@@ -1,30 +1,28 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
+#include "Timings.h"
 #include "engine/storage/DiskStore.h"
 #include "engine/storage/TemporaryFolder.h"
 
 namespace {
 
-// The save is flushed inside frames; the budget is 1 ms at the median.
+// The save is flushed inside frames; the budget is 1 ms at the 99th percentile. With `waits` the frame also waits for
+// the disk, as it did when flushes were written on it.
 void FlushA50KBValue(benchmark::State& state) {
+    const bool waits = state.range(0) != 0;
     const TemporaryFolder folder;
     DiskStore store(folder.Path());
-    std::vector<double> milliseconds;
+    Timings timings;
+    int generation = 0;
     for (auto _ : state) {
-        store.SetText("save", std::string(50'000, static_cast<char>('a' + milliseconds.size() % 26)));
-        const auto start = std::chrono::steady_clock::now();
-        store.Flush();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        store.SetText("save", std::string(50'000, static_cast<char>('a' + ++generation % 26)));
+        timings.Time([&] {
+            store.Flush();
+            if (waits) store.Settle();
+        });
     }
-    std::ranges::sort(milliseconds);
-    state.counters["medianMs"] = milliseconds.at(milliseconds.size() / 2);
-    state.counters["p99Ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
+    timings.Report(state);
 }
-BENCHMARK(FlushA50KBValue)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(FlushA50KBValue)->ArgName("waits")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Measures baked sounds and music: level, loudness, length, clipping, silence and, for music, the loop's join.
+"""Measures baked sounds and music: level, loudness, length, clipping, offset, silence and, for music, the loop's join.
 
     tools/levels.py [FOLDER...]            # by default build/baked/Sounds and build/baked/Music
     tools/levels.py --pictures DIR FILE... # also draws each file's spectrogram into DIR
 
 Loudness is weighted as the ear hears it (the usual K curve) and given in LU below full scale: `short` is the
 loudest 100 ms, which suits a blip, `moment` the loudest 400 ms, and `whole` the gated average, which suits music.
+`dc` is the mean of the channel furthest off centre.
 A mono sound is heard from the middle of a stereo mix, at the same loudness. For a loop, `step` is the jump between
 its last and first sample, `level` the change in level from its last 50 ms to its first, and `spectrum` how far the
 last and first 46 ms differ in colour (mean dB over bands); beside each, in brackets, is the same figure across the
@@ -81,6 +82,7 @@ def measure(path, loop):
         "moment": momentary(weighted),
         "whole": integrated(weighted),
         "clipped": sum(abs(v) >= CLIPPED for v in everything),
+        "dc": max((sum(channel) / length for channel in channels), key=abs),
         "lead": (loud[0] if loud else length) / RATE,
         "trail": (length - 1 - loud[-1] if loud else length) / RATE,
         "channels": len(channels),
@@ -105,14 +107,14 @@ def main():
     files = sorted(file for path in arguments.paths for file in ([path] if path.is_file() else path.rglob("*.ogg")))
     if not files:
         sys.exit("no .ogg files found; bake first")
-    print(f"{'file':34} {'sec':>5} {'peak':>6} {'rms':>6} {'short':>6} {'moment':>6} {'whole':>6} {'clip':>4} "
+    print(f"{'file':34} {'sec':>5} {'peak':>6} {'rms':>6} {'short':>6} {'moment':>6} {'whole':>6} {'clip':>4} {'dc':>7} "
           f"{'lead':>5} {'trail':>5}   loop: step  level (middle) spectrum (middle)")
     for file in files:
         loop = "Music" in file.parts
         m = measure(file, loop)
         name = "/".join(file.parts[-2:]) if "Music" in file.parts else str(file).split("Sounds/")[-1]
         line = (f"{name:34} {m['seconds']:5.2f} {m['peak']:6.1f} {m['rms']:6.1f} {m['short']:6.1f} {m['moment']:6.1f} "
-                f"{m['whole']:6.1f} {m['clipped']:4} {m['lead']:5.3f} {m['trail']:5.3f}")
+                f"{m['whole']:6.1f} {m['clipped']:4} {m['dc']:7.4f} {m['lead']:5.3f} {m['trail']:5.3f}")
         if loop:
             line += (f"   {m['step']:.4f} {m['level']:+5.1f} ({m['usual level']:+.1f}) {m['spectrum']:5.1f} "
                      f"({m['usual']:.1f})")

@@ -52,6 +52,11 @@ for name, (colour, shape) in ICONS.items():
     sprite(f"Match/Icon/{name}", body, 128, 128, scale=1.25)
     if name.islower():
         sprite(f"Prefabs/GUI/SkillTypes/{name}", move(body, scale=0.625), 80, 80, scale=1.5)
+SKILL_KINDS = ("throw", "kame", "bomb", "ulti", "shield")
+"""The kind of each of a hero's five skills, by slot; the menus show a skill by its kind in its hero's class colour."""
+for kind in SKILL_KINDS:
+    for index, colour in enumerate(CLASS_COLOURS.values()):
+        sprite(f"UI/Skill/{kind}{index}", stamped(neon(ICONS[kind][1], colour, 4.4), 64, 64, 100), 128, 128, scale=1.25)
 
 sprite("Match/Pad/Plate", circle(100, 100, 94, radial((PANEL_TOP, 0.55), (PANEL_BOTTOM, 0.85))), 200, 200)
 sprite("Match/Pad/Rim", circle(100, 100, 94, stroke=INK, stroke_width=11, opacity=0.7)

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     } catch (const std::exception& error) {
-        std::cerr << "Brawlvane cannot run: " << error.what() << '\n';
+        DesktopHost::ShowFailureBox(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "arena/FirebaseMP.h"
 #include "data/AnalyticManager.h"
+#include "data/BootWatch.h"
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
 #include "engine/Engine.h"
@@ -70,10 +71,11 @@ void BufferManager::OnCreate() {
     Host::Current().SetFrameRate(ConfigManager::isOnEditor ? kDevelopmentFrameRate : kFrameRate);
     debugTracking = _debugTracking;
     loaded = true;
+    BootWatch::Begin();
 }
 
 void BufferManager::OnStart() {
-    if (!ConfigManager::LOADED_ALL) return SceneLoadingBar::ShowFailure(ConfigManager::loadFailure);
+    if (!ConfigManager::LOADED_ALL) return BootWatch::Fail(ConfigManager::loadFailure);
     SceneLoadingBar::Show(true);
     if (!ConfigManager::recoveryNotice.empty()) {
         ConfigManager::ShowToast(std::exchange(ConfigManager::recoveryNotice, {}));

@@ -65,6 +65,8 @@ public:
     static void LoadAll();
     /// Migrates `save`, makes it `DATA_GAMESAVE` and rebuilds all that derives from it.
     static void AdoptSave(const Json& save);
+    /// Adopts a stored text, or the default save for none, and reads all that the boot reads of it.
+    static void LoadSaveText(const std::string& text);
 
     // ---- Timers ----
 
@@ -96,6 +98,8 @@ public:
     /// What the player reads for each class, by class index.
     static const std::vector<std::string> heroClassTitles;
 
+    /// Where the tables are, among the resources.
+    static constexpr std::string_view kConfigFolder = "Configs/";
     /// Parses "Configs/<name>.json" afresh.
     static Json LoadConfig(std::string_view name);
     /// Each table's field, with the name of its file.
@@ -166,6 +170,9 @@ public:
     static void SaveData(std::string_view name, const Json& data);
     static Json ValidateData(const Json& data, std::string_view name);
     static Json ValidateDataRecusive(const Json& targetData, const Json& refData);
+    /// Gives each value of `save` that cannot be read as the default's kind, or lies outside its range, the default's
+    /// value, and cuts texts down to size, so that one bad value costs only itself.
+    static void RepairValues(const Json& save, const Json& reference);
     /// A date that the save holds as ticks under a top-level key.
     static DateTime GetSavedDate(std::string_view key);
 
@@ -240,12 +247,16 @@ public:
     /// Throws when the sheet lacks that picture.
     static Ref<Sprite> GetMultiSprite(std::string_view path, int index);
     static Ref<Sprite> GetHeroSprite(std::string_view heroId, HeroSprite type);
+    /// The icon of a hero's skill `slot` (1 to 5), drawn from what that kind of skill does, in the hero's class colour.
+    static std::string GetSkillIconPath(const std::string& heroId, int slot);
     /// Adds the click sounds to every control at or below the object; a second call adds them again.
     static void AttachUIAudio(const Ref<SceneObject>& targetParent);
     static bool isScreenEverOpened(ScreenIds id);
     static void MarkScreenEverOpened(ScreenIds id);
     static constexpr float sreenRate() { return kScreenHeight / refScreenHeight; }
     static void ShowToast(const std::string& content);
+    /// Shows a toast when the save's writes begin to fail, once until a write succeeds again.
+    static void TellOfFailedSaves();
 
     // ---- Catalogue ----
 

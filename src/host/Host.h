@@ -56,6 +56,10 @@ public:
     /// Draws at no more than this many lines (0 for no cap). The window and the logical screen stay as they are.
     virtual void SetRenderHeightCap(int lines) = 0;
 
+    /// The game cannot start, for this reason. The host tells the player in a way of its own as well, since the game's
+    /// own screen may be what failed.
+    virtual void ShowStartFailure(const std::string& reason) = 0;
+
     /// Ends the app once this frame is over; behaviours then get OnQuit.
     virtual void Quit() = 0;
 

@@ -42,21 +42,28 @@ void SceneLoadingBar::OnFrame() {
 void SceneLoadingBar::Show(bool show, float minLoadTime) {
     if (!instance) return;
     if (show) return instance->ComeUp();
+    // Why the game cannot start stays in view.
+    if (instance->failurePanel->IsActiveSelf()) return;
     instance->RequestHide(minLoadTime < 0 ? ConfigManager::minLoadTime : minLoadTime);
 }
 
 void SceneLoadingBar::ShowFailure(const std::string& reason) {
     if (!instance) return;
+    instance->Uncover();
     instance->loadingPanel->SetActive(false);
     instance->failurePanel->SetActive(true);
     instance->txtFailure->SetText(reason);
 }
 
-void SceneLoadingBar::ComeUp() {
+void SceneLoadingBar::Uncover() {
     SetActive(true);
     // A fade-out that is still running would uncover the next load.
     twnAlpha->Stop();
     cg->alpha = 1;
+}
+
+void SceneLoadingBar::ComeUp() {
+    Uncover();
     if (!isShown) {
         ShowTip();
         logo->SetLocalScale(Vec3(1));

@@ -32,6 +32,7 @@ public:
     void OnFinishFadeOut();
 
 private:
+    void Uncover();
     void ComeUp();
     void RequestHide(float minLoadTime);
     void ShowTip();

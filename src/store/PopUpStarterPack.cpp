@@ -4,6 +4,7 @@
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "data/ExtensionMethods.h"
+#include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,11 +28,19 @@ constexpr IAPLocation kPurchaseLocations[] = {IAPLocation::PopUpSale_doneTutUpgr
 
 Json Showings() { return ConfigManager::DATA_GAMESAVE["iapPopUp"]; }
 
+/// A starter pack sells once: one already bought is never offered again. Empty when all are bought.
+std::string DrawStarterPack() {
+    const Json bought = ConfigManager::DATA_GAMESAVE["promo"].Get("exclude", Json::Array());
+    std::vector<std::string> unsold = ToArrayString(ConfigManager::CONFIG_Game["starterPacks"]);
+    std::erase_if(unsold, [&](const std::string& packId) { return ContainsString(bought, packId); });
+    return unsold.empty() ? "" : Random::Game().Pick(unsold);
+}
+
 std::string ChoosePack() {
     const std::vector<std::string> offered = ToArrayString(ConfigManager::DATA_GAMESAVE["promo"].Get("packIds"));
     if (!offered.empty()) return offered.back();
     if (IsDailyOfferPhase()) return Random::Game().Pick(ConfigManager::promoDailyPackIds);
-    return GetRandomElement(ConfigManager::CONFIG_Game["starterPacks"]).ToString();
+    return DrawStarterPack();
 }
 
 }  // namespace
@@ -52,6 +61,7 @@ bool PopUpStarterPack::TryShow(IAP_PopUp_Location location) {
     if (location == doneTutUpgrade || location == dailyAppLaunch || !Showings().ContainsKey("totalShown"))
         InitSession();
     Validate();
+    if (pool.empty()) return false;
     if (location == endGameGalaxy || location == endGameVersus) GameManager::showSalePopUp = false;
     Purchaser::currentIAPLocation = At(kPurchaseLocations, static_cast<int>(location));
     const std::string packId = Random::Game().Pick(pool);

@@ -8,6 +8,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 #include "menus/popups/PopUpCongratulation.h"
+#include "store/PopUpStarterPack.h"
 #include "store/PopUpStore.h"
 #include "store/Sales.h"
 
@@ -52,6 +53,8 @@ void GrantBundle(const std::string& sku, const Json& item) {
     const Json contents = ConfigManager::CONFIG_Equips["promo_pack"][sku]["content"];
     ConfigManager::AddItemsToInventory(contents, ItemSource::StorePromo);
     ConfigManager::RefreshPromo(false, sku, false);
+    // The next sale popup must not draw the pack just bought from the pool of its last showing.
+    PopUpStarterPack::RefreshPool();
     if (const auto popUp = RewardPopUp()) popUp->Show(contents, true);
 }
 

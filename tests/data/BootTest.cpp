@@ -3,9 +3,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "host/headless/HeadlessHost.h"
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
+#include "menus/SceneLoadingBar.h"
 #include "support/DrivenGame.h"
 #include "support/SmallGame.h"
 
@@ -31,6 +33,12 @@ protected:
     }
     static void Store(const std::string& text) { CM::SetStoreString("GameSave", text, true); }
     static Json Veteran() { return Json::Parse(ReadFile(Resources::ProjectFolder() + "/" + kVeteranSave).value()); }
+    /// The reason on the failure screen, or empty while the screen is not up.
+    static std::string ShownFailure() {
+        if (!SceneLoadingBar::instance) return "";
+        const Ref<SceneObject> panel = SceneLoadingBar::instance->Object()->FindDeep("Failure");
+        return panel->IsActive() ? panel->FindDeep("Reason")->Get<Text>()->GetText() : "";
+    }
     static void ChangeTable(const char* name, const std::function<void(const Json&)>& change) {
         const Json table = CM::LoadConfig(name);
         change(table);
@@ -122,12 +130,12 @@ TEST_F(Boot, ADamagedSaveIsKeptAsideAndTheLastOneThatLoadedTakesOver) {
     Store(R"({"isFirstTime": false, "gold": 777})");
     Launch();
     World::Quit();
-    Store(R"({"lastLogin": "second damage"})");
+    Store(R"({"gold": 7, "second damage)");
     EXPECT_EQ(Launch(), "MainGUI");
 
     EXPECT_EQ(StoredSave()["gold"].ToInt(), 777);
     EXPECT_EQ(CM::GetStoreString("GameSaveDamaged1"), "{first damage");
-    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged2"), R"({"lastLogin": "second damage"})");
+    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged2"), R"({"gold": 7, "second damage)");
     EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 2u);
 }
 
@@ -149,6 +157,67 @@ TEST_F(Boot, ABrokenTableStopsTheStartNamesItsKeyAndLeavesTheSaveAlone) {
         Resources::Override(Format("Configs/{}.json", table), sound);
     }
     ExpectEngineErrors(Count(faults));
+}
+
+TEST_F(Boot, ATableThatEveryCopyOfTheSaveTripsOverStopsTheStartAndLeavesTheStoreAlone) {
+    Store(Veteran().ToJson());
+    Launch();
+    World::Quit();
+    const std::string stored = CM::GetStoreString("GameSave");
+    const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
+    const std::string sound = CM::LoadConfig("DailyQuest").ToJson();
+    // The quests are drawn anew on the next day, which is when the table is read.
+    Clock::Advance(TimeSpan::FromDays(1));
+    Resources::Override("Configs/DailyQuest.json", R"({"quests": {},
+        "numQuestsPerDay": "three"})");
+
+    EXPECT_EQ(Launch(), "Buffer");
+    EXPECT_TRUE(Contains(ShownFailure(), R"(Configs/DailyQuest.json:2: "three")")) << ShownFailure();
+    EXPECT_EQ(HeadlessHost::Get().record.startFailures.size(), 1u);
+    World::SetFocus(false);
+    World::Quit();
+    EXPECT_EQ(CM::GetStoreString("GameSave"), stored);
+    EXPECT_EQ(CM::GetStoreString("GameSaveLastLoaded"), lastLoaded);
+    EXPECT_FALSE(CM::HasStoreKey("GameSaveDamaged1"));
+
+    Resources::Override("Configs/DailyQuest.json", sound);
+    EXPECT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(CM::DATA_GAMESAVE["playerId"], Veteran()["playerId"]);
+    EXPECT_TRUE(HeadlessHost::Get().record.toasts.empty());
+    ExpectEngineErrors(1);
+}
+
+TEST_F(Boot, ABrokenTemplateStopsTheStartOnAScreenThatNamesIt) {
+    const std::string text = Veteran().ToJson();
+    for (const char* file : {"Widgets/Field.yaml", "Scenes/MainGUI.yaml"}) {
+        const std::string sound = *Resources::ReadText(file);
+        Store(text);
+        Resources::Override(file, "children: [");
+        Launch();
+        EXPECT_TRUE(Contains(ShownFailure(), Format("{}:", file))) << file << ": " << ShownFailure();
+        EXPECT_TRUE(Contains(HeadlessHost::Get().record.startFailures.back(), file));
+        World::Quit();
+        // The boot scene fails before anything is read; the menus fail after the same player was loaded and saved.
+        EXPECT_EQ(StoredSave()["playerId"], Veteran()["playerId"]) << file;
+        EXPECT_FALSE(CM::HasStoreKey("GameSaveDamaged1")) << file;
+        Resources::Override(file, sound);
+    }
+    ExpectEngineErrors(2);
+}
+
+TEST_F(Boot, AnEmptiedSaveIsDamagedAndTheLastCopyThatLoadedTakesOver) {
+    Store(Veteran().ToJson());
+    Launch();
+    for (const char* emptied : {"", "{}", " { }\n"}) {
+        World::Quit();
+        HeadlessHost::Get().record.toasts.clear();
+        Store(emptied);
+        EXPECT_EQ(Launch(), "MainGUI") << "a new player would go to the tutorial fight";
+        EXPECT_EQ(StoredSave()["playerId"], Veteran()["playerId"]);
+        EXPECT_EQ(StoredSave()["gold"], Veteran()["gold"]);
+        ASSERT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
+        EXPECT_EQ(HeadlessHost::Get().record.toasts[0], "存档已损坏，已恢复到上次启动时的进度。");
+    }
 }
 
 /// Replaces one value, at a random depth below the top-level `key`, by something of the wrong kind or size.

@@ -1,6 +1,7 @@
 // Completing an older save from the default one, and where the entries are kept.
 #include "data/ConfigManager.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/SmallGame.h"
 
 namespace {
 
@@ -34,6 +35,59 @@ TEST(SaveCompletion, AddsWhatIsMissingAtAnyDepthAndKeepsWhatThePlayerHas) {
     // A null becomes a fresh value, not the default's.
     done["lost"].Set("first", 1);
     EXPECT_EQ(done["lost"]["first"].ToInt(), 1);
+}
+
+constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, lastLogin: 0, isFirstTime: true,
+  character: Goku, nameAccount: "", teamHealth: [1, 1], userStats: {vipLevel: 0},
+  bosses: {Goku: {exp: 0, emblem: ""}, Hulk: {exp: 0, emblem: ""}}, inventory: {potions: {heal_1: 2}, misc: {}}})";
+
+TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
+    CM::CONFIG_VIP = Yaml("{vip1: {}, vip2: {}}");
+    const struct {
+        std::string_view given, kept;
+    } cases[] = {
+        {"gold: abc", "gold: 600"},
+        {"gold: NaN", "gold: 600"},
+        {"gold: [5]", "gold: 600"},
+        {"gold: '5'", "gold: '5'"},
+        {"timePlayed: long", "timePlayed: 0"},
+        {"timePlayed: 120.5", "timePlayed: 120.5"},
+        {"lastLogin: 639028548000000000", "lastLogin: 639028548000000000"},
+        {"isFirstTime: maybe", "isFirstTime: true"},
+        {"isFirstTime: 'False'", "isFirstTime: 'False'"},
+        {"character: [Goku]", "character: Goku"},
+        {"userStats: {vipLevel: -1}", "userStats: {vipLevel: 0}"},
+        {"userStats: {vipLevel: 2147483648}", "userStats: {vipLevel: 0}"},
+        {"userStats: {vipLevel: 2, own: x}", "userStats: {vipLevel: 2, own: x}"},
+        {"bosses: []", "bosses: {Goku: {exp: 0, emblem: ''}, Hulk: {exp: 0, emblem: ''}}"},
+        {"bosses: {Goku: {exp: lots, emblem: 4}}", "bosses: {Goku: {exp: 0, emblem: 4}}"},
+        // A hero that the default save lacks is read as the default's first.
+        {"bosses: {Zeus: {exp: lots, level: 2}}", "bosses: {Zeus: {exp: 0, level: 2}}"},
+        {"teamHealth: [1, x, 0.5]", "teamHealth: [1, 1, 0.5]"},
+        {"own: {anything: [1, x]}", "own: {anything: [1, x]}"},
+        // Categories of items are no records of one shape, so one that the default lacks is left as it is.
+        {"inventory: {boosts: [x], potions: {heal_1: x, heal_2: x, heal_3: 4}}",
+         "inventory: {boosts: [x], potions: {heal_1: 2, heal_3: 4}}"},
+    };
+    for (const auto& [given, kept] : cases) {
+        const Json save = Yaml(Format("{{{}}}", given));
+        CM::RepairValues(save, Yaml(kDefaultSave));
+        EXPECT_EQ(save, Yaml(Format("{{{}}}", kept))) << given;
+    }
+}
+
+TEST(SaveRepair, AHugeTextIsDroppedWhereverItLiesAndANameIsCut) {
+    const std::string huge(50'000, 'x');
+    const std::u32string longName(100, U'名');
+    const Json save = Json::Object({{"character", huge},
+                                    {"own", huge},
+                                    {"titles", Json::Array({"Veteran", huge})},
+                                    {"nameAccount", EncodeUtf8(longName)}});
+    CM::RepairValues(save, Yaml(kDefaultSave));
+    EXPECT_EQ(save["character"].ToString(), "Goku");
+    EXPECT_FALSE(save.ContainsKey("own"));
+    EXPECT_EQ(save["titles"], Yaml("[Veteran]"));
+    EXPECT_EQ(save["nameAccount"].ToString(), EncodeUtf8(longName.substr(0, 64)));
 }
 
 TEST(SaveStore, EntriesLiveUnderThePrefixUnlessTheCallerSaysOtherwise) {

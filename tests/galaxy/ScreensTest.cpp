@@ -5,10 +5,14 @@
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/TweenAlpha.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/particles/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "galaxy/FormLanding.h"
 #include "galaxy/FormVSGalaxy.h"
@@ -23,7 +27,9 @@
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/LordEnergy.h"
 #include "galaxy/systems/FormChapter.h"
+#include "galaxy/systems/PopUpScan.h"
 #include "galaxy/team/PopUpQuestionLand.h"
+#include "host/headless/HeadlessHost.h"
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
 #include "menus/MenusFixture.h"
@@ -303,6 +309,23 @@ TEST_F(GalaxyScreens, FinishingAnEditPacksTheTeam) {
     EXPECT_EQ(GalaxyTeam::Slot(2), "Empty");
 }
 
+TEST_F(GalaxyScreens, AHeroTappedBeforeASlotSaysWhichSlotToTapOrWhyNoneIsFree) {
+    const Ref<PopUpQuestionLand> popUp = PopUpQuestionLand::instance();
+    const auto& toasts = HeadlessHost::Get().record.toasts;
+    Save().Set("teamHeroes", Json::Array({GUIManager2::listHerosRareUp.front(), "Locked", "Locked"}));
+    popUp->Open();
+    popUp->OpenEditTeam();
+    popUp->ClickToCardHero(1);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_TRUE(toasts.back().starts_with("其他位置尚未解锁")) << toasts.back();
+
+    GalaxyTeam::Heroes().Set(1, "Empty");
+    popUp->ClickToCardHero(2);
+    EXPECT_TRUE(toasts.back().starts_with("再点一个空位")) << toasts.back();
+    popUp->ClickToSlotHero(1);
+    EXPECT_EQ(GalaxyTeam::Slot(1), popUp->listAllHero[2]->idHero);
+}
+
 TEST_F(GalaxyScreens, AFinishedSystemPaysOnceAndStoresTheClaim) {
     Save()["galaxy"]["TERRA"].Set("isClaimed", false);
     const int gold = Save()["gold"].ToInt();
@@ -328,6 +351,27 @@ TEST_F(GalaxyScreens, AnOpenSystemOpensWithTheGateAndALockedOneRefusesWithTheWar
     EXPECT_EQ(interface->clip->Name(), "Gate");
 }
 
+TEST_F(GalaxyScreens, TheScanPopupOpensWithAFlashAndSparksAndLeavesTheRadarToFade) {
+    FormBase2::ChangeForm(FormChapter::instance());
+    game.Run("wait 1\n tap Button_Scan\n until active PopUpScan");
+    for (const char* flash : {"PopUpScan/Frame/Body/Flashes/Flash", "PopUpScan/Frame/Body/Flashes/Ring"})
+        EXPECT_TRUE(World::Find(flash)->Get<TweenAlpha>()->IsEnabled()) << flash;
+    EXPECT_TRUE(World::Find("PopUpScan/Frame/Body/Sparks")->Get<Particles>()->IsPlaying());
+
+    const Ref<SceneObject> radar = FormChapter::instance()->animScan->Object();
+    PopUpScan::instance()->Close();
+    EXPECT_TRUE(radar->IsActiveSelf()) << "the radar fades before it goes";
+    game.Run("wait 0.2");
+    const float alpha = radar->Get<UiGroup>()->alpha;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    game.Run("wait 0.4");
+    EXPECT_FALSE(radar->IsActiveSelf());
+
+    game.Run("tap Button_Refresh\n wait 0.1\n tap Button_Scan\n wait 0.1");
+    EXPECT_EQ(radar->Get<UiGroup>()->alpha, 1) << "the next scan shows the radar whole";
+}
+
 TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
     game.Run(R"(set save currentStarSystem "PYRO"
                 set save currentPlanet "PYRO II"
@@ -336,7 +380,7 @@ TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
     FormBase2::ChangeForm(map);
     game.Run("wait 0.5");
     map->ClickToStar(1);
-    map->buttonNext();
+    map->buttonNext(false);
     map->ClickToPlanet(2);
     FormLanding::sttChapter = FormLanding::sttPlanet = 0;
     map->OpenFormLanding();
@@ -350,6 +394,36 @@ TEST_F(GalaxyScreens, TheGalaxyMapZoomsDownToThePlanetOfTheRun) {
     EXPECT_EQ(World::Find("FormGalaxys/Body/PlanetPage")->LocalScale(), Vec3(1)) << "the next visit starts unzoomed";
 }
 
+TEST_F(GalaxyScreens, TheGalaxyMapZoomsIntoASystemAndComesBackToTheStarsWhole) {
+    const Ref<FormGalaxys> map = FormGalaxys::instance();
+    FormBase2::ChangeForm(map);
+    game.Run("wait 0.5");
+    const Ref<SceneObject> stars = World::Find("FormGalaxys/Body/StarPage/Markers");
+    const Ref<SceneObject> planets = World::Find("FormGalaxys/Body/PlanetPage/Markers");
+    const Vec3 rest = stars->LocalPosition();
+    ASSERT_EQ(map->idStarSelect, 2);
+    map->ClickToStar(2);
+    game.Run("wait 0.26");
+    EXPECT_GT(stars->LocalScale().x, 1);
+    EXPECT_LT(stars->LocalScale().x, 11);
+    EXPECT_GT(planets->LocalScale().x, 0.5f);
+    EXPECT_LT(planets->LocalScale().x, 1);
+    game.Run(
+        "wait 0.5\n expect inactive StarPage\n key Escape\n wait 0.1\n expect active StarPage\n expect inactive "
+        "PlanetPage");
+    EXPECT_EQ(stars->LocalScale(), Vec3(1));
+    EXPECT_EQ(stars->LocalPosition(), rest);
+
+    // The next target: into the first open system, then, 0.8 s later, the landing on its next planet.
+    map->buttonAuto();
+    game.Run("wait 0.7");
+    EXPECT_FALSE(PopUpQuestionLand::instance()->isOpened);
+    game.Run("wait 0.2");
+    EXPECT_TRUE(PopUpQuestionLand::instance()->isOpened);
+    EXPECT_EQ(FormChapter::idChapterSelect, 2);
+    EXPECT_EQ(FormPlanet::idPlanetSelect, 4);
+}
+
 TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {
     game.Run(R"(set save currentStarSystem "PYRO"
                 set save currentPlanet "PYRO II"
@@ -357,7 +431,7 @@ TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {
     FormBase2::ChangeForm(FormGalaxys::instance());
     game.Run(R"(wait 0.5
                 call FormGalaxys ClickToStar(1)
-                call FormGalaxys buttonNext()
+                call FormGalaxys buttonNext(false)
                 wait 0.6
                 tap Button_ChangePlanet
                 until tappable PopUpLeavePlanet/Frame/Body/Button_Yes

@@ -2,6 +2,7 @@
 #include "arena/FirebaseMP.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 #include "galaxy/FormLanding.h"
 #include "match/GameManager.h"
 #include "menus/MenusFixture.h"
@@ -10,6 +11,7 @@
 #include "menus/home/FromMainMenu.h"
 #include "menus/notices/AccExpNotification.h"
 #include "menus/notices/CornerNotification.h"
+#include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "support/SmallGame.h"
 
@@ -214,6 +216,43 @@ TEST_F(Home, ASecondCornerNoticeTakesTheTextsButNotTheFirstOnesTimer) {
     notice->Show("SECOND", "成就解锁", 5);
     game.Run("expect text CornerNotification/Title SECOND\n wait 1.5\n expect active CornerNotification");
     game.Run("wait 1\n expect inactive CornerNotification");
+}
+
+namespace {
+
+bool IsShown(std::string_view piece) {
+    return std::ranges::any_of(UiQuery::VisibleTexts(),
+                               [&](const Ref<Text>& text) { return Contains(text->PlainText(), piece); });
+}
+
+}  // namespace
+
+TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndMakeWayForOneThatOpens) {
+    game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
+    PopUpWarning::instance()->Show("欢迎", "内容");
+    AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 7, 0, 3});
+    CornerNotification::instance()->Show("FIRST", "成就解锁", 3);
+    game.Run("wait 1");
+    EXPECT_FALSE(IsShown("+ 7 EXP"));
+    EXPECT_FALSE(IsShown("FIRST"));
+    ASSERT_TRUE(Menus().CloseLastPopUp());
+    game.Run("wait 1");
+    EXPECT_TRUE(IsShown("+ 7 EXP"));
+    EXPECT_TRUE(IsShown("FIRST"));
+
+    PopUpWarning::instance()->Show("奖励", "内容");
+    game.Run("until inactive AccExpNotification 1\n until inactive CornerNotification 1");
+}
+
+TEST_F(Home, TheRatingWaitsUntilTheNoticeBeforeItHasGone) {
+    game.Run("until inactive AccExpNotification 120");
+    Save().Set("surveysLeft", 1);
+    CornerNotification::instance()->Show("FIRST", "成就解锁", 2);
+    PopUpRateUs::instance()->Open();
+    game.Run("wait 1");
+    EXPECT_FALSE(PopUpRateUs::instance()->isOpened);
+    game.Run("until inactive CornerNotification 2\n wait 0.1");
+    EXPECT_TRUE(PopUpRateUs::instance()->isOpened);
 }
 
 TEST_F(Home, NoSettingAndNoTestBuildMeansNoDebugTools) {

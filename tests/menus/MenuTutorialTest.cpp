@@ -298,7 +298,7 @@ TEST_F(MenuTutorial, TheArenaScreenPicksItsLessonByItemsAndKnockedOutHeroesAndOn
     arena["solo"]["inventory"].Set("hp", 2);
     health.Set("healthSolo", 0);
     EXPECT_EQ(open(), "E10");
-    TutorialManagerGUI::FinishTutorial("E10", false);
+    Tut().OnDialogNext();  // its continue button, which finishes the lesson by the current id
     EXPECT_EQ(Tut().currentTutId, "E11");
     TutorialManagerGUI::FinishTutorial("E11", false);
     EXPECT_EQ(open(), "");

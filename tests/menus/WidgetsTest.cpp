@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "menus/FactoryObject.h"
 #include "menus/cards/HeroVersusScroll.h"
 #include "menus/decor/TextIcon.h"
@@ -8,6 +9,7 @@
 #include "menus/helpers/ScrollSnapRect.h"
 #include "menus/lists/ListBase.h"
 #include "menus/lists/ListItem.h"
+#include "menus/lists/TextTable.h"
 #include "menus/tweens/TweenLength.h"
 #include "menus/tweens/TweenNumber.h"
 #include "support/DrivenGame.h"
@@ -165,4 +167,25 @@ children:
         EXPECT_FLOAT_EQ(card->activeImage->color.a, glow) << x;
         EXPECT_FLOAT_EQ(card->imgShade->color.a, shade) << x;
     }
+}
+
+TEST(TextTable, EachLineBecomesAStripedRowOfNameAndValueAndFollowsTheText) {
+    const Ref<SceneObject> shelf = Template::PlaceText(
+        "{children: [{name: Source, active: false, Text: {}}, {name: Table, TextTable: {source: $Source}}]}");
+    const Ref<Text> source = shelf->Find("Source")->Get<Text>();
+    const auto rows = [&] {
+        RunFrames();
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& row : shelf->Find("Table")->Children()) {
+            shown.push_back(row->Find("Label")->Get<Text>()->GetText() + "|" +
+                            row->Find("Value")->Get<Text>()->GetText() +
+                            (row->Find("Stripe")->IsActiveSelf() ? "|=" : ""));
+        }
+        return shown;
+    };
+    source->SetText("Reputation point (60): 25.00%\n霜角: 75.00%\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Reputation point (60)|25.00%", "霜角|75.00%|="}));
+    source->SetText(": 100.00%\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"|100.00%"}));
+    EXPECT_EQ(source->GetText(), ": 100.00%\n");
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardCube.h"
 #include "progression/cubes/FormCube.h"
@@ -112,9 +113,13 @@ TEST_F(CubesTest, OpeningAllSumsThePacksOfOneCurrency) {
 TEST_F(CubesTest, TheRatesListTheRarestFirst) {
     Select("gacha_green", R"({"character": {"Thor": 3, "Vivi": 1}})");
     game.Run("wait 0.5\n tap Button_Rates");
-    const std::string rates =
-        Format("{}: 25.00%\\n{}: 75.00%\\n", ConfigManager::GetHeroName("Vivi"), ConfigManager::GetHeroName("Thor"));
-    EXPECT_TRUE(Contains(game.Print("texts").ToJson(), rates));
+    const std::string vivi = ConfigManager::GetHeroName("Vivi"), thor = ConfigManager::GetHeroName("Thor");
+    EXPECT_EQ(Cubes().Object()->FindDeep("Rates")->Get<Text>()->GetText(),
+              Format("{}: 25.00%\n{}: 75.00%\n", vivi, thor));
+    // The screen reads it as a table: a row of name and rate for each line, in the same order.
+    const std::string shown = game.Print("texts").ToJson();
+    EXPECT_LT(shown.find(vivi), shown.find(thor));
+    EXPECT_LT(shown.find("25.00%"), shown.find("75.00%"));
 }
 
 }  // namespace

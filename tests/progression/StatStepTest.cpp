@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "menus/MenusFixture.h"
 #include "menus/TopBar.h"
 #include "progression/powerup/FormUpdate.h"
@@ -56,6 +57,20 @@ TEST_F(StatStepTest, TheExperiencePreviewPaysTheClassBonusToAHeroOfThatClass) {
         FormUpdate::instance()->SelectItemExp(IndexOf(items, std::string(c.item)));
         game.Run(Format("expect text ExpText contains \"{}\"", c.gain));
     }
+}
+
+TEST_F(StatStepTest, TheUseButtonIsDisabledUntilAnItemIsChosen) {
+    const char* openRankTab =
+        "tap Fight-Store-Cube-Hero-Inventory/Hero\n wait 1\n tap Content/Thor\n tap Button_Upgrade\n wait 1\n"
+        "tap Tab_Rank\n wait 0.5";
+    game.Run(openRankTab);
+    const Ref<Button> use = World::Find("Choice/Button_Use")->Get<Button>();
+    EXPECT_TRUE(use->interactable) << "the first item owned is chosen";
+
+    Save()["inventory"].Set("misc", Json::Object());
+    game.Run("key Escape\n wait 0.5\n key Escape\n wait 1");
+    game.Run(openRankTab);
+    EXPECT_FALSE(use->interactable);
 }
 
 }  // namespace

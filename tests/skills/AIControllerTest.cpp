@@ -145,4 +145,53 @@ TEST(ComputerLevels, TheTopLevelBeatsTheLowestInMirrorFights) {
     EXPECT_GE(wins, kLeastWins);
 }
 
+/// The hero with the health and damage bonus that a row gives and no armour, so that twins differ in nothing else.
+std::shared_ptr<HeroStats> Twin(const std::string& hero, float health, float damageBonus) {
+    using enum HeroStatId;
+    const std::shared_ptr<HeroStats> stats =
+        HeroStats::GetLinearHeroStats(hero, GameType::Training, hero, nullptr, 1, 0, 0);
+    stats->finalStats[Health] = health;
+    stats->finalStats[Armor] = stats->finalStats[Resist] = 0;
+    stats->finalStats[Melee] = stats->finalStats[Spell] = damageBonus;
+    return stats;
+}
+
+TEST(ComputerLevels, MoreHealthAndDamageBeatTheWeakerTwinUnderTheSameSkill) {
+    struct Row {
+        const char* hero;
+        int skill;
+        float weakHealth, strongHealth, weakBonus, strongBonus;
+    };
+    constexpr Row kRows[] = {
+        {"Goku", 3, 1000, 1500, 0, 0.5f},
+        {"Thor", 1, 800, 1200, 0.2f, 0.8f},
+    };
+    constexpr int kFights = 6;
+    Sparring ring("Goku", "Goku");
+    GameManager& match = *GameManager::instance;
+    match.aiCtrl->SetEnabled(true);
+    match.isAuto = true;
+    for (const Row& row : kRows) {
+        int wins = 0;
+        for (int fight = 0; fight < kFights; ++fight) {
+            const bool isStrongLeft = fight % 2 == 0;
+            const auto strong = Twin(row.hero, row.strongHealth, row.strongBonus);
+            const auto weak = Twin(row.hero, row.weakHealth, row.weakBonus);
+            GameManager::char0stats = isStrongLeft ? strong : weak;
+            GameManager::char1stats = isStrongLeft ? weak : strong;
+            Random::Seed(fight + 1);
+            match.StartGame();
+            ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
+            match.OnAutoClicked(true);
+
+            const Ref<BaseCharacter> stronger = isStrongLeft ? match.char0 : match.char1, weaker = stronger->bcEnemy;
+            stronger->canDie = weaker->canDie = true;
+            for (const Ref<BaseCharacter>& fighter : {stronger, weaker}) fighter->myAI->ApplyDifLevel(row.skill, false);
+            ASSERT_TRUE(Sparring::RunUntil([&] { return stronger->isDead || weaker->isDead; }, 600)) << row.hero;
+            if (!stronger->isDead) ++wins;
+        }
+        EXPECT_GT(2 * wins, kFights) << row.hero << " won " << wins;
+    }
+}
+
 }  // namespace

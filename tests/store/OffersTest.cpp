@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "store/PopUpStarterPack.h"
+#include "store/Purchaser.h"
 #include "support/DrivenGame.h"
 #include "support/Frames.h"
 
@@ -52,6 +53,31 @@ TEST_F(StoreOffers, TheSalePoolOffersStartersFirstThenTheDaysPackThenEveryDailyP
     PopUpStarterPack::RefreshPool();
     ASSERT_EQ(PopUpStarterPack::pool.size(), 1u);
     EXPECT_TRUE(PopUpStarterPack::pool[0].starts_with("starter")) << PopUpStarterPack::pool[0];
+}
+
+TEST_F(StoreOffers, AStarterPackBoughtIsNeverOfferedAgain) {
+    const Json pack = Json::Object({{"name", "礼包"},
+                                    {"price", "1"},
+                                    {"desc", ""},
+                                    {"storeCategory", "promo"},
+                                    {"once", true},
+                                    {"content", Json::Object()}});
+    ConfigManager::CONFIG_Game.Set("starterPacks", Json::Array({"starter1", "starter2"}));
+    ConfigManager::CONFIG_Equips.Set("promo_pack", Json::Object({{"starter1", pack}, {"starter2", pack.Clone()}}));
+    for (const char* id : {"starter1", "starter2"}) ConfigManager::mergedInventoryConfig.Set(id, pack);
+    Save().Set("firstLaunch", FirebaseMP::Today().AddDays(-2).Ticks());
+    Save().Set("promo", Json::Object({{"packIds", Json::Array({"starter1"})}}));
+    PopUpStarterPack::RefreshPool();
+    ASSERT_EQ(PopUpStarterPack::pool, std::vector<std::string>{"starter1"});
+
+    Purchaser::OnIapDone("starter1");
+    for (int showing = 0; showing < 8; ++showing) {
+        ASSERT_TRUE(PopUpStarterPack::TryShow(IAP_PopUp_Location::offerButton));
+        EXPECT_EQ(PopUpStarterPack::idPack, "starter2") << "showing " << showing;
+    }
+
+    Purchaser::OnIapDone("starter2");
+    EXPECT_FALSE(PopUpStarterPack::TryShow(IAP_PopUp_Location::offerButton));
 }
 
 TEST_F(StoreOffers, TheOfferButtonShowsDuringTheTutorialAndCountsNoShowing) {

@@ -18,8 +18,8 @@ from pathlib import Path
 from PIL import ImageChops, ImageGrab, ImageStat
 
 # Where things are in the 1280x720 picture of the opening lesson.
-DIALOGUE = (380, 160, 860, 235)  # the teacher's words
-CONTINUE, CONTINUE_SHOWN = (950, 278), (1005, 281)  # the orange button under them, and a point clear of its word
+DIALOGUE = (400, 160, 880, 235)  # the teacher's words
+CONTINUE, CONTINUE_SHOWN = (893, 262), (950, 265)  # the orange button under them, and a point clear of its word
 RESUME, RESUME_SHOWN = (640, 576), (752, 580)  # the pause menu's orange button
 ORANGE_SPOT = 4  # pixels around a point that are judged
 

@@ -111,6 +111,17 @@ class Bake(unittest.TestCase):
         self.assertAlmostEqual(float(struck["RMS lev dB"]), float(held["RMS lev dB"]), delta=1)
         self.assertGreater(float(struck["Pk lev dB"]) - float(held["Pk lev dB"]), 3)
 
+    def test_a_piece_off_centre_is_centred_and_keeps_its_shape(self):
+        sys.path.insert(0, str(TOOLS))
+        import music
+        take, raw = self.root / "take.wav", self.root / "centred.f32"
+        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-e", "floating-point", "-b", "32", take, "synth", "1", "sine",
+                        "300", "sine", "200", "gain", "-6", "dcshift", "-0.012"], check=True)
+        for channel in music.centre(take, raw):
+            self.assertLess(abs(sum(channel) / len(channel)), 1e-5)
+            self.assertAlmostEqual(max(channel), 0.501, delta=0.002)
+        self.assertEqual(raw.stat().st_size, 2 * 44100 * 4)
+
     def test_a_faulty_source_fails_every_bake_until_it_is_mended(self):
         faults = {"Broken.art.py": 'from art import *\nsprite("Broken", "<g>", 8, 8)', "Endless.sox": "[A]\nsynth sine 200",
                   "Twin.art.py": DOT}

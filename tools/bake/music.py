@@ -1,5 +1,6 @@
 """Performs an ABC score and cuts it into a loop whose start carries the echo of its end."""
 import re
+from array import array
 from pathlib import Path
 
 import loudness
@@ -56,6 +57,20 @@ def written_seconds(midi):
     return sum((stop - start) * tempos[start] for start, stop in zip(starts, starts[1:] + [end])) / beat / 1e6
 
 
+def centre(path, raw):
+    """Writes the piece to `raw` with each channel's mean taken out and returns it, one array a channel. The sound
+    font leaves some pieces off centre, which wastes headroom; taking out a constant keeps the loop's join as it was,
+    where a high pass would not."""
+    channels = loudness.decode(path)
+    means = [sum(channel) / len(channel) for channel in channels]
+    centred = [array("f", (value - mean for value in channel)) for channel, mean in zip(channels, means)]
+    interleaved = array("f", bytes(4 * len(channels) * len(channels[0])))
+    for index, channel in enumerate(centred):
+        interleaved[index::len(channels)] = channel
+    raw.write_bytes(interleaved.tobytes())
+    return centred
+
+
 def perform(folder, score):
     abc, midi, take, tail = (folder / name for name in ("score.abc", "score.mid", "take.wav", "tail.wav"))
     abc.write_text(score, encoding="utf-8")
@@ -74,9 +89,12 @@ def perform(folder, score):
     loop = folder / "loop.wav"
     run("sox", "-R", "-V1", *inputs, "-e", "floating-point", "-b", 32, loop, "trim", 0, f"{length}s")
     level = loudness.integrated(loudness.decode(loop, *loudness.k_weighting()))
-    gain = min(LOUDNESS_LU - level, PEAK_DB - loudness.peak(loudness.decode(loop)))
-    run("sox", "-R", "-V1", loop, "-C", 3, folder / "music.ogg", "gain", gain)
-    for file in (take, tail, loop):
+    raw = folder / "centred.f32"
+    centred = centre(loop, raw)
+    gain = min(LOUDNESS_LU - level, PEAK_DB - loudness.peak(centred))
+    run("sox", "-R", "-V1", "-t", "f32", "-r", RATE, "-c", len(centred), raw, "-C", 3, folder / "music.ogg", "gain",
+        gain)
+    for file in (take, tail, loop, raw):
         file.unlink(missing_ok=True)
 
 

@@ -13,6 +13,7 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "galaxy/FormLanding.h"
 #include "galaxy/FormVSGalaxy.h"
@@ -53,6 +54,13 @@ struct PlanetTally {
     int bestMine = 0, leastTheirs = 1 << 30, mostTheirs = 0;
 };
 
+/// What the pre-fight screen showed of the two sides, and who the enemy was.
+struct Shown {
+    int mine = 0, theirs = 0;
+    float myHealth = 1, theirHealth = 1, myStamina = 1;
+    bool isBoss = false, isLord = false;
+};
+
 struct SystemTally {
     int wins = 0, losses = 0, planetsLost = 0;
     int firstDay = -1, lastDay = -1;
@@ -69,6 +77,9 @@ public:
 private:
     void Line(const std::string& text) {
         for (const ScriptLine& line : Script::Parse(text, "campaign").lines) driver_.Run(line);
+    }
+    static int ShownPower(const std::string& path) {
+        return std::stoi(World::Find(path)->GetInChildren<Text>()->PlainText());
     }
     static bool IsTappable(const std::string& path) {
         const Ref<SceneObject> object = World::Find(path);
@@ -95,7 +106,7 @@ private:
     void FillTeam();
     /// One step on the campaign's screens; false when the run can go no further today.
     bool Advance();
-    bool Fight(const std::string& enemyId, int mine, int theirs);
+    bool Fight(const std::string& enemyId, int mine, int theirs, const Shown& shown);
     /// Picks the way on with the fewest fights to the boss, a potion on the way breaking ties.
     /// Tells whether that tap already moved, as a second tap on a selected node does.
     bool ChooseWay();
@@ -250,7 +261,7 @@ void Campaign::Upgrade() {
     }
 }
 
-bool Campaign::Fight(const std::string& enemyId, int mine, int theirs) {
+bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Shown& shown) {
     const std::string place = Save()["currentPlanet"].ToString() + " " + Save()["currentNodeId"].ToString();
     driver_.Until([] { return GameManager::instance && GameManager::isGameStarted; }, 60);
     GameManager& match = *GameManager::instance;
@@ -289,6 +300,18 @@ bool Campaign::Fight(const std::string& enemyId, int mine, int theirs) {
     here.mostTheirs = std::max(here.mostTheirs, theirs);
     if (!won && Save()["currentPlanet"].ToString().empty()) ++tally.planetsLost;
     Log(Format("{} against {} at {}", won ? "won" : "lost", enemyId, place));
+    const auto hundredths = [](float share) { return Round(share * 100) / 100; };
+    const Json line =
+        Json::Object({{"fight", fights_},
+                      {"day", day_},
+                      {"planet", planet},
+                      {"shown", Json::Array({shown.mine, shown.theirs})},
+                      {"health", Json::Array({hundredths(shown.myHealth), hundredths(shown.theirHealth)})},
+                      {"stamina", hundredths(shown.myStamina)},
+                      {"boss", shown.isBoss},
+                      {"lord", shown.isLord},
+                      {"won", won}});
+    std::cout << line.ToJson() << std::endl;
     return won;
 }
 
@@ -369,6 +392,15 @@ bool Campaign::Advance() {
         const int theirs =
             HeroStats::GetEnemyHeroStats(enemy->heroId, GameType::Galaxy, GalaxyTeam::Slot(slot), enemy)->powerRating;
         Log(Format("power {} against {}", mine, theirs));
+        const Shown shown{.mine = ShownPower("Mine/Power"),
+                          .theirs = ShownPower("Theirs/Power"),
+                          .myHealth = GalaxyTeam::Health(slot),
+                          .theirHealth = Save()["currentNodeId"].ToString() == enemy->Name()
+                                             ? Save()["currentEnemyHealth"].ToFloat()
+                                             : 1,
+                          .myStamina = Save()["bosses"][GalaxyTeam::Slot(slot)]["stamina"].ToFloat(),
+                          .isBoss = enemy->isBoss,
+                          .isLord = enemy->isSystemBoss};
         Line("tap Button_Fight");
         try {
             driver_.Until([] { return static_cast<bool>(GameManager::instance); }, 10);
@@ -379,7 +411,7 @@ bool Campaign::Advance() {
             lossesToday_ = kLossesPerDay;
             return true;
         }
-        Fight(enemyId, mine, theirs);
+        Fight(enemyId, mine, theirs, shown);
         return true;
     }
     if (IsOpen(FormLanding::instance())) {
@@ -427,8 +459,8 @@ bool Campaign::Advance() {
 }
 
 void Campaign::NextDay() {
-    // To the next morning, so that the daily resets and the planets' income come due.
-    Line(Format("clock +{}", kDaySeconds));
+    // Away overnight, as a player would be: the daily resets and the planets' income come due, and the heroes rest.
+    Line(Format("focus off\nclock +{}\nfocus on", kDaySeconds));
     ++day_;
     hasFoughtToday_ = false;
     lossesToday_ = 0;

@@ -19,7 +19,8 @@ Json StoredDocument() {
 
 void Store(std::string text) {
     KeyValueStore::Current().SetText(kSaveKey, std::move(text));
-    if (!KeyValueStore::Current().Flush()) Fail("the save cannot be stored");
+    KeyValueStore::Current().Flush();
+    if (!KeyValueStore::Current().Settle()) Fail("the save cannot be stored");
 }
 
 Json Member(const Json& parent, const std::string& key) {

@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ bool LiveInChild(const Life& life, const DriveOptions& options, const std::strin
     if (child == 0) {
         const bool held = Live(life, options, [&] {
             WriteFile(clockFile, ToText(Clock::UtcNow().Ticks()));
+            // The kill lands once the store has written what was flushed, as it has within moments of a flush.
+            KeyValueStore::Current().Settle();
             if (life.endsKilled) _exit(EXIT_SUCCESS);
         });
         std::exit(held ? EXIT_SUCCESS : EXIT_FAILURE);

@@ -14,6 +14,15 @@ def badge(sitting):
             + outlined(shape, "none", 10) + outlined(shape, "none", 4, colour))
 
 
+def column(sitting):
+    """The whole hero on a backdrop of its colour, at a scale at which even the widest fits the width, standing clear
+    of the lowest fifth, where cards put their captions."""
+    shape, colour = chamfered(240, 560, 24, 6), sitting.sitter.colour
+    floor = element("ellipse", cx=125, cy=448, rx=96, ry=14, fill=shade(colour, 0.2), opacity=0.45)
+    return (path(shape, radial(shade(colour, 0.45), shade(colour, 0.9), radius=0.8)) + clip(floor + sitting.whole(240, 466, 466), shape)
+            + outlined(shape, "none", 4, colour)), 240, 560
+
+
 for hero in SITTERS:
     plain, true = Sitting(hero), Sitting(hero, true_form=True)
     pictures = [
@@ -23,7 +32,7 @@ for hero in SITTERS:
         (badge(plain), 160, 160),
         (plain.close(200, 200, 125, 0.42), 200, 200),
         (plain.close(160, 160, 88, 0.5), 160, 160),
-        card(plain.close(240, 560, 290, 0.27), 240, 560),
+        column(plain),
         card(true.close(240, 320, 205, 0.42), 240, 320),
     ]
     for index, picture in enumerate(pictures):

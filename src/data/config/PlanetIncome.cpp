@@ -18,10 +18,22 @@ float IncomeOf(std::string_view key) {
     return total;
 }
 
+/// Today's date as the store keeps it; formatting costs more than the rest of a claim, so it is done once a day.
+const std::string& TodayText() {
+    static int64_t day = 0;
+    static std::string text;
+    const DateTime today = FirebaseMP::Today();
+    if (text.empty() || today.Ticks() != day) {
+        day = today.Ticks();
+        text = today.ToString("yyyy-MM-dd");
+    }
+    return text;
+}
+
 /// `claimedOn` caches the store's `entry`, because this is asked on every fixed step.
 float Claim(CurrencyType currency, float (*income)(), std::string_view entry, std::string& claimedOn) {
     if (claimedOn.empty()) claimedOn = ConfigManager::GetStoreString(entry);
-    const std::string today = FirebaseMP::Today().ToString("yyyy-MM-dd");
+    const std::string& today = TodayText();
     if (claimedOn == today || !ConfigManager::DATA_GAMESAVE.ContainsKey("galaxy")) return kNothingDue;
 
     const float amount = income();

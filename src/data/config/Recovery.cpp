@@ -35,8 +35,18 @@ void ReadWhatTheBootNeeds() {
     ConfigManager::CheckUnclaimedAchievement();
 }
 
+/// A save that was emptied lost the player as surely as one that was cut short.
+bool IsEmptied(std::string_view text) {
+    constexpr size_t kLongestEmpty = 64;
+    if (text.size() > kLongestEmpty) return false;
+    std::string bare(text);
+    std::erase_if(bare, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return bare.empty() || bare == "{}";
+}
+
 /// Each damaged text gets an entry of its own, so that none ever replaces another.
 void KeepAside(const std::string& text) {
+    if (IsEmptied(text)) return;
     for (int number = 1;; ++number) {
         const std::string entry = Format("{}{}", kDamagedEntryStem, number);
         if (!ConfigManager::HasStoreKey(entry)) return ConfigManager::SetStoreString(entry, text, false);
@@ -44,36 +54,54 @@ void KeepAside(const std::string& text) {
     }
 }
 
+/// A shipped file that fails is the build's fault: no copy of the save is to blame for it.
+bool IsShippedDataFault(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FileError& error) {
+        return error.File().starts_with(ConfigManager::kConfigFolder);
+    } catch (...) {
+        return false;
+    }
+}
+
+/// Loads a stored copy, and gives the error that it failed on.
+std::exception_ptr LoadCopy(const std::string& text) {
+    try {
+        if (IsEmptied(text)) Fail("the stored save is empty");
+        ConfigManager::LoadSaveText(text);
+        return nullptr;
+    } catch (const Error& error) {
+        Log::Warning(Format("A stored save cannot be loaded: {}", error.what()));
+        return std::current_exception();
+    }
+}
+
 }  // namespace
 
-void ConfigManager::LoadNewestSoundSave() {
-    const auto load = [](const std::string& text) {
-        AdoptSave(ParseStoredData(text, kSaveEntry));
-        RefreshLoginDebug();
-        ReadWhatTheBootNeeds();
-    };
-    const auto loads = [&](const std::string& text) {
-        try {
-            load(text);
-            return true;
-        } catch (const Error& error) {
-            Log::Warning(Format("A stored save cannot be loaded: {}", error.what()));
-            return false;
-        }
-    };
+void ConfigManager::LoadSaveText(const std::string& text) {
+    AdoptSave(ParseStoredData(text, kSaveEntry));
+    RefreshLoginDebug();
+    ReadWhatTheBootNeeds();
+}
 
+void ConfigManager::LoadNewestSoundSave() {
     const std::string stored = GetStoreString(kSaveEntry);
-    if (stored.empty()) {
-        load("");
-    } else if (!loads(stored)) {
-        const std::string lastLoaded = GetStoreString(kLastLoadedEntry);
-        const bool isRestored = !lastLoaded.empty() && loads(lastLoaded);
-        // When even the default save fails, the tables are at fault, and the error leaves the store untouched.
-        if (!isRestored) load("");
+    const std::string lastLoaded = GetStoreString(kLastLoadedEntry);
+    if (!HasStoreKey(kSaveEntry) && lastLoaded.empty()) {
+        LoadSaveText("");
+    } else if (const std::exception_ptr failure = LoadCopy(stored)) {
+        const std::exception_ptr lastFailure = lastLoaded.empty() ? failure : LoadCopy(lastLoaded);
+        // A table that every copy trips over stops the start, and the store stays as it is until it is mended.
+        const bool isSaveBlameless = IsEmptied(stored) || IsShippedDataFault(failure);
+        if (lastFailure && isSaveBlameless && IsShippedDataFault(lastFailure)) std::rethrow_exception(lastFailure);
+        if (lastFailure) LoadSaveText("");
         KeepAside(stored);
-        if (!isRestored && !lastLoaded.empty()) KeepAside(lastLoaded);
-        recoveryNotice = isRestored ? "存档已损坏，已恢复到上次启动时的进度。原存档另有保留。"
-                                    : "存档已损坏，游戏从头开始。原存档另有保留。";
+        if (lastFailure) KeepAside(lastLoaded);
+        const bool isKeptAside = !IsEmptied(stored) || (lastFailure && !IsEmptied(lastLoaded));
+        recoveryNotice =
+            Format("{}{}", lastFailure ? "存档已损坏，游戏从头开始。" : "存档已损坏，已恢复到上次启动时的进度。",
+                   isKeptAside ? "原存档另有保留。" : "");
     }
     SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);
 }

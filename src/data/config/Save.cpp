@@ -1,5 +1,6 @@
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
+#include "data/ToastMessage.h"
 #include "engine/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -15,11 +16,26 @@ std::string StoreKey(std::string_view name, bool ignorePrefix) {
     return std::string(ignorePrefix ? "" : ConfigManager::betaPrefix).append(name);
 }
 
+std::string FailedSaveNotice(KeyValueStore::WriteTrouble trouble) {
+    using enum KeyValueStore::WriteTrouble;
+    if (trouble == DiskFull) return "存档失败：磁盘空间不足";
+    if (trouble == ReadOnly) return "存档失败：存档文件夹不能写入";
+    return "存档失败：无法写入存档文件";
+}
+
 void FlushIf(bool isSave) {
-    if (isSave) KeyValueStore::Current().Flush();
+    if (!isSave) return;
+    KeyValueStore::Current().Flush();
+    ConfigManager::TellOfFailedSaves();
 }
 
 }  // namespace
+
+void ConfigManager::TellOfFailedSaves() {
+    // Without a toast to show it on, the failure waits to be told.
+    if (!ToastMessage::instance) return;
+    if (const auto trouble = KeyValueStore::Current().NewFailure()) ShowToast(FailedSaveNotice(*trouble));
+}
 
 void ConfigManager::SaveGame() {
     // A save that is missing or half migrated must never replace the stored one.
@@ -49,7 +65,9 @@ Json ConfigManager::ParseStoredData(std::string_view text, std::string_view name
     if (text.empty()) return LoadConfig(name);
     const Json data = Json::Parse(Replace(text, kRunTogetherKeys, kSeparatedKeys), "the stored save");
     if (!data.IsObject()) Fail("the stored save is not an object");
-    return ValidateData(data, name);
+    const Json reference = LoadConfig(name);
+    RepairValues(data, reference);
+    return ValidateDataRecusive(data, reference);
 }
 
 void ConfigManager::SaveData(std::string_view name, const Json& data) {

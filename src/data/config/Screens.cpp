@@ -49,6 +49,12 @@ Ref<Sprite> ConfigManager::GetHeroSprite(std::string_view heroId, HeroSprite typ
     return GetMultiSprite(HeroSheetPath(heroId), static_cast<int>(type));
 }
 
+std::string ConfigManager::GetSkillIconPath(const std::string& heroId, int slot) {
+    // A thrown shot, a beam, a bomb, the true form and the sonic blast, in slot order.
+    static constexpr std::array kKinds{"throw", "kame", "bomb", "ulti", "shield"};
+    return Format("UI/Skill/{}{}", At(kKinds, slot - 1), GetHeroClassIndex(heroId));
+}
+
 void ConfigManager::AttachUIAudio(const Ref<SceneObject>& targetParent) {
     for (const Ref<Button>& button : targetParent->GetAllInChildren<Button>())
         button->onClick.Connect(AudioManager::OnButtonClick);

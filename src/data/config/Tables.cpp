@@ -42,7 +42,7 @@ void ScaleDailyRewardDiamonds(const Json& slots, float multiplier) {
 }  // namespace
 
 Json ConfigManager::LoadConfig(std::string_view name) {
-    const std::string file = Format("Configs/{}.json", name);
+    const std::string file = Format("{}{}.json", kConfigFolder, name);
     const std::optional<std::string> text = Resources::ReadText(file);
     if (!text) Fail("{}: no such table", file);
     return Json::Parse(*text, file);

@@ -40,6 +40,7 @@ Routine ConfigManager::CountTimePlayed(float timePlayedSinceStart) {
 Routine ConfigManager::UpdatePerSecond() {
     for (;;) {
         RegenStamina();
+        TellOfFailedSaves();
         co_await Wait::Seconds(1);
     }
 }

@@ -12,6 +12,8 @@ public:
     /// Of its graphic or renderer, else of its render group, which is added if need be.
     static AnimatedTint ForColor(SceneObject& object);
 
+    /// False once the component that held the colour is gone.
+    bool IsHeld() const { return static_cast<bool>(holder_); }
     Color Get() const;
     void Set(Color color) const;
     void SetAlpha(float alpha) const;

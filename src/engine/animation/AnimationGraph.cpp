@@ -7,6 +7,7 @@
 #include "engine/animation/ClipReader.h"
 #include "engine/animation/GraphSyntax.h"
 #include "engine/animation/LayerReader.h"
+#include "engine/core/Error.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/Resources.h"
@@ -20,7 +21,11 @@ constexpr int kDeepestInclude = 8;
 std::optional<Json> ReadYaml(std::string_view path, std::string_view ending) {
     const std::string file = Format("{}{}", path, ending);
     const std::optional<std::string> text = Resources::ReadText(file);
-    return text ? std::optional(Json::ParseYaml(*text, file)) : std::nullopt;
+    if (!text) return std::nullopt;
+    const Json document = Json::ParseYaml(*text, file);
+    // An emptied file gives a null, which knows no file to name.
+    if (!document.IsObject()) Fail("{}:1: a graph must be a map", file);
+    return document;
 }
 
 /// Lays a file, after those that it includes, over `merged`: maps entry by entry, anything else whole.

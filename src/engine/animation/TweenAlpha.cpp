@@ -1,13 +1,17 @@
 #include "engine/animation/TweenAlpha.h"
 
-#include "engine/animation/AnimatedTint.h"
 #include "engine/scene/Fields.h"
 
 REGISTER_BEHAVIOUR(TweenAlpha);
 
-float TweenAlpha::Value() const { return AnimatedTint::ForAlpha(RawObject()).Get().a; }
+float TweenAlpha::Value() const { return Target().Get().a; }
 
-void TweenAlpha::SetValue(float value) { AnimatedTint::ForAlpha(RawObject()).SetAlpha(Clamp01(value)); }
+void TweenAlpha::SetValue(float value) { Target().SetAlpha(Clamp01(value)); }
+
+AnimatedTint TweenAlpha::Target() const {
+    if (!target_ || !target_->IsHeld()) target_.emplace(AnimatedTint::ForAlpha(RawObject()));
+    return *target_;
+}
 
 void TweenAlpha::Describe(Fields& fields) {
     Tween::Describe(fields);

@@ -1,6 +1,5 @@
 #include "engine/animation/TweenPosition.h"
 
-#include "engine/animation/AnimatedPosition.h"
 #include "engine/scene/Fields.h"
 
 REGISTER_BEHAVIOUR(TweenPosition);
@@ -12,16 +11,21 @@ void TweenPosition::SetValue(Vec3 value) {
     if (worldSpace) {
         SetPosition(position);
     } else {
-        AnimatedPosition(RawObject()).Set(position);
+        Target().Set(position);
     }
 }
 
-Vec3 TweenPosition::Current() const { return worldSpace ? Position() : AnimatedPosition(RawObject()).Get(); }
+Vec3 TweenPosition::Current() const { return worldSpace ? Position() : Target().Get(); }
 
 Vec3 TweenPosition::Origin() const {
     if (!relative) return Vec3(0);
     if (!origin_) origin_ = Current();
     return *origin_;
+}
+
+const AnimatedPosition& TweenPosition::Target() const {
+    if (!target_) target_.emplace(RawObject());
+    return *target_;
 }
 
 void TweenPosition::Describe(Fields& fields) {

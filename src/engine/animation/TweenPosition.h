@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/animation/AnimatedPosition.h"
 #include "engine/animation/ValueTween.h"
 
 /// Moves the object: its anchored position in a UI, else its local position.
@@ -21,6 +22,9 @@ public:
 private:
     Vec3 Current() const;
     Vec3 Origin() const;
+    /// Found once, since a tween sets its value every frame.
+    const AnimatedPosition& Target() const;
 
     mutable std::optional<Vec3> origin_;
+    mutable std::optional<AnimatedPosition> target_;
 };

@@ -7,38 +7,65 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/audio/DeviceVoice.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/audio/Speaker.h"
 
 namespace {
 
 constexpr size_t kMaxVoices = 48;
 constexpr float kLongestUnstreamedSeconds = 4;
 constexpr size_t kStereo = 2;
+// Under -1 dB of full scale, with room for the output's rounding.
+constexpr float kMixCeilingDecibels = -1.5f;
+// A stalled frame moves a fade on by no more than this, so that it does not cut the fade short.
+constexpr float kLongestFadeStep = 0.05f;
 
+struct Fade {
+    AudioDevice::VoiceSettings settings;
+    float fullGain;
+    float secondsLeft;
+    float seconds;
+};
+
+/// The voices play on a loopback device, whose mix goes through the limiter and then to the speaker, if any.
 struct Output {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    Limiter limiter;
     std::map<std::string, SampleBuffer> buffers;
     std::map<AudioDevice::VoiceId, std::unique_ptr<DeviceVoice>> voices;
+    std::map<AudioDevice::VoiceId, Fade> fades;
+    std::unique_ptr<Speaker> speaker;
 };
 
 // Never freed by the runtime: at exit the sound library may be gone before this file's objects.
 Output* output = nullptr;
 AudioDevice::VoiceId lastVoice = AudioDevice::kNoVoice;
 
-bool Attach(ALCdevice* device, const ALCint* attributes) {
+bool OpenMix(int rate) {
+    ALCdevice* const device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) return false;
-    ALCcontext* context = alcCreateContext(device, attributes);
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
+                             ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    ALCcontext* context = alcCreateContext(device, format);
     if (!context) {
         alcCloseDevice(device);
         return false;
     }
     alcMakeContextCurrent(context);
-    output = new Output{device, context, {}, {}};
+    output = new Output{device, context, Limiter(kMixCeilingDecibels, rate), {}, {}, {}, nullptr};
     return true;
+}
+
+void Mix(std::span<float> stereo) {
+    alcRenderSamplesSOFT(output->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / kStereo));
+    output->limiter.Apply(stereo);
 }
 
 /// Frees a voice for a sound of this priority, if need be from the oldest of the least important.
@@ -69,23 +96,22 @@ std::unique_ptr<DeviceVoice> MakeVoice(const std::string& path, float from,
 
 bool AudioDevice::Open() {
     Close();
-    return Attach(alcOpenDevice(nullptr), nullptr);
+    std::unique_ptr<Speaker> speaker = Speaker::Open();
+    if (!speaker || !OpenMix(speaker->SampleRate())) return false;
+    output->speaker = std::move(speaker);
+    output->speaker->Start(Mix);
+    return true;
 }
 
 bool AudioDevice::OpenLoopback() {
     Close();
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,
-                             kLoopbackRate,
-                             0};
-    return Attach(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    return OpenMix(kLoopbackRate);
 }
 
 void AudioDevice::Close() {
     if (!output) return;
+    output->speaker.reset();
+    output->fades.clear();
     output->voices.clear();
     output->buffers.clear();
     alcMakeContextCurrent(nullptr);
@@ -97,13 +123,12 @@ void AudioDevice::Close() {
 bool AudioDevice::IsOpen() { return output != nullptr; }
 
 void AudioDevice::SetSuspended(bool suspended) {
-    if (output) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(output->device);
+    if (output && output->speaker) output->speaker->SetSuspended(suspended);
 }
 
 std::vector<float> AudioDevice::Listen(float seconds) {
-    const auto frames = static_cast<ALCsizei>(seconds * kLoopbackRate);
-    std::vector<float> mix(static_cast<size_t>(frames) * kStereo);
-    if (output) alcRenderSamplesSOFT(output->device, mix.data(), frames);
+    std::vector<float> mix(static_cast<size_t>(seconds * kLoopbackRate) * kStereo);
+    if (output && !output->speaker) Mix(mix);
     return mix;
 }
 
@@ -121,5 +146,33 @@ void AudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
 }
 
 void AudioDevice::Stop(VoiceId voice) {
-    if (output) output->voices.erase(voice);
+    if (!output) return;
+    output->fades.erase(voice);
+    output->voices.erase(voice);
+}
+
+void AudioDevice::FadeOut(VoiceId voice, float seconds) {
+    if (!output) return;
+    const auto found = output->voices.find(voice);
+    if (found == output->voices.end() || output->fades.contains(voice)) return;
+    if (seconds <= 0) return Stop(voice);
+    const VoiceSettings settings = found->second->Settings();
+    output->fades[voice] = {settings, settings.gain, seconds, seconds};
+}
+
+void AudioDevice::AdvanceFades(float realSeconds) {
+    if (!output) return;
+    for (auto fade = output->fades.begin(); fade != output->fades.end();) {
+        Fade& state = fade->second;
+        state.secondsLeft -= std::min(realSeconds, kLongestFadeStep);
+        const auto voice = output->voices.find(fade->first);
+        if (state.secondsLeft <= 0 || voice == output->voices.end()) {
+            output->voices.erase(fade->first);
+            fade = output->fades.erase(fade);
+            continue;
+        }
+        state.settings.gain = state.fullGain * state.secondsLeft / state.seconds;
+        voice->second->Update(state.settings);
+        ++fade;
+    }
 }

@@ -23,9 +23,9 @@ public:
         bool operator==(const VoiceSettings&) const = default;
     };
 
-    /// Opens the default output; false when there is none.
+    /// Opens the default output; false when there is none. Whatever plays, the output stays under -1 dB of full scale.
     static bool Open();
-    /// Opens an output that is heard only through Listen.
+    /// Opens an output that is heard only through Listen, with the same limit.
     static bool OpenLoopback();
     static void Close();
     static bool IsOpen();
@@ -38,4 +38,8 @@ public:
     /// Applies the settings and keeps a streamed voice fed; to be called every frame.
     static void Update(VoiceId voice, const VoiceSettings& settings);
     static void Stop(VoiceId voice);
+    /// Lets the voice go: it falls silent over `seconds` of real time and then stops, with no caller to update it.
+    static void FadeOut(VoiceId voice, float seconds);
+    /// Moves the fades on; to be called every frame.
+    static void AdvanceFades(float realSeconds);
 };

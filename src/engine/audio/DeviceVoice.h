@@ -34,6 +34,7 @@ public:
     void Update(const AudioDevice::VoiceSettings& settings);
     bool HasEnded() const;
     int Priority() const { return settings_.priority; }
+    const AudioDevice::VoiceSettings& Settings() const { return settings_; }
 
 private:
     void Apply(const AudioDevice::VoiceSettings& settings);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/OggLength.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Resources.h"
@@ -26,8 +27,12 @@ Ref<Sound> Sound::Load(std::string_view path) {
 }
 
 Ref<Sound> Sound::LoadFile(std::string_view path, const std::string& file) {
-    const SoundFile header(file);
+    std::optional<float> seconds = OggVorbisSeconds(file);
+    if (!seconds) {
+        const SoundFile header(file);
+        if (header.IsOpen()) seconds = header.Seconds();
+    }
     std::unique_ptr<Sound>& sound = Loaded()[std::string(path)];
-    sound = header.IsOpen() ? std::make_unique<Sound>(std::string(path), file, header.Seconds()) : nullptr;
+    sound = seconds ? std::make_unique<Sound>(std::string(path), file, *seconds) : nullptr;
     return sound.get();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -48,9 +49,13 @@ void SoundSource::OnActivate() {
     if (playOnActivate) Play();
 }
 
-void SoundSource::OnDeactivate() { Stop(); }
+void SoundSource::OnDeactivate() {
+    if (Scenes::IsLeaving()) AudioDevice::FadeOut(std::exchange(voice_, AudioDevice::kNoVoice), kLeavingFadeSeconds);
+    Stop();
+}
 
 void SoundSource::StepAll() {
+    AudioDevice::AdvanceFades(Time::RealDelta());
     std::erase_if(playingSources, [](const Ref<SoundSource>& source) { return !source || !source->IsPlaying(); });
     for (const Ref<SoundSource>& source : playingSources) source->Step();
 }

@@ -6,9 +6,12 @@
 #include "engine/scene/Behaviour.h"
 
 /// Plays one sound at a time, in real time, so a pause does not touch it. It keeps its own clock, which runs the
-/// same with or without a device. Changes to its fields are heard from the end of the frame.
+/// same with or without a device. Changes to its fields are heard from the end of the frame. A change of scene
+/// fades out what the scene that goes was playing, where anything else that ends a sound cuts it.
 class SoundSource : public Behaviour {
 public:
+    static constexpr float kLeavingFadeSeconds = 0.4f;
+
     /// Read by `Play`.
     Ref<Sound> clip;
     Ref<MixerGroup> group;

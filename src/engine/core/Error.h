@@ -14,6 +14,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An error in something read from a file, so that a reader can tell whose fault it is.
+class FileError : public Error {
+public:
+    FileError(const std::string& message, std::string file) : Error(message), file_(std::move(file)) {}
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+};
+
 [[noreturn]] void ThrowError(const std::string& message);
 
 template <class... Args>

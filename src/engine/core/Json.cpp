@@ -212,8 +212,8 @@ void Json::SetOrigin(Origin origin) const {
 void Json::Reject(std::string_view message) const {
     const Origin origin = GetOrigin();
     if (!origin.file) ThrowError(std::string(message));
-    if (origin.line == 0) Fail("{}: {}", *origin.file, message);
-    Fail("{}:{}: {}", *origin.file, origin.line, message);
+    if (origin.line == 0) throw FileError(Format("{}: {}", *origin.file, message), *origin.file);
+    throw FileError(Format("{}:{}: {}", *origin.file, origin.line, message), *origin.file);
 }
 
 const std::string* Json::InternFile(std::string_view file) {

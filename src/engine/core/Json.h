@@ -16,7 +16,7 @@ class Json {
 public:
     enum class Kind { Fresh, Null, Bool, Integer, Real, Text, Array, Object };
 
-    /// Where a value was written, for error messages. Only YAML values know their line.
+    /// Where a value was written, for error messages. A value made in code has neither.
     struct Origin {
         const std::string* file = nullptr;
         int line = 0;

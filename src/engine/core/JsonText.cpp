@@ -6,10 +6,14 @@
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 /// Builds the tree from the parser's events. The lower-case names are the parser's.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-    TreeBuilder(std::string_view text, std::string_view file) : text_(text), file_(Json::InternFile(file)) {}
+    TreeBuilder(std::string_view text, std::string_view file) : text_(text), file_(Json::InternFile(file)) {
+        if (text_.starts_with(kByteOrderMark)) cursor_ = kByteOrderMark.size();
+    }
 
     Json Root() const { return root_; }
 
@@ -23,6 +27,7 @@ public:
     bool string(std::string& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool key(std::string& name) override {
+        NextToken();
         key_ = std::move(name);
         return true;
     }
@@ -50,10 +55,29 @@ public:
 
 private:
     [[noreturn]] void FailAt(size_t position, std::string_view message) const {
-        Fail("{}:{}: {}", *file_, std::ranges::count(text_.substr(0, position), '\n') + 1, message);
+        const auto line = std::ranges::count(text_.substr(0, position), '\n') + 1;
+        throw FileError(Format("{}:{}: {}", *file_, line, message), *file_);
+    }
+    /// The parser reports tokens in the order of the text, so one pass beside it finds the line of each.
+    void NextToken() {
+        const auto skip = [&](size_t end) {
+            line_ += static_cast<int>(std::count(text_.begin() + cursor_, text_.begin() + end, '\n'));
+            cursor_ = end;
+        };
+        skip(std::min(text_.find_first_not_of(" \t\r\n,:", cursor_), text_.size()));
+        size_t end = cursor_ + 1;
+        if (cursor_ < text_.size() && text_[cursor_] == '"') {
+            while (end < text_.size() && text_[end] != '"') end += text_[end] == '\\' ? 2 : 1;
+            ++end;
+        } else if (cursor_ < text_.size() && std::string_view("{}[]").find(text_[cursor_]) == std::string_view::npos) {
+            end = text_.find_first_of(" \t\r\n,:]}", cursor_);
+        }
+        tokenLine_ = line_;
+        skip(std::min(end, text_.size()));
     }
     bool Put(const Json& value) {
-        value.SetOrigin({file_});
+        NextToken();
+        value.SetOrigin({file_, tokenLine_});
         if (open_.empty()) {
             root_ = value;
         } else if (open_.back().IsArray()) {
@@ -69,12 +93,16 @@ private:
         return true;
     }
     bool Close() {
+        NextToken();
         open_.pop_back();
         return true;
     }
 
     std::string_view text_;
     const std::string* file_;
+    size_t cursor_ = 0;
+    int line_ = 1;
+    int tokenLine_ = 1;
     Json root_ = nullptr;
     std::vector<Json> open_;
     std::string key_;

@@ -120,6 +120,9 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
+/// The smallest box that holds both.
+inline Box Enclosing(const Box& a, const Box& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 /// What two boxes share; it has no area when they are apart.
 inline Box Overlap(const Box& a, const Box& b) {
     const Vec2 min = glm::max(a.min, b.min);

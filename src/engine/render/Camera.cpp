@@ -41,16 +41,16 @@ Box Camera::ScreenBox() const {
 
 float Camera::Aspect() const { return ScreenBox().Size().x / ScreenBox().Size().y; }
 
-Box Camera::View() const { return Box::Around(Flat(Position()), Vec2(Aspect(), 1) * (2 * size)); }
+Box Camera::View() const { return Box::Around(DrawnCentre(), Vec2(Aspect(), 1) * (2 * DrawnSize())); }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {
     const Box screen = ScreenBox();
-    return screen.Centre() + (point - Flat(Position())) * (screen.Extents().y / size);
+    return screen.Centre() + (point - DrawnCentre()) * (screen.Extents().y / DrawnSize());
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 point) const {
     const Box screen = ScreenBox();
-    return WithZ(Flat(Position()) + (point - screen.Centre()) * (size / screen.Extents().y));
+    return WithZ(DrawnCentre() + (point - screen.Centre()) * (DrawnSize() / screen.Extents().y));
 }
 
 void Camera::DrawToPicture(int width, int height) {

@@ -20,6 +20,13 @@ public:
     Color background = kBlack;
     /// Its share of the screen, as fractions: left, bottom, width, height.
     Vec4 viewport{0, 0, 1, 1};
+    /// How far what is drawn is moved from the object's place, and how much wider it is than `size`. Rules that ask
+    /// what is in view read the place and `size`, so a framing only ever changes the picture.
+    struct Framing {
+        Vec2 shift{0};
+        float zoom = 1;
+    };
+    Framing framing;
 
     /// The running camera of the lowest order that draws to the screen, or none.
     static Ref<Camera> Main();
@@ -29,7 +36,10 @@ public:
     /// The viewport on the logical screen, or the whole of its own picture.
     Box ScreenBox() const;
     float Aspect() const;
-    /// The part of the world in view.
+    /// The middle and the half height of what is drawn.
+    Vec2 DrawnCentre() const { return Flat(Position()) + framing.shift; }
+    float DrawnSize() const { return size * framing.zoom; }
+    /// The part of the world that is drawn.
     Box View() const;
     Vec2 WorldToScreen(Vec2 point) const;
     /// The result has z 0.

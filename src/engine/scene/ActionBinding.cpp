@@ -22,23 +22,31 @@ FieldValue PieceOf(const FieldValue& binding, std::string_view piece) {
     return binding.With(value);
 }
 
-Behaviour* FirstOfClass(const SceneObject& object, const BehaviourClass& type, bool deep) {
+/// `searched` is a child whose whole tree is known to hold no such behaviour.
+Behaviour* FirstOfClass(const SceneObject& object, const BehaviourClass& type, bool deep,
+                        const SceneObject* searched = nullptr) {
     for (const auto& behaviour : object.RawBehaviours()) {
         if (type.matches(*behaviour)) return behaviour.get();
     }
     for (size_t i = 0; deep && i < object.RawChildren().size(); ++i) {
-        if (Behaviour* found = FirstOfClass(*object.RawChildren()[i], type, true)) return found;
+        const SceneObject& child = *object.RawChildren()[i];
+        if (&child == searched) continue;
+        if (Behaviour* found = FirstOfClass(child, type, true)) return found;
     }
     return nullptr;
 }
 
+/// The object's own behaviours, then its ancestors', then the trees below each of them in turn.
 Behaviour* NearestOfClass(const FieldValue& value, const std::string& className) {
     const BehaviourClass* const type = Registry::Find(className);
     if (!type) value.json.Reject(Format("unknown component \"{}\"", className));
-    for (const bool deep : {false, true}) {
-        for (const SceneObject* level = value.owner; level; level = level->RawParent()) {
-            if (Behaviour* found = FirstOfClass(*level, *type, deep)) return found;
-        }
+    for (const SceneObject* level = value.owner; level; level = level->RawParent()) {
+        if (Behaviour* found = FirstOfClass(*level, *type, false)) return found;
+    }
+    // A tree already searched from below is not searched again from its parent.
+    const SceneObject* searched = nullptr;
+    for (const SceneObject* level = value.owner; level; searched = level, level = level->RawParent()) {
+        if (Behaviour* found = FirstOfClass(*level, *type, true, searched)) return found;
     }
     value.json.Reject(Format("there is no {} to call", className));
 }

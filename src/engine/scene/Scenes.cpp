@@ -19,6 +19,7 @@ constexpr float kReadProgress = 0.4f;
 
 std::string currentName;
 std::optional<Request> pending;
+bool leaving = false;
 
 std::string PathOf(std::string_view name) { return Format("Scenes/{}", name); }
 
@@ -38,6 +39,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) { ret
 const std::string& Scenes::CurrentName() { return currentName; }
 
 bool Scenes::IsLoading() { return pending.has_value(); }
+
+bool Scenes::IsLeaving() { return leaving; }
 
 void Scenes::Advance() {
     if (!pending) return;
@@ -59,7 +62,9 @@ void Scenes::Advance() {
         return;
     }
 
+    leaving = true;
     Stage::Get().DestroyAll(Stage::Home::Scene);
+    leaving = false;
     currentName = request.name;
     load.progress_ = 1;
     Stage::Get().Enter(*request.built);

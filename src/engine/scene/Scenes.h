@@ -32,6 +32,8 @@ public:
     /// Empty before the first scene.
     static const std::string& CurrentName();
     static bool IsLoading();
+    /// True while the objects of the scene that is going are destroyed.
+    static bool IsLeaving();
 
 private:
     friend class World;

@@ -31,10 +31,47 @@ void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries
     fs::rename(draft, path);
 }
 
+// The player reads this where the game would have started, so it says what to do in the player's words.
+std::string RefusalText(const fs::path& folder, KeyValueStore::WriteTrouble trouble) {
+    using enum KeyValueStore::WriteTrouble;
+    if (trouble == DiskFull) return Format("磁盘空间不足，无法在 {} 中存档", folder.string());
+    if (trouble == ReadOnly) return Format("存档文件夹 {} 不能写入", folder.string());
+    return Format("无法在 {} 中存档", folder.string());
+}
+
 }  // namespace
 
 DiskStore::DiskStore(const fs::path& folder)
     : lock_(folder), path_(folder / "store.db"), sparePath_(folder / "store.spare.db") {
+    try {
+        OpenOrRestore();
+    } catch (const std::exception& error) {
+        Log::Problem(Format("The store cannot be opened: {}", error.what()));
+        throw std::runtime_error(RefusalText(folder, TroubleOf(error)));
+    }
+    UpdateSpare(Flushed());
+    writer_.emplace(*file_, Flushed());
+}
+
+DiskStore::~DiskStore() {
+    UpdateSpare(writer_->Stop());
+    try {
+        file_->Consolidate();
+    } catch (const std::exception&) {
+        // The log stays beside the file and is read on the next opening.
+    }
+}
+
+bool DiskStore::Persist(const Entries& entries) {
+    writer_->Hand(entries);
+    return !writer_->Health().isFailing;
+}
+
+bool DiskStore::Settle() { return writer_->Settle(); }
+
+KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
+
+void DiskStore::OpenOrRestore() {
     if (!fs::exists(path_)) RestoreSpare();
     try {
         Open();
@@ -45,31 +82,19 @@ DiskStore::DiskStore(const fs::path& folder)
         RestoreSpare();
         Open();
     }
-    UpdateSpare();
 }
 
-DiskStore::~DiskStore() {
-    UpdateSpare();
+void DiskStore::Open() {
     try {
-        file_->Consolidate();
-    } catch (const std::exception&) {
-        // The log stays beside the file and is read on the next opening.
+        Adopt(file_.emplace(path_).ReadAll());
+    } catch (const RefusedWrite& refusal) {
+        if (refusal.trouble != WriteTrouble::ReadOnly) throw;
+        // A folder that cannot be written still holds the player's save: play from it, and let the flushes fail.
+        Log::Warning(Format("{} cannot be written; reading it as it is", path_.string()));
+        file_.reset();
+        Adopt(file_.emplace(path_, StoreFile::Access::ReadOnly).ReadAll());
     }
 }
-
-bool DiskStore::Persist(const Entries& entries) {
-    try {
-        file_->Write(Flushed(), entries);
-        isFailing_ = false;
-    } catch (const std::exception& error) {
-        // Flushes come several times a second, so a spell of failures is reported once.
-        if (!isFailing_) Log::Problem(Format("Nothing was saved: {}", error.what()));
-        isFailing_ = true;
-    }
-    return !isFailing_;
-}
-
-void DiskStore::Open() { Adopt(file_.emplace(path_).ReadAll()); }
 
 void DiskStore::RestoreSpare() {
     Entries entries;
@@ -84,9 +109,9 @@ void DiskStore::RestoreSpare() {
     CreateStoreFile(path_, entries);
 }
 
-void DiskStore::UpdateSpare() {
+void DiskStore::UpdateSpare(const Entries& stored) {
     try {
-        CreateStoreFile(sparePath_, Flushed());
+        CreateStoreFile(sparePath_, stored);
     } catch (const std::exception& error) {
         Log::Warning(Format("The store's spare copy was not renewed: {}", error.what()));
     }

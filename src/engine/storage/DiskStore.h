@@ -6,27 +6,32 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreFile.h"
+#include "engine/storage/StoreWriter.h"
 
 /// The key-value store as store.db in a folder. Killed at any moment, it reopens with the last flush or the one
 /// before. A spare copy is made on opening and on closing; a damaged file is renamed, never deleted, and the spare
-/// takes its place.
+/// takes its place. The writes are made on a thread of their own.
 class DiskStore : public KeyValueStore {
 public:
     /// Throws, in words fit for the player, if the folder cannot be used or another process is using it.
     explicit DiskStore(const std::filesystem::path& folder);
     ~DiskStore() override;
 
+    bool Settle() override;
+    WriteHealth Health() const override;
+
 protected:
     bool Persist(const Entries& entries) override;
 
 private:
+    void OpenOrRestore();
     void Open();
     void RestoreSpare();
-    void UpdateSpare();
+    void UpdateSpare(const Entries& stored);
 
     FolderLock lock_;
     std::filesystem::path path_;
     std::filesystem::path sparePath_;
     std::optional<StoreFile> file_;
-    bool isFailing_ = false;
+    std::optional<StoreWriter> writer_;
 };

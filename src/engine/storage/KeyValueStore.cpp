@@ -36,10 +36,17 @@ void KeyValueStore::Remove(std::string_view key) { entries_.erase(std::string(ke
 void KeyValueStore::Clear() { entries_.clear(); }
 
 bool KeyValueStore::Flush() {
-    if (entries_ == flushed_) return true;
+    if (entries_ == flushed_ && !Health().isFailing) return true;
     if (!Persist(entries_)) return false;
     flushed_ = entries_;
     return true;
+}
+
+std::optional<KeyValueStore::WriteTrouble> KeyValueStore::NewFailure() {
+    const WriteHealth health = Health();
+    if (health.failedSpells == failuresTold_) return std::nullopt;
+    failuresTold_ = health.failedSpells;
+    return health.trouble;
 }
 
 void KeyValueStore::Adopt(Entries stored) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,16 @@ class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
+
+    /// Why writes fail, in a form that the game can put in its own words.
+    enum class WriteTrouble { None, DiskFull, ReadOnly, Other };
+    struct WriteHealth {
+        bool isFailing = false;
+        /// How often writes began to fail: the first failure, and each one that follows a write that succeeded.
+        int failedSpells = 0;
+        /// Why the latest failed write failed.
+        WriteTrouble trouble = WriteTrouble::None;
+    };
 
     /// The store handed in at start-up; an empty one in memory until then.
     static KeyValueStore& Current();
@@ -31,20 +42,27 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
-    /// False if the writes could not be stored. What was stored before is intact, and the next flush tries them again.
+    /// Hands all writes since the last flush over to be stored as one unit. False while writes fail: what was stored
+    /// before is intact, and the next flush tries again.
     bool Flush();
+    /// Waits until what was handed over is stored or has failed. False if it failed.
+    virtual bool Settle() { return true; }
+    virtual WriteHealth Health() const { return {}; }
+    /// Why writes began to fail, once for each spell of failures: none if no new spell began since the last call.
+    std::optional<WriteTrouble> NewFailure();
 
-    /// The values as of the last successful flush: what a new process would find.
+    /// The values as of the last flush that was taken: what a new process finds once the store has settled.
     const Entries& Flushed() const { return flushed_; }
 
 protected:
     /// Starts from values that are already stored.
     void Adopt(Entries stored);
 
-    /// Replaces what is stored, `Flushed()`, by `entries`: all of it or nothing.
+    /// Replaces what is stored, `Flushed()`, by `entries`: all of it or nothing, now or soon. False if it will not.
     virtual bool Persist(const Entries& entries);
 
 private:
     Entries entries_;
     Entries flushed_;
+    int failuresTold_ = 0;
 };

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <charconv>
+#include <system_error>
 
+#include "engine/core/Strings.h"
 #include "engine/net/Md5.h"
 
 namespace {
@@ -52,16 +55,60 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// A file opened so needs neither a lock nor a log beside it, which a read-only folder could not hold.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char letter : std::filesystem::absolute(path).string()) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            uri += Format("%{:02x}", letter);
+        } else {
+            uri += letter;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+int OpenDatabase(const std::filesystem::path& path, StoreFile::Access access, sqlite3** database) {
+    if (access == StoreFile::Access::ReadWrite) return sqlite3_open(std::filesystem::absolute(path).c_str(), database);
+    return sqlite3_open_v2(ImmutableUri(path).c_str(), database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
+using Trouble = KeyValueStore::WriteTrouble;
+
+Trouble TroubleOfSystemError(int error) {
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) return Trouble::DiskFull;
+    if (error == EROFS || error == EACCES || error == EPERM) return Trouble::ReadOnly;
+    return Trouble::Other;
+}
+
+Trouble TroubleOfResult(int result, int systemError) {
+    if (result == SQLITE_FULL) return Trouble::DiskFull;
+    if (result == SQLITE_READONLY) return Trouble::ReadOnly;
+    return TroubleOfSystemError(systemError);
+}
+
 }  // namespace
+
+Trouble TroubleOf(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const RefusedWrite*>(&error)) return refused->trouble;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return TroubleOfSystemError(system->code().value());
+    }
+    return Trouble::Other;
+}
 
 void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-StoreFile::StoreFile(const std::filesystem::path& path) : path_(path) {
+StoreFile::StoreFile(const std::filesystem::path& path, Access access) : path_(path) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &database);
+    const int result = OpenDatabase(path, access, &database);
     database_.reset(database);
     Check(result);
+    // SQLite falls back to reading a file that it may not write, and then fails on its first lock.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(database, "main") == 1) {
+        throw RefusedWrite("cannot write " + path.string(), Trouble::ReadOnly);
+    }
     // Closing must not write to a file that may turn out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // With a write-ahead log, NORMAL survives a kill without waiting for the disk at each commit.
@@ -145,5 +192,6 @@ void StoreFile::Check(int result) {
     const std::string reason = sqlite3_errmsg(database_.get());
     // Our statements are fixed, so a plain error means that the file's table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStore(reason);
-    throw std::runtime_error("cannot use " + path_.string() + " (is the disk full or read-only?): " + reason);
+    throw RefusedWrite("cannot use " + path_.string() + " (is the disk full or read-only?): " + reason,
+                       TroubleOfResult(result & 0xff, sqlite3_system_errno(database_.get())));
 }

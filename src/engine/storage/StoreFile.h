@@ -14,11 +14,24 @@ struct DamagedStore : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The disk refused a write, as opposed to the file's content being wrong.
+struct RefusedWrite : std::runtime_error {
+    RefusedWrite(const std::string& reason, KeyValueStore::WriteTrouble trouble)
+        : std::runtime_error(reason), trouble(trouble) {}
+    KeyValueStore::WriteTrouble trouble;
+};
+
+/// Why `error`, raised by writing a store, happened.
+KeyValueStore::WriteTrouble TroubleOf(const std::exception& error);
+
 /// One SQLite file of keys and values, each with a checksum. Every operation throws on failure.
 class StoreFile {
 public:
-    /// Creates the file if it is missing.
-    explicit StoreFile(const std::filesystem::path& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Creates the file if it is missing. Read only, it needs no writable folder, reads the file as the last
+    /// consolidation left it, and refuses every write.
+    explicit StoreFile(const std::filesystem::path& path, Access access = Access::ReadWrite);
 
     /// Readies a new file for use.
     void Format();

@@ -60,8 +60,15 @@ void AnalogControlV2Right::SetCooldown(int index, float amount, int time) {
     Image& fill = *At(cooldowns, index);
     const Ref<SceneObject> container = fill.Object()->Parent();
     fill.SetFill(amount);
-    container->GetInChildren<Text>()->SetText(ToText(time));
+    CooldownText(index).SetText(ToText(time));
     container->SetActive(amount > 0);
+}
+
+Text& AnalogControlV2Right::CooldownText(int index) {
+    if (Count(cooldownTexts) != Count(cooldowns)) cooldownTexts.assign(cooldowns.size(), nullptr);
+    Ref<Text>& text = At(cooldownTexts, index);
+    if (!text) text = At(cooldowns, index)->Object()->Parent()->GetInChildren<Text>();
+    return *text;
 }
 
 void AnalogControlV2Right::ResetAll() {

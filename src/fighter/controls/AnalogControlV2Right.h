@@ -41,6 +41,9 @@ public:
 private:
     int ReportedId(int index) const override;
     void ShowMeleeIcon(bool isClose);
+    /// The count beside a cooldown's fill, found once, since it is set every frame.
+    Text& CooldownText(int index);
 
     float _buttonGap = 0;
+    std::vector<Ref<Text>> cooldownTexts;
 };

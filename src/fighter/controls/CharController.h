@@ -38,6 +38,9 @@ public:
     Vec2 oriAutoTrackMousePos{0};
     /// Noted by the tutorial; aiming by finger is always possible.
     bool canDragAim = true;
+
+    /// Where the shown controls lie on the screen: the joystick and each button of the right pad.
+    std::vector<Box> ScreenBoxes() const;
     Countdown dashCooldown = 0;
 
     /// By the flag, or by fear.

@@ -7,9 +7,7 @@
 
 namespace {
 
-bool AnyKey(const std::vector<std::string>& names, bool (*test)(Key)) {
-    return std::ranges::any_of(names, [test](const std::string& name) { return test(KeyFromName(name).value()); });
-}
+bool AnyKey(const std::vector<Key>& keys, bool (*test)(Key)) { return std::ranges::any_of(keys, test); }
 
 bool IsFightOn() { return GameManager::isGameStarted && !GameManager::instance->isPaused; }
 
@@ -18,6 +16,14 @@ bool IsFightOn() { return GameManager::isGameStarted && !GameManager::instance->
 REGISTER_BEHAVIOUR(PadKeys);
 
 void PadKeys::Binding::Describe(Fields& fields) { REQUIRED_FIELDS(id, keys); }
+
+const std::vector<Key>& PadKeys::Binding::Codes() const {
+    if (codes.size() != keys.size()) {
+        codes.clear();
+        for (const std::string& name : keys) codes.push_back(KeyFromName(name).value());
+    }
+    return codes;
+}
 
 void PadKeys::Describe(Fields& fields) { REQUIRED_FIELDS(bindings); }
 
@@ -44,13 +50,13 @@ void PadKeys::OnDeactivate() {
 void PadKeys::NotePresses() {
     if (Input::IsTextEntryOn()) return;
     for (int index = 0; index < Count(bindings); ++index) {
-        if (!AnyKey(At(bindings, index).keys, Input::KeyPressed)) continue;
+        if (!AnyKey(At(bindings, index).Codes(), Input::KeyPressed)) continue;
         std::erase_if(presses, [index](const Press& press) { return press.binding == index; });
         presses.push_back({index, false});
     }
 }
 
-bool PadKeys::IsDown(const Press& press) const { return AnyKey(At(bindings, press.binding).keys, Input::KeyHeld); }
+bool PadKeys::IsDown(const Press& press) const { return AnyKey(At(bindings, press.binding).Codes(), Input::KeyHeld); }
 
 bool PadKeys::CanReach(const Press& press) const {
     return IsFightOn() && UiQuery::TapPoint(*Pad().ButtonAt(At(bindings, press.binding).id));

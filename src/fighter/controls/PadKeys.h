@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Key.h"
 #include "engine/scene/Behaviour.h"
 
 class TouchPad;
@@ -24,6 +25,11 @@ private:
         std::vector<std::string> keys;
 
         void Describe(Fields& fields);
+        /// The keys by code, read from their names once, since they are tested every frame.
+        const std::vector<Key>& Codes() const;
+
+    private:
+        mutable std::vector<Key> codes;
     };
     struct Press {
         int binding;

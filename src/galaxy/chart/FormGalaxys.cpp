@@ -3,22 +3,18 @@
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
-#include "engine/animation/TweenPosition.h"
+#include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "galaxy/FormLanding.h"
 #include "galaxy/GalaxyEnemyNode.h"
 #include "galaxy/PlanetMap.h"
 #include "galaxy/PopUpLeavePlanet.h"
 #include "galaxy/chart/MarkerColors.h"
 #include "galaxy/chart/Star.h"
-#include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/Planet.h"
 #include "galaxy/systems/FormChapter.h"
-#include "galaxy/team/PopUpQuestionLand.h"
-#include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
@@ -27,9 +23,8 @@ REGISTER_BEHAVIOUR(FormGalaxys);
 
 namespace {
 constexpr int kStarPage = 0, kPlanetPage = 1;
-constexpr float kZoomSeconds = 0.5f, kPauseSeconds = 0.3f;
-/// The landing zoom blows the planet up this much, and leaves when it is half way there.
-constexpr float kLandingZoom = 120;
+/// The sun of a system lights up as its planets are shown.
+constexpr Color kSunlight{1, 0.92f, 0.016f, 0.45f};
 
 void ShowShare(Text& text, Image& bar, const char* label, int done, int total) {
     text.SetText(Format("{} : {}/{}", label, done, total));
@@ -37,43 +32,53 @@ void ShowShare(Text& text, Image& bar, const char* label, int done, int total) {
 }
 
 bool IsConquered(PlanetAddress address) { return address.Saved()["isConquered"].ToBool(); }
+
+void PlaceSelection(SceneObject& effect, Vec3 position, Tween& scale, Tween& alpha) {
+    effect.SetPosition(position);
+    scale.Restart();
+    alpha.Restart();
+}
 }  // namespace
 
 void FormGalaxys::Describe(Fields& fields) {
     FormBase2::Describe(fields);
-    REQUIRED_FIELDS(starObj, planetObj, button, effectSelectedStar, effectSelectedPlanet, effectLandingStar);
-    REQUIRED_FIELDS(goldText, diamondText, nameStar, inforStar, namePlanet, infoPlanet, goldRewardPlanetText);
-    REQUIRED_FIELDS(starCompletedText, planetCompletedText, starCompletedImage, planetCompletedImage,
-                    emblemRewardImage);
-    REQUIRED_FIELDS(twnPos_PlanetSystem, twnScale_PlanetSystem, buttonChangePlanet, buttonBackToPlanet);
-    ACTIONS(ClickToStar, ClickToPlanet, buttonNext, buttonAuto, OpenFormLanding, OpenPopUpChangePlanet);
+    REQUIRED_FIELDS(starObj, planetObj, button, starSystem, srPlanetSystem, twn_bgPlanet, effectSelectedStar,
+                    effectSelectedPlanet, effectLandingStar, effectLandingPlanet, iconRaySun, iconRaySun2);
+    REQUIRED_FIELDS(twnScale_EffectSelectedStar, twnAlpha_EffectSelectedStar, twnScale_EffectSelectedPlanet,
+                    twnAlpha_EffectSelectedPlanet);
+    REQUIRED_FIELDS(goldText, diamondText, nameStar, completedStar, inforStar, namePlanet, completedPlanet, infoPlanet,
+                    goldRewardPlanetText);
+    REQUIRED_FIELDS(starCompletedText, planetCompletedText, starCompletedImage, planetCompletedImage, emblemRewardObj,
+                    emblemRewardImage, buttonChangePlanet, buttonBackToPlanet);
+    ACTIONS(ClickToStar, ClickToPlanet, buttonNext, buttonAuto, OpenFormLanding, ResetZoomGalaxy,
+            OpenPopUpChangePlanet);
 }
 
-bool FormGalaxys::IsOnPlanetView() const { return At(tabObject, kPlanetPage)->IsActiveSelf(); }
-
 void FormGalaxys::OnActivate() {
-    const Json save = ConfigManager::DATA_GAMESAVE;
+    isFirstOpen = false;
     AnalyticManager::SetScreen(ScreenName::Galaxy);
     RefreshCalculatorStar_Planet();
+    ShowShare(*starCompletedText, *starCompletedImage, "Star", starCompleted, starTotal);
+    ShowShare(*planetCompletedText, *planetCompletedImage, "Planets", planetCompleted, planetTotal);
     goldText->SetText(ToText(RoundToInt(ConfigManager::GetDailyGold())));
     diamondText->SetText(ToText(RoundToInt(ConfigManager::GetDailyDiamond())));
-
-    const int current = ConfigManager::GetStarIndexById(save["currentStarSystem"].ToString());
-    const bool isLanded = current >= 0 && !save["currentPlanet"].ToString().empty();
-    effectLandingStar->SetActive(isLanded);
-    if (isLanded) effectLandingStar->SetPosition(At(starObj, current)->Position());
-
-    const bool wantsPlanets = tabOpen == kPlanetPage + 1;
-    At(tabObject, kStarPage)->SetActive(true);
-    At(tabObject, kPlanetPage)->SetActive(false);
-    SelectStar(wantsPlanets && current >= 0 ? current : idStarOpenLast);
-    if (wantsPlanets) OpenTabStar();
+    FindCurrentPosition();
+    if (IsOnPlanetView()) {
+        OpenTabStar();
+        ShowPage(kPlanetPage);
+    } else {
+        ShowPage(kStarPage);
+        idStarSelect = idStarOpenLast;
+        ClickToStar(idStarOpenLast);
+    }
+    isFirstOpen = true;
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::OpenGalaxyScreen);
 }
 
 void FormGalaxys::RefreshCalculatorStar_Planet() {
-    int starCompleted = 0, planetCompleted = 0, planetTotal = 0;
-    for (int system = Count(starObj) - 1; system >= 0; --system) {
+    starCompleted = planetCompleted = planetTotal = 0;
+    starTotal = Count(starObj);
+    for (int system = starTotal - 1; system >= 0; --system) {
         Star& star = *At(starObj, system);
         star.ShowStar(system);
         starCompleted += star.isCompleted;
@@ -81,53 +86,74 @@ void FormGalaxys::RefreshCalculatorStar_Planet() {
         planetTotal += star.planetAmount;
         if (star.isOpen && !star.isCompleted) idStarOpenLast = system;
     }
-    ShowShare(*starCompletedText, *starCompletedImage, "Star", starCompleted, Count(starObj));
-    ShowShare(*planetCompletedText, *planetCompletedImage, "Planets", planetCompleted, planetTotal);
 }
 
-void FormGalaxys::ClickToStar(int idStar) {
-    if (idStar < 0 || idStar >= Count(starObj)) return;
-    if (idStar == 1) TutorialManagerGUI::OnFinishAction(TutorialActionGUI::SelectSecondStarSystem);
-    if (idStar == selected.system && At(starObj, idStar)->isOpen) return OpenTabStar();
-    SelectStar(idStar);
+void FormGalaxys::FindCurrentPosition() {
+    const Json save = ConfigManager::DATA_GAMESAVE;
+    const int star = ConfigManager::GetStarIndexById(save["currentStarSystem"].ToString());
+    const std::string planet = save["currentPlanet"].ToString();
+    idStarLanding = idPlanetLanding = -1;
+    idStarSelect = star;
+    if (star >= 0 && !planet.empty()) {
+        idStarLanding = star;
+        idPlanetLanding = ConfigManager::CONFIG_GALAXY[star]["planets"].GetIndexByKey(planet);
+    } else if (star < 0) {
+        idPlanetSelect = -1;
+    }
+    effectLandingStar->SetActive(idStarLanding >= 0);
+    effectLandingPlanet->SetActive(false);
+    if (idStarLanding >= 0) effectLandingStar->SetPosition(At(starObj, idStarLanding)->Position());
+    ClickToStar(star >= 0 ? star : idStarOpenLast);
 }
 
-void FormGalaxys::SelectStar(int idStar) {
-    const Star& star = *At(starObj, idStar);
-    selected = {idStar, 0};
-    effectSelectedStar->SetPosition(star.Position());
-    nameStar->SetText(selected.SystemId() + (star.isCompleted ? " (完成)" : star.isOpen ? "" : " (锁)"));
+void FormGalaxys::ShowPage(int page) const {
+    At(tabObject, kStarPage)->SetActive(page == kStarPage);
+    At(tabObject, kPlanetPage)->SetActive(page == kPlanetPage);
+}
+
+void FormGalaxys::ClickToStar(int starSelected) {
+    if (starSelected < 0 || starSelected >= Count(starObj)) return;
+    if (starSelected == 1) TutorialManagerGUI::OnFinishAction(TutorialActionGUI::SelectSecondStarSystem);
+    const Star& star = *At(starObj, starSelected);
+    PlaceSelection(*effectSelectedStar, star.Position(), *twnScale_EffectSelectedStar, *twnAlpha_EffectSelectedStar);
+    nameStar->SetText(ConfigManager::GetStarIdByIndex(starSelected));
     inforStar->SetText(star.info());
     button->interactable = star.isOpen;
+    if (star.isOpen && starSelected == idStarSelect && isFirstOpen) buttonNext(false);
+    completedStar->SetText(star.isCompleted ? "(完成)" : star.isOpen ? "" : "(锁)");
+    idStarSelect = starSelected;
 }
 
 void FormGalaxys::OpenTabStar() {
     AnalyticManager::SetScreen(ScreenName::Galaxy_System);
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::EnterFirstStarSystem);
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::EnterSecondStarSystem);
-    GUIManager2::instance->BlockInputFor(kZoomSeconds);
-    tabOpen = kPlanetPage + 1;
-    At(tabObject, kStarPage)->SetActive(false);
-    At(tabObject, kPlanetPage)->SetActive(true);
     // With only one system open there is nothing to go back to on the star page.
-    TopBar::backTab = FormChapter::IsUnlocked(1) ? kStarPage + 1 : 0;
+    TopBar::backTab = FormChapter::IsUnlocked(ConfigManager::GetStarIndexById("PYRO")) ? kStarPage + 1 : 0;
+    iconRaySun->color = iconRaySun2->color = kSunlight;
 
-    PlanetAddress{selected.system, selected.PlanetCount() - 1}.Saved().Set("isUnlocked", true);
-    int next = 0;
+    const PlanetAddress system{idStarSelect, 0};
+    PlanetAddress{idStarSelect, system.PlanetCount() - 1}.Saved().Set("isUnlocked", true);
+    idPlanetSelect = 0;
     for (int id = 0; id < Count(planetObj); ++id) {
-        const PlanetAddress address{selected.system, id};
-        const bool exists = id < address.PlanetCount();
+        const PlanetAddress address{idStarSelect, id};
+        const bool exists = id < system.PlanetCount();
         At(planetObj, id)->SetActive(exists);
-        if (exists) ShowPlanet(id);
-        if (exists && address.IsUnlocked() && !IsConquered(address)) next = id;
+        if (!exists) continue;
+        ShowPlanetMarker(id);
+        if (address.IsUnlocked() && !IsConquered(address)) idPlanetSelect = id;
     }
-    SelectPlanet(next);
+    const bool isRunHere = idStarLanding == idStarSelect && idPlanetLanding >= 0;
+    effectLandingPlanet->SetActive(isRunHere);
+    if (isRunHere) effectLandingPlanet->SetPosition(At(planetObj, idPlanetLanding)->Position());
+    ClickToPlanet(idPlanetSelect);
 }
 
-void FormGalaxys::ShowPlanet(int idPlanet) const {
-    const PlanetAddress address{selected.system, idPlanet};
-    const Planet& planet = *At(planetObj, idPlanet);
+void FormGalaxys::ShowPlanetMarker(int idPlanet) const {
+    const PlanetAddress address{idStarSelect, idPlanet};
+    Planet& planet = *At(planetObj, idPlanet);
     const bool isOpen = address.IsUnlocked(), isDone = isOpen && IsConquered(address);
+    planet.id = idPlanet;
     planet.icon->LoadSprite(address.IconPath());
     planet.imgStatus->color = MarkerColor(isOpen, isDone);
     planet.imgLock->SetActive(!isOpen);
@@ -136,98 +162,50 @@ void FormGalaxys::ShowPlanet(int idPlanet) const {
     planet.txtNamePlanet->SetText(!isOpen || isDone ? "" : address.IsLord() ? "领主" : address.PlanetId());
 }
 
-void FormGalaxys::ClickToPlanet(int idPlanet) {
-    if (idPlanet < 0 || idPlanet >= selected.PlanetCount()) return;
-    if (idPlanet != selected.planet) return SelectPlanet(idPlanet);
-    if (selected.IsUnlocked()) return buttonNext();
-    PopUpWarning::instance()->Show("解锁", "击败前一个星球的领主解锁这个星球。  ");
-}
-
-void FormGalaxys::SelectPlanet(int idPlanet) {
-    selected.planet = idPlanet;
-    effectSelectedPlanet->SetPosition(At(planetObj, idPlanet)->Position());
-    namePlanet->SetText(Format("{} {}", selected.IsLord() ? "星系领主" : selected.PlanetId(), PlanetStatus()));
-    const Ref<PlanetMap> map = PlanetMap::LoadTemplate(selected.MapId());
+void FormGalaxys::ClickToPlanet(int planetSelected) {
+    if (planetSelected < 0 || planetSelected >= PlanetAddress{idStarSelect, 0}.PlanetCount()) return;
+    const PlanetAddress address{idStarSelect, planetSelected};
+    PlaceSelection(*effectSelectedPlanet, At(planetObj, planetSelected)->Position(), *twnScale_EffectSelectedPlanet,
+                   *twnAlpha_EffectSelectedPlanet);
+    namePlanet->SetText(address.IsLord() ? "星系领主" : address.PlanetId());
+    completedPlanet->SetText(PlanetStatus(planetSelected));
+    const Ref<PlanetMap> map = PlanetMap::LoadTemplate(address.MapId());
     const int enemies = CountIf(map->nodes(), [](const Ref<GalaxyEnemyNode>& node) { return !node->heroId.empty(); });
-    infoPlanet->SetText(Format("击败: {}/{}\nBoss: {}", selected.Defeated(), enemies,
+    infoPlanet->SetText(Format("击败: {}/{}\nBoss: {}", address.Defeated(), enemies,
                                ConfigManager::GetHeroName(map->GetBoss()->heroId)));
-    goldRewardPlanetText->SetText("+" + selected.Config()["dailyGold"].ToString());
-    const std::string emblem = selected.Config().Get("dropType", "").ToString();
-    emblemRewardImage->SetActive(!emblem.empty());
+    goldRewardPlanetText->SetText("+" + address.Config()["dailyGold"].ToString());
+    const std::string emblem = address.Config().Get("dropType", "").ToString();
+    emblemRewardObj->SetActive(!emblem.empty());
     if (!emblem.empty()) emblemRewardImage->LoadSprite("Prefabs/GUI/Equip/Emblem/FormEmblem/" + emblem);
-    button->interactable = selected.IsUnlocked();
+
+    const bool isSecondTap = planetSelected == idPlanetSelect && isFirstOpen;
+    button->interactable = address.IsUnlocked();
+    if (address.IsUnlocked() && isSecondTap) buttonNext(false);
+    if (!address.IsUnlocked() && isSecondTap)
+        PopUpWarning::instance()->Show("解锁", "击败前一个星球的领主解锁这个星球。  ");
+    idPlanetSelect = planetSelected;
     ShowRunButtons();
 }
 
+std::string FormGalaxys::PlanetStatus(int idPlanet) const {
+    const PlanetAddress address{idStarSelect, idPlanet};
+    const Star& star = *At(starObj, idStarSelect);
+    // Each state that holds replaces the one before it.
+    std::string status;
+    if (!address.IsUnlocked()) status = "(锁)";
+    if (address.Saved()["bossKills"].ToInt() > 0) status = "(击败领主)";
+    if (IsConquered(address)) {
+        status = "(完成)";
+    } else if (address.IsLord() && star.planetCompletedAmount >= address.PlanetCount() - 1) {
+        status = "(变弱)";
+    }
+    return status;
+}
+
 void FormGalaxys::ShowRunButtons() const {
-    const Json save = ConfigManager::DATA_GAMESAVE;
-    const bool isRunHere =
-        !save["currentPlanet"].ToString().empty() && save["currentStarSystem"].ToString() == selected.SystemId();
+    const bool isRunHere = idStarLanding >= 0 && idStarLanding == idStarSelect;
     buttonChangePlanet->SetActive(isRunHere);
-    buttonBackToPlanet->SetActive(isRunHere && save["currentPlanet"].ToString() == selected.PlanetId());
-}
-
-std::string FormGalaxys::PlanetStatus() const {
-    const Star& star = *At(starObj, selected.system);
-    if (IsConquered(selected)) return "(完成)";
-    if (selected.IsLord() && star.planetCompletedAmount >= star.planetAmount - 1) return "(变弱)";
-    if (selected.Saved()["bossKills"].ToInt() > 0) return "(击败领主)";
-    return selected.IsUnlocked() ? "" : "(锁)";
-}
-
-void FormGalaxys::buttonNext() {
-    if (!IsOnPlanetView()) return OpenTabStar();
-    if (!selected.IsExplored())
-        return PopUpWarning::instance()->Show("未探索", "这颗行星还没有被探索过。\n请等待下次更新。");
-    FormChapter::idChapterSelect = selected.system;
-    FormPlanet::idPlanetSelect = selected.planet;
-    PopUpQuestionLand::instance()->Open();
-    PopUpQuestionLand::instance()->OfferExploring(false);
-}
-
-void FormGalaxys::buttonAuto() {
-    if (!IsOnPlanetView()) SelectStar(idStarOpenLast);
-    OpenTabStar();
-    Run(OfferLandingAfterZoom());
-}
-
-Routine FormGalaxys::OfferLandingAfterZoom() {
-    co_await Wait::Seconds(kZoomSeconds);
-    GUIManager2::instance->BlockInputFor(kPauseSeconds);
-    co_await Wait::Seconds(kPauseSeconds);
-    if (IsOnPlanetView() && selected.IsUnlocked()) buttonNext();
-}
-
-void FormGalaxys::OpenFormLanding() { Run(ZoomIntoPlanet()); }
-
-Routine FormGalaxys::ZoomIntoPlanet() {
-    co_await Wait::Seconds(kPauseSeconds);
-    GUIManager2::instance->BlockInputFor(kZoomSeconds);
-    const Vec3 planet = At(tabObject, kPlanetPage)->ToLocal(At(planetObj, selected.planet)->Position());
-    twnPos_PlanetSystem->from = Vec3(0);
-    twnPos_PlanetSystem->to = -kLandingZoom * planet;
-    twnScale_PlanetSystem->from = Vec3(1);
-    twnScale_PlanetSystem->to = Vec3(kLandingZoom);
-    twnPos_PlanetSystem->Restart();
-    twnScale_PlanetSystem->Restart();
-    FormLanding::sttChapter = selected.system;
-    FormLanding::sttPlanet = selected.planet;
-    co_await Wait::Seconds(twnScale_PlanetSystem->duration / 2);
-    ChangeForm(FormLanding::instance(), 0);
+    buttonBackToPlanet->SetActive(isRunHere && idPlanetLanding == idPlanetSelect);
 }
 
 void FormGalaxys::OpenPopUpChangePlanet() const { PopUpLeavePlanet::instance()->Open(); }
-
-void FormGalaxys::OnDeactivate() {
-    FormBase2::OnDeactivate();
-    // The planet page comes back unzoomed; a zoom that was set up still hands its planet to the node map.
-    twnPos_PlanetSystem->Stop();
-    twnScale_PlanetSystem->Stop();
-    const Ref<SceneObject> page = At(tabObject, kPlanetPage);
-    page->SetLocalScale(Vec3(1));
-    twnPos_PlanetSystem->SetValue(Vec3(0));
-    if (twnScale_PlanetSystem->to != Vec3(1)) {
-        FormLanding::sttChapter = selected.system;
-        FormLanding::sttPlanet = selected.planet;
-    }
-}

@@ -18,7 +18,8 @@ void Star::ShowStar(int system) {
     planetCompletedAmount =
         CountIf(planets.Values(), [](const Json& planet) { return planet["isConquered"].ToBool(); });
     isOpen = saved["isUnlocked"].ToBool();
-    isCompleted = planetCompletedAmount == planetAmount && saved["finalBossKilled"].ToBool();
+    isBossKilled = saved["finalBossKilled"].ToBool();
+    isCompleted = planetCompletedAmount == planetAmount && isBossKilled;
 
     imgStatus->color = MarkerColor(isOpen, isCompleted);
     imgLock->SetActive(!isOpen);

@@ -16,7 +16,7 @@ public:
     std::string info() const;
 
     int planetAmount = 0, planetCompletedAmount = 0;
-    bool isOpen = false, isCompleted = false;
+    bool isOpen = false, isBossKilled = false, isCompleted = false;
 
 private:
     Ref<Image> imgStatus;

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,9 +31,10 @@ bool FormChapter::IsUnlocked(int system) {
 void FormChapter::Describe(Fields& fields) {
     FormBase2::Describe(fields);
     REQUIRED_FIELDS(listChapter, chapterScrollControl, textGoldDaily, textDiamondDaily, textNameChapterSelect,
-                    listRewards, buttonContinue, chapterObj);
-    REQUIRED_FIELDS(animScan, btnScan, scanLock, btnRefreshScan, txtBtnScan, txtScanTimes, txtBtnRefreshScan,
-                    rtScannedMarker);
+                    textChapterSelect, listRewards, buttonContinue, chapterObj);
+    REQUIRED_FIELDS(animScan, btnScan, scanLock, btnRefreshScan, txtBtnScan, txtBtnScanTitle, txtScanTimes,
+                    txtBtnRefreshScan, rtScannedMarker, iconScan, spriteScanOn, spriteScanOff, timeTextPos_normal,
+                    timeTextPos_daily);
     ACTIONS(OpenChapter, OnClickScan, OnFinishScan, OnClickScanLock, OnClickRefreshScan);
 }
 
@@ -97,5 +99,6 @@ void FormChapter::ChangeSelectChapter() const {
     }
     textNameChapterSelect->SetText(
         Format("章{}: {}", idChapterSelect + 1, ConfigManager::GetStarIdByIndex(idChapterSelect)));
+    textChapterSelect->SetText(Format("章 {}", idChapterSelect + 1));
     buttonContinue->interactable = IsUnlocked(idChapterSelect);
 }

@@ -11,6 +11,8 @@ class Button;
 class CardCube;
 class ChapterScrollControl;
 class FactoryObject;
+class Image;
+class Sprite;
 class Text;
 class Tween;
 
@@ -45,12 +47,16 @@ private:
 
     Ref<FactoryObject> listChapter;
     Ref<ChapterScrollControl> chapterScrollControl;
-    Ref<Text> textGoldDaily, textDiamondDaily, textNameChapterSelect;
+    Ref<Text> textGoldDaily, textDiamondDaily, textNameChapterSelect, textChapterSelect;
     std::vector<Ref<CardCube>> listRewards;
     Ref<Button> buttonContinue, btnScan;
     /// Zooms into the system as it opens.
     Ref<Tween> chapterObj;
     Ref<SceneObject> scanLock, btnRefreshScan;
-    Ref<Text> txtBtnScan, txtScanTimes, txtBtnRefreshScan;
+    Ref<Text> txtBtnScan, txtBtnScanTitle, txtScanTimes, txtBtnRefreshScan;
+    Ref<Image> iconScan;
+    Ref<Sprite> spriteScanOn, spriteScanOff;
+    /// Where the countdown stands under the title, and alone once the wait is an hour or more.
+    Vec2 timeTextPos_normal{0}, timeTextPos_daily{0};
     Ref<AttachTransform> rtScannedMarker;
 };

@@ -4,7 +4,9 @@
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/TweenAlpha.h"
 #include "engine/audio/Sound.h"
+#include "engine/particles/Particles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "galaxy/FormLanding.h"
@@ -33,12 +35,16 @@ std::string RarityTitle(const std::string& key) {
 void PopUpScan::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
     REQUIRED_FIELDS(txtTimeRemaining, txtTitle, txtRarity, txtEnergy, imgPlanet, objLock, psEpic, acNormal, acEpic,
-                    rarityColors);
-    ACTIONS(OnClickAnswer);
+                    rarityColors, twnFlash, twnApha_scanFadeOut);
+    OPTIONAL_FIELDS(twnFlashes, psOpen);
+    ACTIONS(OnClickAnswer, OnFinishFadeOut);
 }
 
 void PopUpScan::Open() {
+    if (twnFlashes.empty()) twnFlashes = twnFlash->GetAllInChildren<Tween>();
+    Utils::PlayTweens(twnFlashes, true, true, true);
     PopUpBase2::Open();
+    if (psOpen) psOpen->Play();
     const Anomaly anomaly = Anomaly::Scan();
     Show(anomaly);
     FormChapter::instance()->UpdateScan();
@@ -59,12 +65,15 @@ void PopUpScan::Show(const Anomaly& anomaly) const {
 
 void PopUpScan::Close() {
     PopUpBase2::Close();
-    FormChapter::instance()->animScan->SetActive(false);
+    twnApha_scanFadeOut->PlayForward();
 }
 
+void PopUpScan::OnFinishFadeOut() const { FormChapter::instance()->animScan->SetActive(false); }
+
 void PopUpScan::OnClickAnswer(bool yes) {
-    Close();
     if (yes) Land();
+    Close();
+    OnFinishFadeOut();
 }
 
 void PopUpScan::Land() {

@@ -3,8 +3,11 @@
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/TweenAlpha.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "galaxy/PlanetAddress.h"
 #include "galaxy/systems/FormChapter.h"
 #include "galaxy/systems/PopUpScan.h"
@@ -43,6 +46,10 @@ void FormChapter::UpdateScan() const {
     btnRefreshScan->SetActive(isUnlocked && isCooling && scansLeft > 0);
     txtBtnRefreshScan->SetText(ToText(scanDiamondCost()));
     txtBtnScan->SetText(CooldownText(left));
+    const bool isLongWait = left.Hours() >= 1;
+    txtBtnScanTitle->SetActive(!isLongWait);
+    txtBtnScan->Get<UiRect>()->SetAnchoredPosition(isLongWait ? timeTextPos_daily : timeTextPos_normal);
+    iconScan->SetSprite(btnScan->interactable ? spriteScanOn : spriteScanOff);
     txtScanTimes->SetText(Format("{}/{}", scansLeft, ConfigManager::scansPerDay));
     RefreshScannedLoc();
 
@@ -60,6 +67,9 @@ void FormChapter::RefreshScannedLoc() const {
 }
 
 void FormChapter::OnClickScan() const {
+    const Ref<TweenAlpha> fadeOut = PopUpScan::instance()->twnApha_scanFadeOut;
+    fadeOut->ResetToBeginning();
+    fadeOut->Stop();
     animScan->SetActive(true);
     animScan->Restart("Scan");
     ConfigManager::DATA_GAMESAVE.Set("TX_location", "0_0");

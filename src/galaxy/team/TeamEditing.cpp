@@ -16,6 +16,15 @@ namespace {
 constexpr float kSelectedScale = 1.06f;
 constexpr Color kHintColor{0.4274f, 0.8196f, 1, 1}, kSecretColor = Color::FromHex(0x8a86a8);
 
+bool IsFreeSlot(int slot) { return !GalaxyTeam::HasHero(slot) && GalaxyTeam::Slot(slot) != ConfigManager::kLockedSlot; }
+
+/// A hero tapped before a slot waits for one; the player is told which to tap, or why none is free.
+void HintSlotToTap() {
+    ConfigManager::ShowToast(GalaxyTeam::CountSlots(IsFreeSlot) > 0
+                                 ? "再点一个空位，把这位英雄编入队伍。"
+                                 : "其他位置尚未解锁。点队伍中的英雄，就能换成这位。");
+}
+
 std::string RarityPath(const std::string& prefix, const std::string& heroId) {
     return "Prefabs/GUI2/HeroRare/" + prefix + ConfigManager::CONFIG_CHARACTERS[heroId]["rare"].ToString();
 }
@@ -115,6 +124,7 @@ void PopUpQuestionLand::ClickToSlotHero(int slot) {
 
 void PopUpQuestionLand::ClickToCardHero(int idCard) {
     idCardSelected = idCard;
+    if (idSlotSelected == kNoSlot && idCard != kEmptyingCard) HintSlotToTap();
     ApplyChangeHero();
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <iostream>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -11,6 +13,9 @@
 #include "host/standin/HostToast.h"
 
 namespace {
+
+constexpr const char* kFailureTitle = "Brawlvane";
+constexpr const char* kFailureHeading = "游戏无法继续运行。";
 
 std::filesystem::path UserDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -56,9 +61,25 @@ void DesktopHost::Run(const std::function<void(float)>& step, const std::functio
         step(seconds);
         input_.FollowTextEntry();
         display_.Present(renderHeightCap_);
+        ShowPendingFailure();
         // The launch benchmark times the way to the first picture by this line.
         if (!std::exchange(hasPresented_, true)) Log::Info("The first frame is on the screen.");
     }
+}
+
+void DesktopHost::ShowFailureBox(const std::string& reason, SDL_Window* parent) {
+    std::cerr << "Brawlvane cannot run: " << reason << '\n';
+    const std::string text = Format("{}\n\n{}", kFailureHeading, reason);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kFailureTitle, text.c_str(), parent) != 0) {
+        std::cerr << "The message cannot be shown in a window: " << SDL_GetError() << '\n';
+    }
+}
+
+void DesktopHost::ShowPendingFailure() {
+    if (startFailure_.empty()) return;
+    ShowFailureBox(std::exchange(startFailure_, {}), display_.Window());
+    // The box held the loop, so the time it was open is no frame's.
+    pacer_.Restart();
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {

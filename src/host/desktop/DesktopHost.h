@@ -20,6 +20,8 @@ public:
 
     /// Steps and draws frames until the game quits or the window is closed. It sleeps while the window has no focus.
     void Run(const std::function<void(float realSeconds)>& step, const std::function<void(bool)>& setFocus);
+    /// Tells the player why the game cannot go on, in a window of the desktop's own that waits until it is closed.
+    static void ShowFailureBox(const std::string& reason, SDL_Window* parent = nullptr);
 
     void ShowToast(const std::string& text) override;
     void ShowPrivacyPage() override;
@@ -37,12 +39,14 @@ public:
     void SetFrameRate(int framesPerSecond) override { pacer_.SetRate(framesPerSecond); }
     int DisplayHeight() override;
     void SetRenderHeightCap(int lines) override { renderHeightCap_ = lines; }
+    void ShowStartFailure(const std::string& reason) override { startFailure_ = reason; }
     void Quit() override { quitting_ = true; }
     std::filesystem::path DataFolder() override { return dataFolder_; }
     const HostSettings& Settings() override { return settings_; }
 
 private:
     void Handle(const SDL_Event& event);
+    void ShowPendingFailure();
     void SleepUntilFocused();
 
     Display display_;
@@ -54,4 +58,6 @@ private:
     bool hasFocus_ = true;
     bool quitting_ = false;
     bool hasPresented_ = false;
+    /// Shown once the frame that says it is on the screen, so that the box does not hide an unfinished picture.
+    std::string startFailure_;
 };

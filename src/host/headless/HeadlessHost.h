@@ -20,6 +20,7 @@ public:
         int frameRate = 0;
         int renderHeightCap = 0;
         bool quit = false;
+        std::vector<std::string> startFailures;
     };
 
     /// Without a data folder, it makes a temporary one when first asked.
@@ -57,6 +58,7 @@ public:
     void SetFrameRate(int framesPerSecond) override { record.frameRate = framesPerSecond; }
     int DisplayHeight() override { return displayHeight; }
     void SetRenderHeightCap(int lines) override { record.renderHeightCap = lines; }
+    void ShowStartFailure(const std::string& reason) override { record.startFailures.push_back(reason); }
     void Quit() override { record.quit = true; }
     std::filesystem::path DataFolder() override;
     const HostSettings& Settings() override { return settings; }

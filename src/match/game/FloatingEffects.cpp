@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kWorldRise = 0.5f, kScreenRise = 50;
 constexpr int kMostTilt = 20;
-/// How far, in screen pixels, a damage number may land beside its hit, so that a quick run of hits stays readable.
-constexpr Vec2 kNumberScatter{56, 28};
+/// Screen pixels kept between a new damage number and those still shown, and the most times that it steps aside.
+constexpr float kNumberGap = 6;
+constexpr int kMostNumberSteps = 8;
 
 Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3 place, float rise) {
     const Ref<SceneObject> effect = PoolManager::GetObject(std::string("Prefabs/Effects/") + name);
@@ -37,10 +38,36 @@ void MarkWorld(const char* name, Vec3 pos) {
     Tilt(Float(name, GameManager::instance->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
 }
 
-Ref<SceneObject> MarkScreen(const char* name, Vec3 pos, Vec2 scatter = {}) {
-    const Vec2 spread{Random::Cosmetic().Float(-scatter.x, scatter.x), Random::Cosmetic().Float(-scatter.y, scatter.y)};
-    const Vec2 onScreen = Camera::Main()->WorldToScreen(Flat(pos + kUp * GameManager::globalEffectOffsetY)) + spread;
+Ref<SceneObject> MarkScreen(const char* name, Vec3 pos) {
+    const Vec2 onScreen = Camera::Main()->WorldToScreen(Flat(pos + kUp * GameManager::globalEffectOffsetY));
     return Float(name, GameManager::instance->floatingTextContainer, WithZ(onScreen), kScreenRise);
+}
+
+Box TextBox(const Text& text) { return Box::Around(Flat(text.Position()), {text.PreferredWidth(), text.FontSize()}); }
+
+/// The first shown text, other than `text`, that `box` touches.
+Ref<Text> TouchedText(const Text& text, const Box& box) {
+    for (const Ref<SceneObject>& other : GameManager::instance->floatingTextContainer->Children()) {
+        const Ref<Text> shown = other->Get<Text>();
+        if (shown && shown != &text && other->IsActive() && TextBox(*shown).Intersects(box)) return shown;
+    }
+    return nullptr;
+}
+
+/// Lifts a new number above any that it would cover, so that each of a quick run of hits reads on its own.
+void StepClear(Text& number) {
+    Box box = TextBox(number);
+    for (int step = 0; step < kMostNumberSteps; ++step) {
+        const Ref<Text> touched = TouchedText(number, box);
+        if (!touched) break;
+        box = Box::Around({box.Centre().x, TextBox(*touched).max.y + kNumberGap + box.Extents().y}, box.Size());
+    }
+    const Vec2 lift = box.Centre() - Flat(number.Position());
+    if (lift == Vec2(0)) return;
+    const Ref<TweenPosition> drift = number.Object()->Get<TweenPosition>();
+    drift->from += WithZ(lift);
+    drift->to += WithZ(lift);
+    number.Object()->SetPosition(number.Position() + WithZ(lift));
 }
 
 }  // namespace
@@ -55,10 +82,11 @@ void GameManager::ShowMissEffectAt(Vec3 pos) { MarkWorld("MissEffect", pos); }
 
 void GameManager::ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee) {
     if (isMelee) pos.y *= Camera::Main()->size / medCamSize;
-    const Ref<Text> number = MarkScreen("DmgNumEffectUI", pos, kNumberScatter)->Get<Text>();
+    const Ref<Text> number = MarkScreen("DmgNumEffectUI", pos)->Get<Text>();
     Tilt(number->Object());
     number->SetText(ToText(dmg));
     number->color = isBlocked ? colorDamageBlock : colorDamageFull;
+    StepClear(*number);
 }
 
 void GameManager::ShowHealingEffectAt(Vec3 pos, int hp) {

@@ -34,9 +34,11 @@ constexpr float kLoadingPollSeconds = 0.1f;
 void MeasureMaxCharDistance() {
     Camera& camera = *CameraFollow::instance->cam;
     const float size = std::exchange(camera.size, GameManager::maxCamSize);
+    const Camera::Framing framing = std::exchange(camera.framing, {});
     const float width = GameManager::worldSize().x;
     GameManager::maxCharDistance = width - 4 * ConfigManager::screenWidthFingerPercent * width;
     camera.size = size;
+    camera.framing = framing;
 }
 
 void LogPlayerPosition(Vec3 at) { Log::Info(Format("char0 position ({}, {}, {})", at.x, at.y, at.z)); }

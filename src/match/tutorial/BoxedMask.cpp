@@ -80,6 +80,7 @@ void BoxedMask::OnFrame() {
     const float step = Time::Delta() * tweenSpeed;
     target->SetSize(Lerp(target->Size(), targetSize, step));
     target->Object()->SetPosition(Lerp(target->Position(), targetPos(), step * kMoveSpeedFactor));
+    KeepOnScreen();
     UpdatePos();
 }
 
@@ -87,6 +88,13 @@ Vec3 BoxedMask::targetPos() const {
     Vec3 point = trackWorldPosition ? SeenByFightCamera(targetWorldPos) : lastFocusedPos;
     point.z = Position().z;
     return point + offset * ConfigManager::sreenRate();
+}
+
+// A target at the edge of the screen would leave part of its frame off it; the window stays whole instead, and
+// still holds the target, which lies within half the window of its middle.
+void BoxedMask::KeepOnScreen() const {
+    const Vec2 reach = glm::max((Get<UiRect>()->Size() - targetSize) / 2.0f, Vec2(0));
+    target->SetAnchoredPosition(glm::clamp(target->AnchoredPosition(), -reach, reach));
 }
 
 void BoxedMask::UpdatePos() const {

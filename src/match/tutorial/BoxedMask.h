@@ -33,6 +33,7 @@ public:
 
 private:
     Vec3 targetPos() const;
+    void KeepOnScreen() const;
     void UpdatePos() const;
 
     std::vector<Ref<Image>> bgDim;

@@ -44,6 +44,7 @@ void DialogBox::Describe(Fields& fields) {
 void DialogBox::ShowDialog(const std::string& content, std::function<void()> onContinue, const Json& transData,
                            bool useBlocker, bool blockVisible, bool clickable) {
     isShown = true;
+    isAside = false;
     callback = std::move(onContinue);
     curTransDur = 0;
     SetActive(true);
@@ -60,13 +61,22 @@ void DialogBox::ShowDialog(const std::string& content, std::function<void()> onC
     cgDialog->interactable = useBlocker && clickable;
     twnAlpha_btnContinue->Play(cgDialog->interactable);
     twnAlpha_block->Play(useBlocker && blockVisible);
+    shownBlocking = cgDialog->blocksTouches;
+    shownInteractable = cgDialog->interactable;
     isFirstTime = false;
+}
+
+void DialogBox::StepAside(bool aside) {
+    isAside = aside;
+    twnAlpha_all->Play(!aside);
+    cgDialog->blocksTouches = !aside && shownBlocking;
+    cgDialog->interactable = !aside && shownInteractable;
 }
 
 void DialogBox::HideDialog() {
     FadeOut();
     twnAlpha_container->PlayReverse();
-    isShown = false;
+    isShown = isAside = false;
     if (GameManager::instance) GameManager::instance->charCtrl->SetIsBlocked(false);
 }
 
@@ -83,7 +93,7 @@ void DialogBox::OnClickContinue() {
 }
 
 void DialogBox::OnFinishTwnAlphaAll() {
-    if (cgAll->alpha <= 0) SetActive(false);
+    if (cgAll->alpha <= 0 && !isAside) SetActive(false);
 }
 
 void DialogBox::SetDialogBG(float amount) const { dialogBG->SetAlpha(amount); }

@@ -32,6 +32,8 @@ public:
     void HideDialog();
     /// Leaves the screen until the next dialog, but still counts as shown.
     void FadeOut() const;
+    /// Makes way for something shown over the dialog, which then takes no touch, and comes back as it was shown.
+    void StepAside(bool aside);
     void OnClickContinue();
     void OnClickClose() { HideDialog(); }
     void OnFinishTwnAlphaAll();
@@ -65,4 +67,8 @@ private:
     Vec2 targetPos{0}, targetSize{0};
     float transDur = 0, curTransDur = 0;
     bool isFirstTime = true;
+    /// How the group of the continue button and blocker was shown, for coming back from aside.
+    bool shownBlocking = false, shownInteractable = false;
+    /// Faded out for the time being, and kept, text and all.
+    bool isAside = false;
 };

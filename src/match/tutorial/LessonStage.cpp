@@ -4,7 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/collision/BoxCollider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiQuery.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/AnalogControl.h"
 #include "fighter/controls/AnalogControlV2Right.h"
@@ -30,10 +32,12 @@ constexpr float kLowMana = 0.2f, kSoftenedDamage = 0.33f;
 constexpr float kLastInstant = 0.001f;
 constexpr float kBlockableCharge = 2;
 
-constexpr Vec2 kManaWindow{400, 100}, kSwipeWindow{400, 200}, kUltiBarWindow{300, 300};
-constexpr Vec3 kManaOffset{100, -6, 0}, kUltiBarOffset{100, 0, 0};
+/// The swipe's window holds the whole left pad with its key labels, not only the band of the swipe.
+constexpr Vec2 kSwipeWindow{340, 340};
+/// Around a bar of the HUD, whose window holds the whole bar and no more.
+constexpr Vec2 kBarMargin{40, 36};
 /// From the middle of the left pad: to a direction's button, and along a swipe.
-constexpr float kDirectionReach = 100, kSwipeOffset = 40, kSwipeStart = -60;
+constexpr float kDirectionReach = 100, kSwipeStart = -60;
 
 constexpr int kReaperLevel = 1, kReaperUpgrades = 19;
 constexpr float kReaperChargeRate = 2, kReaperDamage = 3, kReaperExpShare = 0.1f;
@@ -82,7 +86,7 @@ void LessonStage::CloseGates() const {
 }
 
 void LessonStage::FocusManaBar() const {
-    Focus(player.hud->progMP->Position(), kManaWindow, kManaOffset);
+    FocusAround(*player.hud->progMP->Object());
     player.SetMana(kLowMana * player.maxMana);
     player.genMPPerSec = 0;
 }
@@ -264,7 +268,7 @@ void LessonStage::PrepareChargeUlti() const {
     StartFoeShooting();
     ai.alwaysMaxCharge = true;
     foe.canSkill1 = true;
-    Focus(player.hud->progUltimate->Position(), kUltiBarWindow, kUltiBarOffset);
+    FocusAround(*player.hud->progUltimate->Object());
 }
 
 void LessonStage::PrepareSpecialAbility() const {
@@ -345,11 +349,16 @@ void LessonStage::Focus(Vec3 position, Vec2 size, Vec3 offset) const {
     tutorial.focusBox->FocusOn(WithZ(Flat(position)), size, true, false, offset);
 }
 
+void LessonStage::FocusAround(const SceneObject& bar) const {
+    const Box box = UiQuery::ScreenBox(bar);
+    Focus(WithZ(box.Centre()), box.Size() / Canvas::kPixelsPerUnit + kBarMargin);
+}
+
 Vec3 LessonStage::LeftPadCentre() const {
     return At(match.charCtrl->actrlLeft->imgHighlights, AnalogControl::kCentre)->Position();
 }
 
 void LessonStage::PointAlongLeftPad(float direction) const {
-    Focus(LeftPadCentre(), kSwipeWindow, kRight * direction * kSwipeOffset);
+    Focus(LeftPadCentre(), kSwipeWindow);
     tutorial.hand->PlayAnimSwipe({direction * kSwipeStart, 0}, {direction * kDirectionReach, 0});
 }

@@ -8,6 +8,7 @@ class AIController;
 class AnalogControlV2Right;
 class BaseCharacter;
 class GameManager;
+class SceneObject;
 class TutorialManager;
 
 /// Arranges the running match for one step of a tutorial: what the player may do, what the opponent does, and where
@@ -47,6 +48,7 @@ private:
     void SpawnReaper() const;
 
     void Focus(Vec3 position, Vec2 size = Vec2(200), Vec3 offset = Vec3(0)) const;
+    void FocusAround(const SceneObject& bar) const;
     Vec3 LeftPadCentre() const;
     void PointAlongLeftPad(float direction) const;
 

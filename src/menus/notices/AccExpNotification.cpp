@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "menus/GUIManager2.h"
 #include "menus/ProgressBar.h"
 
 REGISTER_BEHAVIOUR(AccExpNotification);
@@ -20,15 +21,26 @@ void AccExpNotification::Show(const AccExpNotiTask& task) {
     if (currentTask) return queue.push_back(task);
     currentTask = task;
     SetActive(true);
+    Run(ShowInTurn());
+}
+
+Routine AccExpNotification::ShowInTurn() {
+    // One that follows a notice which made way for a popup must not keep its texts on screen meanwhile.
+    if (GUIManager2::IsAnyPopUpOpen()) Utils::PlayTweens(tweens, true, false, true);
+    while (GUIManager2::IsAnyPopUpOpen()) co_await Wait::NextFrame();
+    const AccExpNotiTask task = *currentTask;
+    isOnScreen = true;
     txtDesc->SetText(
         ToUpper(ConfigManager::CONFIG_Game["accountExpDesc"][EnumName(task.acType)][task.index].ToString()));
     txtExp->SetText(Format("+ {} EXP", task.exp));
     ShowLevel(task.oldExp);
-    if (task.autoHideTime > 0) After(task.autoHideTime, [this] { Hide(); });
+    if (task.autoHideTime > 0) autoHide = After(task.autoHideTime, [this] { Hide(); });
     Utils::PlayTweens(tweens, true, true, true);
 }
 
 void AccExpNotification::Hide() {
+    autoHide.Stop();
+    isOnScreen = false;
     currentTask.reset();
     if (queue.empty()) return Utils::PlayTweens(tweens, true, false, true);
     const AccExpNotiTask latest = queue.back();
@@ -36,8 +48,14 @@ void AccExpNotification::Hide() {
     Show(latest);
 }
 
+void AccExpNotification::OnFrame() {
+    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+}
+
+bool AccExpNotification::IsBusy() const { return currentTask || (IsActive() && cg->alpha > 0); }
+
 void AccExpNotification::OnFinishHide() {
-    if (cg->alpha <= 0) SetActive(false);
+    if (cg->alpha <= 0 && !currentTask) SetActive(false);
 }
 
 void AccExpNotification::ShowLevel(int oldExp) const {

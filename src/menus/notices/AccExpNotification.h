@@ -21,7 +21,9 @@ struct AccExpNotiTask {
     float autoHideTime;
 };
 
-/// Announces account experience. Gains that arrive while one shows follow it, the latest first.
+/// Announces account experience. Gains that arrive while one shows follow it, the latest first. None lies over an open
+/// popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one on screen
+/// makes way for a popup that opens.
 class AccExpNotification : public Behaviour {
 public:
     static Ref<AccExpNotification> instance() { return Utils::Instance<AccExpNotification>(); }
@@ -31,8 +33,12 @@ public:
     /// Goes on to the next notice, if one waits.
     void Hide();
     void OnFinishHide();
+    /// A notice shows, waits to, or is fading out.
+    bool IsBusy() const;
+    void OnFrame() override;
 
 private:
+    Routine ShowInTurn();
     void ShowLevel(int oldExp) const;
 
     Ref<SceneObject> objLevelUp;
@@ -43,4 +49,6 @@ private:
 
     std::vector<AccExpNotiTask> queue;
     std::optional<AccExpNotiTask> currentTask;
+    bool isOnScreen = false;
+    RoutineHandle autoHide;
 };

@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "menus/GUIManager2.h"
 
 REGISTER_BEHAVIOUR(CornerNotification);
 
@@ -14,14 +15,31 @@ void CornerNotification::Describe(Fields& fields) {
 
 void CornerNotification::Show(const std::string& title, const std::string& desc, float autoHideTime) {
     SetActive(true);
+    ++waiting;
+    Run(ShowInTurn(title, desc, autoHideTime));
+}
+
+Routine CornerNotification::ShowInTurn(std::string title, std::string desc, float autoHideTime) {
+    while (GUIManager2::IsAnyPopUpOpen()) co_await Wait::NextFrame();
+    --waiting;
+    isOnScreen = true;
     txtTitle->SetText(title);
     txtDesc->SetText(desc);
     if (autoHideTime > 0) After(autoHideTime, [this] { Hide(); });
     Utils::PlayTweens(tweens, false, true, true);
 }
 
-void CornerNotification::Hide() const { Utils::PlayTweens(tweens, false, false, true); }
+void CornerNotification::Hide() {
+    isOnScreen = false;
+    Utils::PlayTweens(tweens, false, false, true);
+}
+
+void CornerNotification::OnFrame() {
+    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+}
+
+bool CornerNotification::IsBusy() const { return waiting > 0 || (IsActive() && cg->alpha > 0); }
 
 void CornerNotification::OnFinishHide() {
-    if (cg->alpha <= 0) SetActive(false);
+    if (cg->alpha <= 0 && waiting == 0) SetActive(false);
 }

@@ -8,7 +8,9 @@
 class Text;
 class UiGroup;
 
-/// A notice in the corner. A new one replaces the texts of the one that shows, and leaves its timer running.
+/// A notice in the corner. A new one replaces the texts of the one that shows, and leaves its timer running. None lies
+/// over an open popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one
+/// on screen makes way for a popup that opens.
 class CornerNotification : public Behaviour {
 public:
     static Ref<CornerNotification> instance() { return Utils::Instance<CornerNotification>(); }
@@ -16,11 +18,18 @@ public:
     void Describe(Fields& fields) override;
     /// With an `autoHideTime` of 0 it stays until it is hidden.
     void Show(const std::string& title, const std::string& desc, float autoHideTime);
-    void Hide() const;
+    void Hide();
     void OnFinishHide();
+    /// A notice shows, waits to, or is fading out.
+    bool IsBusy() const;
+    void OnFrame() override;
 
 private:
+    Routine ShowInTurn(std::string title, std::string desc, float autoHideTime);
+
     Ref<Text> txtTitle, txtDesc;
     std::vector<Ref<Tween>> tweens;
     Ref<UiGroup> cg;
+    int waiting = 0;
+    bool isOnScreen = false;
 };

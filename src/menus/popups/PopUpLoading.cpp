@@ -1,6 +1,7 @@
 #include "menus/popups/PopUpLoading.h"
 
 #include "arena/popups/PopUpLeaderBoard.h"
+#include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float kTimeOutSeconds = 7;
 constexpr float kTurnSeconds = 0.15f;
 constexpr float kTurnDegrees = -90;
+/// Every wait behind this sign is for the online service, which this build never reaches.
+constexpr const char* kNoService = "需要在线服务，目前暂未开放。";
 
 }  // namespace
 
@@ -46,4 +49,5 @@ void PopUpLoading::TimeOut() {
         Log::Info("???Loading:No Back Form");
     }
     SetActive(false);
+    ConfigManager::ShowToast(kNoService);
 }

@@ -4,6 +4,9 @@
 #include "engine/Engine.h"
 #include "host/Host.h"
 #include "match/tutorial/DialogBox.h"
+#include "menus/GUIManager2.h"
+#include "menus/notices/AccExpNotification.h"
+#include "menus/notices/CornerNotification.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 
@@ -21,6 +24,12 @@ bool IsTutorialSpeaking() {
     return tutorial->dialogBox && tutorial->dialogBox->isShown;
 }
 
+bool IsAnotherShown() {
+    const Ref<AccExpNotification> expNotice = AccExpNotification::instance();
+    const Ref<CornerNotification> corner = CornerNotification::instance();
+    return GUIManager2::IsAnyPopUpOpen() || (expNotice && expNotice->IsBusy()) || (corner && corner->IsBusy());
+}
+
 }  // namespace
 
 void PopUpRateUs::Describe(Fields& fields) {
@@ -31,8 +40,17 @@ void PopUpRateUs::Describe(Fields& fields) {
 void PopUpRateUs::Open() {
     const int surveysLeft = ConfigManager::DATA_GAMESAVE["surveysLeft"].ToInt();
     if (surveysLeft <= 0 || !ConfigManager::isAllTutsDone() || IsTutorialSpeaking()) return;
+    if (IsAnotherShown() && GUIManager2::instance && !IsActive()) {
+        GUIManager2::instance->Run(OpenInTurn());
+        return;
+    }
     PopUpBase2::Open();
     SaveSurveysLeft(surveysLeft - 1);
+}
+
+Routine PopUpRateUs::OpenInTurn() {
+    while (IsAnotherShown()) co_await Wait::NextFrame();
+    Open();
 }
 
 void PopUpRateUs::OnClickRate() {

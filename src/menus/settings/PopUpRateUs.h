@@ -9,6 +9,10 @@ public:
 
     void Describe(Fields& fields) override;
     /// Uses up one of the save's `surveysLeft`. Does nothing when none is left, or before the tutorial is over.
+    /// It waits while another popup or a notice is on screen, so that each is read in turn.
     void Open() override;
     void OnClickRate();
+
+private:
+    Routine OpenInTurn();
 };

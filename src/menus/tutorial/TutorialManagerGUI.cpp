@@ -16,6 +16,7 @@
 #include "match/tutorial/DialogBox.h"
 #include "match/tutorial/HandTarget.h"
 #include "menus/FormBase2.h"
+#include "menus/GUIManager2.h"
 #include "menus/cards/CardHero.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/settings/PopUpRateUs.h"
@@ -89,7 +90,18 @@ void TutorialManagerGUI::OnCreate() {
 
 void TutorialManagerGUI::OnFrame() {
     if (curFinishActionDelay.Expires(Time::Delta())) FinishAction();
+    GiveWayToPopUps();
     if (skipButton && skipButton->IsActiveSelf() == currentTutId.empty()) skipButton->SetActive(!currentTutId.empty());
+}
+
+int TutorialManagerGUI::OpenPopUps() { return GUIManager2::instance ? Count(GUIManager2::instance->popUpStack) : 0; }
+
+// A popup opened over a step, such as the home screen's welcome, is read first: the dialog fades out of its way and
+// comes back once it is closed. A step winding down is already out of the way.
+void TutorialManagerGUI::GiveWayToPopUps() {
+    if (!dialogBox->isShown || curFinishActionDelay.left > Countdown::kOff) return;
+    const bool isCovered = OpenPopUps() > popUpsUnderStep;
+    if (isCovered != isGivingWay) dialogBox->StepAside(isGivingWay = isCovered);
 }
 
 Json TutorialManagerGUI::Dialogs() const { return table[currentTutId]["dialogs"]; }
@@ -191,7 +203,7 @@ void TutorialManagerGUI::FinishAction() {
 
 void TutorialManagerGUI::SetBlockInput(bool isBlocked) const { inputBlocker->SetActive(isBlocked); }
 
-void TutorialManagerGUI::FinishTutorial(const std::string& tutId, bool forceNextTut) {
+void TutorialManagerGUI::FinishTutorial(std::string tutId, bool forceNextTut) {
     const Ref<TutorialManagerGUI> manager = InMenus() ? instance() : nullptr;
     if (tutId.empty() || (manager && tutId != manager->currentTutId)) return;
     MarkDone(tutId);

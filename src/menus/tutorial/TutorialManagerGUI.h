@@ -49,8 +49,9 @@ public:
     static void OnFinishAction(TutorialActionGUI action);
     static bool isTutDone(const std::string& tutId);
     static bool isEventHandled(TutEventIdGUI id) { return isTutDone(EnumName(id)); }
-    /// Records a tutorial as finished; outside the menus only the save part runs.
-    static void FinishTutorial(const std::string& tutId, bool forceNextTut);
+    /// Records a tutorial as finished; outside the menus only the save part runs. The id is a copy, because callers
+    /// pass the current tutorial's, which this clears.
+    static void FinishTutorial(std::string tutId, bool forceNextTut);
     /// Sets each as done, without writing the save.
     static void MarkTutorialsAsFinished(const std::vector<std::string>& tutIds);
     /// Marks the current tutorial as done and writes the save.
@@ -120,6 +121,8 @@ private:
     Setup GoDormant();
     void Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset = Vec3(0), bool tap = true) const;
     void ShowHand(const Json& dialog) const;
+    void GiveWayToPopUps();
+    static int OpenPopUps();
     static Ref<SceneObject> FindUsableItem(int row, bool disableOthers);
 
     bool _isOn = false;
@@ -131,4 +134,7 @@ private:
     Json dialogData;
     std::function<void()> delayFinishActionCallback;
     Countdown curFinishActionDelay;
+    /// The popups that were open when the step's dialog showed; a later one is shown over it.
+    int popUpsUnderStep = 0;
+    bool isGivingWay = false;
 };

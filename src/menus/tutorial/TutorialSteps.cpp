@@ -141,6 +141,8 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         Log::Info("TUT GUI SHOW DIALOG: " + std::string(EnumName(listeningTutAction)));
         if (PrepareStep(listeningTutAction, dialogIndex, blockVisible) == Setup::Passed) return false;
     }
+    popUpsUnderStep = OpenPopUps();
+    isGivingWay = false;
     dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog, useBlocker,
                           blockVisible, true);
     return true;
@@ -395,7 +397,8 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareArenaStep(Tu
             if (action == FocusZoneLimit && zone) Focus(ObjectOf(zone->amountUser), {160, 128}, Vec3(0), false);
             if (action == FocusArenaScore)
                 Focus(ObjectOf(arena->myCardUser->rankPointUser), {150, 128}, {40, 0, 0}, false);
-            if (action == FocusArenaItems) Focus(ObjectOf(arena->listMyItem), {760, 840}, {380, -420, 0}, false);
+            // The offset would reach from a list's corner; ours is placed by its centre.
+            if (action == FocusArenaItems) Focus(ObjectOf(arena->listMyItem), {760, 840}, Vec3(0), false);
             blockVisible = false;
             break;
         }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "support/Frames.h"
 
 namespace {
@@ -87,6 +89,23 @@ TEST_F(SoundSourceTest, AnExposedVolumeMutesEveryGroupBelowIt) {
     EXPECT_NEAR(PeakAfter(0.2f), full, full / 10);
 }
 
+TEST_F(SoundSourceTest, TheMixStaysUnderOneDecibelBelowFullScaleHoweverLoudTogether) {
+    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    const Ref<SoundSource> first = PlaceTone(1);
+    first->Play();
+    const float one = PeakAfter(0.2f);
+    constexpr int kTogether = 8;
+    for (int more = 1; more < kTogether; ++more)
+        first->Object()->Copy(first->Object()->Parent())->Get<SoundSource>()->Play();
+    ASSERT_GT(one * kTogether, 2);
+
+    const float ceiling = std::pow(10.0f, -1 / 20.0f);
+    float loudest = 0;
+    for (int frame = 0; frame < 20; ++frame) loudest = std::max(loudest, PeakAfter(Time::kFixedDelta));
+    EXPECT_LT(loudest, ceiling);
+    EXPECT_GT(loudest, ceiling * 0.8f);
+}
+
 TEST_F(SoundSourceTest, AStreamLoopsWithoutAGapAndSurvivesAStall) {
     ASSERT_TRUE(AudioDevice::OpenLoopback());
     const Ref<SoundSource> source = PlaceTone(4.1f);
@@ -97,4 +116,25 @@ TEST_F(SoundSourceTest, AStreamLoopsWithoutAGapAndSurvivesAStall) {
     EXPECT_GT(PeakAfter(0.1f), 0.1f);
     source->Stop();
     EXPECT_LT(PeakAfter(0.2f), 1e-4f);
+}
+
+TEST_F(SoundSourceTest, AChangeOfSceneFadesWhatPlayedOverAboutHalfASecond) {
+    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    const Ref<SoundSource> music = PlaceTone(4.1f);
+    music->loop = true;
+    music->Play();
+    const float full = PeakAfter(0.2f);
+    Resources::Override("Scenes/Quiet.yaml", "children: []");
+    Scenes::Load("Quiet");
+
+    // The peak of each frame from the change on: it falls a little every frame, and the sound stops after the fade.
+    std::vector<float> peaks;
+    for (float seconds = 0; seconds < SoundSource::kLeavingFadeSeconds + 0.1f; seconds += Time::kFixedDelta) {
+        peaks.push_back(PeakAfter(Time::kFixedDelta));
+    }
+    EXPECT_FALSE(music);
+    EXPECT_GT(peaks.front(), full * 0.8f);
+    EXPECT_NEAR(peaks.at(peaks.size() / 2 - 1), full / 2, full / 6);
+    for (size_t frame = 1; frame < peaks.size() - 5; ++frame) EXPECT_LT(peaks[frame], peaks[frame - 1]) << frame;
+    EXPECT_LT(peaks.back(), 1e-4f);
 }

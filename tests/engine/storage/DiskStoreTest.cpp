@@ -1,54 +1,21 @@
 #include "engine/storage/DiskStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/FaultyDisk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Stands between SQLite and the disk, and goes wrong at one chosen write.
-struct FaultyDisk {
-    enum class Fault { Kill, FailOnce, StayFull };
-
-    static inline Fault fault;
-    static inline int faultyWrite;
-    static inline int writes;
-
-    FaultyDisk(Fault kind, int write) {
-        fault = kind;
-        faultyWrite = write;
-        writes = 0;
-        Intercept(reinterpret_cast<sqlite3_syscall_ptr>(&Write));
-    }
-    ~FaultyDisk() { Intercept(nullptr); }
-
-    static bool HasStruck() { return writes > faultyWrite; }
-
-    static void Intercept(sqlite3_syscall_ptr call) {
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        for (const char* name : {"pwrite", "pwrite64"}) system->xSetSystemCall(system, name, call);
-    }
-
-    static ssize_t Write(int file, const void* bytes, size_t count, off_t offset) {
-        const int write = writes++;
-        if (write < faultyWrite || (write > faultyWrite && fault == Fault::FailOnce)) {
-            return pwrite(file, bytes, count, offset);
-        }
-        if (fault == Fault::Kill && pwrite(file, bytes, count / 2, offset) >= 0) raise(SIGKILL);
-        errno = ENOSPC;
-        return -1;
-    }
-};
 
 // Each generation spans several pages and two keys, so that a mixture of two would show.
 std::string TextOf(int generation) { return std::string(6000, static_cast<char>('a' + generation)); }
@@ -56,7 +23,8 @@ std::string TextOf(int generation) { return std::string(6000, static_cast<char>(
 bool FlushGeneration(KeyValueStore& store, int generation) {
     store.SetInt("generation", generation);
     store.SetText("text", TextOf(generation));
-    return store.Flush();
+    store.Flush();
+    return store.Settle();
 }
 
 void StoreGeneration(const fs::path& folder, int generation) {
@@ -132,13 +100,29 @@ TEST(DiskStore, WhicheverWriteFailsFlushTellsTheTruth) {
                 stored = FlushGeneration(store, 2);
                 refusals += !stored;
                 if (fault == FaultyDisk::Fault::FailOnce) {
-                    stored = store.Flush();
+                    store.Flush();
+                    stored = store.Settle();
                     EXPECT_TRUE(stored);
                 }
             }
             EXPECT_EQ(StoredGeneration(folder.Path()), stored ? 2 : 1);
         }
         EXPECT_GT(refusals, 0);
+    }
+}
+
+// Closing lands at any point of the writer's work, as when a player quits right after a flush.
+TEST(DiskStore, ClosingRightAfterAFlushStoresIt) {
+    const TemporaryFolder folder;
+    for (int generation = 1; generation <= 40; ++generation) {
+        {
+            DiskStore store(folder.Path());
+            store.SetInt("generation", generation);
+            store.SetText("text", TextOf(generation % 20));
+            store.Flush();
+            std::this_thread::sleep_for(std::chrono::microseconds(50 * generation));
+        }
+        ASSERT_EQ(DiskStore(folder.Path()).GetInt("generation"), generation);
     }
 }
 
@@ -172,11 +156,40 @@ TEST(DiskStore, WithTheSpareDamagedTooItStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(ReadFile(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
 }
 
+TEST(DiskStore, AFolderWhereNoStoreCanBeMadeIsRefusedInThePlayersWords) {
+    const TemporaryFolder folder;
+    const FaultyDisk full(FaultyDisk::Fault::StayFull, 0);
+    try {
+        const DiskStore store(folder.Path());
+        ADD_FAILURE() << "the store opened";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(refusal.what(), "磁盘空间不足，无法在 " + folder.Path().string() + " 中存档");
+    }
+}
+
 TEST(DiskStore, ASecondCopyIsRefused) {
     const TemporaryFolder folder;
     DiskStore first(folder.Path());
     EXPECT_THROW(DiskStore{folder.Path()}, std::runtime_error);
     EXPECT_TRUE(FlushGeneration(first, 1));
+}
+
+TEST(DiskStore, AFileReadOnlyGivesItsValuesAndRefusesEveryWrite) {
+    const TemporaryFolder folder;
+    // Characters that mean something in a file name given as a URI.
+    const fs::path odd = folder.Path() / "50% ?#";
+    StoreGeneration(odd, 1);
+
+    StoreFile file(odd / "store.db", StoreFile::Access::ReadOnly);
+    const KeyValueStore::Entries stored = file.ReadAll();
+    EXPECT_EQ(stored.at("generation"), KeyValueStore::Value(1));
+    try {
+        file.Write(stored, {});
+        ADD_FAILURE() << "the write was taken";
+    } catch (const RefusedWrite& refusal) {
+        EXPECT_EQ(refusal.trouble, KeyValueStore::WriteTrouble::ReadOnly);
+    }
+    EXPECT_EQ(StoredGeneration(odd), 1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <array>
 #include <bit>
 
 #include "data/HeroStats.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/commands/FramingRecord.h"
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
@@ -83,35 +85,46 @@ void HandBothSidesToTheComputer(GameManager& match, int level) {
     }
 }
 
-/// Starts the fight and runs until its round begins. The level is both the heroes' and the computer's.
-void BeginFight(Driver& driver, Words& words) {
+/// Starts the fight and runs until its round begins. The first level is the computer's on both sides and the heroes'
+/// level and upgrades, unless a second level gives the second hero its own. Returns both fighters' power ratings.
+std::array<int, 2> BeginFight(Driver& driver, Words& words) {
     const std::string heroes[] = {words.Word(), words.Word()};
     const std::string map = words.Word();
-    const int level = words.Integer();
+    const int skill = words.Integer();
+    const int levels[] = {skill, words.AtEnd() ? skill : words.Integer()};
     AwaitMenus(driver);
 
     const auto stats = [&](int team) {
-        return HeroStats::GetLinearHeroStats(heroes[team], GameType::Training, heroes[1 - team], nullptr, 1, level,
-                                             level * kUpgradesPerLevel);
+        return HeroStats::GetLinearHeroStats(heroes[team], GameType::Training, heroes[1 - team], nullptr, 1,
+                                             levels[team], levels[team] * kUpgradesPerLevel);
     };
-    GUIManager2::instance->StartGame(GameType::Training, map, false, {stats(0)}, {stats(1)});
+    const std::shared_ptr<HeroStats> teams[] = {stats(0), stats(1)};
+    GUIManager2::instance->StartGame(GameType::Training, map, false, {teams[0]}, {teams[1]});
     driver.Until([] { return GameManager::instance && GameManager::isGameStarted; });
-    HandBothSidesToTheComputer(*GameManager::instance, level);
+    HandBothSidesToTheComputer(*GameManager::instance, skill);
+    return {teams[0]->powerRating, teams[1]->powerRating};
 }
 
 void Fight(Driver& driver, Words& words) {
-    BeginFight(driver, words);
+    const std::array<int, 2> powers = BeginFight(driver, words);
     FightRecord record;
+    FramingRecord framing;
     driver.Until(
         [&] {
             record.Note(*GameManager::instance);
+            framing.Note(*GameManager::instance);
             return GameManager::instance->currentGameEndDelay.IsRunning();
         },
         kLongestFight);
-    driver.Print(record.Report(*GameManager::instance));
+    const Json report = record.Report(*GameManager::instance);
+    report.Set("power", Json::Array({powers[0], powers[1]}));
+    report.Set("framed", Round(framing.Share() * 1000) / 1000);
+    driver.Print(report);
 }
 
-const DriveCommand kFight("fight", "HERO HERO MAP LEVEL", Fight);
-const DriveCommand kSpar("spar", "HERO HERO MAP LEVEL", BeginFight);
+void Spar(Driver& driver, Words& words) { BeginFight(driver, words); }
+
+const DriveCommand kFight("fight", "HERO HERO MAP LEVEL [LEVEL]", Fight);
+const DriveCommand kSpar("spar", "HERO HERO MAP LEVEL [LEVEL]", Spar);
 
 }  // namespace

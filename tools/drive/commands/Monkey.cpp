@@ -151,9 +151,15 @@ private:
     int refusedQuits_ = driver_.RefusedQuits();
 };
 
+// One monkey plays every `monkey` line of a run, so that its dead-end timers see slices of play as one long play.
+Monkey& TheMonkey(Driver& driver) {
+    static Monkey monkey(driver);
+    return monkey;
+}
+
 void RunMonkey(Driver& driver, Words& words) {
     driver.RefuseQuitting(true);
-    Monkey(driver).Play(words.Number());
+    TheMonkey(driver).Play(words.Number());
     driver.RefuseQuitting(false);
 }
 

@@ -54,8 +54,9 @@ def cubes():
 
 
 def packs():
-    tiers("gold_", *(hoard(coin(), WOOD, tier) for tier in (3, 4, 5, 6)))
-    tiers("diamond", *(hoard(gem(), "#3f5bd0", tier) for tier in range(1, 7)))
+    # Each picture is the measure that the pack's name gives (一袋 a bag, 一箱 a box, 一车 a cart ...).
+    tiers("gold_", *(hoard(coin(), WOOD, kind) for kind in ("bag", "box", "cart", "ship")))
+    tiers("diamond", *(hoard(gem(), "#3f5bd0", kind) for kind in ("few", "handful", "bag", "box", "cart", "vault")))
     destiny = CURRENCIES["frag_destiny"]
     tiers("diamondToFragDes_", heap(destiny, 3), chest("#7a4be0", destiny))
     icon("gloryToFragDes_1", at(CURRENCIES["glory"], 48, 50, 92) + at(destiny, 88, 80, 88))

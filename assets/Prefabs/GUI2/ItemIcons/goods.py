@@ -176,14 +176,42 @@ def chest(colour, *pieces):
             + cel("M53 72H75V92L64 101L53 92Z", GOLD_LIGHT, 5, 4) + circle(64, 85, 4, INK))
 
 
-def hoard(piece, colour, tier):
-    """A store pack of a currency, from a couple of pieces (1) to an overflowing chest (6)."""
-    if tier <= 3:
-        return heap(piece, (2, 3, 6)[tier - 1])
-    if tier == 4:
+def wheel(x, y, radius=15):
+    spokes = line(f"M{x - radius + 4} {y}H{x + radius - 4}M{x} {y - radius + 4}V{y + radius - 4}", INK, 3)
+    return outlined(disc(x, y, radius), "#6b4a32", 6) + spokes + circle(x, y, 4, GOLD)
+
+
+def cart(colour, piece):
+    """A wooden cart heaped with pieces."""
+    load = at(piece, 40, 46, 44, -14) + at(piece, 86, 44, 44, 14) + at(piece, 63, 32, 50)
+    planks = line("M20 76H108M24 92H104", shade(colour, 0.3), 3)
+    return (load + cel("M10 58H118L106 102H22Z", colour, 6, 7, planks) + cel("M6 54H122V64H6Z", GOLD, 5, 3)
+            + wheel(36, 106) + wheel(92, 106))
+
+
+def ship(colour, piece):
+    """A ship's hull laden to the brim, under a sail."""
+    sail = cel("M66 8Q98 26 96 58H66Z", "#f1efff", 5, 5) + line("M64 6V66", "#6b4a32", 5)
+    load = at(piece, 30, 66, 40, -12) + at(piece, 98, 66, 40, 12) + at(piece, 48, 58, 42) + at(piece, 80, 60, 42, 6)
+    boards = line("M16 90H112M24 104H104", shade(colour, 0.3), 3)
+    return sail + load + cel("M4 72H124L104 118H24Z", colour, 6, 7, boards) + cel("M2 68H126V78H2Z", GOLD, 5, 3)
+
+
+def hoard(piece, colour, kind):
+    """A store pack of a currency, drawn as the measure that its name gives: a few pieces, a handful, a bag, a box,
+    a cart, a ship, or a vault that overflows."""
+    if kind in ("few", "handful", "pile"):
+        return heap(piece, {"few": 2, "handful": 3, "pile": 6}[kind])
+    if kind == "bag":
         return sack(colour, piece)
+    if kind == "box":
+        return chest(colour, piece)
+    if kind == "cart":
+        return cart(colour, piece)
+    if kind == "ship":
+        return ship(colour, piece)
     overflow = at(piece, 21, 106, 40, -20) + at(piece, 107, 106, 40, 20) + sparkle(16, 26) + sparkle(112, 18, 9)
-    return chest(colour, piece) if tier == 5 else aura(GOLD) + chest("#7a4be0", piece) + overflow
+    return aura(GOLD) + chest("#7a4be0", piece) + overflow
 
 
 def bundle(colour, piece, tier):

@@ -47,9 +47,9 @@ void WaterFX::OnLateFrame() {
 }
 
 void WaterFX::FollowTarget() {
-    const Vec3 target = m_targetCamera->Position();
-    m_cameraComponent->size = m_targetCamera->size * m_borderIncreaseCoef;
-    SetPosition({target.x, m_yPosition, target.z});
+    const Vec2 target = m_targetCamera->DrawnCentre();
+    m_cameraComponent->size = m_targetCamera->DrawnSize() * m_borderIncreaseCoef;
+    SetPosition({target.x, m_yPosition, m_targetCamera->Position().z});
 }
 
 void WaterFX::LayOutSurface() {

@@ -134,7 +134,8 @@ void FormUpdate::ShowRankState() const {
     expCurrentCore->SetFill(expHeroImage->Fill());
     buttonRankUpActive->SetActive(isFull && !isHighest);
     buttonRankUpHide->SetActive(!isFull || isHighest);
-    buttonUpgrade->interactable = !isFull;
+    // With no item chosen the button would only reopen the item table, so it looks and acts disabled.
+    buttonUpgrade->interactable = !isFull && idItemSelect >= 0;
     BGRankUp->SetActive(isFull);
     expFullCore->SetActive(isHighest);
 }

@@ -2,6 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/cards/CardCube.h"
 #include "progression/powerup/IndexUpdate.h"
@@ -13,6 +14,7 @@ void FormUpdate::LoadTableSkill() const {
         const Json skill = ConfigManager::CONFIG_CHARACTERS[idHeroActive]["skill_" + ToText(i + 1)];
         const bool isUnlocked = ConfigManager::CheckUnlockSkill(idHeroActive, i + 1);
         card->nameCube->SetText(skill["nameSkill"].ToString());
+        card->imageType->LoadSprite(ConfigManager::GetSkillIconPath(idHeroActive, i + 1));
         card->info->SetText(skill["info"].ToString());
         card->info->SetActive(isUnlocked);
         card->lockObj->SetActive(!isUnlocked);

@@ -50,6 +50,7 @@ void FormHero::ShowSkills() const {
         const CardCube& card = *At(infoSkill, i);
         card.nameFather->SetText(skill["nameSkill"].ToString());
         card.nameCube->SetText(skill["nameSkill"].ToString());
+        card.imageType->LoadSprite(ConfigManager::GetSkillIconPath(idHeroActive, i + 1));
         card.info->SetText(skill["info"].ToString());
     }
 }

@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+
+namespace {
+
+/// Longer than any text that the game writes, and short enough that a flush stays quick.
+constexpr size_t kLongestText = 1024;
+/// The name that the player types.
+constexpr size_t kLongestName = 64;
+constexpr std::string_view kNameKey = "nameAccount";
+
+struct Range {
+    std::string_view path;
+    double least;
+    double (*most)();
+};
+
+/// Values that read as numbers, yet whose rules go wrong outside these bounds.
+const Range kRanges[] = {
+    {"userStats.vipLevel", 0, [] { return static_cast<double>(ConfigManager::CONFIG_VIP.Count()); }},
+};
+
+std::string PathTo(const std::string& parent, const std::string& key) {
+    return parent.empty() ? key : Format("{}.{}", parent, key);
+}
+
+bool ReadsAs(const Json& value, auto read) {
+    try {
+        std::invoke(read, value);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool IsWithinRange(const Json& value, const std::string& path) {
+    const double number = value.ToDouble();
+    if (!std::isfinite(number)) return false;
+    for (const Range& range : kRanges) {
+        if (range.path == path && (number < range.least || number > range.most())) return false;
+    }
+    return true;
+}
+
+bool IsSound(const Json& value, const Json& reference, const std::string& path) {
+    switch (reference.GetKind()) {
+        case Json::Kind::Integer:
+        case Json::Kind::Real: return ReadsAs(value, &Json::ToDouble) && IsWithinRange(value, path);
+        case Json::Kind::Bool: return ReadsAs(value, &Json::ToBool);
+        // A number or a bool reads as text too, and emblem ids are written as numbers.
+        case Json::Kind::Text: return !value.IsObject() && !value.IsArray() && value.ToString().size() <= kLongestText;
+        case Json::Kind::Array: return value.IsArray();
+        case Json::Kind::Object: return value.IsObject();
+        default: return true;
+    }
+}
+
+/// Heroes and planets: several records by id, all with the same keys.
+bool IsMapOfRecords(const Json& reference) {
+    if (reference.Count() < 2 || !reference[0].IsObject()) return false;
+    const std::vector<std::string> keys = reference[0].Keys();
+    return std::ranges::all_of(reference.Values(), [&](const Json& v) { return v.IsObject() && v.Keys() == keys; });
+}
+
+/// Items and cubes: amounts by id, where one that is missing is none.
+bool IsMapOfCounts(const std::string& path) { return path == "gacha" || path.starts_with("inventory."); }
+
+/// A record that the default lacks among records of one shape has that shape; any other value it lacks is unknown.
+Json ModelFor(const Json& reference, const std::string& key) {
+    if (reference.ContainsKey(key)) return reference[key];
+    return IsMapOfRecords(reference) ? reference[0] : nullptr;
+}
+
+void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path);
+
+void RepairMembers(const Json& save, const Json& reference, const std::string& path) {
+    if (save.IsObject() && reference.IsObject()) {
+        for (const std::string& key : save.Keys()) {
+            const Json model = ModelFor(reference, key);
+            if (!model.IsNull()) {
+                RepairValue(save, key, model, PathTo(path, key));
+            } else if (IsMapOfCounts(path) && !ReadsAs(save[key], &Json::ToDouble)) {
+                Log::Warning(Format("The save's {} cannot be read and is dropped", PathTo(path, key)));
+                save.Remove(key);
+            }
+        }
+    } else if (save.IsArray() && reference.IsArray() && reference.Count() > 0) {
+        for (int i = 0; i < save.Count(); ++i) {
+            RepairValue(save, i, reference[std::min(i, reference.Count() - 1)], Format("{}[{}]", path, i));
+        }
+    }
+}
+
+void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path) {
+    const Json value = parent[at];
+    if (value.IsNull()) return;
+    if (!IsSound(value, reference, path)) {
+        Log::Warning(Format("The save's {} cannot be read and takes its default", path));
+        return parent.Set(at, reference.Clone());
+    }
+    RepairMembers(value, reference, path);
+}
+
+/// Drops every text too long to be the game's own, wherever it lies.
+void DropLongTexts(const Json& value, const std::string& path) {
+    if (!value.IsObject() && !value.IsArray()) return;
+    for (int i = value.Count() - 1; i >= 0; --i) {
+        const std::string place = value.IsObject() ? PathTo(path, value.GetKeyByIndex(i)) : Format("{}[{}]", path, i);
+        if (value[i].IsString() && value[i].ToString().size() > kLongestText) {
+            Log::Warning(Format("The save's {} is too long and is dropped", place));
+            value.IsObject() ? void(value.Remove(value.GetKeyByIndex(i))) : value.RemoveAt(i);
+        } else {
+            DropLongTexts(value[i], place);
+        }
+    }
+}
+
+void CapName(const Json& save) {
+    if (!save.Get(kNameKey).IsString()) return;
+    const std::u32string name = DecodeUtf8(save[kNameKey].ToString());
+    if (name.size() > kLongestName) save.Set(kNameKey, EncodeUtf8(name.substr(0, kLongestName)));
+}
+
+}  // namespace
+
+void ConfigManager::RepairValues(const Json& save, const Json& reference) {
+    CapName(save);
+    RepairMembers(save, reference, "");
+    DropLongTexts(save, "");
+}

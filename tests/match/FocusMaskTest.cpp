@@ -1,0 +1,41 @@
+#include "engine/ui/UiQuery.h"
+#include "match/tutorial/BoxedMask.h"
+#include "support/DrivenGame.h"
+
+namespace {
+
+constexpr float kTolerance = 0.5f;
+
+struct EdgeCase {
+    const char* anchor;
+    Vec2 pos;
+};
+
+}  // namespace
+
+TEST(BoxedMask, AWindowAtTheScreensEdgeStaysWholeOnScreenAndHoldsItsTarget) {
+    DrivenGame game;
+    game.Run("scene WidgetSheet\n call Canvas SetActive(false)");
+    for (const auto& [anchor, pos] : {EdgeCase{"bottom-right", {-20, 20}}, EdgeCase{"top-left", {10, -10}},
+                                      EdgeCase{"bottom", {0, 10}}, EdgeCase{"right", {-5, 0}}}) {
+        const Ref<SceneObject> stage = Template::PlaceText(Format(R"(
+Canvas: {{mode: Screen}}
+children:
+  - {{name: Mask, use: Tutorial/FocusMask}}
+  - {{name: Target, UiRect: {{anchor: {}, size: [40, 40], pos: [{}, {}]}}}}
+)",
+                                                                  anchor, pos.x, pos.y));
+        const Ref<SceneObject> target = stage->Find("Target");
+        stage->Find("Mask")->Get<BoxedMask>()->FocusOn(target->Position(), {200, 200});
+        game.Run("wait 2");
+
+        const Box window = UiQuery::ScreenBox(*stage->Find("Mask/Window"));
+        const Vec2 middle = UiQuery::ScreenBox(*target).Centre();
+        EXPECT_GE(window.min.x, -kTolerance) << anchor;
+        EXPECT_GE(window.min.y, -kTolerance) << anchor;
+        EXPECT_LE(window.max.x, kScreenWidth + kTolerance) << anchor;
+        EXPECT_LE(window.max.y, kScreenHeight + kTolerance) << anchor;
+        EXPECT_TRUE(window.Contains(middle)) << anchor;
+        stage->Destroy();
+    }
+}

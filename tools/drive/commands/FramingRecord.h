@@ -1,0 +1,14 @@
+#pragma once
+
+class GameManager;
+
+/// Counts the frames in which both fighters are drawn whole on the screen and clear of every shown control.
+class FramingRecord {
+public:
+    void Note(const GameManager& match);
+    /// The share of the noted frames that were framed so; 1 before any.
+    double Share() const { return frames == 0 ? 1 : static_cast<double>(framed) / frames; }
+
+private:
+    int frames = 0, framed = 0;
+};
