@@ -27,6 +27,7 @@
 #include "galaxy/chart/StarList.h"
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/LordEnergy.h"
+#include "galaxy/planets/Planet.h"
 #include "galaxy/systems/FormChapter.h"
 #include "galaxy/systems/PopUpScan.h"
 #include "galaxy/team/PopUpQuestionLand.h"
@@ -450,6 +451,17 @@ TEST_F(GalaxyScreens, TheGalaxyMapZoomsIntoASystemAndComesBackToTheStarsWhole) {
     EXPECT_TRUE(PopUpQuestionLand::instance()->isOpened);
     EXPECT_EQ(FormChapter::idChapterSelect, 2);
     EXPECT_EQ(FormPlanet::idPlanetSelect, 4);
+}
+
+TEST_F(GalaxyScreens, AConqueredPlanetGlowsAtHalfStrengthAndAnOpenOneFully) {
+    Save()["galaxy"][2]["planets"][3].Set("isUnlocked", true);
+    Save()["galaxy"][2]["planets"][4].Set("isConquered", true);
+    const Ref<FormGalaxys> map = FormGalaxys::instance();
+    FormBase2::ChangeForm(map);
+    game.Run("wait 0.5");
+    map->buttonNext(true);
+    EXPECT_EQ(At(map->planetObj, 4)->imgStatus->color.a, 0.5f) << "conquered";
+    EXPECT_EQ(At(map->planetObj, 3)->imgStatus->color.a, 1) << "open";
 }
 
 TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {

@@ -159,7 +159,7 @@ void FormGalaxys::ShowPlanetMarker(int idPlanet) const {
     const bool isOpen = address.IsUnlocked(), isDone = isOpen && IsConquered(address);
     planet.id = idPlanet;
     planet.icon->LoadSprite(address.IconPath());
-    planet.imgStatus->color = MarkerColor(isOpen, isDone);
+    planet.imgStatus->color = PlanetMarkerColor(isOpen, isDone);
     planet.imgLock->SetActive(!isOpen);
     planet.imgCompleted->SetActive(isDone);
     planet.imgBoss->SetActive(address.IsLord() && isOpen && !isDone);
