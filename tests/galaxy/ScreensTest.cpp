@@ -9,6 +9,7 @@
 #include "engine/animation/TweenAlpha.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@
 #include "galaxy/chart/StarList.h"
 #include "galaxy/planets/FormPlanet.h"
 #include "galaxy/planets/LordEnergy.h"
+#include "galaxy/planets/Planet.h"
 #include "galaxy/systems/FormChapter.h"
 #include "galaxy/systems/PopUpScan.h"
 #include "galaxy/team/PopUpQuestionLand.h"
@@ -351,6 +353,33 @@ TEST_F(GalaxyScreens, AnOpenSystemOpensWithTheGateAndALockedOneRefusesWithTheWar
     EXPECT_EQ(interface->clip->Name(), "Gate");
 }
 
+TEST_F(GalaxyScreens, TheScanButtonDropsItsTitleAndDimsItsIconWhileItWaits) {
+    struct Case {
+        double waitSeconds;
+        const char* countdown;
+        bool hasTitle;
+    };
+    FormBase2::ChangeForm(FormChapter::instance());
+    game.Run("wait 0.5");
+    const Ref<Text> countdown = World::Find("Button_Scan/Cooldown")->Get<Text>();
+    const Ref<Image> icon = World::Find("Button_Scan/Symbol")->Get<Image>();
+    const Ref<SceneObject> title = World::Find("Button_Scan/ScanTitle");
+    FormChapter::instance()->UpdateScan();
+    const Ref<Sprite> ready = icon->GetSprite();
+    const Vec2 underTitle = countdown->Get<UiRect>()->AnchoredPosition();
+    EXPECT_EQ(countdown->GetText(), "准备");
+    EXPECT_TRUE(title->IsActiveSelf());
+
+    for (const Case& row : {Case{59, "00:59", true}, Case{3725, "01:02:05", false}}) {
+        Save().Set("TX_nextScan", Clock::UtcNow().AddSeconds(row.waitSeconds).Ticks());
+        FormChapter::instance()->UpdateScan();
+        EXPECT_EQ(countdown->GetText(), row.countdown);
+        EXPECT_EQ(title->IsActiveSelf(), row.hasTitle) << row.countdown;
+        EXPECT_EQ(countdown->Get<UiRect>()->AnchoredPosition() == underTitle, row.hasTitle) << row.countdown;
+        EXPECT_NE(icon->GetSprite(), ready) << row.countdown;
+    }
+}
+
 TEST_F(GalaxyScreens, TheScanPopupOpensWithAFlashAndSparksAndLeavesTheRadarToFade) {
     FormBase2::ChangeForm(FormChapter::instance());
     game.Run("wait 1\n tap Button_Scan\n until active PopUpScan");
@@ -422,6 +451,17 @@ TEST_F(GalaxyScreens, TheGalaxyMapZoomsIntoASystemAndComesBackToTheStarsWhole) {
     EXPECT_TRUE(PopUpQuestionLand::instance()->isOpened);
     EXPECT_EQ(FormChapter::idChapterSelect, 2);
     EXPECT_EQ(FormPlanet::idPlanetSelect, 4);
+}
+
+TEST_F(GalaxyScreens, AConqueredPlanetGlowsAtHalfStrengthAndAnOpenOneFully) {
+    Save()["galaxy"][2]["planets"][3].Set("isUnlocked", true);
+    Save()["galaxy"][2]["planets"][4].Set("isConquered", true);
+    const Ref<FormGalaxys> map = FormGalaxys::instance();
+    FormBase2::ChangeForm(map);
+    game.Run("wait 0.5");
+    map->buttonNext(true);
+    EXPECT_EQ(At(map->planetObj, 4)->imgStatus->color.a, 0.5f) << "conquered";
+    EXPECT_EQ(At(map->planetObj, 3)->imgStatus->color.a, 1) << "open";
 }
 
 TEST_F(GalaxyScreens, ARunIsLeftFromTheGalaxyMap) {

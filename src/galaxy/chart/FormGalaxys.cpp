@@ -26,8 +26,12 @@ constexpr int kStarPage = 0, kPlanetPage = 1;
 /// The sun of a system lights up as its planets are shown.
 constexpr Color kSunlight{1, 0.92f, 0.016f, 0.45f};
 
+/// The labels are padded so that the count stands at the bar's far end.
+constexpr const char* kStarShareLabel = "Star :                         ";
+constexpr const char* kPlanetShareLabel = "Planets :                ";
+
 void ShowShare(Text& text, Image& bar, const char* label, int done, int total) {
-    text.SetText(Format("{} : {}/{}", label, done, total));
+    text.SetText(Format("{}{}/{}", label, done, total));
     bar.SetFill(static_cast<float>(done) / static_cast<float>(total));
 }
 
@@ -58,8 +62,8 @@ void FormGalaxys::OnActivate() {
     isFirstOpen = false;
     AnalyticManager::SetScreen(ScreenName::Galaxy);
     RefreshCalculatorStar_Planet();
-    ShowShare(*starCompletedText, *starCompletedImage, "Star", starCompleted, starTotal);
-    ShowShare(*planetCompletedText, *planetCompletedImage, "Planets", planetCompleted, planetTotal);
+    ShowShare(*starCompletedText, *starCompletedImage, kStarShareLabel, starCompleted, starTotal);
+    ShowShare(*planetCompletedText, *planetCompletedImage, kPlanetShareLabel, planetCompleted, planetTotal);
     goldText->SetText(ToText(RoundToInt(ConfigManager::GetDailyGold())));
     diamondText->SetText(ToText(RoundToInt(ConfigManager::GetDailyDiamond())));
     FindCurrentPosition();
@@ -155,7 +159,7 @@ void FormGalaxys::ShowPlanetMarker(int idPlanet) const {
     const bool isOpen = address.IsUnlocked(), isDone = isOpen && IsConquered(address);
     planet.id = idPlanet;
     planet.icon->LoadSprite(address.IconPath());
-    planet.imgStatus->color = MarkerColor(isOpen, isDone);
+    planet.imgStatus->color = PlanetMarkerColor(isOpen, isDone);
     planet.imgLock->SetActive(!isOpen);
     planet.imgCompleted->SetActive(isDone);
     planet.imgBoss->SetActive(address.IsLord() && isOpen && !isDone);
