@@ -79,12 +79,18 @@ bool StartsFrame(unsigned char marker) {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
-/// Walks the segments up to the first frame header; the scan's data is never reached.
+/// A zero after the marker byte belongs inside a scan. Before the frame header the library skips it and looks for the
+/// next marker, so it may find a frame header that a walk from segment to segment steps over.
+constexpr unsigned char kStuffedZero = 0x00;
+
+/// Walks the segments up to the first frame header; the scan's data is never reached. Whatever the library would
+/// read in another way gives none.
 std::optional<Bitmap::Size> JpegSize(std::string_view bytes) {
     size_t at = 2;
     while (at + 4 <= bytes.size()) {
         if (static_cast<unsigned char>(bytes[at]) != kMarker) return std::nullopt;
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == kStuffedZero) return std::nullopt;
         if (marker == kMarker || StandsAlone(marker)) {
             at += marker == kMarker ? 1 : 2;
             continue;

@@ -68,6 +68,9 @@ TEST(PictureHeads, GiveTheSizeOfAPngOrAJpegWithoutItsPixels) {
         {"jpeg with no frame header", JpegHead(640, 480).substr(0, 20) + "\xff\xd9", 0, 0},
         {"jpeg whose segment claims no length", std::string("\xff\xd8\xff\xe0\0\0\xff\xc0", 8) + std::string(20, 1), 0,
          0},
+        {"jpeg whose stuffed zero hides a larger frame header from a walk by segments",
+         std::string("\xff\xd8\xff\x00\x00\x27", 6) + JpegHead(4000, 3000).substr(2) + JpegHead(16, 16).substr(2), 0,
+         0},
         {"text", "not a picture at all, but long enough", 0, 0},
     };
     for (const Case& row : kCases) {
