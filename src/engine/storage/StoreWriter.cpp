@@ -33,7 +33,6 @@ KeyValueStore::Entries StoreWriter::Stop() {
         {
             const std::scoped_lock lock(mutex_);
             isStopping_ = true;
-            isDue_ = isDue_ || waiting_.has_value();
             due_.notify_one();
         }
         thread_.join();
@@ -46,8 +45,10 @@ void StoreWriter::Run() {
     for (;;) {
         due_.wait(lock, [this] { return isDue_ || isStopping_; });
         if (isDue_) Write(lock);
-        if (isStopping_ && !isDue_) return;
+        if (isStopping_ && !isDue_) break;
     }
+    // What failed, before the stop or in the write that it came during, is tried once more.
+    if (waiting_) Write(lock);
 }
 
 // Called with `lock` held; lets go of it for the disk work.

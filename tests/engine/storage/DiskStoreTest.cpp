@@ -111,6 +111,23 @@ TEST(DiskStore, WhicheverWriteFailsFlushTellsTheTruth) {
     }
 }
 
+// The last flush is handed over as the game closes, so its write may fail after the store has begun to let go.
+TEST(DiskStore, AWriteThatFailsOnceAsItClosesIsMadeAgain) {
+    for (int write = 0; write == 0 || FaultyDisk::HasStruck(); ++write) {
+        SCOPED_TRACE(write);
+        const TemporaryFolder folder;
+        StoreGeneration(folder.Path(), 1);
+        {
+            const FaultyDisk disk(FaultyDisk::Fault::FailOnce, write);
+            DiskStore store(folder.Path());
+            store.SetInt("generation", 2);
+            store.SetText("text", TextOf(2));
+            store.Flush();
+        }
+        EXPECT_EQ(StoredGeneration(folder.Path()), 2);
+    }
+}
+
 // Closing lands at any point of the writer's work, as when a player quits right after a flush.
 TEST(DiskStore, ClosingRightAfterAFlushStoresIt) {
     const TemporaryFolder folder;
