@@ -112,7 +112,8 @@ void DiskStore::RestoreSpare() {
 
 KeyValueStore::Entries DiskStore::ReadSpare() const {
     try {
-        if (fs::exists(sparePath_)) return StoreFile(sparePath_).ReadAll();
+        // Read only, the spare gains no log beside it that could later be replayed into its renewal.
+        if (fs::exists(sparePath_)) return StoreFile(sparePath_, StoreFile::Access::ReadOnly).ReadAll();
     } catch (const std::exception& error) {
         Log::Warning(Format("The store's spare copy cannot be read: {}", error.what()));
     }
