@@ -64,10 +64,13 @@ void StepClear(Text& number) {
     }
     const Vec2 lift = box.Centre() - Flat(number.Position());
     if (lift == Vec2(0)) return;
-    const Ref<TweenPosition> drift = number.Object()->Get<TweenPosition>();
-    drift->from += WithZ(lift);
-    drift->to += WithZ(lift);
+    // The drift runs in the container's own units, which a scaled canvas makes other than screen pixels.
+    const Vec3 before = number.Object()->LocalPosition();
     number.Object()->SetPosition(number.Position() + WithZ(lift));
+    const Vec3 localLift = number.Object()->LocalPosition() - before;
+    const Ref<TweenPosition> drift = number.Object()->Get<TweenPosition>();
+    drift->from += localLift;
+    drift->to += localLift;
 }
 
 }  // namespace
