@@ -115,4 +115,16 @@ TEST(DamageNumbers, AQuickRunOfHitsOnOneSpotShowsEachNumberApart) {
     }
 }
 
+TEST(DamageNumbers, ARunOfHitsHighUpStepsAsideUnderTheTopBars) {
+    Sparring ring("Goku", "Hulk");
+    GameManager& match = *GameManager::instance;
+    const Vec3 high = Camera::Main()->ScreenToWorld({640, 480}) - kUp * GameManager::globalEffectOffsetY;
+    for (int hit = 0; hit < 6; ++hit) match.ShowDmgNumEffectAt(high, 15, false, false);
+    for (const Ref<SceneObject>& shown : match.floatingTextContainer->Children()) {
+        const Ref<Text> text = shown->Get<Text>();
+        if (!shown->IsActive() || !text) continue;
+        EXPECT_LE(text->Position().y + text->FontSize() / 2, kScreenHeight - 170) << text->Position().y;
+    }
+}
+
 }  // namespace
