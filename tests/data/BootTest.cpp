@@ -220,6 +220,30 @@ TEST_F(Boot, AnEmptiedSaveIsDamagedAndTheLastCopyThatLoadedTakesOver) {
     }
 }
 
+/// A store whose older copy holds `older`, as the disk's spare does.
+class StoreWithOlderCopy : public KeyValueStore {
+public:
+    explicit StoreWithOlderCopy(Entries older) : older_(std::move(older)) {}
+    Entries Older() const override { return older_; }
+
+private:
+    Entries older_;
+};
+
+TEST_F(Boot, WithBothCopiesEmptiedTheStoresOlderCopyTakesOver) {
+    const std::string entry = std::string(CM::betaPrefix) + "GameSave";
+    KeyValueStore::Install(std::make_unique<StoreWithOlderCopy>(KeyValueStore::Entries{{entry, Veteran().ToJson()}}));
+    Store("{}");
+    CM::SetStoreString("GameSaveLastLoaded", "", true);
+    EXPECT_EQ(Launch(), "MainGUI") << "a new player would go to the tutorial fight";
+    EXPECT_EQ(StoredSave()["playerId"], Veteran()["playerId"]);
+    EXPECT_EQ(StoredSave()["wins"], Veteran()["wins"]);
+    ASSERT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
+    EXPECT_EQ(HeadlessHost::Get().record.toasts[0], "存档已损坏，已恢复到上次启动时的进度。");
+    World::Quit();
+    KeyValueStore::Install(nullptr);
+}
+
 /// Replaces one value, at a random depth below the top-level `key`, by something of the wrong kind or size.
 void Mutate(Json parent, const std::string& key, Random& random) {
     const std::vector<Json> junk =

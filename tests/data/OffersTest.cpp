@@ -65,6 +65,7 @@ TEST_F(Offers, StarterPacksGiveWayToADrawThatFollowsTheDiamondBalance) {
 
 TEST_F(Offers, AnOfferLastsADayAndABoughtStarterPackIsNotOfferedAgain) {
     CM::RefreshPromo(false, "starter_a");
+    EXPECT_EQ(Shelf("promo").Keys(), Ids{"starter_b"});
     save.Set("promoSeen", true);
     PassHours(23);
     CM::RefreshPromo(true);

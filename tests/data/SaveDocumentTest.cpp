@@ -39,10 +39,12 @@ TEST(SaveCompletion, AddsWhatIsMissingAtAnyDepthAndKeepsWhatThePlayerHas) {
 
 constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, lastLogin: 0, isFirstTime: true,
   character: Goku, nameAccount: "", teamHealth: [1, 1], userStats: {vipLevel: 0},
-  bosses: {Goku: {exp: 0, emblem: ""}, Hulk: {exp: 0, emblem: ""}}, inventory: {potions: {heal_1: 2}, misc: {}}})";
+  bosses: {Goku: {exp: 0, emblem: "", level: 0, upgrades: {Health: 0}}, Hulk: {exp: 0, emblem: "", level: 0, upgrades: {Health: 0}}},
+  inventory: {potions: {heal_1: 2}, misc: {}}})";
 
 TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
     CM::CONFIG_VIP = Yaml("{vip1: {}, vip2: {}}");
+    CM::CONFIG_Equips = Yaml("{emblem: {'4': {}, '5': {}}}");
     const struct {
         std::string_view given, kept;
     } cases[] = {
@@ -59,8 +61,18 @@ TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
         {"userStats: {vipLevel: -1}", "userStats: {vipLevel: 0}"},
         {"userStats: {vipLevel: 2147483648}", "userStats: {vipLevel: 0}"},
         {"userStats: {vipLevel: 2, own: x}", "userStats: {vipLevel: 2, own: x}"},
-        {"bosses: []", "bosses: {Goku: {exp: 0, emblem: ''}, Hulk: {exp: 0, emblem: ''}}"},
-        {"bosses: {Goku: {exp: lots, emblem: 4}}", "bosses: {Goku: {exp: 0, emblem: 4}}"},
+        {"bosses: []",
+         "bosses: {Goku: {exp: 0, emblem: '', level: 0, upgrades: {Health: 0}}, Hulk: {exp: 0, emblem: '', level: 0, "
+         "upgrades: {Health: 0}}}"},
+        {"equipped: {emblems: {'4': 1}}, bosses: {Goku: {exp: lots, emblem: 4}}",
+         "equipped: {emblems: {'4': 1}}, bosses: {Goku: {exp: 0, emblem: 4}}"},
+        // An emblem that the player does not own, or that the tables do not know, would stop every load.
+        {"equipped: {emblems: {'4': 1}}, bosses: {Goku: {emblem: 5}, Hulk: {emblem: 999}}",
+         "equipped: {emblems: {'4': 1}}, bosses: {Goku: {emblem: ''}, Hulk: {emblem: ''}}"},
+        // Levels past the tables' last row would fail the power-up screen at every visit.
+        {"bosses: {Goku: {level: 6, upgrades: {Health: 51}}}", "bosses: {Goku: {level: 0, upgrades: {Health: 0}}}"},
+        {"bosses: {Goku: {level: -1, upgrades: {Health: -1}}}", "bosses: {Goku: {level: 0, upgrades: {Health: 0}}}"},
+        {"bosses: {Goku: {level: 5, upgrades: {Health: 50}}}", "bosses: {Goku: {level: 5, upgrades: {Health: 50}}}"},
         // A hero that the default save lacks is read as the default's first.
         {"bosses: {Zeus: {exp: lots, level: 2}}", "bosses: {Zeus: {exp: 0, level: 2}}"},
         {"teamHealth: [1, x, 0.5]", "teamHealth: [1, 1, 0.5]"},

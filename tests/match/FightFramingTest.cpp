@@ -15,6 +15,8 @@ namespace {
 /// A view 16 by 9 around the origin, whose lowest 200 of 720 pixels are taken by controls.
 const Box kView = Box::Around({0, 0}, {16, 9});
 const Box kClear{{0, 200}, {1280, 720}};
+/// Past the numbers' pop, and most of the way up their rise.
+constexpr float kRisenAWhile = 0.4f;
 
 TEST(FightFraming, FitMovesTheLeastAndWidensOnlyWhatTheFiguresNeed) {
     struct Case {
@@ -95,15 +97,33 @@ TEST(DamageNumbers, AQuickRunOfHitsOnOneSpotShowsEachNumberApart) {
     Sparring ring("Goku", "Hulk");
     GameManager& match = *GameManager::instance;
     for (int hit = 0; hit < 4; ++hit) match.ShowDmgNumEffectAt(ring.target->Position(), 15, false, false);
-    std::vector<Box> numbers;
+    // Apart as they appear, and still apart once the pop is over and they have risen a while.
+    for (const float later : {0.0f, kRisenAWhile}) {
+        RunSeconds(later);
+        std::vector<Box> numbers;
+        for (const Ref<SceneObject>& shown : match.floatingTextContainer->Children()) {
+            const Ref<Text> text = shown->Get<Text>();
+            if (!shown->IsActive() || !text) continue;
+            numbers.push_back(Box::Around(Flat(text->Position()), {text->PreferredWidth(), text->FontSize()}));
+        }
+        ASSERT_EQ(numbers.size(), 4u) << later;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                EXPECT_FALSE(numbers[i].Intersects(numbers[j])) << later << " " << i << j;
+            }
+        }
+    }
+}
+
+TEST(DamageNumbers, ARunOfHitsHighUpStepsAsideUnderTheTopBars) {
+    Sparring ring("Goku", "Hulk");
+    GameManager& match = *GameManager::instance;
+    const Vec3 high = Camera::Main()->ScreenToWorld({640, 480}) - kUp * GameManager::globalEffectOffsetY;
+    for (int hit = 0; hit < 6; ++hit) match.ShowDmgNumEffectAt(high, 15, false, false);
     for (const Ref<SceneObject>& shown : match.floatingTextContainer->Children()) {
         const Ref<Text> text = shown->Get<Text>();
         if (!shown->IsActive() || !text) continue;
-        numbers.push_back(Box::Around(Flat(text->Position()), {text->PreferredWidth(), text->FontSize()}));
-    }
-    ASSERT_EQ(numbers.size(), 4u);
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        for (size_t j = i + 1; j < numbers.size(); ++j) EXPECT_FALSE(numbers[i].Intersects(numbers[j])) << i << j;
+        EXPECT_LE(text->Position().y + text->FontSize() / 2, kScreenHeight - 170) << text->Position().y;
     }
 }
 

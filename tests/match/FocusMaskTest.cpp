@@ -13,7 +13,7 @@ struct EdgeCase {
 
 }  // namespace
 
-TEST(BoxedMask, AWindowAtTheScreensEdgeStaysWholeOnScreenAndHoldsItsTarget) {
+TEST(BoxedMask, AWindowAtTheScreensEdgeStaysWholeOnScreenAndItsHandStillPointsAtTheTarget) {
     DrivenGame game;
     game.Run("scene WidgetSheet\n call Canvas SetActive(false)");
     for (const auto& [anchor, pos] : {EdgeCase{"bottom-right", {-20, 20}}, EdgeCase{"top-left", {10, -10}},
@@ -22,7 +22,7 @@ TEST(BoxedMask, AWindowAtTheScreensEdgeStaysWholeOnScreenAndHoldsItsTarget) {
 Canvas: {{mode: Screen}}
 children:
   - {{name: Mask, use: Tutorial/FocusMask}}
-  - {{name: Target, UiRect: {{anchor: {}, size: [40, 40], pos: [{}, {}]}}}}
+  - {{name: Target, UiRect: {{anchor: {}, pivot: center, size: [40, 40], pos: [{}, {}]}}}}
 )",
                                                                   anchor, pos.x, pos.y));
         const Ref<SceneObject> target = stage->Find("Target");
@@ -36,6 +36,9 @@ children:
         EXPECT_LE(window.max.x, kScreenWidth + kTolerance) << anchor;
         EXPECT_LE(window.max.y, kScreenHeight + kTolerance) << anchor;
         EXPECT_TRUE(window.Contains(middle)) << anchor;
+        const Vec2 hand = UiQuery::ScreenBox(*stage->Find("Mask/Window/Hand")).Centre();
+        EXPECT_NEAR(hand.x, middle.x, kTolerance) << anchor;
+        EXPECT_NEAR(hand.y, middle.y, kTolerance) << anchor;
         stage->Destroy();
     }
 }

@@ -2,6 +2,7 @@
 #include "arena/FirebaseMP.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQuery.h"
 #include "galaxy/FormLanding.h"
 #include "match/GameManager.h"
@@ -235,6 +236,7 @@ TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndMakeWayForOneThatOpens) {
     game.Run("wait 1");
     EXPECT_FALSE(IsShown("+ 7 EXP"));
     EXPECT_FALSE(IsShown("FIRST"));
+    EXPECT_EQ(World::Find("CornerNotification")->Get<UiGroup>()->alpha, 0) << "an empty panel in the corner";
     ASSERT_TRUE(Menus().CloseLastPopUp());
     game.Run("wait 1");
     EXPECT_TRUE(IsShown("+ 7 EXP"));

@@ -118,6 +118,18 @@ TEST_F(ComputerFighter, AMeleePursuitFollowsTheEnemyUp) {
     EXPECT_EQ(me.heightLevel(), 1);
 }
 
+TEST_F(ComputerFighter, AHeightThatTheEnemyBarsIsGivenUpAndItActsAgain) {
+    // Landed on top of it at the stage's edge, the enemy stands in the way up; carried, it is never pushed aside.
+    constexpr float kEdge = -10, kOverlap = 0.1f;
+    Sparring::Place(ring.target, kEdge);
+    Sparring::Place(ring.caster, kEdge + kOverlap);
+    enemy.isCarried = true;
+    ai.targetHeightLevel = 1;
+    ai.SetEnabled(true);
+    EXPECT_TRUE(Sparring::RunUntil([this] { return !actions.empty(); }, 3));
+    EXPECT_EQ(ai.targetHeightLevel, me.heightLevel());
+}
+
 TEST(ComputerLevels, TheTopLevelBeatsTheLowestInMirrorFights) {
     constexpr int kFights = 50, kLeastWins = 40;
     Sparring ring("Goku", "Goku");

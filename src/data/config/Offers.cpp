@@ -57,13 +57,15 @@ bool IsDrawDue(const Json& promo) {
     return promo.Count() == 0 || DateTime(promo["nextRefresh"].ToLong()) <= FirebaseMP::GetServerTime();
 }
 
-/// The offer comes first; the other packs of the phase follow at their full price.
-Json PromoShelf(const PackIds& offer) {
+/// The offer comes first; the other packs of the phase follow at their full price, but a starter pack already
+/// bought is not for sale again.
+Json PromoShelf(const Json& promo) {
     const Json packs = ConfigManager::CONFIG_Equips["promo_pack"];
+    const Json bought = promo.Get("exclude", Json::Array());
     const Json shelf = Json::Object();
-    for (const std::string& packId : offer) shelf.Set(packId, packs[packId]);
+    for (const std::string& packId : ToArrayString(promo["packIds"])) shelf.Set(packId, packs[packId]);
     for (const std::string& packId : IsStarterPhase() ? StarterPacks() : ConfigManager::promoDailyPackIds) {
-        if (shelf.ContainsKey(packId)) continue;
+        if (shelf.ContainsKey(packId) || ContainsString(bought, packId)) continue;
         shelf.Set(packId, packs[packId].Clone());
         RemoveIfPresent(shelf[packId], "discount");
     }
@@ -90,7 +92,7 @@ void ConfigManager::RefreshPromo(bool markNew, const std::string& forceExcludeIt
         DATA_GAMESAVE.Set("promo", DrawPromo(DATA_GAMESAVE["promo"], forceExcludeItem));
         if (markNew) DATA_GAMESAVE.Set("promoSeen", false);
     }
-    categorizedInventoryConfig.Set("promo", PromoShelf(ToArrayString(DATA_GAMESAVE["promo"]["packIds"])));
+    categorizedInventoryConfig.Set("promo", PromoShelf(DATA_GAMESAVE["promo"]));
 }
 
 void ConfigManager::RecordIAP(const std::string& sku, const std::optional<std::string>& productId,

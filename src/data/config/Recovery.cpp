@@ -1,6 +1,7 @@
 #include "arena/UserStats.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ std::exception_ptr LoadCopy(const std::string& text) {
     }
 }
 
+std::string TextIn(const KeyValueStore::Entries& entries, std::string_view name) {
+    const auto entry = entries.find(std::string(ConfigManager::betaPrefix).append(name));
+    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? *text : "";
+}
+
+/// Once both copies in the store fail, the store's older copy may still hold the player. A table that it trips over
+/// stops the start as the store's own copies would.
+bool LoadOlderCopy() {
+    const KeyValueStore::Entries older = KeyValueStore::Current().Older();
+    for (const std::string_view name : {kSaveEntry, kLastLoadedEntry}) {
+        const std::string text = TextIn(older, name);
+        if (IsEmptied(text)) continue;
+        const std::exception_ptr failure = LoadCopy(text);
+        if (!failure) return true;
+        if (IsShippedDataFault(failure)) std::rethrow_exception(failure);
+        KeepAside(text);
+    }
+    return false;
+}
+
 }  // namespace
 
 void ConfigManager::LoadSaveText(const std::string& text) {
@@ -95,12 +117,13 @@ void ConfigManager::LoadNewestSoundSave() {
         // A table that every copy trips over stops the start, and the store stays as it is until it is mended.
         const bool isSaveBlameless = IsEmptied(stored) || IsShippedDataFault(failure);
         if (lastFailure && isSaveBlameless && IsShippedDataFault(lastFailure)) std::rethrow_exception(lastFailure);
-        if (lastFailure) LoadSaveText("");
+        const bool isLost = lastFailure && !LoadOlderCopy();
+        if (isLost) LoadSaveText("");
         KeepAside(stored);
         if (lastFailure) KeepAside(lastLoaded);
         const bool isKeptAside = !IsEmptied(stored) || (lastFailure && !IsEmptied(lastLoaded));
         recoveryNotice =
-            Format("{}{}", lastFailure ? "存档已损坏，游戏从头开始。" : "存档已损坏，已恢复到上次启动时的进度。",
+            Format("{}{}", isLost ? "存档已损坏，游戏从头开始。" : "存档已损坏，已恢复到上次启动时的进度。",
                    isKeptAside ? "原存档另有保留。" : "");
     }
     SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);

@@ -17,10 +17,22 @@ struct Range {
     double (*most)();
 };
 
-/// Values that read as numbers, yet whose rules go wrong outside these bounds.
+/// Values that read as numbers, yet whose rules go wrong outside these bounds. A `*` stands for any one key.
 const Range kRanges[] = {
     {"userStats.vipLevel", 0, [] { return static_cast<double>(ConfigManager::CONFIG_VIP.Count()); }},
+    {"bosses.*.level", 0, [] { return static_cast<double>(ConfigManager::maxHeroLevel); }},
+    {"bosses.*.upgrades.*", 0, [] { return static_cast<double>(ConfigManager::maxUpgradeLevel); }},
 };
+
+bool IsPathOf(std::string_view pattern, const std::string& path) {
+    const std::vector<std::string> wanted = Split(pattern, '.');
+    const std::vector<std::string> given = Split(path, '.');
+    if (wanted.size() != given.size()) return false;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] != "*" && wanted[i] != given[i]) return false;
+    }
+    return true;
+}
 
 std::string PathTo(const std::string& parent, const std::string& key) {
     return parent.empty() ? key : Format("{}.{}", parent, key);
@@ -39,7 +51,7 @@ bool IsWithinRange(const Json& value, const std::string& path) {
     const double number = value.ToDouble();
     if (!std::isfinite(number)) return false;
     for (const Range& range : kRanges) {
-        if (range.path == path && (number < range.least || number > range.most())) return false;
+        if (IsPathOf(range.path, path) && (number < range.least || number > range.most())) return false;
     }
     return true;
 }
@@ -123,10 +135,25 @@ void CapName(const Json& save) {
     if (name.size() > kLongestName) save.Set(kNameKey, EncodeUtf8(name.substr(0, kLongestName)));
 }
 
+/// A hero can only wear an emblem that the tables know and the player owns; any other is taken off.
+void TakeOffUnknownEmblems(const Json& save) {
+    const Json owned = save.Get("equipped").Get("emblems");
+    if (!save.Get("bosses").IsObject()) return;
+    for (const auto& [heroId, hero] : save["bosses"].Members()) {
+        if (!hero.IsObject() || hero.Get("emblem").IsNull()) continue;
+        const std::string worn = hero["emblem"].ToString();
+        const bool isKnown = ConfigManager::CONFIG_Equips.Get("emblem").ContainsKey(worn) && owned.ContainsKey(worn);
+        if (worn.empty() || isKnown) continue;
+        Log::Warning(Format("The save's bosses.{}.emblem is no emblem that the player owns and is taken off", heroId));
+        hero.Set("emblem", "");
+    }
+}
+
 }  // namespace
 
 void ConfigManager::RepairValues(const Json& save, const Json& reference) {
     CapName(save);
     RepairMembers(save, reference, "");
     DropLongTexts(save, "");
+    TakeOffUnknownEmblems(save);
 }

@@ -49,6 +49,7 @@ DiskStore::DiskStore(const fs::path& folder)
         Log::Problem(Format("The store cannot be opened: {}", error.what()));
         throw std::runtime_error(RefusalText(folder, TroubleOf(error)));
     }
+    older_ = ReadSpare();
     UpdateSpare(Flushed());
     writer_.emplace(*file_, Flushed());
 }
@@ -107,6 +108,16 @@ void DiskStore::RestoreSpare() {
     }
     SetAside(path_);
     CreateStoreFile(path_, entries);
+}
+
+KeyValueStore::Entries DiskStore::ReadSpare() const {
+    try {
+        // Read only, the spare gains no log beside it that could later be replayed into its renewal.
+        if (fs::exists(sparePath_)) return StoreFile(sparePath_, StoreFile::Access::ReadOnly).ReadAll();
+    } catch (const std::exception& error) {
+        Log::Warning(Format("The store's spare copy cannot be read: {}", error.what()));
+    }
+    return {};
 }
 
 void DiskStore::UpdateSpare(const Entries& stored) {

@@ -19,6 +19,8 @@ public:
 
     bool Settle() override;
     WriteHealth Health() const override;
+    /// The spare as the last opening or closing left it.
+    Entries Older() const override { return older_; }
 
 protected:
     bool Persist(const Entries& entries) override;
@@ -27,11 +29,13 @@ private:
     void OpenOrRestore();
     void Open();
     void RestoreSpare();
+    Entries ReadSpare() const;
     void UpdateSpare(const Entries& stored);
 
     FolderLock lock_;
     std::filesystem::path path_;
     std::filesystem::path sparePath_;
+    Entries older_;
     std::optional<StoreFile> file_;
     std::optional<StoreWriter> writer_;
 };

@@ -53,6 +53,9 @@ public:
 
     /// The values as of the last flush that was taken: what a new process finds once the store has settled.
     const Entries& Flushed() const { return flushed_; }
+    /// An older copy of the values, kept apart from them and as it was before this process opened the store: the
+    /// last resort when what the store holds is no use. Empty where no such copy is kept.
+    virtual Entries Older() const { return {}; }
 
 protected:
     /// Starts from values that are already stored.

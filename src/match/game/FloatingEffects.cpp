@@ -15,6 +15,8 @@ constexpr int kMostTilt = 20;
 /// Screen pixels kept between a new damage number and those still shown, and the most times that it steps aside.
 constexpr float kNumberGap = 6;
 constexpr int kMostNumberSteps = 8;
+/// The highest that a lifted number may reach: under the top bars, with room for its rise.
+constexpr float kHighestNumberTop = kScreenHeight - 120 - kScreenRise;
 
 Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3 place, float rise) {
     const Ref<SceneObject> effect = PoolManager::GetObject(std::string("Prefabs/Effects/") + name);
@@ -54,20 +56,32 @@ Ref<Text> TouchedText(const Text& text, const Box& box) {
     return nullptr;
 }
 
-/// Lifts a new number above any that it would cover, so that each of a quick run of hits reads on its own.
+/// Above the number touched, or beside it where above would reach the top bars.
+Box NextClearPlace(const Box& box, const Box& touched) {
+    const Box above = Box::Around({box.Centre().x, touched.max.y + kNumberGap + box.Extents().y}, box.Size());
+    if (above.max.y <= kHighestNumberTop) return above;
+    const float right = touched.max.x + kNumberGap + box.Extents().x;
+    const float x = right + box.Extents().x <= kScreenWidth ? right : touched.min.x - kNumberGap - box.Extents().x;
+    return Box::Around({x, box.Centre().y}, box.Size());
+}
+
+/// Lifts a new number clear of any that it would cover, so that each of a quick run of hits reads on its own.
 void StepClear(Text& number) {
     Box box = TextBox(number);
     for (int step = 0; step < kMostNumberSteps; ++step) {
         const Ref<Text> touched = TouchedText(number, box);
         if (!touched) break;
-        box = Box::Around({box.Centre().x, TextBox(*touched).max.y + kNumberGap + box.Extents().y}, box.Size());
+        box = NextClearPlace(box, TextBox(*touched));
     }
     const Vec2 lift = box.Centre() - Flat(number.Position());
     if (lift == Vec2(0)) return;
-    const Ref<TweenPosition> drift = number.Object()->Get<TweenPosition>();
-    drift->from += WithZ(lift);
-    drift->to += WithZ(lift);
+    // The drift runs in the container's own units, which a scaled canvas makes other than screen pixels.
+    const Vec3 before = number.Object()->LocalPosition();
     number.Object()->SetPosition(number.Position() + WithZ(lift));
+    const Vec3 localLift = number.Object()->LocalPosition() - before;
+    const Ref<TweenPosition> drift = number.Object()->Get<TweenPosition>();
+    drift->from += localLift;
+    drift->to += localLift;
 }
 
 }  // namespace

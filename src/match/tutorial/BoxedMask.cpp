@@ -28,7 +28,7 @@ Ref<BoxedMask> BoxedMask::instance() {
 }
 
 void BoxedMask::Describe(Fields& fields) {
-    REQUIRED_FIELDS(bgDim, twnAlpha, target, left, right, top, bottom);
+    REQUIRED_FIELDS(bgDim, twnAlpha, target, hand, left, right, top, bottom);
     OPTIONAL_FIELDS(tweenSpeed);
     ACTIONS(OnFinishClose);
 }
@@ -79,8 +79,10 @@ void BoxedMask::OnFrame() {
     if (targetTrans) targetWorldPos = targetTrans->Position();
     const float step = Time::Delta() * tweenSpeed;
     target->SetSize(Lerp(target->Size(), targetSize, step));
-    target->Object()->SetPosition(Lerp(target->Position(), targetPos(), step * kMoveSpeedFactor));
-    KeepOnScreen();
+    const Vec3 goal = targetPos(), keptGoal = KeptOnScreen(goal);
+    target->Object()->SetPosition(Lerp(target->Position(), keptGoal, step * kMoveSpeedFactor));
+    // Where the screen's edge holds the window back, the hand still points at the target itself.
+    hand->Object()->SetPosition(target->Position() + goal - keptGoal);
     UpdatePos();
 }
 
@@ -92,9 +94,14 @@ Vec3 BoxedMask::targetPos() const {
 
 // A target at the edge of the screen would leave part of its frame off it; the window stays whole instead, and
 // still holds the target, which lies within half the window of its middle.
-void BoxedMask::KeepOnScreen() const {
+Vec3 BoxedMask::KeptOnScreen(Vec3 point) const {
+    const Vec3 now = target->Position();
+    target->Object()->SetPosition(point);
     const Vec2 reach = glm::max((Get<UiRect>()->Size() - targetSize) / 2.0f, Vec2(0));
     target->SetAnchoredPosition(glm::clamp(target->AnchoredPosition(), -reach, reach));
+    const Vec3 kept = target->Position();
+    target->Object()->SetPosition(now);
+    return kept;
 }
 
 void BoxedMask::UpdatePos() const {

@@ -33,13 +33,13 @@ public:
 
 private:
     Vec3 targetPos() const;
-    void KeepOnScreen() const;
+    Vec3 KeptOnScreen(Vec3 point) const;
     void UpdatePos() const;
 
     std::vector<Ref<Image>> bgDim;
     Ref<TweenAlpha> twnAlpha;
-    /// The window, and the dim panels around it.
-    Ref<UiRect> target, left, right, top, bottom;
+    /// The window, the hand in it, and the dim panels around it.
+    Ref<UiRect> target, hand, left, right, top, bottom;
     float tweenSpeed = 10;
 
     Ref<SceneObject> targetTrans;

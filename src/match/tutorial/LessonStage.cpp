@@ -36,7 +36,7 @@ constexpr float kBlockableCharge = 2;
 constexpr Vec2 kSwipeWindow{340, 340};
 /// Around a bar of the HUD, whose window holds the whole bar and no more.
 constexpr Vec2 kBarMargin{40, 36};
-/// From the middle of the left pad: to a direction's button, and along a swipe.
+/// Along a swipe from the middle of the left pad.
 constexpr float kDirectionReach = 100, kSwipeStart = -60;
 
 constexpr int kReaperLevel = 1, kReaperUpgrades = 19;
@@ -127,8 +127,8 @@ void LessonStage::PrepareMovement(TutorialAction action) const {
             DashOnlyTo(player.spawnX + kForwardDash);
             CharController::minAnalogDashRange = kForwardDash;
             return PointAlongLeftPad(1);
-        case MoveUp: player.canMoveY1 = true; return Focus(LeftPadCentre() + kUp * kDirectionReach);
-        case MoveDown: player.canMoveY0 = true; return Focus(LeftPadCentre() - kUp * kDirectionReach);
+        case MoveUp: player.canMoveY1 = true; return Focus(LeftPadButton(AnalogControl::kUpward));
+        case MoveDown: player.canMoveY0 = true; return Focus(LeftPadButton(AnalogControl::kDown));
         default: return;
     }
 }
@@ -187,7 +187,7 @@ void LessonStage::PrepareCloseCombat(TutorialAction action) const {
             DashOnlyTo(player.spawnX);
             CharController::minAnalogDashRange = std::abs(player.Position().x - player.spawnX);
             GroundFoe();
-            return Focus(LeftPadCentre() - kRight * kDirectionReach);
+            return Focus(LeftPadButton(AnalogControl::kToLeft));
         case UseHeavy:
             player.canMoveX = player.canHeavy = true;
             GroundFoe();
@@ -354,9 +354,10 @@ void LessonStage::FocusAround(const SceneObject& bar) const {
     Focus(WithZ(box.Centre()), box.Size() / Canvas::kPixelsPerUnit + kBarMargin);
 }
 
-Vec3 LessonStage::LeftPadCentre() const {
-    return At(match.charCtrl->actrlLeft->imgHighlights, AnalogControl::kCentre)->Position();
-}
+Vec3 LessonStage::LeftPadCentre() const { return LeftPadButton(AnalogControl::kCentre); }
+
+// A direction's step frames the button where the pad draws it, which lies closer to the middle than a fixed reach.
+Vec3 LessonStage::LeftPadButton(int id) const { return At(match.charCtrl->actrlLeft->imgHighlights, id)->Position(); }
 
 void LessonStage::PointAlongLeftPad(float direction) const {
     Focus(LeftPadCentre(), kSwipeWindow);

@@ -50,6 +50,7 @@ private:
     void Focus(Vec3 position, Vec2 size = Vec2(200), Vec3 offset = Vec3(0)) const;
     void FocusAround(const SceneObject& bar) const;
     Vec3 LeftPadCentre() const;
+    Vec3 LeftPadButton(int id) const;
     void PointAlongLeftPad(float direction) const;
 
     TutorialManager& tutorial;

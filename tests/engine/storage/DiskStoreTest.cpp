@@ -173,6 +173,20 @@ TEST(DiskStore, WithTheSpareDamagedTooItStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(ReadFile(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
 }
 
+TEST(DiskStore, TheSpareAsItWasBeforeThisOpeningStaysAtHandAsTheOlderCopy) {
+    const TemporaryFolder folder;
+    const fs::path older = folder.Path() / "older";
+    StoreGeneration(folder.Path(), 1);
+    fs::copy_file(folder.Path() / "store.db", older);
+    StoreGeneration(folder.Path(), 2);
+    fs::copy_file(older, folder.Path() / "store.spare.db", fs::copy_options::overwrite_existing);
+
+    const DiskStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("generation"), 2);
+    EXPECT_EQ(std::get<int>(store.Older().at("generation")), 1);
+    EXPECT_EQ(StoreFile(folder.Path() / "store.spare.db").ReadAll().at("generation"), KeyValueStore::Value(2));
+}
+
 TEST(DiskStore, AFolderWhereNoStoreCanBeMadeIsRefusedInThePlayersWords) {
     const TemporaryFolder folder;
     const FaultyDisk full(FaultyDisk::Fault::StayFull, 0);

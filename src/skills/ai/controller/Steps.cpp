@@ -115,5 +115,8 @@ bool AIController::SteerToTargetHeight() {
     if (timeSinceSonic.IsRunning() || Me().heightLevel() == targetHeightLevel || !isDashReady()) return false;
     if (Me().isControllerBlocked() || !Me().canMove || !Me().canMoveY) return false;
     if (HasIndex(GameManager::heights, targetHeightLevel)) Me().ToZone(targetHeightLevel);
-    return true;
+    if (Me().isChangingHeight) return true;
+    // A height it cannot take now, as with the enemy standing in its way, is given up, or it would wait forever.
+    OnCancelChangeHeight();
+    return false;
 }
