@@ -38,7 +38,7 @@ void CornerNotification::OnFrame() {
     if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
 }
 
-bool CornerNotification::IsBusy() const { return waiting > 0 || (IsActive() && cg->alpha > 0); }
+bool CornerNotification::IsBusy() const { return waiting > 0 || isOnScreen || (IsActive() && cg->alpha > 0); }
 
 void CornerNotification::OnFinishHide() {
     if (cg->alpha <= 0 && waiting == 0) SetActive(false);
