@@ -325,6 +325,8 @@ public:
     static inline Json promoGroupConfig;
 
     static void InitPromoGroupConfig();
+    /// The starter packs, in config order, less those bought: each sells once.
+    static std::vector<std::string> UnsoldStarterPacks();
     /// Draws the offer of the day when it is due or forced, and rebuilds the "promo" category.
     static void RefreshPromo(bool markNew, const std::string& forceExcludeItem = {}, bool forceRefreshAll = false);
     /// Counts a purchase under the product's own id, or under `sku` when there is no product. Never throws.

@@ -4,7 +4,6 @@
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
 #include "data/ExtensionMethods.h"
-#include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,11 +27,9 @@ constexpr IAPLocation kPurchaseLocations[] = {IAPLocation::PopUpSale_doneTutUpgr
 
 Json Showings() { return ConfigManager::DATA_GAMESAVE["iapPopUp"]; }
 
-/// A starter pack sells once: one already bought is never offered again. Empty when all are bought.
+/// Empty when every starter pack is bought.
 std::string DrawStarterPack() {
-    const Json bought = ConfigManager::DATA_GAMESAVE["promo"].Get("exclude", Json::Array());
-    std::vector<std::string> unsold = ToArrayString(ConfigManager::CONFIG_Game["starterPacks"]);
-    std::erase_if(unsold, [&](const std::string& packId) { return ContainsString(bought, packId); });
+    const std::vector<std::string> unsold = ConfigManager::UnsoldStarterPacks();
     return unsold.empty() ? "" : Random::Game().Pick(unsold);
 }
 

@@ -61,11 +61,11 @@ bool IsDrawDue(const Json& promo) {
 /// bought is not for sale again.
 Json PromoShelf(const Json& promo) {
     const Json packs = ConfigManager::CONFIG_Equips["promo_pack"];
-    const Json bought = promo.Get("exclude", Json::Array());
     const Json shelf = Json::Object();
     for (const std::string& packId : ToArrayString(promo["packIds"])) shelf.Set(packId, packs[packId]);
-    for (const std::string& packId : IsStarterPhase() ? StarterPacks() : ConfigManager::promoDailyPackIds) {
-        if (shelf.ContainsKey(packId) || ContainsString(bought, packId)) continue;
+    for (const std::string& packId :
+         IsStarterPhase() ? ConfigManager::UnsoldStarterPacks() : ConfigManager::promoDailyPackIds) {
+        if (shelf.ContainsKey(packId)) continue;
         shelf.Set(packId, packs[packId].Clone());
         RemoveIfPresent(shelf[packId], "discount");
     }
@@ -85,6 +85,13 @@ void ConfigManager::InitPromoGroupConfig() {
         if (!promoGroupConfig.ContainsKey(group)) Fail("\"promo\" in Configs/Game.json lacks the group \"{}\"", group);
         promoGroupConfig[group].Set(packId, pack);
     }
+}
+
+std::vector<std::string> ConfigManager::UnsoldStarterPacks() {
+    const Json bought = DATA_GAMESAVE["promo"].Get("exclude", Json::Array());
+    PackIds unsold = StarterPacks();
+    std::erase_if(unsold, [&](const std::string& packId) { return ContainsString(bought, packId); });
+    return unsold;
 }
 
 void ConfigManager::RefreshPromo(bool markNew, const std::string& forceExcludeItem, bool forceRefreshAll) {
