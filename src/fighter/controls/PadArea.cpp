@@ -7,12 +7,11 @@
 
 namespace {
 
-void AddScreenBox(std::vector<Box>& boxes, const SceneObject& control) {
+void AddScreenBox(std::vector<Box>& boxes, const SceneObject& control, const Canvas& canvas) {
     const Ref<UiRect> rect = control.Get<UiRect>();
-    const Ref<Canvas> canvas = Canvas::Of(control);
-    if (!rect || !canvas || !control.IsActive()) return;
+    if (!rect || !control.IsActive()) return;
     const Box world = rect->WorldBox();
-    const Vec2 a = canvas->ToScreen(WithZ(world.min)), b = canvas->ToScreen(WithZ(world.max));
+    const Vec2 a = canvas.ToScreen(WithZ(world.min)), b = canvas.ToScreen(WithZ(world.max));
     boxes.push_back({glm::min(a, b), glm::max(a, b)});
 }
 
@@ -21,12 +20,15 @@ void AddScreenBox(std::vector<Box>& boxes, const SceneObject& control) {
 std::vector<Box> CharController::ScreenBoxes() const {
     std::vector<Box> boxes;
     if (!analogContainer || !analogContainer->IsActive()) return boxes;
-    if (actrlLeft) AddScreenBox(boxes, actrlLeft->RawObject());
+    // Asked every frame: the pads all lie in one canvas, found once.
+    const Ref<Canvas> canvas = Canvas::Of(*analogContainer);
+    if (!canvas) return boxes;
+    if (actrlLeft) AddScreenBox(boxes, actrlLeft->RawObject(), *canvas);
     if (actrlRightV2) {
         // The gap setting lifts what is inside a button, not the button itself.
         for (const Ref<SceneObject>& button : actrlRightV2->Object()->Children()) {
             const Ref<SceneObject> lift = button->Find("Lift");
-            AddScreenBox(boxes, lift ? *lift : *button);
+            AddScreenBox(boxes, lift ? *lift : *button, *canvas);
         }
     }
     return boxes;

@@ -24,13 +24,6 @@ float Nudge(float innerMin, float innerMax, float low, float high) {
     return 0;
 }
 
-/// The drawn figure, relative to the fighter's place.
-Box AroundPlace(const BaseCharacter& fighter) {
-    const Vec2 place = Flat(fighter.Position());
-    const Box drawn = FightFraming::DrawnFigure(fighter);
-    return {drawn.min - place, drawn.max - place};
-}
-
 bool IsShown(const Ref<BaseCharacter>& fighter) { return fighter && fighter->IsActive() && fighter->modelContainer; }
 
 }  // namespace
@@ -40,8 +33,10 @@ void FightFraming::Describe(Fields& fields) { REQUIRED_FIELDS(cam); }
 void FightFraming::OnFrame() {
     const Ref<GameManager>& match = GameManager::instance;
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
-    lastDrawn[0] = AroundPlace(*match->char0);
-    lastDrawn[1] = AroundPlace(*match->char1);
+    parts[0] = match->char0->modelContainer->GetAllInChildren<Renderer>();
+    parts[1] = match->char1->modelContainer->GetAllInChildren<Renderer>();
+    lastDrawn[0] = AroundPlace(0, *match->char0);
+    lastDrawn[1] = AroundPlace(1, *match->char1);
 }
 
 void FightFraming::OnLateFrame() {
@@ -70,9 +65,13 @@ Camera::Framing FightFraming::Fit(const Box& view, const Box& figures, const Box
 }
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
+    return DrawnFigure(fighter, fighter.modelContainer->GetAllInChildren<Renderer>());
+}
+
+Box FightFraming::DrawnFigure(const BaseCharacter& fighter, const std::vector<Ref<Renderer>>& parts) {
     std::optional<Box> figure;
-    for (const Ref<Renderer>& part : fighter.modelContainer->GetAllInChildren<Renderer>()) {
-        if (part->IsActive() && part->IsEnabled())
+    for (const Ref<Renderer>& part : parts) {
+        if (part && part->IsActive() && part->IsEnabled())
             figure = figure ? Enclosing(*figure, part->Bounds()) : part->Bounds();
     }
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
@@ -80,12 +79,18 @@ Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
 
 Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter) {
     const Vec2 place = Flat(fighter.Position());
-    const Box now = Enclosing(AroundPlace(fighter), lastDrawn[team]);
+    const Box now = Enclosing(AroundPlace(team, fighter), lastDrawn[team]);
     Box& box = held[team];
     const float letGo = kLetGoRate * Time::Delta();
     box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
            glm::max(now.max, glm::max(box.max - letGo, now.min))};
     return {place + box.min, place + box.max};
+}
+
+Box FightFraming::AroundPlace(int team, const BaseCharacter& fighter) const {
+    const Vec2 place = Flat(fighter.Position());
+    const Box drawn = DrawnFigure(fighter, parts[team]);
+    return {drawn.min - place, drawn.max - place};
 }
 
 Box FightFraming::ClearArea(const std::vector<Box>& controls) {

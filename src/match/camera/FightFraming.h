@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 
 class BaseCharacter;
+class Renderer;
 
 /// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls. It
 /// changes the picture only: the camera's place and size, which the rules read, stay as the follow step left them.
@@ -27,6 +28,8 @@ public:
     static Camera::Framing Fit(const Box& view, const Box& figures, const Box& clear, float mostHeight = 2 * mostSize);
     /// The world that a fighter's figure covers as it is drawn now.
     static Box DrawnFigure(const BaseCharacter& fighter);
+    /// The same, of `parts` gathered from its figure before.
+    static Box DrawnFigure(const BaseCharacter& fighter, const std::vector<Ref<Renderer>>& parts);
     /// The screen bar a thin margin, above the highest of the controls.
     static Box ClearArea(const std::vector<Box>& controls);
 
@@ -34,6 +37,10 @@ private:
     /// The figure's box around the fighter's place: it takes in a stretched limb at once and lets go of it slowly, so
     /// that the picture does not twitch with every blow.
     Box HeldFigure(int team, const BaseCharacter& fighter);
+    /// The figure relative to the fighter's place.
+    Box AroundPlace(int team, const BaseCharacter& fighter) const;
 
     Box held[2]{}, lastDrawn[2]{};
+    /// Each fighter's drawn parts, gathered once a frame: the late step measures the same parts in their new pose.
+    std::vector<Ref<Renderer>> parts[2];
 };
