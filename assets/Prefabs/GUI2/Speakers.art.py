@@ -3,9 +3,9 @@ from art import *
 from Figures.Art.sitters import Sitting
 
 SIZE = 400
-SHOWN = 240
-"""The largest that a dialog draws a bust, in pixels of the full-size canvas: the bake makes it no larger."""
+PIXELS = 288
+"""A bust's side in the atlas: a dialog draws it at most 240 canvas units wide, and the seven still fit one row."""
 
 for hero in ("Goku", "GreenArrow", "GokuMaster", "GokuMasterDark", "Hulk", "Vivi", "Blood1"):
     fade = define("mask", rect(0, 0, SIZE, SIZE, radial((0.8, WHITE, 1), (1, WHITE, 0))))
-    sprite(f"Prefabs/GUI2/Speakers/{hero}", group(Sitting(hero).close(SIZE, SIZE, 155, 0.42), mask=fade), SIZE, SIZE, scale=SHOWN / SIZE)
+    sprite(f"Prefabs/GUI2/Speakers/{hero}", group(Sitting(hero).close(SIZE, SIZE, 155, 0.42), mask=fade), SIZE, SIZE, scale=PIXELS / SIZE)
