@@ -8,4 +8,5 @@ PIXELS = 288
 
 for hero in ("Goku", "GreenArrow", "GokuMaster", "GokuMasterDark", "Hulk", "Vivi", "Blood1"):
     fade = define("mask", rect(0, 0, SIZE, SIZE, radial((0.8, WHITE, 1), (1, WHITE, 0))))
-    sprite(f"Prefabs/GUI2/Speakers/{hero}", group(Sitting(hero).close(SIZE, SIZE, 155, 0.42), mask=fade), SIZE, SIZE, scale=PIXELS / SIZE)
+    bust = group(Sitting(hero).close(SIZE, SIZE, 155, 0.42), mask=fade)
+    sprite(f"Prefabs/GUI2/Speakers/{hero}", bust, SIZE, SIZE, scale=PIXELS / SIZE)
