@@ -48,6 +48,19 @@ class Bake(unittest.TestCase):
         for i in range(3):
             self.assertEqual(self.picture(f"Big#{i}").getcolors(), [(900 * 1100, (i, 0, 0, 255))])
 
+    def test_a_sprite_kept_apart_shares_its_page_with_no_other(self):
+        self.bake({"Stage.art.py": 'from art import *\n'
+                                   'sprite("Sky", rect(0, 0, 40, 30, "red"), 40, 30, apart=True)\n'
+                                   'sprite("Hill", rect(0, 0, 20, 10, "blue"), 20, 10)\n'
+                                   'sprite("Rock", rect(0, 0, 10, 10, "lime"), 10, 10)'})
+        entries = json.loads((self.output / "sprites.json").read_text())
+        self.assertEqual(entries["Hill"]["page"], entries["Rock"]["page"])
+        self.assertNotEqual(entries["Sky"]["page"], entries["Hill"]["page"])
+        with Image.open(self.output / entries["Sky"]["page"]) as page:
+            self.assertEqual(page.size, (40, 30))
+        self.assertEqual(self.picture("Sky").getcolors(), [(40 * 30, (255, 0, 0, 255))])
+        self.assertEqual(self.picture("Rock").getcolors(), [(10 * 10, (0, 255, 0, 255))])
+
     def test_the_products_of_a_removed_source_go_away(self):
         self.bake({"Hit.sox": "[Hit] variants=2\nsynth 0.1 sine {200|300}"})
         self.assertEqual(sorted(os.listdir(self.output / "Sounds")), ["Hit_1.ogg", "Hit_2.ogg"])

@@ -66,10 +66,16 @@ def paste_with_margin(page, image, x, y):
         page.paste(page.crop((left, y + height - 1, right, y + height)), (left, y + height - 1 + step))
 
 
-def pack(folder, files):
+def pack(folder, files, groups):
+    """Sprites of different groups never share a page."""
     images = [Image.open(io.BytesIO(file.read_bytes())) for file in files]
-    places = place([image.size for image in images])
-    for number in {page for page, _, _ in places}:
+    places, pages = [None] * len(images), 0
+    for group in sorted(set(groups)):
+        members = [index for index, member in enumerate(groups) if member == group]
+        for index, (page, x, y) in zip(members, place([images[index].size for index in members])):
+            places[index] = (pages + page, x, y)
+        pages = 1 + max(page for page, _, _ in filter(None, places))
+    for number in range(pages):
         members = [(image, x, y) for image, (page, x, y) in zip(images, places) if page == number]
         page = Image.new("RGBA", (max(x + image.width for image, x, _ in members),
                                   max(y + image.height for image, _, y in members)))
@@ -89,7 +95,9 @@ def pixel_size(sprite):
 def bake_sprites(sprites, name, workshop):
     """Publishes the pages and returns the sprites' entries for sprites.json."""
     files = in_parallel(lambda s: workshop.cached(rasterise, s.path, s.svg, pixel_size(s)) / "sprite.png", sprites)
-    folder = workshop.cached(pack, files)
+    # A sprite kept apart has a page of its own, so that it alone sets how finely the device keeps that page.
+    groups = [index + 1 if sprite.apart else 0 for index, sprite in enumerate(sprites)]
+    folder = workshop.cached(pack, files, groups)
     prefix = "atlases/" + name.replace("/", "-")
     for page in folder.glob("*.png"):
         workshop.publish(page, f"{prefix}_{page.name}")

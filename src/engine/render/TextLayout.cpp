@@ -16,9 +16,12 @@ constexpr std::u32string_view kNeverLast = U"([{（【《「『“‘";
 constexpr float kSlack = 0.01f;
 constexpr float kShrinkStep = 0.95f;
 
-/// Above this, glyphs are made in steps of size, so that a growing text does not flood the cache.
+/// Above this, glyphs are made in steps of size, so that a text that grows or shrinks does not flood the cache.
 constexpr int kLargestExactPixelSize = 48;
-constexpr int kPixelSizeStep = 8;
+/// Each step is a sixth larger than the last: no glyph is drawn more shrunk than one just above the exact sizes, and a
+/// count that pops in at twice its size makes a handful of sizes, not one a frame.
+constexpr int kStepShareDivisor = 6;
+/// No step goes above this: a larger text draws the largest step magnified.
 constexpr int kLargestPixelSize = 320;
 constexpr float kOutlineStep = 0.5f;
 
@@ -98,12 +101,18 @@ Vec2 Shares(TextAlign align) {
     return Vec2(cell % 3, cell / 3) * 0.5f;
 }
 
-int PixelSizeFor(float pixels) {
-    const int exact = Clamp(RoundToInt(pixels), 1, kLargestPixelSize);
-    return exact <= kLargestExactPixelSize ? exact : (exact + kPixelSizeStep - 1) / kPixelSizeStep * kPixelSizeStep;
-}
-
 }  // namespace
+
+int TextLayout::PixelSizeFor(float pixels) {
+    const int exact = Clamp(RoundToInt(pixels), 1, kLargestPixelSize);
+    int size = std::min(exact, kLargestExactPixelSize);
+    while (size < exact) {
+        const int next = size + (size + kStepShareDivisor - 1) / kStepShareDivisor;
+        if (next > kLargestPixelSize) break;
+        size = next;
+    }
+    return size;
+}
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 boxSize)
     : typeface_(format.typeface), fontSize_(format.size) {

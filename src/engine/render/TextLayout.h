@@ -58,6 +58,8 @@ public:
     static Vec2 PreferredSize(std::string_view text, const TextFormat& format, std::optional<float> width = {});
     /// A rich text as a player reads it.
     static std::string WithoutTags(std::string_view text);
+    /// The size that glyphs drawn `pixels` high are made at: small ones exactly, large ones a step above.
+    static int PixelSizeFor(float pixels);
 
     /// The widest line by the height of all lines.
     Vec2 Size() const { return size_; }

@@ -1,5 +1,8 @@
 #include "engine/render/TextLayout.h"
 
+#include <cmath>
+#include <set>
+
 #include "support/Frames.h"
 
 namespace {
@@ -62,4 +65,25 @@ TEST(TextLayout, AlignsAndShrinksInItsBox) {
     EXPECT_EQ(TextLayout("甲乙丙丁", shrinking, {40, 50}).FontSize(), 10);
     EXPECT_EQ(TextLayout("甲乙丙丁", shrinking, {4, 50}).FontSize(), 8);
     EXPECT_TRUE(Near(TextLayout::PreferredSize("甲乙丙丁", kTen, 20), Vec2(20, 24)));
+}
+
+TEST(TextLayout, MakesGlyphsAtFewSizesForATextThatPopsIn) {
+    // A count that shrinks from twice its size, as the match's calls do, one frame at a time.
+    constexpr float kSettledPixels = 173, kFrames = 12;
+    std::set<int> made;
+    for (float frame = 0; frame <= kFrames; ++frame)
+        made.insert(TextLayout::PixelSizeFor(kSettledPixels * (2 - frame / kFrames)));
+    EXPECT_LE(made.size(), 5u);
+}
+
+TEST(TextLayout, NeverMagnifiesAGlyphNorShrinksItBeyondASixth) {
+    for (float pixels = 1.3f; pixels <= 300; pixels += 1) {
+        const int exact = static_cast<int>(std::lround(pixels));
+        const int made = TextLayout::PixelSizeFor(pixels);
+        if (exact <= 48) {
+            EXPECT_EQ(made, exact) << pixels;
+        }
+        EXPECT_GE(made, exact) << pixels;
+        EXPECT_LE(made, exact * 7 / 6 + 1) << pixels;
+    }
 }

@@ -80,7 +80,7 @@ class Stage:
         wash = rect(-SKY_HALF, -SKY_TOP, 2 * SKY_HALF, height, colours[-1])
         wash += rect(-SKY_HALF, -SKY_TOP, 2 * SKY_HALF, SKY_TOP - 480, colours[0])
         wash += rect(-SKY_HALF, -520, 2 * SKY_HALF, 520, gradient(*colours))
-        self._declare("Sky", wash + body, SKY_HALF, SKY_TOP, height - SKY_TOP, 1)
+        self._declare("Sky", wash + body, SKY_HALF, SKY_TOP, height - SKY_TOP, 1, apart=True)
 
     def far(self, body, top, mist=(170, 0.6)):
         self._layer("Far", body, top, mist, 0.75)
@@ -124,6 +124,6 @@ class Stage:
         copies = joined(f'<use xlink:href="#tile" x="{x}"/>' for x in (-2 * HALF, 0, 2 * HALF))
         return element("defs", group(body, id="tile")) + copies
 
-    def _declare(self, name, body, half, top, foot, scale):
+    def _declare(self, name, body, half, top, foot, scale, apart=False):
         sprite(self.folder + name, move(body, half, top), 2 * half, top + foot, pivot=(0.5, foot / (top + foot)),
-               scale=scale)
+               scale=scale, apart=apart)
