@@ -88,7 +88,7 @@ public:
 
     /// Presents step `dialogIndex` of the current tutorial; false when it showed no dialog.
     bool ShowDialog(int dialogIndex);
-    /// Waits a fixed step for a screen that has just opened, then focuses.
+    /// Waits a fixed step for a screen that has just opened, then focuses a node of the planet map.
     Routine DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 offset);
     /// Focuses the first achievement's claim button once the list has loaded.
     Routine WaitAchievement();

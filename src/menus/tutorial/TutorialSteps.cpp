@@ -451,8 +451,10 @@ Routine TutorialManagerGUI::DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool
     const int step = currentDialogIndex;
     co_await Wait::NextFixedStep();
     // A step that has been passed or skipped meanwhile keeps the window shut.
-    if (trans && tutId == currentTutId && step == currentDialogIndex)
-        focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
+    if (!trans || tutId != currentTutId || step != currentDialogIndex) co_return;
+    focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
+    // A map node's power and name lie under it.
+    Touch(*focusBox, trans, HandSide::Right, kIconRightEdge);
 }
 
 Routine TutorialManagerGUI::WaitAchievement() {
