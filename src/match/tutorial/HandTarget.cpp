@@ -25,6 +25,7 @@ float TurnOf(HandSide side) {
         case HandSide::Below: return 0;
         case HandSide::Right: return 90;
         case HandSide::Left: return -90;
+        case HandSide::Above: return 180;
     }
     return 0;
 }
@@ -55,7 +56,7 @@ void HandTarget::ComeFrom(HandSide side) {
 }
 
 void HandTarget::ComeFromWithin(HandSide side) {
-    for (const HandSide tried : {side, HandSide::Below, HandSide::Right, HandSide::Left}) {
+    for (const HandSide tried : {side, HandSide::Below, HandSide::Right, HandSide::Left, HandSide::Above}) {
         ComeFrom(tried);
         if (IsOnScreen()) return;
     }

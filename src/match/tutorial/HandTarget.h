@@ -15,7 +15,7 @@ class UiGroup;
 
 /// The side of the point touched on which the glove lies. Its label lies on the glove, so it covers nothing that the
 /// glove leaves in sight.
-enum class HandSide { Below, Right, Left };
+enum class HandSide { Below, Right, Left, Above };
 
 /// A hand that acts out a gesture at its parent's origin. Each gesture shows it; its owner hides it.
 class HandTarget : public Behaviour {

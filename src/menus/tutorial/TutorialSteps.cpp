@@ -56,8 +56,9 @@ constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
-/// card's icon on its lower half; a button whose label fills its middle at its lower right end.
+/// card's icon on its lower half; a button whose label fills its middle at its lower right end, or at its top.
 constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f}, kButtonEnd{0.95f, 0.15f};
+constexpr Vec2 kButtonTop{0.5f, 1.05f};
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -286,7 +287,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
         case OpenActionPhase:
         case FightFirstEnemy:
         case WinFirstBoss:
-        case LoseFirstBoss: Focus(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton); break;
+        case LoseFirstBoss: {
+            // The button lies in the screen's corner, with room for the glove only above it.
+            const Ref<SceneObject> fight = ObjectOf(FormVSGalaxy::instance()->fightButton);
+            Focus(fight, kWideButton);
+            Touch(*focusBox, fight, HandSide::Above, kButtonTop);
+            break;
+        }
         case SelectPlanetBoss:
         case SelectPlanetBoss_second: {
             FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
