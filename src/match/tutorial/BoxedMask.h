@@ -26,7 +26,7 @@ public:
     /// Follows the object until the mask is hidden.
     void FocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart = true, Vec3 shift = Vec3(0));
     /// Until the next focus, the hand touches `at` (none is the window's target) moved by `shift`, in the units of
-    /// the focus offset, and its glove comes from `side` unless another side keeps it on screen where that does not.
+    /// the focus offset; its glove comes from `side`, or from another side where that one would leave the screen.
     void PointHand(HandSide side, Ref<SceneObject> at = nullptr, Vec3 shift = Vec3(0));
     void Show();
     void Hide();

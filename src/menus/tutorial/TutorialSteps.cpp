@@ -56,9 +56,9 @@ constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
-/// card's icon on its lower half; a button whose label fills its middle at its lower right end, or at its top.
-constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f}, kButtonEnd{0.95f, 0.15f};
-constexpr Vec2 kButtonTop{0.5f, 1.05f};
+/// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top.
+constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
+constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -122,7 +122,7 @@ void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 sh
     if (part) mask.PointHand(side, part, ShiftTo(part, share));
 }
 
-/// Where a small button's label lies under its icon, the hand touches the icon, so that the label stays readable.
+/// A small button's icon: the hand touches it there, so that the label under or beside it stays readable.
 Ref<SceneObject> IconOf(const Ref<SceneObject>& control) { return control ? control->FindDeep("Icon") : nullptr; }
 
 void GiveFreePotion(const char* potion) {
