@@ -56,7 +56,8 @@ constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
-/// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top.
+/// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
+/// it lies at the screen's foot.
 constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
 constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 
@@ -345,7 +346,12 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
             break;
         }
         case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
-        case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
+        case CloseTeamSetup: {
+            const Ref<SceneObject> done = ObjectOf(PopUpQuestionLand::instance()->buttonDone);
+            Focus(done, {404, 112}, {0, 5, 0});
+            Touch(*focusBox, done, HandSide::Below, kButtonEnd);
+            break;
+        }
         default: return std::nullopt;
     }
     return Setup::Show;
@@ -386,7 +392,9 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         case OpenScreenUpgrade: {
             const Ref<FormHero> roster = FormHero::instance();
             SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
-            Focus(ObjectOf(roster->buttonUpgrade), kWideButton);
+            const Ref<SceneObject> upgrade = ObjectOf(roster->buttonUpgrade);
+            Focus(upgrade, kWideButton);
+            Touch(*focusBox, upgrade, HandSide::Above, kButtonTop);
             break;
         }
         case OpenSkills: {
