@@ -12,6 +12,8 @@ using CharacterList = std::vector<TextLayout::Character>;
 constexpr char32_t kFirstIdeograph = 0x2E80;
 constexpr std::u32string_view kNeverFirst = U",.!?:;)]}%，。、！？：；）】》」』”’…％～";
 constexpr std::u32string_view kNeverLast = U"([{（【《「『“‘";
+/// A word in corner brackets names a button or an item, and is read as one piece.
+constexpr std::u32string_view kQuoteOpen = U"「『", kQuoteClose = U"」』";
 /// A box sized to its text must hold it in spite of rounding.
 constexpr float kSlack = 0.01f;
 constexpr float kShrinkStep = 0.95f;
@@ -44,10 +46,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 size_t LineEnd(const CharacterList& characters, size_t first, float room) {
     size_t lastBreak = first;
     float width = 0;
+    bool quoted = false;
     for (size_t i = first; i < characters.size(); ++i) {
         const char32_t code = characters[i].code;
         if (code == '\n') return i + 1;
-        if (i > first && MayBreakBetween(characters[i - 1].code, code)) lastBreak = i;
+        if (i > first && !quoted && MayBreakBetween(characters[i - 1].code, code)) lastBreak = i;
+        if (kQuoteOpen.find(code) != kQuoteOpen.npos) quoted = true;
+        if (kQuoteClose.find(code) != kQuoteClose.npos) quoted = false;
         width += characters[i].advance;
         if (width > room + kSlack && i > first && !IsBlank(code)) return lastBreak > first ? lastBreak : i;
     }

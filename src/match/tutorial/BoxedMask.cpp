@@ -45,6 +45,7 @@ void BoxedMask::FocusOn(Vec3 pos, Vec2 size, bool fromStart, bool trackWorldPos,
     if (fromStart && (pos != lastFocusedPos || size != targetSize)) target->SetSize(Get<UiRect>()->Size());
     lastFocusedPos = pos;
     targetSize = size;
+    PointHand(HandSide::Below);
     UpdatePos();
     Show();
 }
@@ -52,6 +53,12 @@ void BoxedMask::FocusOn(Vec3 pos, Vec2 size, bool fromStart, bool trackWorldPos,
 void BoxedMask::FocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 shift) {
     targetTrans = trans;
     FocusOn(trans->Position(), size, fromStart, true, shift);
+}
+
+void BoxedMask::PointHand(HandSide side, Ref<SceneObject> at, Vec3 shift) {
+    handAt = std::move(at);
+    handShift = shift;
+    handSide = side;
 }
 
 void BoxedMask::Show() {
@@ -82,7 +89,9 @@ void BoxedMask::OnFrame() {
     const Vec3 goal = targetPos(), keptGoal = KeptOnScreen(goal);
     target->Object()->SetPosition(Lerp(target->Position(), keptGoal, step * kMoveSpeedFactor));
     // Where the screen's edge holds the window back, the hand still points at the target itself.
-    hand->Object()->SetPosition(target->Position() + goal - keptGoal);
+    const Vec3 touched = handAt ? WithZ(Flat(handAt->Position()), goal.z) : target->Position() + goal - keptGoal;
+    hand->Object()->SetPosition(touched + handShift * ConfigManager::sreenRate());
+    hand->Get<HandTarget>()->ComeFromWithin(handSide);
     UpdatePos();
 }
 

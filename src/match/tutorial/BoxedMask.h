@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "match/tutorial/HandTarget.h"
 
 class Image;
 class TweenAlpha;
@@ -24,6 +25,9 @@ public:
     void FocusOn(Vec3 pos, Vec2 size, bool fromStart = true, bool trackWorldPos = false, Vec3 shift = Vec3(0));
     /// Follows the object until the mask is hidden.
     void FocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart = true, Vec3 shift = Vec3(0));
+    /// Until the next focus, the hand touches `at` (none is the window's target) moved by `shift`, in the units of
+    /// the focus offset; its glove comes from `side`, or from another side where that one would leave the screen.
+    void PointHand(HandSide side, Ref<SceneObject> at = nullptr, Vec3 shift = Vec3(0));
     void Show();
     void Hide();
     void OnFinishClose();
@@ -48,4 +52,7 @@ private:
     /// In units of a screen 720 high.
     Vec3 offset{0};
     bool trackWorldPosition = false;
+    Ref<SceneObject> handAt;
+    Vec3 handShift{0};
+    HandSide handSide = HandSide::Below;
 };

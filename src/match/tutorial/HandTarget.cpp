@@ -7,7 +7,10 @@
 #include "engine/animation/TweenScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiContext.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRect.h"
 
 REGISTER_BEHAVIOUR(HandTarget);
 
@@ -15,11 +18,53 @@ namespace {
 constexpr float kTapSeconds = 0.5f, kPressSeconds = 0.25f, kPressedScale = 0.9f;
 constexpr float kHoldPulseSeconds = 0.25f, kHoldLabelAlpha = 0.75f, kHoldLabelSeconds = 0.1f;
 constexpr float kRestingTilt = 12;
+
+/// How far the glove is turned from pointing up, counter-clockwise.
+float TurnOf(HandSide side) {
+    switch (side) {
+        case HandSide::Below: return 0;
+        case HandSide::Right: return 90;
+        case HandSide::Left: return -90;
+        case HandSide::Above: return 180;
+    }
+    return 0;
+}
+
+bool IsWithinScreen(const SceneObject& object) {
+    const Box box = UiQuery::ScreenBox(object);
+    return Overlap(box, kWholeScreen).Area() >= box.Area();
+}
+
+Vec2 Turned(Vec2 point, float degrees) {
+    const float radians = glm::radians(degrees), cosine = std::cos(radians), sine = std::sin(radians);
+    return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
+}
+
 }  // namespace
 
 void HandTarget::Describe(Fields& fields) {
     REQUIRED_FIELDS(redFinger, twnScale_hand, twnRot_hand, twnPos_hand, twnAlpha_hand, cg_hand);
     REQUIRED_FIELDS(twnColor_target, twnScale_target, twnAlpha_text);
+}
+
+void HandTarget::ComeFrom(HandSide side) {
+    const Ref<UiRect> label = twnAlpha_text->Get<UiRect>();
+    if (!labelBelow) labelBelow = label->AnchoredPosition();
+    const float turn = TurnOf(side);
+    twnPos_hand->Object()->SetLocalEuler({0, 0, turn});
+    label->SetAnchoredPosition(Turned(*labelBelow, turn));
+}
+
+void HandTarget::ComeFromWithin(HandSide side) {
+    for (const HandSide tried : {side, HandSide::Below, HandSide::Right, HandSide::Left, HandSide::Above}) {
+        ComeFrom(tried);
+        if (IsOnScreen()) return;
+    }
+    ComeFrom(side);
+}
+
+bool HandTarget::IsOnScreen() const {
+    return IsWithinScreen(*twnScale_hand->Object()) && IsWithinScreen(*twnAlpha_text->Object());
 }
 
 void HandTarget::PlayAnimTap(bool isDouble) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -12,9 +13,17 @@ class TweenPosition;
 class TweenScale;
 class UiGroup;
 
+/// The side of the point touched on which the glove lies. Its label lies on the glove, so it covers nothing that the
+/// glove leaves in sight.
+enum class HandSide { Below, Right, Left, Above };
+
 /// A hand that acts out a gesture at its parent's origin. Each gesture shows it; its owner hides it.
 class HandTarget : public Behaviour {
 public:
+    /// Every gesture keeps the side until the next call.
+    void ComeFrom(HandSide side);
+    /// Comes from `side`, or from the first other side that keeps the glove and its label whole on screen.
+    void ComeFromWithin(HandSide side);
     void PlayAnimTap(bool isDouble);
     void PlayAnimHold();
     void PlayAnimSwipe(Vec2 from, Vec2 to);
@@ -26,6 +35,7 @@ private:
     void Rest();
     void PulseRing(float seconds) const;
     void FlashLabel(const std::string& label, float toAlpha, float seconds) const;
+    bool IsOnScreen() const;
 
     Ref<Image> redFinger;
     Ref<TweenScale> twnScale_hand, twnScale_target;
@@ -34,4 +44,6 @@ private:
     Ref<Tween> twnRot_hand;
     Ref<TweenPosition> twnPos_hand;
     Ref<UiGroup> cg_hand;
+    /// Where the template puts the label, for a glove below the point touched; read at the first turn.
+    std::optional<Vec2> labelBelow;
 };

@@ -88,7 +88,7 @@ public:
 
     /// Presents step `dialogIndex` of the current tutorial; false when it showed no dialog.
     bool ShowDialog(int dialogIndex);
-    /// Waits a fixed step for a screen that has just opened, then focuses.
+    /// Waits a fixed step for a screen that has just opened, then focuses a node of the planet map.
     Routine DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 offset);
     /// Focuses the first achievement's claim button once the list has loaded.
     Routine WaitAchievement();
@@ -120,6 +120,9 @@ private:
     /// Puts the tutorial to sleep until the menus load again.
     Setup GoDormant();
     void Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset = Vec3(0), bool tap = true) const;
+    /// A square window on a home tile or a small round button, the hand on its icon.
+    void FocusTile(const Ref<SceneObject>& tile) const;
+    void FocusFightCard(Vec2 size) const;
     void ShowHand(const Json& dialog) const;
     void GiveWayToPopUps();
     static int OpenPopUps();

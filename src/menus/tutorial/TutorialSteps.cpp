@@ -55,6 +55,11 @@ constexpr const char* kFirstSystem = "TERRA";
 constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
+/// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
+/// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
+/// it lies at the screen's foot.
+constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
+constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -101,14 +106,25 @@ Json FirstPlanetSave() {
     return save.Get("galaxy").Get(systemId).Get("planets").Get(planetId);
 }
 
-/// From a control's pivot to the middle of its rectangle, as a focus offset. Our controls are often pinned by a
-/// corner, and the window belongs on the whole control.
-Vec3 CentreShift(const Ref<SceneObject>& target) {
+/// From a control's pivot to a point at `share` of its rectangle, as a focus offset. Our controls are often pinned by
+/// a corner.
+Vec3 ShiftTo(const Ref<SceneObject>& target, Vec2 share) {
     const Ref<UiRect> rect = target ? target->Get<UiRect>() : nullptr;
     if (!rect) return Vec3(0);
-    const Vec2 shift = (Vec2(0.5f) - rect->Pivot()) * rect->Size() * Flat(target->WorldScale());
+    const Vec2 shift = (share - rect->Pivot()) * rect->Size() * Flat(target->WorldScale());
     return Vec3(shift, 0) / ConfigManager::sreenRate();
 }
+
+/// The window belongs on the whole control.
+Vec3 CentreShift(const Ref<SceneObject>& target) { return ShiftTo(target, Vec2(0.5f)); }
+
+/// The hand touches `part` at `share` of its rectangle, with the glove on `side`.
+void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 share) {
+    if (part) mask.PointHand(side, part, ShiftTo(part, share));
+}
+
+/// A small button's icon: the hand touches it there, so that the label under or beside it stays readable.
+Ref<SceneObject> IconOf(const Ref<SceneObject>& control) { return control ? control->FindDeep("Icon") : nullptr; }
 
 void GiveFreePotion(const char* potion) {
     const Json potions = GetOrAddObject(GetOrAddObject(save, "inventory"), "potions");
@@ -161,6 +177,17 @@ void TutorialManagerGUI::Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 o
     if (tap) hand->PlayAnimTap(false);
 }
 
+void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
+    Focus(tile, kSquare);
+    Touch(*focusBox, IconOf(tile), HandSide::Right, kIconRightEdge);
+}
+
+void TutorialManagerGUI::FocusFightCard(Vec2 size) const {
+    const Ref<SceneObject> card = HomeButton("Fight");
+    Focus(card, size);
+    Touch(*focusBox, IconOf(card), HandSide::Below, kLowerIcon);
+}
+
 void TutorialManagerGUI::SkipSteps(int dialogIndex, int count) {
     currentDialogIndex = dialogIndex + count;
     OnDialogNext();
@@ -190,7 +217,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
             if (ConfigManager::GetOwnedHeroesCount() < 1) break;
             FinishTutorial(currentTutId, true);
             return Setup::Passed;
-        case OpenScreenCube: Focus(HomeButton("Cube"), kSquare); break;
+        case OpenScreenCube: FocusTile(HomeButton("Cube")); break;
         case StartRollingCube: {
             const Ref<FormCube> cubes = FormCube::instance();
             cubes->indexCardSelected = 0;
@@ -201,15 +228,23 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
         case StopRollingCube:
         case CloseReward:
             focusBox->FocusOn(Vec3(0), kWholeScreen, true, false);
+            // The reward waits for the dialog's continue button, and the hand in the middle would hide the reward.
+            if (action == CloseReward)
+                Touch(*focusBox, dialogBox->Object()->FindDeep("Button_Continue"), HandSide::Right, kButtonEnd);
             hand->PlayAnimTap(false);
             break;
         case DoneFirstCube: focusBox->FocusOn(Vec3(0), kWholeScreen, true, false); break;
-        case GoBack: Focus(TopBarChild("Button_Back"), {280, 150}); break;
+        case GoBack: {
+            const Ref<SceneObject> back = TopBarChild("Button_Back");
+            Focus(back, {280, 150});
+            Touch(*focusBox, back, HandSide::Below, kButtonEnd);
+            break;
+        }
         case GotFirstHero:
             if (save.Get("currentPlanet", "").ToString().empty()) break;
             SkipSteps(dialogIndex, 2);
             return Setup::Passed;
-        case OpenFightScreen: Focus(HomeButton("Fight"), {300, 300}); break;
+        case OpenFightScreen: FocusFightCard({300, 300}); break;
         case OpenGalaxyScreen: Focus(ChildOf(FormFight::instance(), "Button_Galaxy"), {460, 732}); break;
         case GoHome: Focus(TopBarChild("Button_Home"), {300, 150}); break;
         case OpenScreenCube_second:
@@ -219,12 +254,12 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
             }
             if (GetOrAddObject(save, "gacha").Get("gacha_tutorial", 0).ToInt() <= 0)
                 save["gacha"].Set("gacha_tutorial", 1);
-            Focus(HomeButton("Cube"), kSquare);
+            FocusTile(HomeButton("Cube"));
             break;
         case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
         case OpenFightScreen_2ndSystem:
             FormBase2::HomeForm();
-            Focus(HomeButton("Fight"), kSquare);
+            FocusFightCard(kSquare);
             break;
         default: return std::nullopt;
     }
@@ -253,7 +288,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
         case OpenActionPhase:
         case FightFirstEnemy:
         case WinFirstBoss:
-        case LoseFirstBoss: Focus(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton); break;
+        case LoseFirstBoss: {
+            // The button lies in the screen's corner, with room for the glove only above it.
+            const Ref<SceneObject> fight = ObjectOf(FormVSGalaxy::instance()->fightButton);
+            Focus(fight, kWideButton);
+            Touch(*focusBox, fight, HandSide::Above, kButtonTop);
+            break;
+        }
         case SelectPlanetBoss:
         case SelectPlanetBoss_second: {
             FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
@@ -305,7 +346,12 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
             break;
         }
         case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
-        case CloseTeamSetup: Focus(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, {0, 5, 0}); break;
+        case CloseTeamSetup: {
+            const Ref<SceneObject> done = ObjectOf(PopUpQuestionLand::instance()->buttonDone);
+            Focus(done, {404, 112}, {0, 5, 0});
+            Touch(*focusBox, done, HandSide::Below, kButtonEnd);
+            break;
+        }
         default: return std::nullopt;
     }
     return Setup::Show;
@@ -319,7 +365,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         case OpenScreenAchievement:
             if (!isFirstPlanetEnemyDefeated()) return GoDormant();
             SetInteractable(HomeChild(kDailyReward), false);
-            Focus(HomeChild(kQuests), kSquare);
+            FocusTile(HomeChild(kQuests));
             break;
         case OpenAchievementTab:
             Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
@@ -335,18 +381,20 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         }
         case OpenScreenHero:
             if (save.Get("lossesGalaxy", 0).ToInt() == 0) return GoDormant();
-            Focus(HomeButton("Hero"), kSquare);
+            FocusTile(HomeButton("Hero"));
             break;
         case OpenScreenHero_emblem:
             if (!isFirstPlanetBossDefeated()) return Setup::Passed;
             ConfigManager::SetWinCurrentNode();
             ConfigManager::LeaveCurrentPlanet();
-            Focus(HomeButton("Hero"), kSquare);
+            FocusTile(HomeButton("Hero"));
             break;
         case OpenScreenUpgrade: {
             const Ref<FormHero> roster = FormHero::instance();
             SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
-            Focus(ObjectOf(roster->buttonUpgrade), kWideButton);
+            const Ref<SceneObject> upgrade = ObjectOf(roster->buttonUpgrade);
+            Focus(upgrade, kWideButton);
+            Touch(*focusBox, upgrade, HandSide::Above, kButtonTop);
             break;
         }
         case OpenSkills: {
@@ -418,8 +466,10 @@ Routine TutorialManagerGUI::DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool
     const int step = currentDialogIndex;
     co_await Wait::NextFixedStep();
     // A step that has been passed or skipped meanwhile keeps the window shut.
-    if (trans && tutId == currentTutId && step == currentDialogIndex)
-        focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
+    if (!trans || tutId != currentTutId || step != currentDialogIndex) co_return;
+    focusBox->FocusOn(trans, size, fromStart, offset + CentreShift(trans));
+    // A map node's power and name lie under it.
+    Touch(*focusBox, trans, HandSide::Right, kIconRightEdge);
 }
 
 Routine TutorialManagerGUI::WaitAchievement() {

@@ -31,6 +31,8 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
     EXPECT_EQ(LinesOf("one two", 30), "one |two");
     EXPECT_EQ(LinesOf("一\n二", 30), "一\n|二");
     EXPECT_EQ(LinesOf("abc", 1), "a|b|c");
+    EXPECT_EQ(LinesOf("点一「装备」", 50), "点一|「装备」");
+    EXPECT_EQ(LinesOf("「一二三四」", 30), "「一二|三四」");
 }
 
 TEST(TextLayout, NeverPrintsATagHoweverBroken) {

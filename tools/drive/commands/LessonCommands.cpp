@@ -5,8 +5,12 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiContext.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ constexpr float kSeenAlpha = 0.5f;
 constexpr const char* kBox = "DialogBox/Parts/Box";
 constexpr const char* kWindow = "FocusMask/Window";
 constexpr const char* kSkip = "TutorialManagerGUI/Button_Skip";
+constexpr const char* kGlove = "FocusMask/Window/Hand/Arm/Glove";
+constexpr const char* kGesture = "FocusMask/Window/Hand/Gesture";
 
 bool IsSeen(const Ref<SceneObject>& object) {
     if (!object || !object->IsActive()) return false;
@@ -74,22 +80,55 @@ void ExpectApart(const std::string& name, const Box& part, const std::string& wh
     }
 }
 
-/// `lesson NAME [PATH...]`: lets the step on screen settle, fails if its dialog box or the skip button covers the
-/// focus window or one of the objects named, and pictures it as $OUT/NAME.png.
+/// The glove and its label, while they are seen; a hand that swipes has no label.
+std::vector<std::pair<std::string, Box>> HandParts() {
+    std::vector<std::pair<std::string, Box>> parts;
+    if (const std::optional<Box> glove = SeenBox(kGlove)) parts.emplace_back("hand", *glove);
+    const Ref<SceneObject> gesture = World::Find(kGesture);
+    if (const std::optional<Box> label = SeenBox(kGesture); label && !gesture->Get<Text>()->GetText().empty())
+        parts.emplace_back("hand's label", *label);
+    return parts;
+}
+
+/// A text's own letters rather than its rectangle, which often spans the whole panel that it heads.
+Box ShownBox(const SceneObject& object) {
+    const Ref<Text> text = object.Get<Text>();
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    if (!text || !rect) return UiQuery::ScreenBox(object);
+    const Box local = rect->LocalBox();
+    const Vec2 size = glm::min(text->Typeset().Size(), local.Size());
+    const Vec2 min = local.min + (local.Size() - size) * text->Align();
+    return TransformBox(UiTree::ContextOf(object).toScreen * object.WorldMatrix(), {min, min + size});
+}
+
+void ExpectOnScreen(const std::string& name, const Box& part) {
+    if (Overlap(part, kWholeScreen).Area() < part.Area()) {
+        Fail("the {} at ({}, {})-({}, {}) runs off the screen", name, part.min.x, part.min.y, part.max.x, part.max.y);
+    }
+}
+
+/// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
+/// or the skip button covers the focus window, if the box, the skip button, the hand or its label covers one of the
+/// objects named, or if the hand or its label runs off the screen.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
-    std::vector<std::pair<std::string, Box>> keptClear;
-    if (const std::optional<Box> window = FocusTarget()) keptClear.emplace_back("the focus window", *window);
+    std::vector<std::pair<std::string, Box>> named;
     while (!words.AtEnd()) {
         const std::string path = words.Word();
-        keptClear.emplace_back(path, UiQuery::ScreenBox(*Driver::Find(path)));
+        named.emplace_back(path, ShownBox(*Driver::Find(path)));
     }
     Screenshot::Take().WritePng(driver.OutputFile("$OUT/" + name + ".png"));
+    std::vector<std::pair<std::string, Box>> keptClear = named;
+    if (const std::optional<Box> window = FocusTarget()) keptClear.emplace_back("the focus window", *window);
     for (const auto& [part, path] : {std::pair{"dialog box", kBox}, {"skip button", kSkip}}) {
         const std::optional<Box> box = SeenBox(path);
         if (!box) continue;
         for (const auto& [what, other] : keptClear) ExpectApart(part, *box, what, other);
+    }
+    for (const auto& [part, box] : HandParts()) {
+        ExpectOnScreen(part, box);
+        for (const auto& [what, other] : named) ExpectApart(part, box, what, other);
     }
 }
 
