@@ -228,7 +228,7 @@ bool IsShown(std::string_view piece) {
 
 }  // namespace
 
-TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndMakeWayForOneThatOpens) {
+TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndForEachOtherAndMakeWayForOneThatOpens) {
     game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
     PopUpWarning::instance()->Show("欢迎", "内容");
     AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 7, 0, 3});
@@ -238,12 +238,45 @@ TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndMakeWayForOneThatOpens) {
     EXPECT_FALSE(IsShown("FIRST"));
     EXPECT_EQ(World::Find("CornerNotification")->Get<UiGroup>()->alpha, 0) << "an empty panel in the corner";
     ASSERT_TRUE(Menus().CloseLastPopUp());
+
+    // They share one place, so the second waits, unseen, until the first has gone.
     game.Run("wait 1");
     EXPECT_TRUE(IsShown("+ 7 EXP"));
+    EXPECT_FALSE(IsShown("FIRST"));
+    EXPECT_EQ(World::Find("CornerNotification")->Get<UiGroup>()->alpha, 0);
+    game.Run("wait 2.6");
+    EXPECT_FALSE(IsShown("+ 7 EXP"));
     EXPECT_TRUE(IsShown("FIRST"));
 
     PopUpWarning::instance()->Show("奖励", "内容");
     game.Run("until inactive AccExpNotification 1\n until inactive CornerNotification 1");
+}
+
+// The one place that no screen uses is the middle of the top bar, between its buttons and the purses.
+TEST_F(Home, NoticesCoverNoControlAndNoTextOfAnyScreen) {
+    game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
+    const auto expectClear = [](const char* notice, const std::string& screen) {
+        const Box place = UiQuery::ScreenBox(*World::Find(notice));
+        for (const Ref<SceneObject>& control : UiQuery::Tappable()) {
+            EXPECT_EQ(Overlap(place, UiQuery::ScreenBox(*control)).Area(), 0) << notice << " over " << control->Path();
+        }
+        for (const Ref<Text>& text : UiQuery::VisibleTexts()) {
+            if (text->Object()->Path().find(notice) != std::string::npos) continue;
+            EXPECT_EQ(Overlap(place, UiQuery::ScreenBox(*text->Object())).Area(), 0)
+                << notice << " over " << text->Object()->Path() << " on " << screen;
+        }
+    };
+    for (const char* screen : {"FromMainMenu", "FormCube", "FormHero", "FormFight", "FormGalaxys", "FormChapter"}) {
+        FormBase2::ChangeForm(World::Find(std::string("Forms/") + screen)->Get<FormBase2>());
+        game.Run("wait 0.5");
+        CornerNotification::instance()->Show("徽章收藏家 III", "成就解锁", 1);
+        game.Run("wait 0.4");
+        expectClear("CornerNotification", screen);
+        AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 120, 0, 1});
+        game.Run("wait 1.3");
+        expectClear("AccExpNotification", screen);
+        game.Run("until inactive AccExpNotification 2");
+    }
 }
 
 TEST_F(Home, TheRatingWaitsUntilTheNoticeBeforeItHasGone) {

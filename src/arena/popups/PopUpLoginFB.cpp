@@ -65,6 +65,8 @@ void PopUpLoginFB::OnFinishLogin(bool isSuccessful, bool isNewUser) {
     if (!isNewUser) return Finish(FirebaseMP::myUser->name, true);
     At(tabObject, kNameTab)->SetActive(true);
     inputField->SetText(FirebaseMP::myUser->name);
+    // The name is what this tab asks for, so typing goes into it at once.
+    inputField->BeginEdit();
 }
 
 void PopUpLoginFB::ApplyNameAccount() {

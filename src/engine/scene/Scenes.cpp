@@ -42,6 +42,12 @@ bool Scenes::IsLoading() { return pending.has_value(); }
 
 bool Scenes::IsLeaving() { return leaving; }
 
+void Scenes::Forget() {
+    if (pending && pending->built) pending->built->Destroy();
+    pending.reset();
+    currentName.clear();
+}
+
 void Scenes::Advance() {
     if (!pending) return;
     // Taken out first, so that a faulty scene is dropped and the new scene's callbacks can ask for another.

@@ -38,4 +38,6 @@ public:
 private:
     friend class World;
     static void Advance();
+    /// After the world quits there is no scene, so a world started later in the same process begins from none.
+    static void Forget();
 };

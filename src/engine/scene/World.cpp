@@ -97,6 +97,7 @@ void World::Quit() {
     // The scene goes first, because its farewells lean on the persistent managers.
     stage.DestroyAll(Stage::Home::Scene);
     stage.DestroyAll(Stage::Home::Persistent);
+    Scenes::Forget();
     stage.FinishDestruction();
 }
 

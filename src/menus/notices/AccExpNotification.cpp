@@ -8,6 +8,7 @@
 #include "engine/ui/UiGroup.h"
 #include "menus/GUIManager2.h"
 #include "menus/ProgressBar.h"
+#include "menus/notices/CornerNotification.h"
 
 REGISTER_BEHAVIOUR(AccExpNotification);
 
@@ -24,10 +25,15 @@ void AccExpNotification::Show(const AccExpNotiTask& task) {
     Run(ShowInTurn());
 }
 
+bool AccExpNotification::MustWait() {
+    const Ref<CornerNotification> corner = CornerNotification::instance();
+    return GUIManager2::IsAnyPopUpOpen() || (corner && corner->IsShowing());
+}
+
 Routine AccExpNotification::ShowInTurn() {
     // One that follows a notice which made way for a popup must not keep its texts on screen meanwhile.
-    if (GUIManager2::IsAnyPopUpOpen()) Utils::PlayTweens(tweens, true, false, true);
-    while (GUIManager2::IsAnyPopUpOpen()) co_await Wait::NextFrame();
+    if (MustWait()) Utils::PlayTweens(tweens, true, false, true);
+    while (MustWait()) co_await Wait::NextFrame();
     const AccExpNotiTask task = *currentTask;
     isOnScreen = true;
     txtDesc->SetText(
@@ -53,6 +59,8 @@ void AccExpNotification::OnFrame() {
 }
 
 bool AccExpNotification::IsBusy() const { return currentTask || (IsActive() && cg->alpha > 0); }
+
+bool AccExpNotification::IsShowing() const { return isOnScreen || (IsActive() && cg->alpha > 0); }
 
 void AccExpNotification::OnFinishHide() {
     if (cg->alpha <= 0 && !currentTask) SetActive(false);

@@ -23,7 +23,7 @@ struct AccExpNotiTask {
 
 /// Announces account experience. Gains that arrive while one shows follow it, the latest first. None lies over an open
 /// popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one on screen
-/// makes way for a popup that opens.
+/// makes way for a popup that opens. It shares its place with the corner notice, so each waits while the other shows.
 class AccExpNotification : public Behaviour {
 public:
     static Ref<AccExpNotification> instance() { return Utils::Instance<AccExpNotification>(); }
@@ -35,10 +35,13 @@ public:
     void OnFinishHide();
     /// A notice shows, waits to, or is fading out.
     bool IsBusy() const;
+    /// A notice is on screen or still fading out.
+    bool IsShowing() const;
     void OnFrame() override;
 
 private:
     Routine ShowInTurn();
+    static bool MustWait();
     void ShowLevel(int oldExp) const;
 
     Ref<SceneObject> objLevelUp;

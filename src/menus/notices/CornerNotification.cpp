@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "menus/GUIManager2.h"
+#include "menus/notices/AccExpNotification.h"
 
 REGISTER_BEHAVIOUR(CornerNotification);
 
@@ -19,8 +20,13 @@ void CornerNotification::Show(const std::string& title, const std::string& desc,
     Run(ShowInTurn(title, desc, autoHideTime));
 }
 
+bool CornerNotification::MustWait() {
+    const Ref<AccExpNotification> experience = AccExpNotification::instance();
+    return GUIManager2::IsAnyPopUpOpen() || (experience && experience->IsShowing());
+}
+
 Routine CornerNotification::ShowInTurn(std::string title, std::string desc, float autoHideTime) {
-    while (GUIManager2::IsAnyPopUpOpen()) co_await Wait::NextFrame();
+    while (MustWait()) co_await Wait::NextFrame();
     --waiting;
     isOnScreen = true;
     txtTitle->SetText(title);
@@ -38,7 +44,9 @@ void CornerNotification::OnFrame() {
     if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
 }
 
-bool CornerNotification::IsBusy() const { return waiting > 0 || isOnScreen || (IsActive() && cg->alpha > 0); }
+bool CornerNotification::IsBusy() const { return waiting > 0 || IsShowing(); }
+
+bool CornerNotification::IsShowing() const { return isOnScreen || (IsActive() && cg->alpha > 0); }
 
 void CornerNotification::OnFinishHide() {
     if (cg->alpha <= 0 && waiting == 0) SetActive(false);

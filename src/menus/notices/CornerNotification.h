@@ -10,7 +10,8 @@ class UiGroup;
 
 /// A notice in the corner. A new one replaces the texts of the one that shows, and leaves its timer running. None lies
 /// over an open popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one
-/// on screen makes way for a popup that opens.
+/// on screen makes way for a popup that opens. It shares its place with the experience notice, so each waits while the
+/// other shows.
 class CornerNotification : public Behaviour {
 public:
     static Ref<CornerNotification> instance() { return Utils::Instance<CornerNotification>(); }
@@ -22,10 +23,13 @@ public:
     void OnFinishHide();
     /// A notice shows, waits to, or is fading out.
     bool IsBusy() const;
+    /// A notice is on screen or still fading out.
+    bool IsShowing() const;
     void OnFrame() override;
 
 private:
     Routine ShowInTurn(std::string title, std::string desc, float autoHideTime);
+    static bool MustWait();
 
     Ref<Text> txtTitle, txtDesc;
     std::vector<Ref<Tween>> tweens;

@@ -96,6 +96,20 @@ TEST(Scenes, AHeldLoadWaitsThenDeactivatesAllBeforeDestroyingAny) {
     EXPECT_EQ(Scenes::CurrentName(), "Next");
 }
 
+// A second run of the game in the same process must not find the first run's scene already in place.
+TEST(Scenes, QuittingLeavesNoSceneAndDropsALoadOnItsWay) {
+    Resources::Override("Scenes/Next.yaml", "children: [{name: c, Probe: {}}]");
+    Scenes::Load("Next");
+    RunFrames();
+    Scenes::LoadInBackground("Next")->Hold(true);
+    RunFrames();
+
+    World::Quit();
+    EXPECT_EQ(Scenes::CurrentName(), "");
+    EXPECT_FALSE(Scenes::IsLoading());
+    EXPECT_FALSE(World::Find("c"));
+}
+
 TEST(Signal, ListenersMayReenterAndDieWithTheirOwner) {
     Signal<int> signal;
     std::vector<int> heard;

@@ -59,6 +59,8 @@ void PopUpUserInfo::OpenPopupRename() {
     popup_Rename->SetActive(true);
     inputField->limit = kLongestName;
     inputField->SetText(FirebaseMP::myUser->name);
+    // The name is what this panel asks for, so typing goes into it at once.
+    inputField->BeginEdit();
 }
 
 void PopUpUserInfo::ClosePopupRename() const { popup_Rename->SetActive(false); }
