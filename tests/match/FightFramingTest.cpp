@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
@@ -63,6 +64,41 @@ TEST(FightFraming, AFighterHighAboveTheOtherLeavesBothWholeAndClearOfThePads) {
             for (const Box& pad : pads) EXPECT_FALSE(pad.Intersects(figure)) << level;
         }
     }
+}
+
+/// A part that reaches far above its fighter, as a summoned weapon might.
+class TallPart : public Renderer {
+public:
+    void Draw(DrawList&) override {}
+
+protected:
+    std::optional<Box> LocalBounds() const override { return Box{{-1, 0}, {1, kHeight}}; }
+
+private:
+    static constexpr float kHeight = 30;
+};
+
+/// Gives the fighter's figure a tall part while the frame animates, after the framing's first look.
+class PartGiver : public Behaviour {
+public:
+    void OnAnimate() override {
+        if (into && !std::exchange(given, true)) SceneObject::Create("Tall", into)->Add<TallPart>();
+    }
+
+    Ref<SceneObject> into;
+    bool given = false;
+};
+
+TEST(FightFraming, APartThatJoinsTheFigureMidFrameIsFramedThatFrame) {
+    Sparring ring("Goku", "Hulk");
+    RunSeconds(1);
+    const float before = Camera::Main()->framing.zoom;
+    const Ref<PartGiver> giver = SceneObject::Create("Giver")->Add<PartGiver>();
+    RunFrames(1);
+    giver->into = ring.caster->modelContainer;
+    RunFrames(1);
+    ASSERT_TRUE(giver->given);
+    EXPECT_GT(Camera::Main()->framing.zoom, before * 1.2f);
 }
 
 /// All that a control shows, glows included, in canvas units.

@@ -111,11 +111,8 @@ Vec2 Shares(TextAlign align) {
 int TextLayout::PixelSizeFor(float pixels) {
     const int exact = Clamp(RoundToInt(pixels), 1, kLargestPixelSize);
     int size = std::min(exact, kLargestExactPixelSize);
-    while (size < exact) {
-        const int next = size + (size + kStepShareDivisor - 1) / kStepShareDivisor;
-        if (next > kLargestPixelSize) break;
-        size = next;
-    }
+    // The largest size is a step of its own, so that no text up to it is drawn magnified.
+    while (size < exact) size = std::min(size + (size + kStepShareDivisor - 1) / kStepShareDivisor, kLargestPixelSize);
     return size;
 }
 

@@ -33,10 +33,11 @@ void FightFraming::Describe(Fields& fields) { REQUIRED_FIELDS(cam); }
 void FightFraming::OnFrame() {
     const Ref<GameManager>& match = GameManager::instance;
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
-    parts[0] = match->char0->modelContainer->GetAllInChildren<Renderer>();
-    parts[1] = match->char1->modelContainer->GetAllInChildren<Renderer>();
-    lastDrawn[0] = AroundPlace(0, *match->char0);
-    lastDrawn[1] = AroundPlace(1, *match->char1);
+    for (const int team : {0, 1}) {
+        const Ref<BaseCharacter>& fighter = team == 0 ? match->char0 : match->char1;
+        if (gatheredFrom[team] != fighter) Gather(team, fighter);
+        lastDrawn[team] = AroundPlace(team, *fighter);
+    }
 }
 
 void FightFraming::OnLateFrame() {
@@ -45,6 +46,9 @@ void FightFraming::OnLateFrame() {
         cam->framing = {};
         return;
     }
+    // Gathered here, so that a part that joined the figure during the frame is framed as soon as it is drawn.
+    Gather(0, match->char0);
+    Gather(1, match->char1);
     const Box figures = Enclosing(HeldFigure(0, *match->char0), HeldFigure(1, *match->char1));
     const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
     const std::vector<Box> controls = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
@@ -85,6 +89,11 @@ Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter) {
     box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
            glm::max(now.max, glm::max(box.max - letGo, now.min))};
     return {place + box.min, place + box.max};
+}
+
+void FightFraming::Gather(int team, const Ref<BaseCharacter>& fighter) {
+    parts[team] = fighter->modelContainer->GetAllInChildren<Renderer>();
+    gatheredFrom[team] = fighter;
 }
 
 Box FightFraming::AroundPlace(int team, const BaseCharacter& fighter) const {

@@ -39,8 +39,11 @@ private:
     Box HeldFigure(int team, const BaseCharacter& fighter);
     /// The figure relative to the fighter's place.
     Box AroundPlace(int team, const BaseCharacter& fighter) const;
+    void Gather(int team, const Ref<BaseCharacter>& fighter);
 
     Box held[2]{}, lastDrawn[2]{};
-    /// Each fighter's drawn parts, gathered once a frame: the late step measures the same parts in their new pose.
+    /// Each fighter's drawn parts, gathered once a frame by the late step: the next frame's first measure takes the
+    /// same parts in their pose before animation.
     std::vector<Ref<Renderer>> parts[2];
+    Ref<BaseCharacter> gatheredFrom[2];
 };

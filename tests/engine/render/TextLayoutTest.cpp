@@ -79,7 +79,7 @@ TEST(TextLayout, MakesGlyphsAtFewSizesForATextThatPopsIn) {
 }
 
 TEST(TextLayout, NeverMagnifiesAGlyphNorShrinksItBeyondASixth) {
-    for (float pixels = 1.3f; pixels <= 300; pixels += 1) {
+    for (float pixels = 1.3f; pixels <= 320; pixels += 1) {
         const int exact = static_cast<int>(std::lround(pixels));
         const int made = TextLayout::PixelSizeFor(pixels);
         if (exact <= 48) {
