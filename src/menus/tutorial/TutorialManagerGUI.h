@@ -13,6 +13,7 @@
 class BoxedMask;
 class DialogBox;
 class HandTarget;
+enum class HandSide;
 class Tween;
 
 /// The menu tutorial: lessons of the "TutorialGUI" table shown over the live screens, one step at a time. Screens
@@ -120,6 +121,8 @@ private:
     /// Puts the tutorial to sleep until the menus load again.
     Setup GoDormant();
     void Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset = Vec3(0), bool tap = true) const;
+    /// A window on a button, the hand touching it at `share` of its rectangle with the glove on `side`.
+    void FocusButton(const Ref<SceneObject>& button, Vec2 size, HandSide side, Vec2 share, Vec3 offset = Vec3(0)) const;
     /// A square window on a home tile or a small round button, the hand on its icon.
     void FocusTile(const Ref<SceneObject>& tile) const;
     void FocusFightCard(Vec2 size) const;

@@ -177,6 +177,12 @@ void TutorialManagerGUI::Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 o
     if (tap) hand->PlayAnimTap(false);
 }
 
+void TutorialManagerGUI::FocusButton(const Ref<SceneObject>& button, Vec2 size, HandSide side, Vec2 share,
+                                     Vec3 offset) const {
+    Focus(button, size, offset);
+    Touch(*focusBox, button, side, share);
+}
+
 void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
     Focus(tile, kSquare);
     Touch(*focusBox, IconOf(tile), HandSide::Right, kIconRightEdge);
@@ -234,12 +240,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
             hand->PlayAnimTap(false);
             break;
         case DoneFirstCube: focusBox->FocusOn(Vec3(0), kWholeScreen, true, false); break;
-        case GoBack: {
-            const Ref<SceneObject> back = TopBarChild("Button_Back");
-            Focus(back, {280, 150});
-            Touch(*focusBox, back, HandSide::Below, kButtonEnd);
-            break;
-        }
+        case GoBack: FocusButton(TopBarChild("Button_Back"), {280, 150}, HandSide::Below, kButtonEnd); break;
         case GotFirstHero:
             if (save.Get("currentPlanet", "").ToString().empty()) break;
             SkipSteps(dialogIndex, 2);
@@ -288,13 +289,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
         case OpenActionPhase:
         case FightFirstEnemy:
         case WinFirstBoss:
-        case LoseFirstBoss: {
+        case LoseFirstBoss:
             // The button lies in the screen's corner, with room for the glove only above it.
-            const Ref<SceneObject> fight = ObjectOf(FormVSGalaxy::instance()->fightButton);
-            Focus(fight, kWideButton);
-            Touch(*focusBox, fight, HandSide::Above, kButtonTop);
+            FocusButton(ObjectOf(FormVSGalaxy::instance()->fightButton), kWideButton, HandSide::Above, kButtonTop);
             break;
-        }
         case SelectPlanetBoss:
         case SelectPlanetBoss_second: {
             FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy);
@@ -346,12 +344,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
             break;
         }
         case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
-        case CloseTeamSetup: {
-            const Ref<SceneObject> done = ObjectOf(PopUpQuestionLand::instance()->buttonDone);
-            Focus(done, {404, 112}, {0, 5, 0});
-            Touch(*focusBox, done, HandSide::Below, kButtonEnd);
+        case CloseTeamSetup:
+            FocusButton(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, HandSide::Below, kButtonEnd,
+                        {0, 5, 0});
             break;
-        }
         default: return std::nullopt;
     }
     return Setup::Show;
@@ -392,9 +388,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         case OpenScreenUpgrade: {
             const Ref<FormHero> roster = FormHero::instance();
             SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
-            const Ref<SceneObject> upgrade = ObjectOf(roster->buttonUpgrade);
-            Focus(upgrade, kWideButton);
-            Touch(*focusBox, upgrade, HandSide::Above, kButtonTop);
+            FocusButton(ObjectOf(roster->buttonUpgrade), kWideButton, HandSide::Above, kButtonTop);
             break;
         }
         case OpenSkills: {
