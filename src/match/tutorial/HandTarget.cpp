@@ -69,7 +69,8 @@ void HandTarget::ComeFromWithin(HandSide side) {
 // keeps one side from the start of a gesture to its end.
 bool HandTarget::IsOnScreen() const {
     SceneObject& glove = *twnScale_hand->Object();
-    const Vec3 shift = twnPos_hand->Value(), tilt = glove.LocalEuler();
+    const Vec3 shift = twnPos_hand->Value();
+    const Quat tilt = glove.LocalRotation();
     const bool isSwiping = twnPos_hand->IsEnabled();
     glove.SetLocalEuler({0, 0, kRestingTilt});
     bool isWhole = true;
@@ -78,7 +79,7 @@ bool HandTarget::IsOnScreen() const {
         isWhole = isWhole && IsWithinScreen(glove) && IsWithinScreen(*twnAlpha_text->Object());
     }
     twnPos_hand->SetValue(shift);
-    glove.SetLocalEuler(tilt);
+    glove.SetLocalRotation(tilt);
     return isWhole;
 }
 
