@@ -36,6 +36,16 @@ struct Line {
 
 bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 
+/// A Chinese character proper, not a mark of punctuation.
+bool IsIdeograph(char32_t code) { return (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF); }
+
+/// A one-character word before a quoted one, such as the verb in "点「装备」", is read with it and never left alone at
+/// a line's end.
+bool LeadsIntoQuote(const CharacterList& characters, size_t first, size_t i) {
+    if (kQuoteOpen.find(characters[i].code) == kQuoteOpen.npos || !IsIdeograph(characters[i - 1].code)) return false;
+    return i - 1 == first || !IsIdeograph(characters[i - 2].code);
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
     if (kNeverLast.find(before) != kNeverLast.npos) return false;
@@ -50,7 +60,9 @@ size_t LineEnd(const CharacterList& characters, size_t first, float room) {
     for (size_t i = first; i < characters.size(); ++i) {
         const char32_t code = characters[i].code;
         if (code == '\n') return i + 1;
-        if (i > first && !quoted && MayBreakBetween(characters[i - 1].code, code)) lastBreak = i;
+        if (i > first && !quoted && MayBreakBetween(characters[i - 1].code, code) &&
+            !LeadsIntoQuote(characters, first, i))
+            lastBreak = i;
         if (kQuoteOpen.find(code) != kQuoteOpen.npos) quoted = true;
         if (kQuoteClose.find(code) != kQuoteClose.npos) quoted = false;
         width += characters[i].advance;

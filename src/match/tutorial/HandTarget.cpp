@@ -1,5 +1,7 @@
 #include "match/tutorial/HandTarget.h"
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenColor.h"
@@ -63,8 +65,22 @@ void HandTarget::ComeFromWithin(HandSide side) {
     ComeFrom(side);
 }
 
+// The glove is judged at rest, or at both ends of its swipe, and not where its gesture has taken it this frame: so it
+// keeps one side from the start of a gesture to its end.
 bool HandTarget::IsOnScreen() const {
-    return IsWithinScreen(*twnScale_hand->Object()) && IsWithinScreen(*twnAlpha_text->Object());
+    SceneObject& glove = *twnScale_hand->Object();
+    const Vec3 shift = twnPos_hand->Value();
+    const Quat tilt = glove.LocalRotation();
+    const bool isSwiping = twnPos_hand->IsEnabled();
+    glove.SetLocalEuler({0, 0, kRestingTilt});
+    bool isWhole = true;
+    for (const Vec3& at : isSwiping ? std::vector{twnPos_hand->from, twnPos_hand->to} : std::vector{Vec3(0)}) {
+        twnPos_hand->SetValue(at);
+        isWhole = isWhole && IsWithinScreen(glove) && IsWithinScreen(*twnAlpha_text->Object());
+    }
+    twnPos_hand->SetValue(shift);
+    glove.SetLocalRotation(tilt);
+    return isWhole;
 }
 
 void HandTarget::PlayAnimTap(bool isDouble) {

@@ -35,6 +35,7 @@
 #include "menus/lists/ListItemChild.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "progression/cubes/FormCube.h"
+#include "progression/cubes/FormCubeSpin.h"
 #include "progression/powerup/EmblemBase.h"
 #include "progression/powerup/FormUpdate.h"
 #include "progression/powerup/PopUpUpgradeIndex.h"
@@ -60,6 +61,12 @@ constexpr Vec2 kWideButton{380, 140};
 /// it lies at the screen's foot.
 constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
 constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
+/// A button with room beside it: the glove comes from its right, over nothing of the button's own.
+constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
+/// Just past the last letter of the spin's centred hint, so that the glove lies below the spinning cards.
+constexpr Vec2 kSpinHintEnd{0.66f, 0.5f};
+/// A hero card's portrait, above its power.
+constexpr Vec2 kPortrait{0.6f, 0.65f};
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -228,13 +235,16 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
             const Ref<FormCube> cubes = FormCube::instance();
             cubes->indexCardSelected = 0;
             cubes->ShowInfoCube();
-            Focus(ObjectOf(cubes->openButton), {300, 200});
+            FocusButton(ObjectOf(cubes->openButton), {300, 200}, HandSide::Below, kButtonEnd);
             break;
         }
         case StopRollingCube:
         case CloseReward:
             focusBox->FocusOn(Vec3(0), kWholeScreen, true, false);
-            // The reward waits for the dialog's continue button, and the hand in the middle would hide the reward.
+            // The hand in the middle would hide the spinning cards or the reward: it points at the spin's hint, or
+            // at the dialog's continue button that the reward waits for.
+            if (action == StopRollingCube)
+                Touch(*focusBox, ChildOf(FormCubeSpin::instance(), "Hint"), HandSide::Right, kSpinHintEnd);
             if (action == CloseReward)
                 Touch(*focusBox, dialogBox->Object()->FindDeep("Button_Continue"), HandSide::Right, kButtonEnd);
             hand->PlayAnimTap(false);
@@ -343,7 +353,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
             Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
             break;
         }
-        case EquipSecondHeroSlot: Focus(GetFirstAvailHeroCard(), {200, 280}); break;
+        case EquipSecondHeroSlot: {
+            // The glove lies over the next card, and the chosen one's power stays in sight.
+            const Ref<SceneObject> card = GetFirstAvailHeroCard();
+            Focus(card, {200, 280});
+            Touch(*focusBox, card, HandSide::Right, kPortrait);
+            break;
+        }
         case CloseTeamSetup:
             FocusButton(ObjectOf(PopUpQuestionLand::instance()->buttonDone), {404, 112}, HandSide::Below, kButtonEnd,
                         {0, 5, 0});
@@ -372,7 +388,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             quests->srListQuest->vertical = false;
             const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
             const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
-            Focus(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton);
+            FocusButton(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton, HandSide::Right, kButtonRightEdge);
             break;
         }
         case OpenScreenHero:

@@ -32,6 +32,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
     EXPECT_EQ(LinesOf("一\n二", 30), "一\n|二");
     EXPECT_EQ(LinesOf("abc", 1), "a|b|c");
     EXPECT_EQ(LinesOf("点一「装备」", 50), "点一|「装备」");
+    EXPECT_EQ(LinesOf("徽章。点「装备」", 50), "徽章。|点「装备」");
     EXPECT_EQ(LinesOf("「一二三四」", 30), "「一二|三四」");
 }
 
