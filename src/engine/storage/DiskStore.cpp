@@ -73,14 +73,15 @@ bool DiskStore::Settle() { return writer_->Settle(); }
 KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
 
 void DiskStore::OpenOrRestore() {
-    if (!fs::exists(path_)) RestoreSpare();
+    if (!fs::exists(path_)) RestoreSpare({});
     try {
         Open();
     } catch (const DamagedStore& damage) {
         Log::Warning(
             Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
+        Entries salvaged = file_ ? file_->Salvage() : Entries{};
         file_.reset();
-        RestoreSpare();
+        RestoreSpare(std::move(salvaged));
         Open();
     }
 }
@@ -97,17 +98,27 @@ void DiskStore::Open() {
     }
 }
 
-void DiskStore::RestoreSpare() {
-    Entries entries;
-    try {
-        if (fs::exists(sparePath_)) entries = StoreFile(sparePath_).ReadAll();
-    } catch (const DamagedStore& damage) {
-        Log::Warning(
-            Format("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what()));
-        SetAside(sparePath_);
+void DiskStore::RestoreSpare(Entries salvaged) {
+    std::optional<Entries> entries;
+    if (fs::exists(sparePath_)) {
+        std::optional<StoreFile> spare;
+        try {
+            entries = spare.emplace(sparePath_).ReadAll();
+        } catch (const DamagedStore& damage) {
+            Log::Warning(Format("{} is damaged ({}); setting it aside", sparePath_.string(), damage.what()));
+            // One flipped byte spoils a whole file, yet mostly a single value in it.
+            if (spare) salvaged.merge(spare->Salvage());
+            spare.reset();
+            SetAside(sparePath_);
+        }
     }
+    if (!entries && !salvaged.empty()) {
+        Log::Warning(Format("No whole copy is left; starting from the {} values that the damaged ones still hold",
+                            salvaged.size()));
+    }
+    if (!entries) entries = std::move(salvaged);
     SetAside(path_);
-    CreateStoreFile(path_, entries);
+    CreateStoreFile(path_, *entries);
 }
 
 KeyValueStore::Entries DiskStore::ReadSpare() const {
