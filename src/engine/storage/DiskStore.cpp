@@ -73,7 +73,7 @@ bool DiskStore::Settle() { return writer_->Settle(); }
 KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
 
 void DiskStore::OpenOrRestore() {
-    if (!fs::exists(path_)) RestoreSpare({});
+    if (!fs::exists(path_)) SetRecovery(RestoreSpare({}));
     try {
         Open();
     } catch (const DamagedStore& damage) {
@@ -81,7 +81,8 @@ void DiskStore::OpenOrRestore() {
             Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
         Entries salvaged = file_ ? file_->Salvage() : Entries{};
         file_.reset();
-        RestoreSpare(std::move(salvaged));
+        const Recovery recovery = RestoreSpare(std::move(salvaged));
+        SetRecovery(recovery == Recovery::None ? Recovery::Lost : recovery);
         Open();
     }
 }
@@ -98,27 +99,34 @@ void DiskStore::Open() {
     }
 }
 
-void DiskStore::RestoreSpare(Entries salvaged) {
+KeyValueStore::Recovery DiskStore::RestoreSpare(Entries salvaged) {
     std::optional<Entries> entries;
+    bool isSpareDamaged = false;
     if (fs::exists(sparePath_)) {
         std::optional<StoreFile> spare;
         try {
             entries = spare.emplace(sparePath_).ReadAll();
         } catch (const DamagedStore& damage) {
             Log::Warning(Format("{} is damaged ({}); setting it aside", sparePath_.string(), damage.what()));
+            isSpareDamaged = true;
             // One flipped byte spoils a whole file, yet mostly a single value in it.
             if (spare) salvaged.merge(spare->Salvage());
             spare.reset();
             SetAside(sparePath_);
         }
     }
+    Recovery recovery = entries ? Recovery::Spare : Recovery::None;
     if (!entries && !salvaged.empty()) {
         Log::Warning(Format("No whole copy is left; starting from the {} values that the damaged ones still hold",
                             salvaged.size()));
+        recovery = Recovery::Remains;
+    } else if (!entries && isSpareDamaged) {
+        recovery = Recovery::Lost;
     }
     if (!entries) entries = std::move(salvaged);
     SetAside(path_);
     CreateStoreFile(path_, *entries);
+    return recovery;
 }
 
 KeyValueStore::Entries DiskStore::ReadSpare() const {

@@ -29,8 +29,9 @@ protected:
 private:
     void OpenOrRestore();
     void Open();
-    /// `salvaged` is what a damaged store.db still holds, which wins over what a damaged spare still holds.
-    void RestoreSpare(Entries salvaged);
+    /// `salvaged` is what a damaged store.db still holds, which wins over what a damaged spare still holds. None
+    /// when there was nothing to restore.
+    Recovery RestoreSpare(Entries salvaged);
     Entries ReadSpare() const;
     void UpdateSpare(const Entries& stored);
 

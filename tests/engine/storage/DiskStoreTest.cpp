@@ -221,6 +221,56 @@ TEST(DiskStore, WithNoSoundSpareItKeepsTheValuesThatTheDamagedFilesStillHold) {
     }
 }
 
+TEST(DiskStore, TellsOnceWhatOpeningHadToMakeDoWith) {
+    using enum KeyValueStore::Recovery;
+    const auto wreck = [](const fs::path& file) { WriteFile(file, "a wreck"); };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        KeyValueStore::Recovery recovery;
+    };
+    const Case cases[] = {
+        {"a first opening",
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             fs::create_directory(folder);
+         },
+         None},
+        {"a sound file", [](const fs::path&) {}, None},
+        {"a damaged file beside a sound spare", [&](const fs::path& folder) { wreck(folder / "store.db"); }, Spare},
+        {"a missing file beside a sound spare", [](const fs::path& folder) { fs::remove(folder / "store.db"); }, Spare},
+        {"a damaged file that still holds values, with no spare",
+         [](const fs::path& folder) {
+             std::string bytes = ReadFile(folder / "store.db").value();
+             bytes.at(bytes.rfind("bbbb")) = 'x';
+             WriteFile(folder / "store.db", bytes);
+             fs::remove(folder / "store.spare.db");
+         },
+         Remains},
+        {"two wrecks",
+         [&](const fs::path& folder) {
+             wreck(folder / "store.db");
+             wreck(folder / "store.spare.db");
+         },
+         Lost},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder folder;
+        {
+            DiskStore store(folder.Path());
+            store.SetInt("generation", 1);
+            store.SetText("text", TextOf(1));
+            store.SetInt("other", 2);
+            ASSERT_TRUE(store.Flush() && store.Settle());
+        }
+        test.damage(folder.Path());
+        DiskStore store(folder.Path());
+        EXPECT_EQ(store.TakeRecovery(), test.recovery);
+        EXPECT_EQ(store.TakeRecovery(), None);
+    }
+}
+
 TEST(DiskStore, TheSpareAsItWasBeforeThisOpeningStaysAtHandAsTheOlderCopy) {
     const TemporaryFolder folder;
     const fs::path older = folder.Path() / "older";
