@@ -18,17 +18,20 @@ void SetAside(const fs::path& database) {
     if (fs::exists(LogOf(database))) fs::rename(LogOf(database), LogOf(aside));
 }
 
-// The file appears under its name only once it is complete.
-void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries) {
+// A file for `path`, complete under a name of its own.
+fs::path WriteDraft(const fs::path& path, const KeyValueStore::Entries& entries) {
     const fs::path draft = path.string() + ".part";
     for (const char* suffix : {"", "-wal", "-journal"}) fs::remove(draft.string() + suffix);
-    {
-        StoreFile file(draft);
-        file.Format();
-        file.Write({}, entries);
-        file.Consolidate();
-    }
-    fs::rename(draft, path);
+    StoreFile file(draft);
+    file.Format();
+    file.Write({}, entries);
+    file.Consolidate();
+    return draft;
+}
+
+// The file appears under its name only once it is complete.
+void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries) {
+    fs::rename(WriteDraft(path, entries), path);
 }
 
 // The player reads this where the game would have started, so it says what to do in the player's words.
@@ -111,8 +114,6 @@ KeyValueStore::Recovery DiskStore::RestoreSpare(Entries salvaged) {
             isSpareDamaged = true;
             // One flipped byte spoils a whole file, yet mostly a single value in it.
             if (spare) salvaged.merge(spare->Salvage());
-            spare.reset();
-            SetAside(sparePath_);
         }
     }
     Recovery recovery = entries ? Recovery::Spare : Recovery::None;
@@ -124,8 +125,11 @@ KeyValueStore::Recovery DiskStore::RestoreSpare(Entries salvaged) {
         recovery = Recovery::Lost;
     }
     if (!entries) entries = std::move(salvaged);
+    // Nothing is moved before the new file is complete, so a full disk leaves all that there was to restore from.
+    const fs::path draft = WriteDraft(path_, *entries);
     SetAside(path_);
-    CreateStoreFile(path_, *entries);
+    fs::rename(draft, path_);
+    if (isSpareDamaged) SetAside(sparePath_);
     return recovery;
 }
 

@@ -196,8 +196,10 @@ TEST(DiskStore, WithNoSoundSpareItKeepsTheValuesThatTheDamagedFilesStillHold) {
         {"damaged elsewhere", {{"first", first}, {"second", second}, {"count", 3}}},
         {"missing", {{"second", second}, {"count", 3}}},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.spare);
+    for (const auto& [test, isDiskFullAtFirst] : {std::pair(cases[0], false), std::pair(cases[1], false),
+                                                  std::pair(cases[0], true), std::pair(cases[1], true)}) {
+        SCOPED_TRACE(std::string("spare ") + test.spare +
+                     (isDiskFullAtFirst ? ", a full disk at the first opening" : ""));
         const TemporaryFolder folder;
         {
             DiskStore store(folder.Path());
@@ -211,6 +213,10 @@ TEST(DiskStore, WithNoSoundSpareItKeepsTheValuesThatTheDamagedFilesStillHold) {
             flipIn(folder.Path() / "store.spare.db", 'c');
         } else {
             fs::remove(folder.Path() / "store.spare.db");
+        }
+        if (isDiskFullAtFirst) {
+            const FaultyDisk full(FaultyDisk::Fault::StayFull, 0);
+            EXPECT_THROW(DiskStore{folder.Path()}, std::runtime_error);
         }
 
         const KeyValueStore::Entries found = DiskStore(folder.Path()).Flushed();
