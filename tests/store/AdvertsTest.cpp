@@ -98,6 +98,21 @@ TEST_F(CrossPromotion, DropsInstalledAppsAndDownloadsEachPictureOnce) {
     EXPECT_FALSE(exists(cache / (Md5Hex(server.Url("/text")) + ".png")));
 }
 
+TEST_F(CrossPromotion, AKeptPictureThatNoLongerReadsIsDownloadedAgain) {
+    const std::string png = Bitmap(4, 2).EncodePng();
+    server.Serve("/picture", png);
+    server.Serve("/config", Json::Object({{"adsList", Json::Array({Ad("one", "/picture")})}}).ToJson());
+    const std::filesystem::path kept =
+        Host::Current().DataFolder() / "cache" / (Md5Hex(server.Url("/picture")) + ".png");
+    WriteFile(kept, png.substr(0, png.size() / 2));
+
+    const Ref<CrossAdsManager> manager = Load("/config");
+    RunUntil([&] { return manager->cachedTextures.at(0) != nullptr; });
+    EXPECT_EQ(manager->cachedTextures.at(0)->Size(), Vec2(4, 2));
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/picture"), 1);
+    EXPECT_TRUE(Bitmap::Read(kept));
+}
+
 TEST_F(CrossPromotion, AHostileConfigReadsNoLocalFileAndWritesOnlyToItsCache) {
     const std::filesystem::path data = Host::Current().DataFolder();
     const std::string localPicture = "file://" + (data / "local.png").string();

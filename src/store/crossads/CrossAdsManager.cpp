@@ -84,17 +84,18 @@ void CrossAdsManager::CacheAds() {
 
 void CrossAdsManager::LoadLocalOrDownload(const CrossAdTextureInfo& info) {
     std::error_code failure;
-    if (is_regular_file(info.filePath, failure)) {
-        CrossAdsDebug::LogMessage("Load from device: " + info.filePath.string());
-        Run(AdPicture::FromFile(info.filePath,
-                                [this, index = info.index, file = info.filePath](const AdPicture::Outcome& read) {
-                                    At(cachedTextures, index) = read.sprite;
-                                    // One that an older version kept at its full size is kept again at the size it is
-                                    // shown.
-                                    if (!read.cacheFile.empty()) WriteCacheFile(file, read.cacheFile);
-                                }));
-        return;
-    }
+    if (!is_regular_file(info.filePath, failure)) return Download(info);
+    CrossAdsDebug::LogMessage("Load from device: " + info.filePath.string());
+    Run(AdPicture::FromFile(info.filePath, [this, info](const AdPicture::Outcome& read) {
+        // A kept picture that no longer reads, as a damaged disk leaves one, is fetched anew.
+        if (!read.sprite) return Download(info);
+        At(cachedTextures, info.index) = read.sprite;
+        // One that an older version kept at its full size is kept again at the size it is shown.
+        if (!read.cacheFile.empty()) WriteCacheFile(info.filePath, read.cacheFile);
+    }));
+}
+
+void CrossAdsManager::Download(const CrossAdTextureInfo& info) {
     Run(NetworkUtils::DownloadImage(info, [this](const CrossAdTextureInfo& done) {
         At(cachedTextures, done.index) = done.texture;
         WriteCacheFile(done.filePath, done.cacheFile);
