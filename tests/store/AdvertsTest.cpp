@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/KeyValueStore.h"
 #include "host/headless/HeadlessHost.h"
 #include "store/AdmobManager.h"
 #include "store/crossads/AdPicture.h"
@@ -96,6 +97,16 @@ TEST_F(CrossPromotion, DropsInstalledAppsAndDownloadsEachPictureOnce) {
     const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
     EXPECT_TRUE(exists(cache / (Md5Hex(server.Url("/picture")) + ".png")));
     EXPECT_FALSE(exists(cache / (Md5Hex(server.Url("/text")) + ".png")));
+}
+
+// The address goes into the store, and so into every flush after.
+TEST_F(CrossPromotion, KeepsTheCountryAddressOnlyWhereItIsOneInLength) {
+    const std::string address = "https://example.invalid/country";
+    for (const std::string& given : {address, address + "?" + std::string(5000, 'x')}) {
+        server.Serve("/config", Json::Object({{"adsList", Json::Array()}, {"countryIpUrl", given}}).ToJson());
+        Load("/config");
+        EXPECT_EQ(KeyValueStore::Current().GetText("countryIpUrl"), address) << given.size();
+    }
 }
 
 TEST_F(CrossPromotion, AKeptPictureThatNoLongerReadsIsDownloadedAgain) {

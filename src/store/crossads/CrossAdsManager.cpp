@@ -16,6 +16,8 @@ namespace {
 constexpr float kFirstTimer = 1;
 /// A config is downloaded, so the number of pictures that it can make the game fetch and keep is bounded.
 constexpr int kMostAds = 20;
+/// Longer than any web address in use. The country's address goes into the store, which every flush copies.
+constexpr size_t kLongestAddress = 2048;
 
 std::string ParsePackageName(const std::string& adsUrl) { return Split(adsUrl, '=').back(); }
 
@@ -67,7 +69,11 @@ void CrossAdsManager::OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const Co
         config->adsList->resize(kMostAds);
     }
     if (config && config->adsList) {
-        KeyValueStore::Current().SetText("countryIpUrl", config->countryIpUrl);
+        if (config->countryIpUrl.size() <= kLongestAddress) {
+            KeyValueStore::Current().SetText("countryIpUrl", config->countryIpUrl);
+        } else {
+            Log::Warning(Format("Ignored the config's country address of {} characters", config->countryIpUrl.size()));
+        }
         CacheAds();
     } else {
         isPreloadExcuted = false;
