@@ -109,6 +109,24 @@ TEST_F(CrossPromotion, KeepsTheCountryAddressOnlyWhereItIsOneInLength) {
     }
 }
 
+// Otherwise a server that names new pictures at each launch fills the player's disk.
+TEST_F(CrossPromotion, TheCacheKeepsOnlyThePicturesOfTheLatestDownloadedConfig) {
+    const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
+    const auto cacheFile = [&](const char* path) { return cache / (Md5Hex(server.Url(path)) + ".png"); };
+    const std::string png = Bitmap(4, 4).EncodePng();
+    WriteFile(cacheFile("/picture"), png);
+    WriteFile(cacheFile("/gone"), png);
+    server.Serve("/config", Json::Object({{"adsList", Json::Array({Ad("one", "/picture")})}}).ToJson());
+
+    Load("/missing");
+    EXPECT_TRUE(exists(cacheFile("/gone"))) << "the built-in config is no reason to forget";
+    const Ref<CrossAdsManager> manager = Load("/config");
+    RunUntil([&] { return manager->cachedTextures.at(0) != nullptr; });
+    EXPECT_FALSE(exists(cacheFile("/gone")));
+    EXPECT_TRUE(exists(cacheFile("/picture")));
+    EXPECT_TRUE(server.Requests() == std::vector<std::string>({"/missing", "/config"})) << "the kept picture was read";
+}
+
 TEST_F(CrossPromotion, AKeptPictureThatNoLongerReadsIsDownloadedAgain) {
     const std::string png = Bitmap(4, 2).EncodePng();
     server.Serve("/picture", png);

@@ -1,5 +1,7 @@
 #include "store/crossads/CrossAdsManager.h"
 
+#include <set>
+
 #include "data/PackageUtils.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +43,21 @@ void WriteCacheFile(const std::filesystem::path& file, const std::string& png) {
     }
 }
 
+/// A config is downloaded and may name new pictures at each launch, so the cache keeps only those of the latest one.
+void ForgetOtherPictures(const std::vector<AdsItem>& ads) {
+    std::set<std::filesystem::path> named;
+    for (const AdsItem& ad : ads) named.insert(CrossAdTextureInfo(ad.floatAdsImageUrl, 0).filePath);
+    std::error_code failure;
+    const std::filesystem::directory_iterator end;
+    for (auto entry = std::filesystem::directory_iterator(CrossAdTextureInfo::GetCacheFolderPath(), failure);
+         !failure && entry != end; entry.increment(failure)) {
+        if (!named.contains(entry->path()) && entry->is_regular_file(failure)) {
+            CrossAdsDebug::LogMessage("Forgets " + entry->path().string());
+            std::filesystem::remove(entry->path(), failure);
+        }
+    }
+}
+
 }  // namespace
 
 void CrossAdsManager::OnCreate() {
@@ -54,6 +71,7 @@ void CrossAdsManager::Preload(const std::string& androidConfigFileUrl, const std
     if (config) return OnAdsLoaded(config, callback);
     const auto onText = [this, callback](const std::string& text) {
         OnAdsLoaded(CrossAdsJsonUtil::JsonToObject<CrossAdsConfig>(text), callback);
+        if (config && config->adsList) ForgetOtherPictures(*config->adsList);
     };
     const auto onFailure = [this, callback](const std::string& reason) {
         CrossAdsDebug::LogMessage(reason);
