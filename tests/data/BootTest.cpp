@@ -2,7 +2,9 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/DiskStore.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Text.h"
 #include "host/headless/HeadlessHost.h"
 #include "match/GameManager.h"
@@ -242,6 +244,31 @@ TEST_F(Boot, WithBothCopiesEmptiedTheStoresOlderCopyTakesOver) {
     EXPECT_EQ(HeadlessHost::Get().record.toasts[0], "存档已损坏，已恢复到上次启动时的进度。");
     World::Quit();
     KeyValueStore::Install(nullptr);
+}
+
+// The store falls back on its own, below the save, so the save cannot show the player what was lost.
+TEST_F(Boot, APlayerWhoseStoreFellBackOnOpeningIsTold) {
+    const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
+        {{"store.db"}, "MainGUI", "存档已损坏，已改用备份，最近的进度可能丢失。"},
+        {{"store.db", "store.spare.db"}, "Main Ingame", "存档已损坏，游戏从头开始。原存档另有保留。"},
+    };
+    for (const auto& [wrecked, scene, notice] : cases) {
+        SCOPED_TRACE(notice);
+        const TemporaryFolder folder;
+        {
+            DiskStore store(folder.Path());
+            store.SetText(std::string(CM::betaPrefix) + "GameSave", Veteran().ToJson());
+            store.Flush();
+        }
+        for (const std::string& file : wrecked) WriteFile(folder.Path() / file, "a wreck");
+        KeyValueStore::Install(std::make_unique<DiskStore>(folder.Path()));
+        HeadlessHost::Get().record.toasts.clear();
+
+        EXPECT_EQ(Launch(), scene);
+        EXPECT_EQ(std::ranges::count(HeadlessHost::Get().record.toasts, notice), 1);
+        World::Quit();
+        KeyValueStore::Install(nullptr);
+    }
 }
 
 /// Replaces one value, at a random depth below the top-level `key`, by something of the wrong kind or size.

@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/KeyValueStore.h"
 #include "host/headless/HeadlessHost.h"
 #include "store/AdmobManager.h"
 #include "store/crossads/AdPicture.h"
@@ -96,6 +97,49 @@ TEST_F(CrossPromotion, DropsInstalledAppsAndDownloadsEachPictureOnce) {
     const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
     EXPECT_TRUE(exists(cache / (Md5Hex(server.Url("/picture")) + ".png")));
     EXPECT_FALSE(exists(cache / (Md5Hex(server.Url("/text")) + ".png")));
+}
+
+// The address goes into the store, and so into every flush after.
+TEST_F(CrossPromotion, KeepsTheCountryAddressOnlyWhereItIsOneInLength) {
+    const std::string address = "https://example.invalid/country";
+    for (const std::string& given : {address, address + "?" + std::string(5000, 'x')}) {
+        server.Serve("/config", Json::Object({{"adsList", Json::Array()}, {"countryIpUrl", given}}).ToJson());
+        Load("/config");
+        EXPECT_EQ(KeyValueStore::Current().GetText("countryIpUrl"), address) << given.size();
+    }
+}
+
+// Otherwise a server that names new pictures at each launch fills the player's disk.
+TEST_F(CrossPromotion, TheCacheKeepsOnlyThePicturesOfTheLatestDownloadedConfig) {
+    const std::filesystem::path cache = Host::Current().DataFolder() / "cache";
+    const auto cacheFile = [&](const char* path) { return cache / (Md5Hex(server.Url(path)) + ".png"); };
+    const std::string png = Bitmap(4, 4).EncodePng();
+    WriteFile(cacheFile("/picture"), png);
+    WriteFile(cacheFile("/gone"), png);
+    server.Serve("/config", Json::Object({{"adsList", Json::Array({Ad("one", "/picture")})}}).ToJson());
+
+    Load("/missing");
+    EXPECT_TRUE(exists(cacheFile("/gone"))) << "the built-in config is no reason to forget";
+    const Ref<CrossAdsManager> manager = Load("/config");
+    RunUntil([&] { return manager->cachedTextures.at(0) != nullptr; });
+    EXPECT_FALSE(exists(cacheFile("/gone")));
+    EXPECT_TRUE(exists(cacheFile("/picture")));
+    EXPECT_TRUE(server.Requests() == std::vector<std::string>({"/missing", "/config"})) << "the kept picture was read";
+}
+
+TEST_F(CrossPromotion, AKeptPictureThatNoLongerReadsIsDownloadedAgain) {
+    const std::string png = Bitmap(4, 2).EncodePng();
+    server.Serve("/picture", png);
+    server.Serve("/config", Json::Object({{"adsList", Json::Array({Ad("one", "/picture")})}}).ToJson());
+    const std::filesystem::path kept =
+        Host::Current().DataFolder() / "cache" / (Md5Hex(server.Url("/picture")) + ".png");
+    WriteFile(kept, png.substr(0, png.size() / 2));
+
+    const Ref<CrossAdsManager> manager = Load("/config");
+    RunUntil([&] { return manager->cachedTextures.at(0) != nullptr; });
+    EXPECT_EQ(manager->cachedTextures.at(0)->Size(), Vec2(4, 2));
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/picture"), 1);
+    EXPECT_TRUE(Bitmap::Read(kept));
 }
 
 TEST_F(CrossPromotion, AHostileConfigReadsNoLocalFileAndWritesOnlyToItsCache) {

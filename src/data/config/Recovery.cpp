@@ -99,6 +99,15 @@ bool LoadOlderCopy() {
     return false;
 }
 
+/// What the store did on opening, which the save that it gave cannot show.
+std::string NoticeOf(KeyValueStore::Recovery recovery) {
+    using enum KeyValueStore::Recovery;
+    if (recovery == Spare) return "存档已损坏，已改用备份，最近的进度可能丢失。";
+    if (recovery == Remains) return "存档已损坏，已尽量找回进度，部分进度可能丢失。";
+    if (recovery == Lost) return "存档已损坏，游戏从头开始。原存档另有保留。";
+    return "";
+}
+
 }  // namespace
 
 void ConfigManager::LoadSaveText(const std::string& text) {
@@ -108,6 +117,7 @@ void ConfigManager::LoadSaveText(const std::string& text) {
 }
 
 void ConfigManager::LoadNewestSoundSave() {
+    const KeyValueStore::Recovery storeRecovery = KeyValueStore::Current().TakeRecovery();
     const std::string stored = GetStoreString(kSaveEntry);
     const std::string lastLoaded = GetStoreString(kLastLoadedEntry);
     if (!HasStoreKey(kSaveEntry) && lastLoaded.empty()) {
@@ -126,5 +136,6 @@ void ConfigManager::LoadNewestSoundSave() {
             Format("{}{}", isLost ? "存档已损坏，游戏从头开始。" : "存档已损坏，已恢复到上次启动时的进度。",
                    isKeptAside ? "原存档另有保留。" : "");
     }
+    if (recoveryNotice.empty()) recoveryNotice = NoticeOf(storeRecovery);
     SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);
 }

@@ -18,17 +18,20 @@ void SetAside(const fs::path& database) {
     if (fs::exists(LogOf(database))) fs::rename(LogOf(database), LogOf(aside));
 }
 
-// The file appears under its name only once it is complete.
-void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries) {
+// A file for `path`, complete under a name of its own.
+fs::path WriteDraft(const fs::path& path, const KeyValueStore::Entries& entries) {
     const fs::path draft = path.string() + ".part";
     for (const char* suffix : {"", "-wal", "-journal"}) fs::remove(draft.string() + suffix);
-    {
-        StoreFile file(draft);
-        file.Format();
-        file.Write({}, entries);
-        file.Consolidate();
-    }
-    fs::rename(draft, path);
+    StoreFile file(draft);
+    file.Format();
+    file.Write({}, entries);
+    file.Consolidate();
+    return draft;
+}
+
+// The file appears under its name only once it is complete.
+void CreateStoreFile(const fs::path& path, const KeyValueStore::Entries& entries) {
+    fs::rename(WriteDraft(path, entries), path);
 }
 
 // The player reads this where the game would have started, so it says what to do in the player's words.
@@ -73,14 +76,16 @@ bool DiskStore::Settle() { return writer_->Settle(); }
 KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health(); }
 
 void DiskStore::OpenOrRestore() {
-    if (!fs::exists(path_)) RestoreSpare();
+    if (!fs::exists(path_)) SetRecovery(RestoreSpare({}));
     try {
         Open();
     } catch (const DamagedStore& damage) {
         Log::Warning(
             Format("{} is damaged ({}); setting it aside and using the last good copy", path_.string(), damage.what()));
+        Entries salvaged = file_ ? file_->Salvage() : Entries{};
         file_.reset();
-        RestoreSpare();
+        const Recovery recovery = RestoreSpare(std::move(salvaged));
+        SetRecovery(recovery == Recovery::None ? Recovery::Lost : recovery);
         Open();
     }
 }
@@ -97,17 +102,35 @@ void DiskStore::Open() {
     }
 }
 
-void DiskStore::RestoreSpare() {
-    Entries entries;
-    try {
-        if (fs::exists(sparePath_)) entries = StoreFile(sparePath_).ReadAll();
-    } catch (const DamagedStore& damage) {
-        Log::Warning(
-            Format("{} is damaged ({}); setting it aside and starting afresh", sparePath_.string(), damage.what()));
-        SetAside(sparePath_);
+KeyValueStore::Recovery DiskStore::RestoreSpare(Entries salvaged) {
+    std::optional<Entries> entries;
+    bool isSpareDamaged = false;
+    if (fs::exists(sparePath_)) {
+        std::optional<StoreFile> spare;
+        try {
+            entries = spare.emplace(sparePath_).ReadAll();
+        } catch (const DamagedStore& damage) {
+            Log::Warning(Format("{} is damaged ({}); setting it aside", sparePath_.string(), damage.what()));
+            isSpareDamaged = true;
+            // One flipped byte spoils a whole file, yet mostly a single value in it.
+            if (spare) salvaged.merge(spare->Salvage());
+        }
     }
+    Recovery recovery = entries ? Recovery::Spare : Recovery::None;
+    if (!entries && !salvaged.empty()) {
+        Log::Warning(Format("No whole copy is left; starting from the {} values that the damaged ones still hold",
+                            salvaged.size()));
+        recovery = Recovery::Remains;
+    } else if (!entries && isSpareDamaged) {
+        recovery = Recovery::Lost;
+    }
+    if (!entries) entries = std::move(salvaged);
+    // Nothing is moved before the new file is complete, so a full disk leaves all that there was to restore from.
+    const fs::path draft = WriteDraft(path_, *entries);
     SetAside(path_);
-    CreateStoreFile(path_, entries);
+    fs::rename(draft, path_);
+    if (isSpareDamaged) SetAside(sparePath_);
+    return recovery;
 }
 
 KeyValueStore::Entries DiskStore::ReadSpare() const {

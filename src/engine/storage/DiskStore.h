@@ -10,7 +10,8 @@
 
 /// The key-value store as store.db in a folder. Killed at any moment, it reopens with the last flush or the one
 /// before. A spare copy is made on opening and on closing; a damaged file is renamed, never deleted, and the spare
-/// takes its place. The writes are made on a thread of their own.
+/// takes its place. With no sound spare, the entries that the damaged files still hold do. The writes are made on a
+/// thread of their own.
 class DiskStore : public KeyValueStore {
 public:
     /// Throws, in words fit for the player, if the folder cannot be used or another process is using it.
@@ -28,7 +29,9 @@ protected:
 private:
     void OpenOrRestore();
     void Open();
-    void RestoreSpare();
+    /// `salvaged` is what a damaged store.db still holds, which wins over what a damaged spare still holds. None
+    /// when there was nothing to restore.
+    Recovery RestoreSpare(Entries salvaged);
     Entries ReadSpare() const;
     void UpdateSpare(const Entries& stored);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 /// Small named values that outlive the process. Reads and writes go to memory; Flush makes all writes since the last
@@ -57,9 +58,16 @@ public:
     /// last resort when what the store holds is no use. Empty where no such copy is kept.
     virtual Entries Older() const { return {}; }
 
+    /// What opening the store had to make do with, where what it held could not be read as it was: a spare copy,
+    /// the values that still passed their checks, or nothing at all.
+    enum class Recovery { None, Spare, Remains, Lost };
+    /// Told once: None after the first call.
+    Recovery TakeRecovery() { return std::exchange(recovery_, Recovery::None); }
+
 protected:
     /// Starts from values that are already stored.
     void Adopt(Entries stored);
+    void SetRecovery(Recovery recovery) { recovery_ = recovery; }
 
     /// Replaces what is stored, `Flushed()`, by `entries`: all of it or nothing, now or soon. False if it will not.
     virtual bool Persist(const Entries& entries);
@@ -68,4 +76,5 @@ private:
     Entries entries_;
     Entries flushed_;
     int failuresTold_ = 0;
+    Recovery recovery_ = Recovery::None;
 };

@@ -135,6 +135,28 @@ KeyValueStore::Entries StoreFile::ReadAll() {
     return entries;
 }
 
+KeyValueStore::Entries StoreFile::Salvage() {
+    KeyValueStore::Entries entries;
+    // A break in the table's tree ends a walk there, so it is walked once from each end.
+    for (const char* sql : {"SELECT key, value, checksum FROM entries ORDER BY rowid",
+                            "SELECT key, value, checksum FROM entries ORDER BY rowid DESC"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) continue;
+        const Statement rows(statement);
+        while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+            const std::string key = Column(rows.get(), 0);
+            const std::string encoded = Column(rows.get(), 1);
+            if (Column(rows.get(), 2) != Checksum(key, encoded)) continue;
+            try {
+                entries.emplace(key, Decode(encoded));
+            } catch (const DamagedStore&) {
+                // A value of no known kind is as lost as one that fails its checksum.
+            }
+        }
+    }
+    return entries;
+}
+
 void StoreFile::Write(const KeyValueStore::Entries& before, const KeyValueStore::Entries& after) {
     try {
         Execute("BEGIN");

@@ -39,6 +39,10 @@ public:
     /// Checks the whole file on the way.
     KeyValueStore::Entries ReadAll();
 
+    /// What a damaged file still holds: each entry that passes its checksum, as far as its table can be walked from
+    /// either end. Never throws.
+    KeyValueStore::Entries Salvage();
+
     /// Turns the stored entries from `before` into `after` in one transaction.
     void Write(const KeyValueStore::Entries& before, const KeyValueStore::Entries& after);
 

@@ -1,5 +1,7 @@
 #include "store/crossads/CrossAdsManager.h"
 
+#include <set>
+
 #include "data/PackageUtils.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr float kFirstTimer = 1;
 /// A config is downloaded, so the number of pictures that it can make the game fetch and keep is bounded.
 constexpr int kMostAds = 20;
+/// Longer than any web address in use. The country's address goes into the store, which every flush copies.
+constexpr size_t kLongestAddress = 2048;
 
 std::string ParsePackageName(const std::string& adsUrl) { return Split(adsUrl, '=').back(); }
 
@@ -39,6 +43,21 @@ void WriteCacheFile(const std::filesystem::path& file, const std::string& png) {
     }
 }
 
+/// A config is downloaded and may name new pictures at each launch, so the cache keeps only those of the latest one.
+void ForgetOtherPictures(const std::vector<AdsItem>& ads) {
+    std::set<std::filesystem::path> named;
+    for (const AdsItem& ad : ads) named.insert(CrossAdTextureInfo(ad.floatAdsImageUrl, 0).filePath);
+    std::error_code failure;
+    const std::filesystem::directory_iterator end;
+    for (auto entry = std::filesystem::directory_iterator(CrossAdTextureInfo::GetCacheFolderPath(), failure);
+         !failure && entry != end; entry.increment(failure)) {
+        if (!named.contains(entry->path()) && entry->is_regular_file(failure)) {
+            CrossAdsDebug::LogMessage("Forgets " + entry->path().string());
+            std::filesystem::remove(entry->path(), failure);
+        }
+    }
+}
+
 }  // namespace
 
 void CrossAdsManager::OnCreate() {
@@ -52,6 +71,7 @@ void CrossAdsManager::Preload(const std::string& androidConfigFileUrl, const std
     if (config) return OnAdsLoaded(config, callback);
     const auto onText = [this, callback](const std::string& text) {
         OnAdsLoaded(CrossAdsJsonUtil::JsonToObject<CrossAdsConfig>(text), callback);
+        if (config && config->adsList) ForgetOtherPictures(*config->adsList);
     };
     const auto onFailure = [this, callback](const std::string& reason) {
         CrossAdsDebug::LogMessage(reason);
@@ -67,7 +87,11 @@ void CrossAdsManager::OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const Co
         config->adsList->resize(kMostAds);
     }
     if (config && config->adsList) {
-        KeyValueStore::Current().SetText("countryIpUrl", config->countryIpUrl);
+        if (config->countryIpUrl.size() <= kLongestAddress) {
+            KeyValueStore::Current().SetText("countryIpUrl", config->countryIpUrl);
+        } else {
+            Log::Warning(Format("Ignored the config's country address of {} characters", config->countryIpUrl.size()));
+        }
         CacheAds();
     } else {
         isPreloadExcuted = false;
@@ -84,17 +108,18 @@ void CrossAdsManager::CacheAds() {
 
 void CrossAdsManager::LoadLocalOrDownload(const CrossAdTextureInfo& info) {
     std::error_code failure;
-    if (is_regular_file(info.filePath, failure)) {
-        CrossAdsDebug::LogMessage("Load from device: " + info.filePath.string());
-        Run(AdPicture::FromFile(info.filePath,
-                                [this, index = info.index, file = info.filePath](const AdPicture::Outcome& read) {
-                                    At(cachedTextures, index) = read.sprite;
-                                    // One that an older version kept at its full size is kept again at the size it is
-                                    // shown.
-                                    if (!read.cacheFile.empty()) WriteCacheFile(file, read.cacheFile);
-                                }));
-        return;
-    }
+    if (!is_regular_file(info.filePath, failure)) return Download(info);
+    CrossAdsDebug::LogMessage("Load from device: " + info.filePath.string());
+    Run(AdPicture::FromFile(info.filePath, [this, info](const AdPicture::Outcome& read) {
+        // A kept picture that no longer reads, as a damaged disk leaves one, is fetched anew.
+        if (!read.sprite) return Download(info);
+        At(cachedTextures, info.index) = read.sprite;
+        // One that an older version kept at its full size is kept again at the size it is shown.
+        if (!read.cacheFile.empty()) WriteCacheFile(info.filePath, read.cacheFile);
+    }));
+}
+
+void CrossAdsManager::Download(const CrossAdTextureInfo& info) {
     Run(NetworkUtils::DownloadImage(info, [this](const CrossAdTextureInfo& done) {
         At(cachedTextures, done.index) = done.texture;
         WriteCacheFile(done.filePath, done.cacheFile);

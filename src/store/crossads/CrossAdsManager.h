@@ -47,6 +47,7 @@ private:
     void OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const ConfigCallback& callback);
     void CacheAds();
     void LoadLocalOrDownload(const CrossAdTextureInfo& info);
+    void Download(const CrossAdTextureInfo& info);
 
     Ref<FloatAdManager> floatAdsManager;
     Ref<AdListManager> adListManager;

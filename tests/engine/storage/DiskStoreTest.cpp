@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -30,6 +31,12 @@ bool FlushGeneration(KeyValueStore& store, int generation) {
 void StoreGeneration(const fs::path& folder, int generation) {
     DiskStore store(folder);
     ASSERT_TRUE(FlushGeneration(store, generation));
+}
+
+std::vector<std::string> KeysOf(const KeyValueStore::Entries& entries) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : entries) keys.push_back(key);
+    return keys;
 }
 
 int StoredGeneration(const fs::path& folder) {
@@ -171,6 +178,103 @@ TEST(DiskStore, WithTheSpareDamagedTooItStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(StoredGeneration(folder.Path()), 0);
     EXPECT_EQ(ReadFile(folder.Path() / "store.db.damaged-1"), "first wreck");
     EXPECT_EQ(ReadFile(folder.Path() / "store.spare.db.damaged-1"), "second wreck");
+}
+
+// A flipped byte spoils one value, not the file: with no sound spare, the values that still pass their checks stay.
+TEST(DiskStore, WithNoSoundSpareItKeepsTheValuesThatTheDamagedFilesStillHold) {
+    const std::string first(6000, 'b'), second(6000, 'c');
+    const auto flipIn = [](const fs::path& file, char letter) {
+        std::string bytes = ReadFile(file).value();
+        bytes.at(bytes.rfind(std::string(4, letter))) ^= 1;
+        WriteFile(file, bytes);
+    };
+    struct Case {
+        const char* spare;
+        KeyValueStore::Entries kept;
+    };
+    const Case cases[] = {
+        {"damaged elsewhere", {{"first", first}, {"second", second}, {"count", 3}}},
+        {"missing", {{"second", second}, {"count", 3}}},
+    };
+    for (const auto& [test, isDiskFullAtFirst] : {std::pair(cases[0], false), std::pair(cases[1], false),
+                                                  std::pair(cases[0], true), std::pair(cases[1], true)}) {
+        SCOPED_TRACE(std::string("spare ") + test.spare +
+                     (isDiskFullAtFirst ? ", a full disk at the first opening" : ""));
+        const TemporaryFolder folder;
+        {
+            DiskStore store(folder.Path());
+            store.SetText("first", first);
+            store.SetText("second", second);
+            store.SetInt("count", 3);
+            ASSERT_TRUE(store.Flush() && store.Settle());
+        }
+        flipIn(folder.Path() / "store.db", 'b');
+        if (test.kept.contains("first")) {
+            flipIn(folder.Path() / "store.spare.db", 'c');
+        } else {
+            fs::remove(folder.Path() / "store.spare.db");
+        }
+        if (isDiskFullAtFirst) {
+            const FaultyDisk full(FaultyDisk::Fault::StayFull, 0);
+            EXPECT_THROW(DiskStore{folder.Path()}, std::runtime_error);
+        }
+
+        const KeyValueStore::Entries found = DiskStore(folder.Path()).Flushed();
+        EXPECT_EQ(KeysOf(found), KeysOf(test.kept));
+        EXPECT_TRUE(found == test.kept);
+        EXPECT_TRUE(fs::exists(folder.Path() / "store.db.damaged-1"));
+        EXPECT_EQ(fs::exists(folder.Path() / "store.spare.db.damaged-1"), test.kept.contains("first"));
+    }
+}
+
+TEST(DiskStore, TellsOnceWhatOpeningHadToMakeDoWith) {
+    using enum KeyValueStore::Recovery;
+    const auto wreck = [](const fs::path& file) { WriteFile(file, "a wreck"); };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        KeyValueStore::Recovery recovery;
+    };
+    const Case cases[] = {
+        {"a first opening",
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             fs::create_directory(folder);
+         },
+         None},
+        {"a sound file", [](const fs::path&) {}, None},
+        {"a damaged file beside a sound spare", [&](const fs::path& folder) { wreck(folder / "store.db"); }, Spare},
+        {"a missing file beside a sound spare", [](const fs::path& folder) { fs::remove(folder / "store.db"); }, Spare},
+        {"a damaged file that still holds values, with no spare",
+         [](const fs::path& folder) {
+             std::string bytes = ReadFile(folder / "store.db").value();
+             bytes.at(bytes.rfind("bbbb")) = 'x';
+             WriteFile(folder / "store.db", bytes);
+             fs::remove(folder / "store.spare.db");
+         },
+         Remains},
+        {"two wrecks",
+         [&](const fs::path& folder) {
+             wreck(folder / "store.db");
+             wreck(folder / "store.spare.db");
+         },
+         Lost},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder folder;
+        {
+            DiskStore store(folder.Path());
+            store.SetInt("generation", 1);
+            store.SetText("text", TextOf(1));
+            store.SetInt("other", 2);
+            ASSERT_TRUE(store.Flush() && store.Settle());
+        }
+        test.damage(folder.Path());
+        DiskStore store(folder.Path());
+        EXPECT_EQ(store.TakeRecovery(), test.recovery);
+        EXPECT_EQ(store.TakeRecovery(), None);
+    }
 }
 
 TEST(DiskStore, TheSpareAsItWasBeforeThisOpeningStaysAtHandAsTheOlderCopy) {
