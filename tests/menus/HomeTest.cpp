@@ -252,6 +252,32 @@ TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndForEachOtherAndMakeWayForOneThatOpens
     game.Run("until inactive AccExpNotification 1\n until inactive CornerNotification 1");
 }
 
+TEST_F(Home, ANoticeStillWaitingWhenTheSceneChangesShowsInTheNextMenus) {
+    game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
+    CornerNotification::instance()->Show("FIRST", "成就解锁", 5);
+    AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 7, 0, 5});
+    game.Run("wait 1");
+    ASSERT_TRUE(IsShown("FIRST"));
+    ASSERT_FALSE(IsShown("+ 7 EXP"));
+
+    game.Run("scene MainGUI\n until scene MainGUI\n wait 1");
+    EXPECT_TRUE(IsShown("+ 7 EXP"));
+    EXPECT_FALSE(IsShown("FIRST")) << "the one already seen comes back";
+
+    // Both wait under a popup; in the next menus they still take turns.
+    game.Run("until inactive AccExpNotification 10");
+    PopUpWarning::instance()->Show("欢迎", "内容");
+    CornerNotification::instance()->Show("SECOND", "成就解锁", 2);
+    AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 9, 0, 2});
+    game.Run("wait 1\n scene MainGUI\n until scene MainGUI\n wait 1");
+    const bool experienceFirst = IsShown("+ 9 EXP");
+    EXPECT_NE(experienceFirst, IsShown("SECOND")) << "one at a time";
+    game.Run("wait 2");
+    EXPECT_NE(experienceFirst, IsShown("+ 9 EXP"));
+    EXPECT_NE(!experienceFirst, IsShown("SECOND"));
+    game.Run("until inactive AccExpNotification 5\n until inactive CornerNotification 5");
+}
+
 // The one place that no screen uses is the middle of the top bar, between its buttons and the purses.
 TEST_F(Home, NoticesCoverNoControlAndNoTextOfAnyScreen) {
     game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");

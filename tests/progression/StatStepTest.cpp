@@ -73,4 +73,27 @@ TEST_F(StatStepTest, TheUseButtonIsDisabledUntilAnItemIsChosen) {
     EXPECT_FALSE(use->interactable);
 }
 
+/// The profile shows the stored total power, so what changes a hero's power must store it anew.
+TEST_F(StatStepTest, AStepAndAnEmblemKeepTheProfilesTotalPowerCurrent) {
+    game.Run("tap Fight-Store-Cube-Hero-Inventory/Hero\n wait 1\n tap Content/Thor\n tap Button_Upgrade\n wait 1");
+    const auto stored = [] { return Save()["userStats"]["totalPower"].ToInt(); };
+    const int before = stored();
+    Save().Set("gold", 100000);
+    Save().Set("rep", 100000);
+    TopBar::instance()->RefreshResource();
+    for (int step = 0; step < 3; ++step) {
+        game.Run("tap 6IndexHero/Health\n wait 0.5\n tap PopUpUpgradeIndex/Frame/Body/Button_Upgrade\n wait 0.5");
+    }
+    EXPECT_GT(stored(), before);
+    EXPECT_EQ(stored(), ConfigManager::GetAccountPower());
+
+    FormUpdate& screen = *FormUpdate::instance();
+    screen.UsingEmblem(At(screen.emblemList, 0));
+    EXPECT_EQ(stored(), ConfigManager::GetAccountPower());
+    const int withEmblem = stored();
+    screen.UnequipEmblem();
+    EXPECT_LT(stored(), withEmblem);
+    EXPECT_EQ(stored(), ConfigManager::GetAccountPower());
+}
+
 }  // namespace

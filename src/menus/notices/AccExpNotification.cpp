@@ -1,5 +1,7 @@
 #include "menus/notices/AccExpNotification.h"
 
+#include <utility>
+
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
@@ -56,6 +58,21 @@ void AccExpNotification::Hide() {
 
 void AccExpNotification::OnFrame() {
     if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+}
+
+void AccExpNotification::OnDeactivate() {
+    // Its routine and timer have died with it, so what has not been on screen yet goes over to the next menus.
+    if (currentTask && !isOnScreen) carried.push_back(*currentTask);
+    carried.insert(carried.end(), queue.begin(), queue.end());
+    currentTask.reset();
+    queue.clear();
+    isOnScreen = false;
+}
+
+void AccExpNotification::ShowCarried() {
+    const Ref<AccExpNotification> notice = instance();
+    if (!notice) return;
+    for (const AccExpNotiTask& task : std::exchange(carried, {})) notice->Show(task);
 }
 
 bool AccExpNotification::IsBusy() const { return currentTask || (IsActive() && cg->alpha > 0); }

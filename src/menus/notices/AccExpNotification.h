@@ -24,6 +24,7 @@ struct AccExpNotiTask {
 /// Announces account experience. Gains that arrive while one shows follow it, the latest first. None lies over an open
 /// popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one on screen
 /// makes way for a popup that opens. It shares its place with the corner notice, so each waits while the other shows.
+/// Those still waiting when the scene goes are shown once the menus are next in view.
 class AccExpNotification : public Behaviour {
 public:
     static Ref<AccExpNotification> instance() { return Utils::Instance<AccExpNotification>(); }
@@ -38,6 +39,9 @@ public:
     /// A notice is on screen or still fading out.
     bool IsShowing() const;
     void OnFrame() override;
+    void OnDeactivate() override;
+    /// Raises, in their order, the notices that an earlier scene had no time to show.
+    static void ShowCarried();
 
 private:
     Routine ShowInTurn();
@@ -54,4 +58,6 @@ private:
     std::optional<AccExpNotiTask> currentTask;
     bool isOnScreen = false;
     RoutineHandle autoHide;
+    /// Waiting notices of a scene that has gone, the first raised first.
+    static inline std::vector<AccExpNotiTask> carried;
 };

@@ -1,5 +1,7 @@
 #include "menus/notices/CornerNotification.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Text.h"
@@ -16,8 +18,8 @@ void CornerNotification::Describe(Fields& fields) {
 
 void CornerNotification::Show(const std::string& title, const std::string& desc, float autoHideTime) {
     SetActive(true);
-    ++waiting;
-    Run(ShowInTurn(title, desc, autoHideTime));
+    waiting.push_back({title, desc, autoHideTime});
+    Run(ShowInTurn());
 }
 
 bool CornerNotification::MustWait() {
@@ -25,13 +27,15 @@ bool CornerNotification::MustWait() {
     return GUIManager2::IsAnyPopUpOpen() || (experience && experience->IsShowing());
 }
 
-Routine CornerNotification::ShowInTurn(std::string title, std::string desc, float autoHideTime) {
+// Each routine stands for one waiting notice; whichever goes on first takes the first raised.
+Routine CornerNotification::ShowInTurn() {
     while (MustWait()) co_await Wait::NextFrame();
-    --waiting;
+    const Notice notice = waiting.front();
+    waiting.pop_front();
     isOnScreen = true;
-    txtTitle->SetText(title);
-    txtDesc->SetText(desc);
-    if (autoHideTime > 0) After(autoHideTime, [this] { Hide(); });
+    txtTitle->SetText(notice.title);
+    txtDesc->SetText(notice.desc);
+    if (notice.autoHideTime > 0) After(notice.autoHideTime, [this] { Hide(); });
     Utils::PlayTweens(tweens, false, true, true);
 }
 
@@ -44,10 +48,23 @@ void CornerNotification::OnFrame() {
     if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
 }
 
-bool CornerNotification::IsBusy() const { return waiting > 0 || IsShowing(); }
+void CornerNotification::OnDeactivate() {
+    // The waiting routines have died with it, so their notices go over to the next menus.
+    carried.insert(carried.end(), waiting.begin(), waiting.end());
+    waiting.clear();
+    isOnScreen = false;
+}
+
+void CornerNotification::ShowCarried() {
+    const Ref<CornerNotification> notice = instance();
+    if (!notice) return;
+    for (const Notice& each : std::exchange(carried, {})) notice->Show(each.title, each.desc, each.autoHideTime);
+}
+
+bool CornerNotification::IsBusy() const { return !waiting.empty() || IsShowing(); }
 
 bool CornerNotification::IsShowing() const { return isOnScreen || (IsActive() && cg->alpha > 0); }
 
 void CornerNotification::OnFinishHide() {
-    if (cg->alpha <= 0 && waiting == 0) SetActive(false);
+    if (cg->alpha <= 0 && waiting.empty()) SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ class UiGroup;
 /// A notice in the corner. A new one replaces the texts of the one that shows, and leaves its timer running. None lies
 /// over an open popup, whose heading it would cover: one raised meanwhile waits until the popups are closed, and one
 /// on screen makes way for a popup that opens. It shares its place with the experience notice, so each waits while the
-/// other shows.
+/// other shows. Those still waiting when the scene goes are shown once the menus are next in view.
 class CornerNotification : public Behaviour {
 public:
     static Ref<CornerNotification> instance() { return Utils::Instance<CornerNotification>(); }
@@ -26,14 +27,24 @@ public:
     /// A notice is on screen or still fading out.
     bool IsShowing() const;
     void OnFrame() override;
+    void OnDeactivate() override;
+    /// Raises, in their order, the notices that an earlier scene had no time to show.
+    static void ShowCarried();
 
 private:
-    Routine ShowInTurn(std::string title, std::string desc, float autoHideTime);
+    struct Notice {
+        std::string title, desc;
+        float autoHideTime;
+    };
+
+    Routine ShowInTurn();
     static bool MustWait();
 
     Ref<Text> txtTitle, txtDesc;
     std::vector<Ref<Tween>> tweens;
     Ref<UiGroup> cg;
-    int waiting = 0;
+    /// Raised and not yet on screen, the first raised first.
+    std::deque<Notice> waiting;
     bool isOnScreen = false;
+    static inline std::vector<Notice> carried;
 };

@@ -12,6 +12,8 @@
 #include "menus/SceneLoadingBar.h"
 #include "menus/TopBar.h"
 #include "menus/home/FromMainMenu.h"
+#include "menus/notices/AccExpNotification.h"
+#include "menus/notices/CornerNotification.h"
 #include "store/crossads/CrossAdsManager.h"
 
 REGISTER_BEHAVIOUR(GUIManager2);
@@ -97,4 +99,6 @@ Routine GUIManager2::ActivateRoot() {
     rootContainer->SetActive(true);
     ConfigManager::AttachUIAudio(rootContainer);
     TopBar::RefreshDiamondSale();
+    AccExpNotification::ShowCarried();
+    CornerNotification::ShowCarried();
 }

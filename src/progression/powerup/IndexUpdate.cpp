@@ -109,6 +109,8 @@ void IndexUpdate::UpdateIndex() {
     Flash();
     AudioManager::OnUpgrade(rankUpdate > rankBefore ? 2 : 1);
     DebugManager::Log(Format(">> Upgraded {} of {} to {}", nameKey, heroId, Step()));
+    // The profile's total power is the stored statistic, which would otherwise lag until the next launch.
+    ConfigManager::ReportAccountPower();
     ConfigManager::SaveGame();
 }
 

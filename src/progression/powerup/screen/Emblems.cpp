@@ -46,6 +46,7 @@ void FormUpdate::UsingEmblem(Ref<EmblemBase> emblem) {
     textBaseItemUsing->SetText(emblem->textBaseItem->GetText());
     textPercentItemUsing->SetText(emblem->textPercentItem->GetText());
     ShowEmblemInUse(true);
+    ConfigManager::ReportAccountPower();
     ConfigManager::SaveGame();
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::EquipEmblem);
 }
@@ -54,6 +55,7 @@ void FormUpdate::UnequipEmblem() {
     emblemHeroUsing = nullptr;
     ConfigManager::GetHeroData(idHeroActive).Set("emblem", "");
     ShowEmblemInUse(false);
+    ConfigManager::ReportAccountPower();
     ConfigManager::SaveGame();
 }
 
