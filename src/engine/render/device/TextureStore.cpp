@@ -22,8 +22,9 @@ constexpr float kUnaskedSeconds = 1;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
 constexpr int kUploadStripRows = 64;
-/// What goes up to the device on a frame that does not wait: a large copy takes a few frames.
-constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
+/// What goes up to the device on a frame that does not wait: a large copy takes a few frames. In software a
+/// megabyte takes 1 to 4 ms.
+constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
 
 bool IsFile(const Texture& texture) { return texture.GetSource() == Texture::Source::File; }
 
