@@ -148,11 +148,11 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
     }
     auto made = std::make_shared<Texture::DeviceCopy>();
     const int smallerVersions = needsMipmaps ? kLastMipmapLevel : 0;
-    copy.making = std::make_unique<Making>(Making{.piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
-                                                  .made = made,
-                                                  .scale = scale,
+    copy.making = std::make_unique<Making>(Making{.scale = scale,
                                                   .hasMipmaps = needsMipmaps,
-                                                  .lastAsked = now});
+                                                  .lastAsked = now,
+                                                  .piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
+                                                  .made = made});
 }
 
 bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
@@ -184,7 +184,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     } else {
         glBindTexture(GL_TEXTURE_2D, making.name);
     }
-    for (; making.level < levels.size(); ++making.level, making.row = 0) {
+    for (; making.level < std::ssize(levels); ++making.level, making.row = 0) {
         const Bitmap& pixels = levels[making.level];
         const size_t rowBytes = static_cast<size_t>(pixels.Width()) * sizeof(Pixel);
         while (making.row < pixels.Height()) {

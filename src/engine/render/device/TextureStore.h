@@ -32,16 +32,17 @@ public:
 private:
     /// A file's new copy, on its way from the picture threads to the device.
     struct Making {
-        std::shared_ptr<WorkAhead::Piece> piece;
-        std::shared_ptr<Texture::DeviceCopy> made;
         float scale = 1;
         bool hasMipmaps = false;
-        bool isSurveyTaken = false;
+        /// When a draw last asked for it.
         float lastAsked = 0;
+        std::shared_ptr<WorkAhead::Piece> piece;
+        std::shared_ptr<Texture::DeviceCopy> made;
+        /// Its survey has gone to the texture.
+        bool isSurveyTaken = false;
         /// Its texture on the device, and the level and row up to which it has gone up.
         unsigned name = 0;
-        size_t level = 0;
-        int row = 0;
+        int level = 0, row = 0;
     };
     struct Copy {
         unsigned name = 0;
