@@ -159,7 +159,11 @@ void Piece::Do() {
     done_.notify_all();
 }
 
-void Piece::Collect() {
+void Piece::Collect() { Finish(true); }
+
+void Piece::Wait() { Finish(false); }
+
+void Piece::Finish(bool letsGo) {
     std::unique_lock lock(mutex_);
     if (stage_ == Stage::Collected) return;
     if (stage_ == Stage::Waiting) {
@@ -170,10 +174,10 @@ void Piece::Collect() {
         return;
     }
     done_.wait(lock, [this] { return stage_ == Stage::Done; });
-    stage_ = Stage::Collected;
     const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    if (letsGo) stage_ = Stage::Collected;
     lock.unlock();
-    TheCrew().Release(bytes_);
+    if (letsGo) TheCrew().Release(bytes_);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -24,6 +24,9 @@ public:
     bool IsDone() const;
     /// Does the work here if no thread has begun it, else waits for it; rethrows what it threw. Frees its place.
     void Collect();
+    /// The same, but a piece that a thread did still counts until it is collected or dropped: for a result that
+    /// is used a while before it is let go.
+    void Wait();
 
 private:
     friend class Crew;
@@ -32,6 +35,7 @@ private:
     /// On the calling thread; false if another has taken it.
     bool Claim();
     void Do();
+    void Finish(bool letsGo);
 
     friend void Holds(size_t bytes);
 

@@ -159,7 +159,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     Making& making = *copy.making;
     if (waits) {
         try {
-            making.piece->Collect();
+            making.piece->Wait();
         } catch (...) {
             Delete(making);
             copy.making.reset();
@@ -170,7 +170,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     }
     if (!std::exchange(making.isSurveyTaken, true)) texture.TakeSurvey(*making.made);
 
-    const std::vector<Bitmap>& levels = making.made->levels;
+    std::vector<Bitmap>& levels = making.made->levels;
     if (making.name == 0) {
         glGenTextures(1, &making.name);
         // Bound first: storage is made for the texture that is bound, and that may be any other.
@@ -196,6 +196,8 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
             making.row += rows;
             uploadBytesLeft_ -= std::min(uploadBytesLeft_, rows * rowBytes);
         }
+        // What is on the device is not held twice.
+        making.made->levels[making.level] = {};
     }
 
     // Whole: it takes the old copy's place, and what it held no longer counts against the threads' allowance.
