@@ -157,16 +157,13 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
 
 bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     Making& making = *copy.making;
-    if (waits) {
-        try {
-            making.piece->Wait();
-        } catch (...) {
-            Delete(making);
-            copy.making.reset();
-            throw;
-        }
-    } else if (!making.piece->IsDone()) {
-        return false;
+    if (!waits && !making.piece->IsDone()) return false;
+    try {
+        making.piece->Wait();
+    } catch (...) {
+        Delete(making);
+        copy.making.reset();
+        throw;
     }
     if (!std::exchange(making.isSurveyTaken, true)) texture.TakeSurvey(*making.made);
 
