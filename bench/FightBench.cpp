@@ -107,7 +107,7 @@ void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
 
 // The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
 // it has played out, beside the same for the second and for the frames before. Run it alone for each hero, so that
-// the ultimate is the first of the process. The budget is 25 ms.
+// the ultimate is the first of the process. The budget is 25 ms. The change to the true form before comes apart.
 void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) {
     constexpr int kFramesBefore = 100, kFramesAfter = 100;
     static Display window("Brawlvane", Display::Mode::Window);
@@ -141,6 +141,7 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
         const auto [secondCharging, second] = release();
         state.counters["firstMs"] = first;
         state.counters["secondMs"] = second;
+        state.counters["trueFormMs"] = longestTransforming;
         state.counters["beforeMs"] = std::max({longestTransforming, firstCharging, secondCharging});
     }
 }

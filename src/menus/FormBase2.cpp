@@ -4,6 +4,7 @@
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
+#include "engine/render/Display.h"
 #include "engine/ui/UiGroup.h"
 #include "match/audio/AudioManager.h"
 #include "menus/GUIManager2.h"
@@ -40,7 +41,10 @@ void FormBase2::Open() {
     SetActive(true);
     callback_onClose = nullptr;
     // The activation may have closed the screen again.
-    if (isOpened) PlayAnimTransit(true);
+    if (!isOpened) return;
+    PlayAnimTransit(true);
+    // Its pictures come in with it, not blank at first.
+    Display::WaitForPictures(kFadeSeconds);
 }
 
 void FormBase2::OpenWithCallback(std::function<void()> onClose) {

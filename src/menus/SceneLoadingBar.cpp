@@ -5,6 +5,7 @@
 #include "data/helpers/Persistent.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
@@ -80,6 +81,8 @@ void SceneLoadingBar::RequestHide(float minLoadTime) {
     progressBar->SetProgress(1);
     PlayFromStart(twnAlpha);
     isShown = false;
+    // What the bar uncovers comes in whole.
+    Display::WaitForPictures(twnAlpha->duration);
 }
 
 void SceneLoadingBar::ShowTip() {

@@ -13,6 +13,11 @@ namespace {
 constexpr int kThreads = 3;
 /// The results of pieces in hand or done but not collected. A larger piece is still begun when none is.
 constexpr size_t kMostBytesAhead = size_t{12} << 20;
+/// How long smaller pieces may be begun before a waiting one that has no room; after that, none passes it.
+constexpr auto kLongestPassed = std::chrono::milliseconds(250);
+
+/// The piece whose work this thread is doing.
+thread_local Piece* currentPiece = nullptr;
 
 }  // namespace
 
@@ -46,7 +51,7 @@ public:
         wake_.notify_one();
     }
 
-    /// A collected piece no longer counts against the limit.
+    /// A collected piece no longer counts against the limit; one that holds less than it did counts less.
     void Release(size_t bytes) {
         {
             const std::scoped_lock lock(mutex_);
@@ -65,11 +70,9 @@ private:
                     // One that does not fit is not held while waiting: were its owner to drop it meanwhile, it would
                     // be freed here, under the lock that freeing it takes.
                     piece = NextWanted();
-                    if (piece && !HasRoomFor(*piece)) piece = nullptr;
                     return quitting_ || piece;
                 });
                 if (quitting_) return;
-                queue_.pop_front();
                 bytesAhead_ += piece->bytes_;
             }
             // A piece that its owner has meanwhile done itself is not counted.
@@ -87,11 +90,22 @@ private:
         return bytesAhead_ == 0 || bytesAhead_ + piece.bytes_ <= kMostBytesAhead;
     }
 
-    /// The first queued piece that its owner still holds; the dropped ones before it leave the queue.
+    /// Takes the first queued piece that its owner still holds and that there is room for, passing those without
+    /// room unless one has waited too long; dropped ones leave the queue.
     std::shared_ptr<Piece> NextWanted() {
-        while (!queue_.empty()) {
-            if (std::shared_ptr<Piece> piece = queue_.front().lock()) return piece;
-            queue_.pop_front();
+        const auto now = std::chrono::steady_clock::now();
+        for (auto next = queue_.begin(); next != queue_.end();) {
+            std::shared_ptr<Piece> piece = next->lock();
+            if (!piece) {
+                next = queue_.erase(next);
+                continue;
+            }
+            if (HasRoomFor(*piece)) {
+                queue_.erase(next);
+                return piece;
+            }
+            if (now - piece->queued_ > kLongestPassed) return nullptr;
+            ++next;
         }
         return nullptr;
     }
@@ -130,11 +144,13 @@ bool Piece::Claim() {
 
 void Piece::Do() {
     std::exception_ptr failure;
+    currentPiece = this;
     try {
         work_();
     } catch (...) {
         failure = std::current_exception();
     }
+    currentPiece = nullptr;
     {
         const std::scoped_lock lock(mutex_);
         failure_ = failure;
@@ -143,7 +159,11 @@ void Piece::Do() {
     done_.notify_all();
 }
 
-void Piece::Collect() {
+void Piece::Collect() { Finish(true); }
+
+void Piece::Wait() { Finish(false); }
+
+void Piece::Finish(bool letsGo) {
     std::unique_lock lock(mutex_);
     if (stage_ == Stage::Collected) return;
     if (stage_ == Stage::Waiting) {
@@ -154,10 +174,10 @@ void Piece::Collect() {
         return;
     }
     done_.wait(lock, [this] { return stage_ == Stage::Done; });
-    stage_ = Stage::Collected;
     const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    if (letsGo) stage_ = Stage::Collected;
     lock.unlock();
-    TheCrew().Release(bytes_);
+    if (letsGo) TheCrew().Release(bytes_);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -165,6 +185,20 @@ std::shared_ptr<Piece> Start(std::function<void()> work, size_t bytes) {
     auto piece = std::make_shared<Piece>(std::move(work), bytes);
     TheCrew().Add(piece);
     return piece;
+}
+
+void Holds(size_t bytes) {
+    Piece* piece = currentPiece;
+    Crew* crew = theCrew;
+    if (!piece || !crew) return;
+    size_t freed = 0;
+    {
+        const std::scoped_lock lock(piece->mutex_);
+        if (bytes >= piece->bytes_) return;
+        freed = piece->bytes_ - bytes;
+        piece->bytes_ = bytes;
+    }
+    crew->Release(freed);
 }
 
 }  // namespace WorkAhead

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -9,6 +10,7 @@
 /// Work that is done on a few threads of its own before it is needed, such as reading the pictures of a frame, so
 /// that a frame that needs several waits for the slowest rather than for each in turn. Each piece holds its result
 /// until collected, and results that pile up cost memory, so only a few megabytes' worth are made ahead at a time.
+/// A small piece may pass a large one that waits for room, but not for long, so that the large one is not held back.
 namespace WorkAhead {
 
 class Piece {
@@ -22,6 +24,9 @@ public:
     bool IsDone() const;
     /// Does the work here if no thread has begun it, else waits for it; rethrows what it threw. Frees its place.
     void Collect();
+    /// The same, but a piece that a thread did still counts until it is collected or dropped: for a result that
+    /// is used a while before it is let go.
+    void Wait();
 
 private:
     friend class Crew;
@@ -30,9 +35,13 @@ private:
     /// On the calling thread; false if another has taken it.
     bool Claim();
     void Do();
+    void Finish(bool letsGo);
+
+    friend void Holds(size_t bytes);
 
     std::function<void()> work_;
     size_t bytes_;
+    std::chrono::steady_clock::time_point queued_ = std::chrono::steady_clock::now();
     Stage stage_ = Stage::Waiting;
     std::exception_ptr failure_;
     mutable std::mutex mutex_;
@@ -41,5 +50,9 @@ private:
 
 /// Queues `work`, which makes a result of about `bytes`; Collect it before using that.
 std::shared_ptr<Piece> Start(std::function<void()> work, size_t bytes);
+
+/// Called from a piece's work on one of the threads: from now on it counts `bytes`, fewer than it said at its start
+/// (a result that ends smaller than what making it took). Does nothing elsewhere.
+void Holds(size_t bytes);
 
 }  // namespace WorkAhead

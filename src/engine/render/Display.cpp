@@ -10,6 +10,7 @@
 #include "engine/render/device/DrawOrder.h"
 #include "engine/render/device/GlyphCache.h"
 #include "engine/render/device/Texture.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -17,6 +18,12 @@ namespace {
 const Vec2 kScreenSize{kScreenWidth, kScreenHeight};
 const Box kScreen{{0, 0}, kScreenSize};
 constexpr int kSmallestWindowDivisor = 4;
+
+/// The first frame waits for its pictures, as any scene's first does.
+bool nextFrameWaits = true;
+float framesWaitUntil = -1;
+
+bool TakeWait() { return std::exchange(nextFrameWaits, false) || Time::RealNow() < framesWaitUntil; }
 
 /// With no display to be found, the library falls back on drivers that show nothing.
 bool IsInvisibleFallback() {
@@ -96,23 +103,30 @@ Display::Display(const std::string& title, Mode mode) : context_(std::make_uniqu
 
 Display::~Display() = default;
 
+void Display::WaitForPictures(float seconds) {
+    nextFrameWaits = true;
+    framesWaitUntil = std::max(framesWaitUntil, Time::RealNow() + seconds);
+}
+
 void Display::Present(int heightCap) {
     const Vec2 size = PixelSize();
     const Box area = Letterbox(size);
+    const bool waits = TakeWait();
     if (heightCap > 0 && area.Size().y > static_cast<float>(heightCap)) {
-        DrawToCanvas(glm::round(kScreenSize * static_cast<float>(heightCap) / kScreenSize.y));
+        DrawToCanvas(glm::round(kScreenSize * static_cast<float>(heightCap) / kScreenSize.y), waits);
         const Sprite picture("", canvas_, {{{0, 0}, canvas_->Size()}, kScreenSize});
         Batcher stretched;
         DrawList(stretched, kScreen, area).AddSprite(&picture, kScreen);
         device_->DrawToWindow(stretched, size);
     } else {
-        device_->DrawToWindow(PaintWorld(area), size);
+        device_->DrawToWindow(PaintWorld(area, waits), size);
     }
     SDL_GL_SwapWindow(Window());
 }
 
 void Display::DrawOffscreen() {
-    DrawToCanvas(kScreenSize);
+    // A picture that is read back is whole.
+    DrawToCanvas(kScreenSize, true);
     device_->WaitUntilDrawn();
 }
 
@@ -134,8 +148,8 @@ Vec2 Display::PixelSize() const {
     return glm::max(size, 1);
 }
 
-Batcher Display::PaintWorld(const Box& area) {
-    device_->BeginFrame();
+Batcher Display::PaintWorld(const Box& area, bool waits) {
+    device_->BeginFrame(waits);
     GlyphCache::Shared().BeginFrame();
     const std::vector<StyledRenderer> items = RenderersInDrawOrder();
 
@@ -155,9 +169,9 @@ Batcher Display::PaintWorld(const Box& area) {
     return screen;
 }
 
-void Display::DrawToCanvas(Vec2 size) {
+void Display::DrawToCanvas(Vec2 size, bool waits) {
     if (!canvas_ || canvas_->Size() != size) canvas_ = Texture::ForDrawing(RoundToInt(size.x), RoundToInt(size.y));
-    device_->DrawToTexture(PaintWorld({{0, 0}, size}), *canvas_);
+    device_->DrawToTexture(PaintWorld({{0, 0}, size}, waits), *canvas_);
 }
 
 Box Letterbox(Vec2 size) {

@@ -20,6 +20,10 @@ public:
     Display(const std::string& title, Mode mode);
     ~Display();
 
+    /// The next frame drawn, and those of the next `seconds`, wait until every picture they show is on the device:
+    /// a scene's first frame, a popup's while it fades in. Frames drawn out of sight always wait.
+    static void WaitForPictures(float seconds = 0);
+
     /// Draws the world, letterboxed, and shows it. With a cap above 0 it is drawn at no more lines, then stretched.
     void Present(int heightCap);
     /// Draws the world at the size of the logical screen, out of sight, and waits for the device.
@@ -36,8 +40,8 @@ private:
     struct Context;
 
     Vec2 PixelSize() const;
-    Batcher PaintWorld(const Box& area);
-    void DrawToCanvas(Vec2 size);
+    Batcher PaintWorld(const Box& area, bool waits);
+    void DrawToCanvas(Vec2 size, bool waits);
 
     std::unique_ptr<Context> context_;
     std::unique_ptr<Device> device_;

@@ -203,7 +203,6 @@ void DrawList::Submit(const Sprite* sprite, std::span<const Vertex> vertices, st
         const Vec2 size = texture.Size();
         for (DeviceVertex& corner : corners) corner.uv = (texels.min + corner.uv * texels.Size()) / size;
     }
-    texture.ReadAhead();
     const bool styled = style_.grey > 0 || coat_.a > 0;
     const bool shrunk = IsShrunk(texture, corners, indices, !isStretching_ && !(sprite && sprite->IsSoft()));
     batcher_.Add({&texture, clips_.back(), solid, styled, shrunk}, bounds, corners, indices);

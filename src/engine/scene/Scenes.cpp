@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Error.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
@@ -74,4 +75,6 @@ void Scenes::Advance() {
     currentName = request.name;
     load.progress_ = 1;
     Stage::Get().Enter(*request.built);
+    // Its first frame comes whole, not filling in picture by picture.
+    Display::WaitForPictures();
 }

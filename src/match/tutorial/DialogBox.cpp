@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,8 @@ void DialogBox::ShowDialog(const std::string& content, std::function<void()> onC
     SetActive(true);
     twnAlpha_all->PlayForward();
     twnAlpha_container->PlayForward();
+    // The speaker and the box come in whole as they fade in.
+    Display::WaitForPictures(twnAlpha_all->duration);
     if (!transData.IsNull()) Arrange(transData);
     if (content.empty()) {
         HideDialog();

@@ -41,3 +41,31 @@ TEST(WorkAhead, PiecesDroppedUncollectedFreeTheirPlace) {
     const auto last = WorkAhead::Start([] {}, 1);
     while (!last->IsDone()) std::this_thread::yield();
 }
+
+TEST(WorkAhead, ASmallPiecePassesOneThatWaitsForRoomButNotOnceThatOneHasWaitedLong) {
+    using namespace std::chrono_literals;
+    std::atomic<bool> isHeld = true, hasBegun = false;
+    const auto holding = WorkAhead::Start(
+        [&] {
+            hasBegun = true;
+            while (isHeld) std::this_thread::sleep_for(1ms);
+        },
+        8 << 20);
+    while (!hasBegun) std::this_thread::yield();
+    // Begun only when the holding one is done: with it, it would be over the allowance.
+    const auto large = WorkAhead::Start([] {}, 10 << 20);
+    const auto passing = WorkAhead::Start([] {}, 1 << 20);
+    for (int i = 0; i < 5000 && !passing->IsDone(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(passing->IsDone());
+    EXPECT_FALSE(large->IsDone());
+
+    std::this_thread::sleep_for(300ms);
+    const auto late = WorkAhead::Start([] {}, 1 << 20);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(late->IsDone());
+    isHeld = false;
+    holding->Collect();
+    for (int i = 0; i < 5000 && !(large->IsDone() && late->IsDone()); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(large->IsDone());
+    EXPECT_TRUE(late->IsDone());
+}

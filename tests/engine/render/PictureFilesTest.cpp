@@ -6,6 +6,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -91,31 +92,39 @@ TEST_F(PictureFiles, APngDecodesToStraightAlphaAndABrokenOneToNothing) {
     EXPECT_FALSE(Bitmap::Decode(png.substr(0, png.size() / 2)));
 }
 
-TEST_F(PictureFiles, PixelsReadAheadAreTheFilesAndBringTheSurveyWithThem) {
+TEST_F(PictureFiles, ADeviceCopyIsMadeAsideShrunkWithItsSmallerVersionsAndBringsTheSurveyWithIt) {
     const auto texture = Texture::FromFile(Write("half.png", HalfClear(256).EncodePng()));
     const Box whole{{0, 0}, {256, 256}};
     texture->Survey(whole);
     EXPECT_EQ(texture->Size(), Vec2(256, 256));
-    texture->ReadAhead();
-    // Until the reading is done a region has no patches, and is drawn whole.
-    texture->PatchesOf(whole);
-    EXPECT_EQ(texture->Pixels().At(200, 10), (Pixel{255, 0, 0, 255}));
+    const auto made = std::make_shared<Texture::DeviceCopy>();
+    const auto piece = texture->MakeDeviceCopy(0.5f, 2, made);
+    // Until the copy is taken a region has no patches, and is drawn whole.
+    EXPECT_FALSE(texture->PatchesOf(whole));
+    piece->Collect();
+    ASSERT_EQ(made->levels.size(), 3u);
+    for (int level = 0; level < 3; ++level) EXPECT_EQ(made->levels[level].Width(), 128 >> level) << level;
+    EXPECT_EQ(made->levels[0].At(100, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(made->levels[0].At(10, 10), (Pixel{}));
+    EXPECT_FALSE(made->isStandIn);
+
+    texture->TakeSurvey(*made);
     const auto* patches = texture->PatchesOf(whole);
     ASSERT_TRUE(patches);
     ASSERT_FALSE(patches->empty());
     for (const Texture::Patch& patch : *patches) EXPECT_GE(patch.area.min.x, 128 - 4);
-
-    const Bitmap taken = texture->TakePixels();
-    EXPECT_EQ(taken.Width(), 256);
-    // Taken pixels are read again when asked for.
-    EXPECT_EQ(texture->Pixels().At(10, 10).a, 0);
+    // The frame holds no pixels of it, and reads the file when asked for them.
+    EXPECT_EQ(texture->Pixels().At(200, 10), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(PictureFiles, AFileWithAGoodHeadAndBrokenPixelsGivesTheStandIn) {
     const std::string png = HalfClear(64).EncodePng();
     const auto texture = Texture::FromFile(Write("broken.png", png.substr(0, 40)));
     EXPECT_EQ(texture->Size(), Vec2(64, 64));
-    texture->ReadAhead();
+    const auto made = std::make_shared<Texture::DeviceCopy>();
+    texture->MakeDeviceCopy(1, 2, made)->Collect();
+    EXPECT_TRUE(made->isStandIn);
+    EXPECT_EQ(made->levels.at(0).Width(), 1);
     EXPECT_EQ(texture->Pixels().Width(), 1);
     EXPECT_EQ(texture->Size(), Vec2(1, 1));
 }

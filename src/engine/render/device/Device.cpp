@@ -50,6 +50,9 @@ void SetClip(const Box& clip, float targetHeight, bool upsideDown) {
 }  // namespace
 
 Device::Device() : plain_(kPlainPixel), styled_(kStyledPixel) {
+    // Its own, so that another device on the same context leaves its vertices alone.
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -66,11 +69,12 @@ Device::Device() : plain_(kPlainPixel), styled_(kStyledPixel) {
 Device::~Device() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Device::BeginFrame() {
+void Device::BeginFrame(bool waits) {
     drawCalls_ = 0;
-    textures_.DropIdle();
+    textures_.BeginFrame(waits);
 }
 
 void Device::DrawToTexture(const Batcher& batcher, Texture& target) {
@@ -88,11 +92,14 @@ void Device::DrawToWindow(const Batcher& batcher, Vec2 windowSize) {
 void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
     // Every texture keeps its top row first, so one that is drawn into is drawn upside down.
     const bool upsideDown = target != nullptr;
+    textures_.Prepare(batcher);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     Upload(GL_ARRAY_BUFFER, batcher.Vertices());
     for (const auto& [kind, indices, shapes] : batcher.Batches()) {
-        if (kind.texture == target) continue;
+        // A picture whose first copy is still being made shows nothing yet.
+        if (kind.texture == target || !textures_.Bind(*kind.texture, kind.shrunk)) continue;
         (kind.styled ? styled_ : plain_).Use(size, upsideDown);
-        textures_.Bind(*kind.texture, kind.shrunk);
         (kind.solid ? glDisable : glEnable)(GL_BLEND);
         SetClip(kind.clip, size.y, upsideDown);
         Upload(GL_ELEMENT_ARRAY_BUFFER, indices);

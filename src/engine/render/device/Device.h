@@ -17,8 +17,9 @@ public:
     Bitmap Fetch(Texture& target);
     void WaitUntilDrawn();
 
-    /// Restarts the count of draw calls and frees textures that have long been idle.
-    void BeginFrame();
+    /// Restarts the count of draw calls and frees textures that have long been idle. A frame that waits has every
+    /// picture it shows whole on the device; another draws what is there while new copies are made.
+    void BeginFrame(bool waits);
     int DrawCalls() const { return drawCalls_; }
 
 private:
@@ -27,6 +28,7 @@ private:
     Shader plain_;
     Shader styled_;
     TextureStore textures_;
+    unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;

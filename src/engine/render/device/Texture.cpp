@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkAhead.h"
+#include "engine/render/device/ShrunkCopy.h"
 
 namespace {
 
@@ -122,18 +123,6 @@ Vec2 Texture::Size() {
     return size_;
 }
 
-void Texture::ReadAhead() {
-    if (source_ != Source::File || readingAhead_ || wasTaken_) return;
-    // A file whose head cannot be read is read whole for its size.
-    const Vec2 size = Size();
-    if (!pixels_.IsEmpty()) return;
-    readAhead_ = std::make_shared<Reading>();
-    const auto bytes = static_cast<size_t>(size.x * size.y) * sizeof(Pixel);
-    readingAhead_ = WorkAhead::Start([reading = readAhead_, file = file_,
-                                      regions = std::exchange(unsurveyed_, {})] { *reading = Read(file, regions); },
-                                     bytes);
-}
-
 const Bitmap& Texture::Pixels() {
     if (source_ == Source::Drawn) Fail("a camera's picture has no pixels to read");
     if (isOnDeviceOnly_) Fail("the picture's pixels are on the device only");
@@ -141,10 +130,55 @@ const Bitmap& Texture::Pixels() {
     return pixels_;
 }
 
-Bitmap Texture::TakePixels() {
-    Pixels();
-    wasTaken_ = true;
-    return source_ == Source::File ? std::exchange(pixels_, {}) : pixels_;
+std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int smallerVersions,
+                                                          std::shared_ptr<DeviceCopy> into) {
+    const glm::ivec2 size = Size(), shrunk = glm::ceil(Vec2(size) * scale);
+    const size_t fullBytes = static_cast<size_t>(size.x) * size.y * sizeof(Pixel);
+    const size_t madeBytes = CopyBytes(shrunk, smallerVersions);
+    // Pixels that are already at hand are not read again; they go with the copy.
+    auto held = std::make_shared<Bitmap>(std::exchange(pixels_, {}));
+    return WorkAhead::Start(
+        [into, held, file = file_, regions = unsurveyed_, scale, smallerVersions, madeBytes] {
+            Reading reading;
+            if (held->IsEmpty()) {
+                reading = Read(file, regions);
+            } else {
+                SurveyInto(reading.patches, *held, regions);
+                reading.pixels = std::move(*held);
+            }
+            DeviceCopy& copy = *into;
+            copy.patches = std::move(reading.patches);
+            copy.isStandIn = !reading.pixels;
+            Bitmap pixels = copy.isStandIn ? Bitmap(1, 1, kStandIn) : std::move(*reading.pixels);
+            reading = {};
+            ShrunkCopy::Premultiply(pixels);
+            if (scale < 1 && !copy.isStandIn) {
+                pixels = ShrunkCopy::Make(pixels, glm::ceil(Vec2(pixels.Width(), pixels.Height()) * scale));
+            }
+            // The full size has gone.
+            WorkAhead::Holds(madeBytes);
+            copy.levels.push_back(std::move(pixels));
+            for (int level = 0; level < smallerVersions; ++level) {
+                const Bitmap& larger = copy.levels.back();
+                copy.levels.push_back(
+                    ShrunkCopy::Make(larger, glm::max(glm::ivec2(larger.Width(), larger.Height()) / 2, 1)));
+            }
+        },
+        fullBytes + madeBytes);
+}
+
+size_t Texture::CopyBytes(glm::ivec2 size, int smallerVersions) {
+    size_t bytes = 0;
+    for (int level = 0; level <= smallerVersions; ++level, size = glm::max(size / 2, 1)) {
+        bytes += static_cast<size_t>(size.x) * size.y * sizeof(Pixel);
+    }
+    return bytes;
+}
+
+void Texture::TakeSurvey(DeviceCopy& made) {
+    patches_.merge(made.patches);
+    std::erase_if(unsurveyed_, [&](const Box& region) { return patches_.contains({region.min.x, region.min.y}); });
+    if (made.isStandIn) Warn();
 }
 
 void Texture::Paste(const Bitmap& piece, int x, int y) {
@@ -165,25 +199,13 @@ void Texture::Survey(const Box& region) {
 }
 
 const std::vector<Texture::Patch>* Texture::PatchesOf(const Box& region) {
-    if (readingAhead_) {
-        if (!readingAhead_->IsDone()) return nullptr;
-        // The pixels stay with the reading, and count against what is read ahead, until the device takes them.
-        patches_.merge(readAhead_->patches);
-    }
-    if (!unsurveyed_.empty()) {
-        // A file is surveyed as it is read, which its first draw begins.
-        if (pixels_.IsEmpty()) return nullptr;
-        SurveyInto(patches_, pixels_, std::exchange(unsurveyed_, {}));
-    }
+    // A file is surveyed as its device copy is made, which its first draw begins.
+    if (!unsurveyed_.empty() && !pixels_.IsEmpty()) SurveyInto(patches_, pixels_, std::exchange(unsurveyed_, {}));
     const auto found = patches_.find({region.min.x, region.min.y});
     return found == patches_.end() ? nullptr : &found->second;
 }
 
 void Texture::ReadFile() {
-    if (readingAhead_) {
-        std::exchange(readingAhead_, nullptr)->Collect();
-        Accept(std::move(*std::exchange(readAhead_, nullptr)));
-    }
     if (pixels_.IsEmpty()) {
         Accept(Read(file_, std::exchange(unsurveyed_, {})));
     } else {
@@ -194,7 +216,11 @@ void Texture::ReadFile() {
 void Texture::Accept(Reading reading) {
     patches_.merge(reading.patches);
     if (!pixels_.IsEmpty()) return;
-    if (!reading.pixels) Log::Warning(Format("Cannot read the image {}", file_));
+    if (!reading.pixels) Warn();
     pixels_ = reading.pixels ? std::move(*reading.pixels) : Bitmap(1, 1, kStandIn);
     size_ = {pixels_.Width(), pixels_.Height()};
+}
+
+void Texture::Warn() {
+    if (!std::exchange(hasWarned_, true)) Log::Warning(Format("Cannot read the image {}", file_));
 }

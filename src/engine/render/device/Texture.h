@@ -30,6 +30,12 @@ public:
         int first = 0;
         int end = 0;
     };
+    using PatchMap = std::map<std::pair<float, float>, std::vector<Patch>>;
+    /// What reading a file gives.
+    struct Reading {
+        std::optional<Bitmap> pixels;
+        PatchMap patches;
+    };
 
     /// Read when first needed. A file that is missing or broken gives a plain stand-in.
     static std::shared_ptr<Texture> FromFile(std::string file);
@@ -52,12 +58,24 @@ public:
     Source GetSource() const { return source_; }
     /// Of a file, from its head alone where it can.
     Vec2 Size();
-    /// Begins reading a file's pixels on another thread, for its first draw, on this frame.
-    void ReadAhead();
     /// Throws for one that is drawn into.
     const Bitmap& Pixels();
-    /// The pixels of a file, which are read again if asked for once more; a copy of any others.
-    Bitmap TakePixels();
+
+    /// What the picture threads make of a file for the device: its pixels premultiplied at a scale of their own
+    /// size, with smaller versions when asked for, and the survey of its regions.
+    struct DeviceCopy {
+        /// The picture first, then each smaller version at half the size of the one before.
+        std::vector<Bitmap> levels;
+        PatchMap patches;
+        bool isStandIn = false;
+    };
+    /// Begins making the copy on another thread; the piece counts what it holds until it is collected or dropped.
+    std::shared_ptr<WorkAhead::Piece> MakeDeviceCopy(float scale, int smallerVersions,
+                                                     std::shared_ptr<DeviceCopy> into);
+    /// Takes the survey of a copy that is done, which the frame may then use; the pixels stay with the copy.
+    void TakeSurvey(DeviceCopy& made);
+    /// Of a copy `size` texels large with as many smaller versions.
+    static size_t CopyBytes(glm::ivec2 size, int smallerVersions);
 
     /// Texels to a pixel, along a side, beyond which a draw calls for smaller versions of the picture.
     static constexpr float kShrunkDensity = 2.2f;
@@ -86,17 +104,12 @@ public:
     /// Null for a region that was not surveyed, and until the file has been read.
     const std::vector<Patch>* PatchesOf(const Box& region);
 
-    using PatchMap = std::map<std::pair<float, float>, std::vector<Patch>>;
-    /// What reading a file gives.
-    struct Reading {
-        std::optional<Bitmap> pixels;
-        PatchMap patches;
-    };
-
 private:
     static std::vector<uint64_t>& DestroyedIds();
     void ReadFile();
     void Accept(Reading reading);
+    /// Once for each file.
+    void Warn();
 
     uint64_t id_;
     Source source_;
@@ -106,12 +119,10 @@ private:
     Rows changed_;
     float finestDensity_ = INFINITY;
     float coarsestDensity_ = 0;
-    bool wasTaken_ = false;
     bool isSealed_ = false;
     bool isOnDeviceOnly_ = false;
     bool isOnDevice_ = false;
     std::vector<Box> unsurveyed_;
     PatchMap patches_;
-    std::shared_ptr<WorkAhead::Piece> readingAhead_;
-    std::shared_ptr<Reading> readAhead_;
+    bool hasWarned_ = false;
 };

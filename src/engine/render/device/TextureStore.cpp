@@ -2,46 +2,109 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "engine/core/WorkAhead.h"
+#include "engine/render/device/Batcher.h"
 #include "engine/render/device/ShrunkCopy.h"
-#include "engine/render/device/Texture.h"
 #include "engine/scene/Time.h"
 
 namespace {
 
 constexpr float kIdleSeconds = 90;
+/// A copy on its way that no draw has asked for in this long is let go, so that it cannot hold the picture threads'
+/// allowance for ever.
+constexpr float kUnaskedSeconds = 1;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
 constexpr int kUploadStripRows = 64;
+/// What goes up to the device on a frame that does not wait: a large copy takes a few frames. In software a
+/// megabyte takes 1 to 4 ms.
+constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
+
+bool IsFile(const Texture& texture) { return texture.GetSource() == Texture::Source::File; }
 
 /// A smaller copy is drawn less shrunk than its picture.
 bool NeedsMipmaps(const Texture& texture, float copyScale) {
     return texture.CoarsestDensity() * copyScale > Texture::kShrunkDensity;
 }
 
-float CopyScaleFor(Texture& texture) {
-    if (texture.GetSource() != Texture::Source::File) return 1;
+float CopyScaleFor(const Texture& texture) {
     // One whose every draw so far needs no detail is kept as small as it is ever drawn.
     const bool needsDetail = std::isfinite(texture.FinestDensity());
     return ShrunkCopy::ScaleFor(needsDetail ? texture.FinestDensity() : texture.CoarsestDensity());
 }
 
+void SetEdges() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace
 
 TextureStore::~TextureStore() {
-    for (const auto& [id, copy] : copies_) Delete(copy);
+    for (auto& [id, copy] : copies_) {
+        if (copy.making) Delete(*copy.making);
+        Delete(copy);
+    }
 }
 
-void TextureStore::Bind(Texture& texture, bool isShrunk) {
-    Copy& copy = BindCopy(texture);
-    const bool withMipmaps = isShrunk && NeedsMipmaps(texture, copy.scale);
-    // Only a picture that has begun to be drawn smaller since its copy was made lacks them.
-    if (withMipmaps && !copy.hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        copy.hasMipmaps = true;
+void TextureStore::BeginFrame(bool waits) {
+    waits_ = waits;
+    uploadBytesLeft_ = kUploadBytesPerFrame;
+    for (const uint64_t id : Texture::TakeDestroyedIds()) {
+        if (const auto found = copies_.find(id); found != copies_.end()) {
+            if (found->second.making) Delete(*found->second.making);
+            Delete(found->second);
+            copies_.erase(found);
+        }
     }
+    const float now = Time::RealNow();
+    for (auto entry = copies_.begin(); entry != copies_.end();) {
+        Copy& copy = entry->second;
+        // A copy that is the only one left of its pixels stays for as long as its texture.
+        const bool isIdle = !copy.isOnlyOne && now - copy.lastUsed > kIdleSeconds;
+        if (copy.making && (isIdle || now - copy.making->lastAsked > kUnaskedSeconds)) {
+            Delete(*copy.making);
+            copy.making.reset();
+        }
+        if (isIdle) Delete(copy);
+        entry = isIdle ? copies_.erase(entry) : std::next(entry);
+    }
+}
+
+void TextureStore::Prepare(const Batcher& batcher) {
+    // Every piece is begun before any is waited for, so that the threads make them side by side.
+    std::unordered_set<uint64_t> asked;
+    std::vector<std::pair<Texture*, Copy*>> coming;
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        Texture& texture = *batch.kind.texture;
+        if (!IsFile(texture) || !asked.insert(texture.Id()).second) continue;
+        Copy& copy = copies_[texture.Id()];
+        Ask(texture, copy);
+        if (copy.making) coming.emplace_back(&texture, &copy);
+    }
+    for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
+}
+
+bool TextureStore::Bind(Texture& texture, bool isShrunk) {
+    if (!IsFile(texture)) {
+        BindCopy(texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return true;
+    }
+    const auto found = copies_.find(texture.Id());
+    if (found == copies_.end() || found->second.name == 0) return false;
+    const Copy& copy = found->second;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    // One first made without smaller versions is drawn with plain filtering until its new copy has them.
+    const bool withMipmaps = isShrunk && copy.hasMipmaps && NeedsMipmaps(texture, copy.scale);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    return true;
 }
 
 void TextureStore::BindAsTarget(Texture& texture) {
@@ -52,30 +115,10 @@ void TextureStore::BindAsTarget(Texture& texture) {
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-void TextureStore::DropIdle() {
-    for (const uint64_t id : Texture::TakeDestroyedIds()) {
-        if (const auto found = copies_.find(id); found != copies_.end()) {
-            Delete(found->second);
-            copies_.erase(found);
-        }
-    }
-    std::erase_if(copies_, [](const auto& entry) {
-        // A copy that is the only one left of its pixels stays for as long as its texture.
-        const bool isIdle = !entry.second.isOnlyOne && Time::RealNow() - entry.second.lastUsed > kIdleSeconds;
-        if (isIdle) Delete(entry.second);
-        return isIdle;
-    });
-}
-
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     Copy& copy = copies_[texture.Id()];
     copy.lastUsed = Time::RealNow();
     const Texture::Rows changed = texture.TakeChangedRows();
-    // A copy that is now drawn finer than it was made for is made again from the file.
-    if (copy.name != 0 && copy.scale < CopyScaleFor(texture)) {
-        Delete(copy);
-        copy = {.lastUsed = copy.lastUsed};
-    }
     if (copy.name == 0) {
         Create(texture, copy);
         texture.NoteOnDevice();
@@ -88,34 +131,93 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     return copy;
 }
 
+void TextureStore::Ask(Texture& texture, Copy& copy) {
+    const float now = Time::RealNow();
+    copy.lastUsed = now;
+    // Never coarser than the copy at hand: one that is drawn finer is made again, finer.
+    const float scale = std::max(CopyScaleFor(texture), copy.name != 0 ? copy.scale : 0.0f);
+    const bool needsMipmaps = NeedsMipmaps(texture, scale);
+    const auto serves = [&](float madeScale, bool hasMipmaps) {
+        return madeScale >= scale && (hasMipmaps || !needsMipmaps);
+    };
+    if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return;
+    if (copy.making) {
+        copy.making->lastAsked = now;
+        if (serves(copy.making->scale, copy.making->hasMipmaps)) return;
+        Delete(*copy.making);
+    }
+    auto made = std::make_shared<Texture::DeviceCopy>();
+    const int smallerVersions = needsMipmaps ? kLastMipmapLevel : 0;
+    copy.making = std::make_unique<Making>(Making{.scale = scale,
+                                                  .hasMipmaps = needsMipmaps,
+                                                  .lastAsked = now,
+                                                  .piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
+                                                  .made = made});
+}
+
+bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
+    Making& making = *copy.making;
+    if (!waits && !making.piece->IsDone()) return false;
+    try {
+        making.piece->Wait();
+    } catch (...) {
+        Delete(making);
+        copy.making.reset();
+        throw;
+    }
+    if (!std::exchange(making.isSurveyTaken, true)) texture.TakeSurvey(*making.made);
+
+    std::vector<Bitmap>& levels = making.made->levels;
+    if (making.name == 0) {
+        glGenTextures(1, &making.name);
+        // Bound first: storage is made for the texture that is bound, and that may be any other.
+        glBindTexture(GL_TEXTURE_2D, making.name);
+        SetEdges();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+        for (size_t level = 0; level < levels.size(); ++level) {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, levels[level].Width(),
+                         levels[level].Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+    } else {
+        glBindTexture(GL_TEXTURE_2D, making.name);
+    }
+    for (; making.level < std::ssize(levels); ++making.level, making.row = 0) {
+        const Bitmap& pixels = levels[making.level];
+        const size_t rowBytes = static_cast<size_t>(pixels.Width()) * sizeof(Pixel);
+        while (making.row < pixels.Height()) {
+            if (!waits && uploadBytesLeft_ == 0) return false;
+            const int left = pixels.Height() - making.row;
+            const int rows = waits ? left : std::clamp(static_cast<int>(uploadBytesLeft_ / rowBytes), 1, left);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(making.level), 0, making.row, pixels.Width(), rows,
+                            GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(making.row));
+            making.row += rows;
+            uploadBytesLeft_ -= std::min(uploadBytesLeft_, rows * rowBytes);
+        }
+        // What is on the device is not held twice.
+        making.made->levels[making.level] = {};
+    }
+
+    // Whole: it takes the old copy's place, and what it held no longer counts against the threads' allowance.
+    making.piece->Collect();
+    Delete(copy);
+    copy.name = std::exchange(making.name, 0);
+    copy.framebuffer = 0;
+    copy.scale = making.scale;
+    copy.hasMipmaps = making.hasMipmaps;
+    copy.making.reset();
+    texture.NoteOnDevice();
+    return true;
+}
+
 void TextureStore::Create(Texture& texture, Copy& copy) {
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
-    if (texture.GetSource() != Texture::Source::File) {
-        const glm::ivec2 size = texture.Size();
-        // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        if (texture.GetSource() == Texture::Source::Memory) UploadRows(texture, 0, size.y);
-        return;
-    }
-
-    Bitmap pixels = texture.TakePixels();
-    ShrunkCopy::Premultiply(pixels);
-    copy.scale = CopyScaleFor(texture);
-    if (copy.scale < 1) {
-        pixels = ShrunkCopy::Make(pixels, glm::ceil(Vec2(pixels.Width(), pixels.Height()) * copy.scale));
-    }
-    // Made here from the pixels at hand: the driver's own way is slow in software.
-    copy.hasMipmaps = NeedsMipmaps(texture, copy.scale);
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.Row(0));
-        if (!copy.hasMipmaps || level == kLastMipmapLevel) break;
-        pixels = ShrunkCopy::Make(pixels, glm::max(glm::ivec2(pixels.Width(), pixels.Height()) / 2, 1));
-    }
+    SetEdges();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    const glm::ivec2 size = texture.Size();
+    // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (texture.GetSource() == Texture::Source::Memory) UploadRows(texture, 0, size.y);
 }
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {
@@ -132,4 +234,11 @@ void TextureStore::UploadRows(Texture& texture, int first, int end) {
 void TextureStore::Delete(const Copy& copy) {
     glDeleteFramebuffers(1, &copy.framebuffer);
     glDeleteTextures(1, &copy.name);
+}
+
+void TextureStore::Delete(Making& making) {
+    // The regions whose survey it had not handed over are surveyed by the next.
+    glDeleteTextures(1, &making.name);
+    making.name = 0;
+    making.piece.reset();
 }

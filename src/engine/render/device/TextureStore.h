@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
-class Texture;
+#include "engine/render/device/Texture.h"
+
+class Batcher;
 
 /// The device's copies of textures: made at first use, kept up to date, and dropped when long idle.
+///
+/// A file's copy is made on the picture threads, at the scale that the frame's draws ask for, and goes up to the
+/// device a few megabytes a frame. Until it is whole the old copy is drawn, or nothing where there is none. A frame
+/// that waits (a scene's first, one read back) has every copy it needs made whole before it is drawn.
 class TextureStore {
 public:
     TextureStore() = default;
@@ -13,13 +20,30 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
-    /// A shrunk draw is filtered through smaller versions of the picture where its copy is still drawn shrunk.
-    void Bind(Texture& texture, bool isShrunk);
+    /// Also drops the copies of textures that are gone, and the makings that no draw has asked for lately.
+    void BeginFrame(bool waits);
+    /// Before a batcher is drawn: asks for the copies that its textures need, and carries on with those on their way.
+    void Prepare(const Batcher& batcher);
+    /// False where there is no copy to draw yet. A shrunk draw is filtered through smaller versions of the picture
+    /// where its copy has them and is drawn shrunk enough to need them.
+    bool Bind(Texture& texture, bool isShrunk);
     void BindAsTarget(Texture& texture);
-    /// Also drops the copies of textures that are gone.
-    void DropIdle();
 
 private:
+    /// A file's new copy, on its way from the picture threads to the device.
+    struct Making {
+        float scale = 1;
+        bool hasMipmaps = false;
+        /// When a draw last asked for it.
+        float lastAsked = 0;
+        std::shared_ptr<WorkAhead::Piece> piece;
+        std::shared_ptr<Texture::DeviceCopy> made;
+        /// Its survey has gone to the texture.
+        bool isSurveyTaken = false;
+        /// Its texture on the device, and the level and row up to which it has gone up.
+        unsigned name = 0;
+        int level = 0, row = 0;
+    };
     struct Copy {
         unsigned name = 0;
         unsigned framebuffer = 0;
@@ -29,12 +53,20 @@ private:
         float scale = 1;
         /// Its texture has let go of its pixels.
         bool isOnlyOne = false;
+        std::unique_ptr<Making> making;
     };
 
     Copy& BindCopy(Texture& texture);
+    void Ask(Texture& texture, Copy& copy);
+    /// True once the new copy is whole and has taken the old one's place.
+    bool CarryOn(Texture& texture, Copy& copy, bool waits);
     static void Create(Texture& texture, Copy& copy);
     static void UploadRows(Texture& texture, int first, int end);
     static void Delete(const Copy& copy);
+    static void Delete(Making& making);
 
     std::unordered_map<uint64_t, Copy> copies_;
+    bool waits_ = true;
+    /// What may still go up to the device on this frame.
+    size_t uploadBytesLeft_ = 0;
 };

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/device/Batcher.h"
+#include "engine/render/device/Device.h"
+#include "engine/render/device/Texture.h"
+
+namespace {
+
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kGreenPixel{0, 255, 0, 255};
+constexpr Pixel kNothing{0, 0, 0, 255};
+constexpr int kSide = 128;
+/// Frames that do not wait, given to the picture threads to finish a copy.
+constexpr int kMostFrames = 2000;
+
+/// What a box of the frame shows, when every pixel inside its edges shows the same: the colour, else none.
+std::optional<Pixel> Shows(const Bitmap& frame, const Box& box) {
+    std::optional<Pixel> seen;
+    for (int y = RoundToInt(box.min.y) + 2; y < RoundToInt(box.max.y) - 2; ++y) {
+        for (int x = RoundToInt(box.min.x) + 2; x < RoundToInt(box.max.x) - 2; ++x) {
+            const Pixel pixel = frame.At(x, y);
+            if (seen && std::abs(seen->r - pixel.r) + std::abs(seen->g - pixel.g) + std::abs(seen->b - pixel.b) > 8) {
+                return std::nullopt;
+            }
+            if (!seen) seen = pixel;
+        }
+    }
+    return seen;
+}
+
+bool Near(const std::optional<Pixel>& seen, Pixel expected) {
+    return seen &&
+           std::abs(seen->r - expected.r) + std::abs(seen->g - expected.g) + std::abs(seen->b - expected.b) <= 8;
+}
+
+/// A red pixel beside a blue one, or a blue beside a red.
+bool AreChecks(Pixel left, Pixel right) {
+    return (Near(left, kRedPixel) && Near(right, kBluePixel)) || (Near(left, kBluePixel) && Near(right, kRedPixel));
+}
+
+std::string Describe(const std::optional<Pixel>& seen) {
+    return seen ? Format("{} {} {}", seen->r, seen->g, seen->b) : "a mixture";
+}
+
+/// Draws sprites of file pictures into a target of its own, with a device of its own, frame by frame.
+class CopiesOffTheFrame : public testing::Test {
+protected:
+    void SetUp() override {
+        // For the graphics context.
+        Screenshot::DrawOnly();
+        folder_ = std::filesystem::temp_directory_path() / ("copies-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        device_ = std::make_unique<Device>();
+        target_ = Texture::ForDrawing(kSide, kSide);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    /// A 64 texel square of a picture written to a file: its lower left corner, where a copy goes up last.
+    Sprite LowerCorner(const std::string& name, const Bitmap& pixels) {
+        const std::string file = folder_ / name;
+        WriteFile(file, pixels.EncodePng());
+        const Vec2 size(pixels.Width(), pixels.Height());
+        return Sprite(name, Texture::FromFile(file), {.region = {{0, size.y - 64}, {64, size.y}}, .size = {64, 64}});
+    }
+
+    Bitmap Frame(bool waits, const std::function<void(DrawList&)>& draw) {
+        device_->BeginFrame(waits);
+        Batcher batcher;
+        const Box whole{{0, 0}, {kSide, kSide}};
+        DrawList list(batcher, whole, whole);
+        draw(list);
+        device_->DrawToTexture(batcher, *target_);
+        return device_->Fetch(*target_);
+    }
+
+    /// Frames that do not wait, until `isDone` says so; each is first given to `check`.
+    void FramesUntil(const std::function<void(DrawList&)>& draw, const std::function<bool(const Bitmap&)>& isDone) {
+        for (int frame = 0; frame < kMostFrames; ++frame) {
+            if (isDone(Frame(false, draw))) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ADD_FAILURE() << "the copy never came";
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<Device> device_;
+    std::shared_ptr<Texture> target_;
+};
+
+/// The boxes are as high as they are wide and centred on the middle row, so that drawing upside down moves nothing.
+const Box kLeftBox{{0, 32}, {64, 96}}, kRightBox{{64, 32}, {128, 96}};
+
+/// One pixel squares of red and blue.
+Bitmap Checks(int width, int height) {
+    Bitmap checks(width, height, kRedPixel);
+    for (int y = 0; y < height; ++y) {
+        for (int x = (y + 1) % 2; x < width; x += 2) checks.At(x, y) = kBluePixel;
+    }
+    return checks;
+}
+
+}  // namespace
+
+TEST_F(CopiesOffTheFrame, ANewCopyGoesUpWholeAndLeavesTheOtherCopiesAlone) {
+    const Sprite small = LowerCorner("small.png", Bitmap(64, 64, kGreenPixel));
+    // Eight megabytes: more than goes up in one frame.
+    const Sprite large = LowerCorner("large.png", Bitmap(2048, 1024, kRedPixel));
+    ASSERT_TRUE(
+        Near(Shows(Frame(true, [&](DrawList& list) { list.AddSprite(&small, kLeftBox); }), kLeftBox), kGreenPixel));
+
+    FramesUntil(
+        [&](DrawList& list) {
+            list.AddSprite(&small, kLeftBox);
+            list.AddSprite(&large, kRightBox);
+        },
+        [&](const Bitmap& frame) {
+            EXPECT_TRUE(Near(Shows(frame, kLeftBox), kGreenPixel)) << Describe(Shows(frame, kLeftBox));
+            const std::optional<Pixel> seen = Shows(frame, kRightBox);
+            EXPECT_TRUE(Near(seen, kNothing) || Near(seen, kRedPixel)) << Describe(seen);
+            return Near(seen, kRedPixel);
+        });
+
+    // A frame that waits draws a new picture whole at once.
+    const Sprite other = LowerCorner("other.png", Bitmap(2048, 1024, kBluePixel));
+    const Bitmap frame = Frame(true, [&](DrawList& list) { list.AddSprite(&other, kRightBox); });
+    EXPECT_TRUE(Near(Shows(frame, kRightBox), kBluePixel)) << Describe(Shows(frame, kRightBox));
+}
+
+TEST_F(CopiesOffTheFrame, ACopyDrawnFinerThanItWasMadeForIsDrawnUntilTheFinerOneIsWhole) {
+    const Sprite checks = LowerCorner("checks.png", Checks(2048, 1024));
+    // Drawn shrunk to a quarter, it is kept at half its size, where the squares mix.
+    const Box quarter{{56, 56}, {72, 72}};
+    Frame(true, [&](DrawList& list) { list.AddSprite(&checks, quarter); });
+    const Pixel mixed{128, 0, 128, 255};
+
+    bool wasMixed = false;
+    FramesUntil([&](DrawList& list) { list.AddSprite(&checks, kLeftBox); },
+                [&](const Bitmap& frame) {
+                    const std::optional<Pixel> seen = Shows(frame, kLeftBox);
+                    wasMixed |= Near(seen, mixed);
+                    // Until the full size is whole, the half size; then the squares one by one.
+                    const bool isWhole = !seen && AreChecks(frame.At(40, 40), frame.At(41, 40));
+                    EXPECT_TRUE(Near(seen, mixed) || isWhole) << Describe(seen);
+                    return isWhole;
+                });
+    EXPECT_TRUE(wasMixed);
+}
+
+TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnPlainUntilThen) {
+    // Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red.
+    Bitmap stripes(1024, 1024, kBluePixel);
+    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
+    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    Frame(true, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); });
+
+    // Plain filtering of a quarter reads between the two blue columns of each four.
+    const Box quarter{{56, 56}, {72, 72}};
+    const auto draw = [&](DrawList& list) { list.AddSprite(&sprite, quarter); };
+    const std::optional<Pixel> first = Shows(Frame(false, draw), quarter);
+    EXPECT_TRUE(Near(first, kBluePixel)) << Describe(first);
+    const Pixel averaged{64, 0, 191, 255};
+    FramesUntil(draw, [&](const Bitmap& frame) {
+        const std::optional<Pixel> seen = Shows(frame, quarter);
+        EXPECT_TRUE(Near(seen, kBluePixel) || Near(seen, averaged)) << Describe(seen);
+        return Near(seen, averaged);
+    });
+}
