@@ -56,6 +56,7 @@ constexpr const char* kFirstSystem = "TERRA";
 constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
+constexpr Vec2 kCardMargin{24, 24};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
 /// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
 /// it lies at the screen's foot.
@@ -120,6 +121,14 @@ Vec3 ShiftTo(const Ref<SceneObject>& target, Vec2 share) {
     if (!rect) return Vec3(0);
     const Vec2 shift = (share - rect->Pivot()) * rect->Size() * Flat(target->WorldScale());
     return Vec3(shift, 0) / ConfigManager::sreenRate();
+}
+
+/// A window of at least `least` that holds the whole control, with `margin` round it, so that its edge runs across none
+/// of the control's letters.
+Vec2 HoldingWhole(const Ref<SceneObject>& target, Vec2 least, Vec2 margin) {
+    const Ref<UiRect> rect = target ? target->Get<UiRect>() : nullptr;
+    if (!rect) return least;
+    return glm::max(least, rect->Size() * Flat(target->WorldScale()) / ConfigManager::sreenRate() + margin);
 }
 
 /// The window belongs on the whole control.
@@ -197,7 +206,8 @@ void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
 
 void TutorialManagerGUI::FocusFightCard(Vec2 size) const {
     const Ref<SceneObject> card = HomeButton("Fight");
-    Focus(card, size);
+    // The card is wider than a square window, which would cut its name in two.
+    Focus(card, HoldingWhole(card, size, kCardMargin));
     Touch(*focusBox, IconOf(card), HandSide::Below, kLowerIcon);
 }
 
