@@ -269,6 +269,16 @@ TEST_F(Home, NoticesWaitWhileALessonRunsAStep) {
     lessons->currentTutId.clear();
     game.Run("wait 1");
     EXPECT_TRUE(IsShown("+ 7 EXP")) << "it waited, and was not dropped";
+
+    // One on screen when a step starts goes back to waiting, and comes back for its whole time.
+    lessons->currentTutId = "E6";
+    lessons->SetOn(true);
+    game.Run("wait 1");
+    EXPECT_FALSE(IsShown("+ 7 EXP"));
+    lessons->SetOn(false);
+    lessons->currentTutId.clear();
+    // The corner notice, which waited too, may take its turn first.
+    game.Run("until shown \"+ 7 EXP\" 5");
 }
 
 TEST_F(Home, ANoticeStillWaitingWhenTheSceneChangesShowsInTheNextMenus) {

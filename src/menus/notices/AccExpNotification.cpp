@@ -59,7 +59,13 @@ void AccExpNotification::Hide() {
 }
 
 void AccExpNotification::OnFrame() {
-    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) return Hide();
+    // A lesson that starts a step takes the place back, and the notice shows whole once the step is over.
+    if (isOnScreen && TutorialManagerGUI::IsStepRunning()) {
+        autoHide.Stop();
+        isOnScreen = false;
+        Run(ShowInTurn());
+    }
 }
 
 void AccExpNotification::OnDeactivate() {
