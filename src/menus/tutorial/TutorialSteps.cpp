@@ -65,7 +65,7 @@ constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 /// A button with room beside it: the glove comes from its right, over nothing of the button's own.
 constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
 /// Just past the last letter of the spin's centred hint, so that the glove lies below the spinning cards.
-constexpr Vec2 kSpinHintEnd{0.66f, 0.5f};
+constexpr Vec2 kSpinHintEnd{0.7f, 0.5f};
 /// A hero card's portrait, above its power.
 constexpr Vec2 kPortrait{0.6f, 0.65f};
 
