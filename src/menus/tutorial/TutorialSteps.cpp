@@ -57,6 +57,9 @@ constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
+/// A consumable with its name below it.
+constexpr Vec2 kItemWithName{200, 250};
+constexpr Vec3 kItemNameShift{0, -25, 0};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
 /// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
 /// it lies at the screen's foot.
@@ -327,7 +330,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
             GiveFreeRevive();
             Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
             break;
-        case UseRevive: Focus(FindReviveItem(true), kSquare); break;
+        case UseRevive: {
+            // The glove lies over the next kind, locked meanwhile, and not over the name of the one to tap.
+            const Ref<SceneObject> item = FindReviveItem(true);
+            Focus(item, kItemWithName, kItemNameShift);
+            Touch(*focusBox, item, HandSide::Right, kIconRightEdge);
+            break;
+        }
         case OpenHealMenu:
             GiveFreeHeal();
             Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
