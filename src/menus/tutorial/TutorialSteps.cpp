@@ -63,7 +63,7 @@ constexpr Vec3 kItemNameShift{0, -25, 0};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
 /// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
 /// it lies at the screen's foot.
-constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
+constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f}, kIconMiddle{0.5f, 0.5f};
 constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 /// A button with room beside it: the glove comes from its right, over nothing of the button's own.
 constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
@@ -397,6 +397,8 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             if (!isFirstPlanetEnemyDefeated()) return GoDormant();
             SetInteractable(HomeChild(kDailyReward), false);
             FocusTile(HomeChild(kQuests));
+            // Today's gift stands right beside the tile: the glove comes down from the top bar's corner instead.
+            Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconMiddle);
             break;
         case OpenAchievementTab:
             Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
