@@ -12,6 +12,7 @@
 #include "menus/home/FromMainMenu.h"
 #include "menus/notices/AccExpNotification.h"
 #include "menus/notices/CornerNotification.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "support/SmallGame.h"
@@ -250,6 +251,34 @@ TEST_F(Home, NoticesWaitUnderAnOpenPopUpAndForEachOtherAndMakeWayForOneThatOpens
 
     PopUpWarning::instance()->Show("奖励", "内容");
     game.Run("until inactive AccExpNotification 1\n until inactive CornerNotification 1");
+}
+
+// A lesson's skip button lies where the notices show, in the top bar's middle.
+TEST_F(Home, NoticesWaitWhileALessonRunsAStep) {
+    game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
+    const Ref<TutorialManagerGUI> lessons = TutorialManagerGUI::instance();
+    lessons->currentTutId = "E5";
+    lessons->SetOn(true);
+    AccExpNotification::instance()->Show({AccountExpType::winGalaxy, 0, 7, 0, 3});
+    CornerNotification::instance()->Show("FIRST", "成就解锁", 3);
+    game.Run("wait 1");
+    EXPECT_FALSE(IsShown("+ 7 EXP"));
+    EXPECT_FALSE(IsShown("FIRST"));
+
+    lessons->SetOn(false);
+    lessons->currentTutId.clear();
+    game.Run("wait 1");
+    EXPECT_TRUE(IsShown("+ 7 EXP")) << "it waited, and was not dropped";
+
+    // One on screen when a step starts goes back to waiting, and comes back for its whole time.
+    lessons->currentTutId = "E6";
+    lessons->SetOn(true);
+    game.Run("wait 1");
+    EXPECT_FALSE(IsShown("+ 7 EXP"));
+    lessons->SetOn(false);
+    lessons->currentTutId.clear();
+    // The corner notice, which waited too, may take its turn first.
+    game.Run("until shown \"+ 7 EXP\" 5");
 }
 
 TEST_F(Home, ANoticeStillWaitingWhenTheSceneChangesShowsInTheNextMenus) {

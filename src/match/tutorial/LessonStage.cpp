@@ -36,8 +36,9 @@ constexpr float kBlockableCharge = 2;
 constexpr Vec2 kSwipeWindow{340, 340};
 /// Around a bar of the HUD, whose window holds the whole bar and no more.
 constexpr Vec2 kBarMargin{40, 36};
-/// Along a swipe from the middle of the left pad.
-constexpr float kDirectionReach = 100, kSwipeStart = -60;
+/// Along a swipe from the middle of the left pad; the glove's path leans toward the direction taught, so that it ends
+/// on that direction's arrow and key and spends little of its stroke over the middle's block key.
+constexpr float kDirectionReach = 100, kSwipeStart = -60, kSwipeLean = 40;
 
 constexpr int kReaperLevel = 1, kReaperUpgrades = 19;
 constexpr float kReaperChargeRate = 2, kReaperDamage = 3, kReaperExpShare = 0.1f;
@@ -354,12 +355,14 @@ void LessonStage::FocusAround(const SceneObject& bar) const {
     Focus(WithZ(box.Centre()), box.Size() / Canvas::kPixelsPerUnit + kBarMargin);
 }
 
-Vec3 LessonStage::LeftPadCentre() const { return LeftPadButton(AnalogControl::kCentre); }
+// The pad itself, and not its middle's highlight, which the knob carries along while a direction is held.
+Vec3 LessonStage::LeftPadCentre() const { return match.charCtrl->actrlLeft->Object()->Position(); }
 
 // A direction's step frames the button where the pad draws it, which lies closer to the middle than a fixed reach.
 Vec3 LessonStage::LeftPadButton(int id) const { return At(match.charCtrl->actrlLeft->imgHighlights, id)->Position(); }
 
 void LessonStage::PointAlongLeftPad(float direction) const {
     Focus(LeftPadCentre(), kSwipeWindow);
+    tutorial.focusBox->PointHand(HandSide::Below, nullptr, {direction * kSwipeLean, 0, 0});
     tutorial.hand->PlayAnimSwipe({direction * kSwipeStart, 0}, {direction * kDirectionReach, 0});
 }

@@ -11,6 +11,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/ProgressBar.h"
 #include "menus/notices/CornerNotification.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(AccExpNotification);
 
@@ -29,7 +30,8 @@ void AccExpNotification::Show(const AccExpNotiTask& task) {
 
 bool AccExpNotification::MustWait() {
     const Ref<CornerNotification> corner = CornerNotification::instance();
-    return GUIManager2::IsAnyPopUpOpen() || (corner && corner->IsShowing());
+    // A running lesson's skip button lies where the notice would.
+    return GUIManager2::IsAnyPopUpOpen() || TutorialManagerGUI::IsStepRunning() || (corner && corner->IsShowing());
 }
 
 Routine AccExpNotification::ShowInTurn() {
@@ -57,7 +59,13 @@ void AccExpNotification::Hide() {
 }
 
 void AccExpNotification::OnFrame() {
-    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) return Hide();
+    // A lesson that starts a step takes the place back, and the notice shows whole once the step is over.
+    if (isOnScreen && TutorialManagerGUI::IsStepRunning()) {
+        autoHide.Stop();
+        isOnScreen = false;
+        Run(ShowInTurn());
+    }
 }
 
 void AccExpNotification::OnDeactivate() {

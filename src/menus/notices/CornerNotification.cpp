@@ -8,6 +8,7 @@
 #include "engine/ui/UiGroup.h"
 #include "menus/GUIManager2.h"
 #include "menus/notices/AccExpNotification.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(CornerNotification);
 
@@ -24,7 +25,8 @@ void CornerNotification::Show(const std::string& title, const std::string& desc,
 
 bool CornerNotification::MustWait() {
     const Ref<AccExpNotification> experience = AccExpNotification::instance();
-    return GUIManager2::IsAnyPopUpOpen() || (experience && experience->IsShowing());
+    // A running lesson's skip button lies where the notice would.
+    return GUIManager2::IsAnyPopUpOpen() || TutorialManagerGUI::IsStepRunning() || (experience && experience->IsShowing());
 }
 
 // Each routine stands for one waiting notice; whichever goes on first takes the first raised.

@@ -74,6 +74,11 @@ void TutorialManagerGUI::Describe(Fields& fields) {
     ACTIONS(SkipToNextTut, ToMainMenu, OnDialogNext);
 }
 
+bool TutorialManagerGUI::IsStepRunning() {
+    const Ref<TutorialManagerGUI> lessons = instance();
+    return lessons && lessons->isOn() && !lessons->currentTutId.empty();
+}
+
 void TutorialManagerGUI::SetOn(bool on) { _isOn = ConfigManager::isOnGUITutorial = on; }
 
 void TutorialManagerGUI::OnCreate() {

@@ -38,6 +38,8 @@ public:
 
     /// A tutorial is active. Also kept in `ConfigManager::isOnGUITutorial`, which screens outside the menus read.
     bool isOn() const { return _isOn; }
+    /// A lesson of the menus runs a step now, with its skip button in the top bar's middle.
+    static bool IsStepRunning();
     void SetOn(bool on);
 
     void Describe(Fields& fields) override;

@@ -56,15 +56,19 @@ constexpr const char* kFirstSystem = "TERRA";
 constexpr Vec2 kWholeScreen{1280, 800};
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
+constexpr Vec2 kCardMargin{24, 24};
+/// A consumable with its name below it.
+constexpr Vec2 kItemWithName{200, 250};
+constexpr Vec3 kItemNameShift{0, -25, 0};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
 /// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
 /// it lies at the screen's foot.
-constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
+constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f}, kIconMiddle{0.5f, 0.5f};
 constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 /// A button with room beside it: the glove comes from its right, over nothing of the button's own.
 constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
 /// Just past the last letter of the spin's centred hint, so that the glove lies below the spinning cards.
-constexpr Vec2 kSpinHintEnd{0.66f, 0.5f};
+constexpr Vec2 kSpinHintEnd{0.7f, 0.5f};
 /// A hero card's portrait, above its power.
 constexpr Vec2 kPortrait{0.6f, 0.65f};
 
@@ -120,6 +124,14 @@ Vec3 ShiftTo(const Ref<SceneObject>& target, Vec2 share) {
     if (!rect) return Vec3(0);
     const Vec2 shift = (share - rect->Pivot()) * rect->Size() * Flat(target->WorldScale());
     return Vec3(shift, 0) / ConfigManager::sreenRate();
+}
+
+/// A window of at least `least` that holds the whole control, with `margin` round it, so that its edge runs across none
+/// of the control's letters.
+Vec2 HoldingWhole(const Ref<SceneObject>& target, Vec2 least, Vec2 margin) {
+    const Ref<UiRect> rect = target ? target->Get<UiRect>() : nullptr;
+    if (!rect) return least;
+    return glm::max(least, rect->Size() * Flat(target->WorldScale()) / ConfigManager::sreenRate() + margin);
 }
 
 /// The window belongs on the whole control.
@@ -197,7 +209,8 @@ void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
 
 void TutorialManagerGUI::FocusFightCard(Vec2 size) const {
     const Ref<SceneObject> card = HomeButton("Fight");
-    Focus(card, size);
+    // The card is wider than a square window, which would cut its name in two.
+    Focus(card, HoldingWhole(card, size, kCardMargin));
     Touch(*focusBox, IconOf(card), HandSide::Below, kLowerIcon);
 }
 
@@ -317,7 +330,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
             GiveFreeRevive();
             Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 1)), kSquare);
             break;
-        case UseRevive: Focus(FindReviveItem(true), kSquare); break;
+        case UseRevive: {
+            // The glove lies over the next kind, locked meanwhile, and not over the name of the one to tap.
+            const Ref<SceneObject> item = FindReviveItem(true);
+            Focus(item, kItemWithName, kItemNameShift);
+            Touch(*focusBox, item, HandSide::Right, kIconRightEdge);
+            break;
+        }
         case OpenHealMenu:
             GiveFreeHeal();
             Focus(ObjectOf(At(FormVSGalaxy::instance()->itemGeneral, 0)), kSquare);
@@ -378,6 +397,8 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             if (!isFirstPlanetEnemyDefeated()) return GoDormant();
             SetInteractable(HomeChild(kDailyReward), false);
             FocusTile(HomeChild(kQuests));
+            // Today's gift stands right beside the tile: the glove comes down from the top bar's corner instead.
+            Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconMiddle);
             break;
         case OpenAchievementTab:
             Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});

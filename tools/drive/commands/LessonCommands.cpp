@@ -101,6 +101,15 @@ Box ShownBox(const SceneObject& object) {
     return TransformBox(UiTree::ContextOf(object).toScreen * object.WorldMatrix(), {min, min + size});
 }
 
+/// A window's edge drawn across an object leaves half of it framed and half dimmed: it frames all of it or none.
+void ExpectWholeOrOutside(const Box& window, const std::string& what, const Box& other) {
+    const float inside = Overlap(window, other).Area();
+    if (inside > 0 && inside < other.Area()) {
+        Fail("the focus window's edge at ({}, {})-({}, {}) runs across {} at ({}, {})-({}, {})", window.min.x,
+             window.min.y, window.max.x, window.max.y, what, other.min.x, other.min.y, other.max.x, other.max.y);
+    }
+}
+
 void ExpectOnScreen(const std::string& name, const Box& part) {
     if (Overlap(part, kWholeScreen).Area() < part.Area()) {
         Fail("the {} at ({}, {})-({}, {}) runs off the screen", name, part.min.x, part.min.y, part.max.x, part.max.y);
@@ -108,7 +117,7 @@ void ExpectOnScreen(const std::string& name, const Box& part) {
 }
 
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
-/// or the skip button covers the focus window, if the box, the skip button, the hand or its label covers one of the
+/// or the skip button covers the focus window, if the window's edge runs across one of the objects named, if the box, the skip button, the hand or its label covers one of the
 /// objects named, or if the hand or its label runs off the screen.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
@@ -120,7 +129,10 @@ void Lesson(Driver& driver, Words& words) {
     }
     Screenshot::Take().WritePng(driver.OutputFile("$OUT/" + name + ".png"));
     std::vector<std::pair<std::string, Box>> keptClear = named;
-    if (const std::optional<Box> window = FocusTarget()) keptClear.emplace_back("the focus window", *window);
+    if (const std::optional<Box> window = FocusTarget()) {
+        for (const auto& [what, other] : named) ExpectWholeOrOutside(*window, what, other);
+        keptClear.emplace_back("the focus window", *window);
+    }
     for (const auto& [part, path] : {std::pair{"dialog box", kBox}, {"skip button", kSkip}}) {
         const std::optional<Box> box = SeenBox(path);
         if (!box) continue;
