@@ -37,7 +37,7 @@ TEST(SaveCompletion, AddsWhatIsMissingAtAnyDepthAndKeepsWhatThePlayerHas) {
     EXPECT_EQ(done["lost"]["first"].ToInt(), 1);
 }
 
-constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, lastLogin: 0, isFirstTime: true,
+constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, accountExp: 0, lastLogin: 0, isFirstTime: true,
   character: Goku, nameAccount: "", teamHealth: [1, 1], userStats: {vipLevel: 0, galaxyWins: 0},
   dailyReward: {day: 0}, tutorialGUI: {}, currentStarSystem: TERRA, currentPlanet: "",
   galaxy: {TERRA: {planets: {TERRA: {isConquered: false}}}},
@@ -88,6 +88,8 @@ TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
         {"userStats: {galaxyWins: 2147483648}", "userStats: {galaxyWins: 0}"},
         {"userStats: {galaxyWins: 2147483647}", "userStats: {galaxyWins: 2147483647}"},
         {"gold: 1e30", "gold: 600"},
+        // Experience is earned in fractions.
+        {"accountExp: 1234.5", "accountExp: 1234.5"},
         {"dailyReward: {day: 0.5}", "dailyReward: {day: 0}"},
         // Dates are ticks, whole and within the calendar.
         {"lastLogin: -1", "lastLogin: 0"},

@@ -26,14 +26,30 @@ const Range kRanges[] = {
 
 /// Whole numbers are read as ints, but for these: fractions, and dates kept as ticks.
 constexpr std::string_view kFractions[] = {
-    "timePlayed",           "currentEnemyHealth",        "controlGap",
-    "teamHealth[*]",        "bosses.*.exp",              "bosses.*.stamina",
-    "bosses.*.arena.health", "bosses.*.arena.healthSolo", "bosses.*.arena.healthTeam",
+    "timePlayed",
+    "accountExp",
+    "currentEnemyHealth",
+    "controlGap",
+    "teamHealth[*]",
+    "bosses.*.exp",
+    "bosses.*.stamina",
+    "bosses.*.arena.health",
+    "bosses.*.arena.healthSolo",
+    "bosses.*.arena.healthTeam",
 };
 constexpr std::string_view kTicks[] = {
-    "firstLaunch",       "lastAppLaunch",        "lastLogin",          "lastGameRunningTime",
-    "lastSaveTime",      "TX_nextScan",          "dailyRefresh",       "limitedShopRefresh",
-    "dailyQuestRandomTime", "versusCooldownFixed", "bosses.*.arena.countdownSolo", "bosses.*.arena.countdownTeam",
+    "firstLaunch",
+    "lastAppLaunch",
+    "lastLogin",
+    "lastGameRunningTime",
+    "lastSaveTime",
+    "TX_nextScan",
+    "dailyRefresh",
+    "limitedShopRefresh",
+    "dailyQuestRandomTime",
+    "versusCooldownFixed",
+    "bosses.*.arena.countdownSolo",
+    "bosses.*.arena.countdownTeam",
 };
 
 bool IsPathOf(std::string_view pattern, const std::string& path) {
@@ -110,8 +126,14 @@ struct AddedModel {
 /// What the game adds to a save after its start, and reads as it wrote it.
 const AddedModel kAddedModels[] = {
     {"achievements", [] { return ConfigManager::FreshAchievements(); }},
-    {"tutorial.*", [] { return Json::Object({{"isDone", false}}); }},
-    {"tutorialGUI.*", [] { return Json::Object({{"isDone", false}}); }},
+    {"tutorial.*",
+     [] {
+         return Json::Object({{"isDone", false}});
+     }},
+    {"tutorialGUI.*",
+     [] {
+         return Json::Object({{"isDone", false}});
+     }},
     // Only ever written as true once the old emblems were taken back, which must not happen twice.
     {"isEmblemFixed", [] { return Json(true); }},
     // An unknown version of the settings fix only makes it run again.
