@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     // Pictures come and go in blocks of megabytes. Left to itself, the allocator raises the size from which it hands
     // such blocks back at once to the largest yet freed, then keeps the next ones in its heaps after they are freed.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    if (DesktopHost::ShowFailureBoxIfAsked()) return EXIT_SUCCESS;
     DesktopHost::Options options;
     CLI::App parser("Brawlvane, a side-view fighting game.");
     parser.set_version_flag("--version", "Brawlvane " + Host::AppVersion());

@@ -566,6 +566,8 @@ public:
     static inline Json achievementsListData;
 
     /// Keeps the records that the save has already.
+    /// The records of every achievement as a new player has them.
+    static Json FreshAchievements();
     static void BuildAchievements();
     /// Recounts one kind. `cloneIndex` is the class or hero position for the kinds that have a record for each.
     static void UpdateAchievement(Achievement achConfigId, int cloneIndex = -1);

@@ -37,14 +37,17 @@ TEST(SaveCompletion, AddsWhatIsMissingAtAnyDepthAndKeepsWhatThePlayerHas) {
     EXPECT_EQ(done["lost"]["first"].ToInt(), 1);
 }
 
-constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, lastLogin: 0, isFirstTime: true,
-  character: Goku, nameAccount: "", teamHealth: [1, 1], userStats: {vipLevel: 0},
+constexpr std::string_view kDefaultSave = R"({gold: 600, timePlayed: 0, accountExp: 0, lastLogin: 0, isFirstTime: true,
+  character: Goku, nameAccount: "", teamHealth: [1, 1], userStats: {vipLevel: 0, galaxyWins: 0},
+  dailyReward: {day: 0}, tutorialGUI: {}, currentStarSystem: TERRA, currentPlanet: "",
+  galaxy: {TERRA: {planets: {TERRA: {isConquered: false}}}},
   bosses: {Goku: {exp: 0, emblem: "", level: 0, upgrades: {Health: 0}}, Hulk: {exp: 0, emblem: "", level: 0, upgrades: {Health: 0}}},
   inventory: {potions: {heal_1: 2}, misc: {}}})";
 
 TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
     CM::CONFIG_VIP = Yaml("{vip1: {}, vip2: {}}");
     CM::CONFIG_Equips = Yaml("{emblem: {'4': {}, '5': {}}}");
+    CM::CONFIG_ACHIEVEMENTS = Yaml("{achievementWin: {label: Win, value: Win, rewards: {gold: 100}}}");
     const struct {
         std::string_view given, kept;
     } cases[] = {
@@ -80,6 +83,30 @@ TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
         // Categories of items are no records of one shape, so one that the default lacks is left as it is.
         {"inventory: {boosts: [x], potions: {heal_1: x, heal_2: x, heal_3: 4}}",
          "inventory: {boosts: [x], potions: {heal_1: 2, heal_3: 4}}"},
+        // Counts are read as ints: a fraction or a number past an int's range fails every read.
+        {"userStats: {galaxyWins: 0.5}", "userStats: {galaxyWins: 0}"},
+        {"userStats: {galaxyWins: 2147483648}", "userStats: {galaxyWins: 0}"},
+        {"userStats: {galaxyWins: 2147483647}", "userStats: {galaxyWins: 2147483647}"},
+        {"gold: 1e30", "gold: 600"},
+        // Experience is earned in fractions.
+        {"accountExp: 1234.5", "accountExp: 1234.5"},
+        {"dailyReward: {day: 0.5}", "dailyReward: {day: 0}"},
+        // Dates are ticks, whole and within the calendar.
+        {"lastLogin: -1", "lastLogin: 0"},
+        {"lastLogin: 0.5", "lastLogin: 0"},
+        // A null is no number, bool or text, and a map made afresh for it would lack the default's keys.
+        {"bosses: {Goku: {exp: null}, Hulk: {exp: 120.5}}", "bosses: {Goku: {exp: 0}, Hulk: {exp: 120.5}}"},
+        {"isFirstTime: null", "isFirstTime: true"},
+        {"userStats: null, dailyReward: null", "userStats: {vipLevel: 0, galaxyWins: 0}, dailyReward: {day: 0}"},
+        // What the game adds later is read as it writes it.
+        {"tutorialGUI: {E3: 5, E4: {isDone: maybe}, E5: {isDone: true}}",
+         "tutorialGUI: {E3: {isDone: false}, E4: {isDone: false}, E5: {isDone: true}}"},
+        {"achievements: {achievementWin0: {isClaimed: maybe, progress: 0.5, timesDone: 3}}",
+         "achievements: {achievementWin0: {isClaimed: false, progress: 0, timesDone: 3}}"},
+        {"isEmblemFixed: maybe, settingFixed: null", "isEmblemFixed: true, settingFixed: ''"},
+        // The planet that the player stands on must be one of the star system's.
+        {"currentPlanet: '-1'", "currentPlanet: ''"},
+        {"currentPlanet: TERRA", "currentPlanet: TERRA"},
     };
     for (const auto& [given, kept] : cases) {
         const Json save = Yaml(Format("{{{}}}", given));

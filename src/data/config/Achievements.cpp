@@ -63,14 +63,19 @@ void Unlock(const std::string& achId, const Json& record) {
 
 }  // namespace
 
+Json ConfigManager::FreshAchievements() {
+    const Json records = Json::Object();
+    for (const auto& [kind, definition] : CONFIG_ACHIEVEMENTS.Members()) {
+        const int clones = definition.Get("clones", 1).ToInt();
+        for (int position = 0; position < clones; ++position)
+            records.Set(kind + ToText(position), BuildRecord(kind, position, definition));
+    }
+    return records;
+}
+
 void ConfigManager::BuildAchievements() {
     if (!DATA_GAMESAVE.ContainsKey("achievements")) {
-        const Json records = Json::Object();
-        for (const auto& [kind, definition] : CONFIG_ACHIEVEMENTS.Members()) {
-            const int clones = definition.Get("clones", 1).ToInt();
-            for (int position = 0; position < clones; ++position)
-                records.Set(kind + ToText(position), BuildRecord(kind, position, definition));
-        }
+        const Json records = FreshAchievements();
         DATA_GAMESAVE.Set("achievements", records);
         Log::Info("BUILT ACHIEVEMENTS: \n" + records.ToPrettyJson());
     }

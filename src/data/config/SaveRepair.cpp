@@ -24,9 +24,37 @@ const Range kRanges[] = {
     {"bosses.*.upgrades.*", 0, [] { return static_cast<double>(ConfigManager::maxUpgradeLevel); }},
 };
 
+/// Whole numbers are read as ints, but for these: fractions, and dates kept as ticks.
+constexpr std::string_view kFractions[] = {
+    "timePlayed",
+    "accountExp",
+    "currentEnemyHealth",
+    "controlGap",
+    "teamHealth[*]",
+    "bosses.*.exp",
+    "bosses.*.stamina",
+    "bosses.*.arena.health",
+    "bosses.*.arena.healthSolo",
+    "bosses.*.arena.healthTeam",
+};
+constexpr std::string_view kTicks[] = {
+    "firstLaunch",
+    "lastAppLaunch",
+    "lastLogin",
+    "lastGameRunningTime",
+    "lastSaveTime",
+    "TX_nextScan",
+    "dailyRefresh",
+    "limitedShopRefresh",
+    "dailyQuestRandomTime",
+    "versusCooldownFixed",
+    "bosses.*.arena.countdownSolo",
+    "bosses.*.arena.countdownTeam",
+};
+
 bool IsPathOf(std::string_view pattern, const std::string& path) {
-    const std::vector<std::string> wanted = Split(pattern, '.');
-    const std::vector<std::string> given = Split(path, '.');
+    const std::vector<std::string> wanted = Split(Replace(pattern, "[*]", ".*"), '.');
+    const std::vector<std::string> given = Split(Replace(Replace(path, "[", "."), "]", ""), '.');
     if (wanted.size() != given.size()) return false;
     for (size_t i = 0; i < wanted.size(); ++i) {
         if (wanted[i] != "*" && wanted[i] != given[i]) return false;
@@ -56,9 +84,20 @@ bool IsWithinRange(const Json& value, const std::string& path) {
     return true;
 }
 
+bool IsAnyOf(const auto& patterns, const std::string& path) {
+    return std::ranges::any_of(patterns, [&](std::string_view pattern) { return IsPathOf(pattern, path); });
+}
+
+/// Where the default holds a whole number, a fraction or a number past an int's range fails every read but a few.
+bool ReadsAsNumber(const Json& value, const std::string& path) {
+    if (IsAnyOf(kFractions, path)) return ReadsAs(value, &Json::ToFloat);
+    if (IsAnyOf(kTicks, path)) return ReadsAs(value, [](const Json& ticks) { DateTime(ticks.ToLong()); });
+    return ReadsAs(value, &Json::ToInt);
+}
+
 bool IsSound(const Json& value, const Json& reference, const std::string& path) {
     switch (reference.GetKind()) {
-        case Json::Kind::Integer:
+        case Json::Kind::Integer: return ReadsAsNumber(value, path) && IsWithinRange(value, path);
         case Json::Kind::Real: return ReadsAs(value, &Json::ToDouble) && IsWithinRange(value, path);
         case Json::Kind::Bool: return ReadsAs(value, &Json::ToBool);
         // A number or a bool reads as text too, and emblem ids are written as numbers.
@@ -79,9 +118,34 @@ bool IsMapOfRecords(const Json& reference) {
 /// Items and cubes: amounts by id, where one that is missing is none.
 bool IsMapOfCounts(const std::string& path) { return path == "gacha" || path.starts_with("inventory."); }
 
+struct AddedModel {
+    std::string_view path;
+    Json (*model)();
+};
+
+/// What the game adds to a save after its start, and reads as it wrote it.
+const AddedModel kAddedModels[] = {
+    {"achievements", [] { return ConfigManager::FreshAchievements(); }},
+    {"tutorial.*",
+     [] {
+         return Json::Object({{"isDone", false}});
+     }},
+    {"tutorialGUI.*",
+     [] {
+         return Json::Object({{"isDone", false}});
+     }},
+    // Only ever written as true once the old emblems were taken back, which must not happen twice.
+    {"isEmblemFixed", [] { return Json(true); }},
+    // An unknown version of the settings fix only makes it run again.
+    {"settingFixed", [] { return Json(""); }},
+};
+
 /// A record that the default lacks among records of one shape has that shape; any other value it lacks is unknown.
-Json ModelFor(const Json& reference, const std::string& key) {
+Json ModelFor(const Json& reference, const std::string& key, const std::string& path) {
     if (reference.ContainsKey(key)) return reference[key];
+    for (const AddedModel& added : kAddedModels) {
+        if (IsPathOf(added.path, path)) return added.model();
+    }
     return IsMapOfRecords(reference) ? reference[0] : nullptr;
 }
 
@@ -90,7 +154,7 @@ void RepairValue(const Json& parent, const auto& at, const Json& reference, cons
 void RepairMembers(const Json& save, const Json& reference, const std::string& path) {
     if (save.IsObject() && reference.IsObject()) {
         for (const std::string& key : save.Keys()) {
-            const Json model = ModelFor(reference, key);
+            const Json model = ModelFor(reference, key, PathTo(path, key));
             if (!model.IsNull()) {
                 RepairValue(save, key, model, PathTo(path, key));
             } else if (IsMapOfCounts(path) && !ReadsAs(save[key], &Json::ToDouble)) {
@@ -107,8 +171,8 @@ void RepairMembers(const Json& save, const Json& reference, const std::string& p
 
 void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path) {
     const Json value = parent[at];
-    if (value.IsNull()) return;
-    if (!IsSound(value, reference, path)) {
+    // A null reads as no number, bool or text, and a map or list made afresh for it would lack what the default holds.
+    if (value.IsNull() || !IsSound(value, reference, path)) {
         Log::Warning(Format("The save's {} cannot be read and takes its default", path));
         return parent.Set(at, reference.Clone());
     }
@@ -149,6 +213,21 @@ void TakeOffUnknownEmblems(const Json& save) {
     }
 }
 
+bool HasPlanet(const Json& save, const std::string& system, const std::string& planet) {
+    const Json planets = save.Get("galaxy").Get(system).Get("planets");
+    return planets.IsObject() && planets.ContainsKey(planet);
+}
+
+/// The planet that the player stands on lies in the star system that the player is in, or the map cannot open. What
+/// the save lacks, completion takes from the default.
+void LeaveUnknownPlanet(const Json& save, const Json& reference) {
+    const std::string system = save.Get("currentStarSystem", reference.Get("currentStarSystem", "")).ToString();
+    const std::string planet = save.Get("currentPlanet", "").ToString();
+    if (planet.empty() || HasPlanet(save, system, planet) || HasPlanet(reference, system, planet)) return;
+    Log::Warning("The save's currentPlanet is no planet of its star system and takes its default");
+    save.Set("currentPlanet", reference["currentPlanet"].Clone());
+}
+
 }  // namespace
 
 void ConfigManager::RepairValues(const Json& save, const Json& reference) {
@@ -156,4 +235,5 @@ void ConfigManager::RepairValues(const Json& save, const Json& reference) {
     RepairMembers(save, reference, "");
     DropLongTexts(save, "");
     TakeOffUnknownEmblems(save);
+    LeaveUnknownPlanet(save, reference);
 }

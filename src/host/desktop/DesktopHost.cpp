@@ -1,7 +1,11 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "engine/audio/AudioDevice.h"
@@ -31,6 +35,59 @@ std::filesystem::path MakeDataFolder(const std::filesystem::path& chosen) {
     std::filesystem::create_directories(folder, error);
     if (error) Fail("cannot make the data folder {}: {}", folder.string(), error.message());
     return folder;
+}
+
+constexpr Uint32 kQuitPollMs = 50;
+
+void ShowBoxHere(const std::string& text, SDL_Window* parent) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kFailureTitle, text.c_str(), parent) != 0) {
+        std::cerr << "The message cannot be shown in a window: " << SDL_GetError() << '\n';
+    }
+}
+
+/// Whether the player or the system asked the game to end; a termination signal arrives as such a quit. The quit
+/// stays queued for the main loop.
+bool IsQuitAsked() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
+/// The box runs a loop of its own that reads no quit, so a copy of the game shows it: started afresh, for the game's
+/// own connection to the display must not be shared, and in a group of its own, so that whatever it starts ends with
+/// it. Returns false where no such copy can be started.
+bool ShowBoxAside(const std::string& text) {
+    // Between the fork and the start, only calls that take no lock: what they need is made before.
+    const std::string asked = Format("{}={}", DesktopHost::kFailureBoxVariable, text);
+    std::vector<char*> variables;
+    for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+    variables.push_back(const_cast<char*>(asked.c_str()));
+    variables.push_back(nullptr);
+    char name[] = "brawlvane";
+    char* const arguments[] = {name, nullptr};
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t box = fork();
+    if (box < 0) return false;
+    if (box == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execve("/proc/self/exe", arguments, variables.data());
+        _exit(EXIT_FAILURE);
+    }
+    setpgid(box, box);
+    for (int status = 0;;) {
+        const pid_t ended = waitpid(box, &status, WNOHANG);
+        if (ended < 0 && errno == EINTR) continue;
+        if (ended == box) return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        if (ended < 0) return false;
+        if (IsQuitAsked()) {
+            kill(-box, SIGKILL);
+            while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+            }
+            return true;
+        }
+        SDL_Delay(kQuitPollMs);
+    }
 }
 
 }  // namespace
@@ -70,9 +127,14 @@ void DesktopHost::Run(const std::function<void(float)>& step, const std::functio
 void DesktopHost::ShowFailureBox(const std::string& reason, SDL_Window* parent) {
     std::cerr << "Brawlvane cannot run: " << reason << '\n';
     const std::string text = Format("{}\n\n{}", kFailureHeading, reason);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kFailureTitle, text.c_str(), parent) != 0) {
-        std::cerr << "The message cannot be shown in a window: " << SDL_GetError() << '\n';
-    }
+    if (!ShowBoxAside(text)) ShowBoxHere(text, parent);
+}
+
+bool DesktopHost::ShowFailureBoxIfAsked() {
+    const char* text = std::getenv(kFailureBoxVariable);
+    if (!text) return false;
+    ShowBoxHere(text, nullptr);
+    return true;
 }
 
 void DesktopHost::ShowPendingFailure() {

@@ -22,6 +22,9 @@ public:
     void Run(const std::function<void(float realSeconds)>& step, const std::function<void(bool)>& setFocus);
     /// Tells the player why the game cannot go on, in a window of the desktop's own that waits until it is closed.
     static void ShowFailureBox(const std::string& reason, SDL_Window* parent = nullptr);
+    /// In the copy of the game that shows the box for it: shows the box and says so.
+    static bool ShowFailureBoxIfAsked();
+    static constexpr const char* kFailureBoxVariable = "BRAWLVANE_FAILURE_BOX";
 
     void ShowToast(const std::string& text) override;
     void ShowPrivacyPage() override;
