@@ -58,6 +58,7 @@ public:
     static std::vector<uint64_t> TakeDestroyedIds();
     /// The device has made a copy.
     void NoteOnDevice() { isOnDevice_ = true; }
+    bool IsOnDevice() const { return isOnDevice_; }
 
     uint64_t Id() const { return id_; }
     Source GetSource() const { return source_; }
