@@ -181,6 +181,8 @@ public:
     /// Fills the pool with the skills of a side's active fighter; of both sides when `teamId` is negative.
     void InitObjectPool(int teamId);
     void InitSonicBlastPrefab(Ref<BaseCharacter> bc);
+    /// Has the device copy, coarsely, every picture that the tree's renderers can show, before the fight draws them.
+    static void ReadPicturesAhead(const SceneObject& tree);
 
     // ---- Rounds ----
 

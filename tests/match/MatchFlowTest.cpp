@@ -1,6 +1,11 @@
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
+#include "engine/particles/Particles.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/device/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
@@ -294,6 +299,49 @@ TEST(FightCamera, ItWidensForDistanceAndFlightAndComesBackFromACloseUp) {
     EXPECT_FLOAT_EQ(camera.GetCamHeight() / 2, 1.59f);
     RunSeconds(0.6f);
     EXPECT_FLOAT_EQ(camera.GetCamHeight() / 2, 3.6f);
+}
+
+/// Draws every frame, as a window would.
+class Painter : public Behaviour {
+public:
+    void OnLateFrame() override { Screenshot::DrawOnly(); }
+};
+
+/// The file pictures that a template's sprites and particles show.
+std::vector<Texture*> PicturesOf(const SceneObject& tree) {
+    std::vector<Texture*> found;
+    const auto add = [&](const Ref<Sprite>& sprite) {
+        if (sprite && sprite->GetTexture().GetSource() == Texture::Source::File) found.push_back(&sprite->GetTexture());
+    };
+    for (const Ref<SpriteRenderer>& renderer : tree.GetAllInChildren<SpriteRenderer>()) {
+        add(renderer->sprite);
+        for (const Ref<Sprite>& frame : renderer->sheet.frames) add(frame);
+    }
+    for (const Ref<Particles>& particles : tree.GetAllInChildren<Particles>()) {
+        for (const Ref<Sprite>& frame : particles->recipe.sprite.frames) add(frame);
+    }
+    return found;
+}
+
+TEST_F(MatchFlow, TheLoadingLeavesTheUltimatesPicturesOnTheDeviceBeforeTheFightShowsThem) {
+    const Ref<SceneObject> painter = SceneObject::Create("Painter");
+    painter->Add<Painter>();
+    painter->KeepAcrossScenes();
+    Enter(GameType::Training, {"Blood1"}, {"Zeus"});
+    // The loading bar has gone; nothing has charged or shot yet.
+    AwaitRound();
+    const BaseCharacter& hero = *Match().char0;
+    const SkillData& ultimate = *hero.GetSkillDataAt(IndexOf(hero.transSkillSlots, true), false);
+    // Its charge is placed at the first charging; its shot waits in the pool.
+    std::vector<Texture*> pictures;
+    for (const std::string folder : {"Prefabs/Effects/Charges/", "Prefabs/Effects/"}) {
+        const Ref<SceneObject> shown = Template::Load(folder + ultimate.id);
+        ASSERT_TRUE(shown) << folder << ultimate.id;
+        const std::vector<Texture*> ofIt = PicturesOf(*shown);
+        pictures.insert(pictures.end(), ofIt.begin(), ofIt.end());
+    }
+    ASSERT_FALSE(pictures.empty());
+    for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsOnDevice());
 }
 
 }  // namespace

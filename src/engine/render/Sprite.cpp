@@ -47,6 +47,8 @@ Ref<Sprite> FindFrame(std::string_view path, size_t index) { return FindBaked(Fo
 
 }  // namespace
 
+void Sprite::ReadAhead() const { Texture::ReadAhead(texture_); }
+
 Sprite::Sprite(std::string path, std::shared_ptr<Texture> texture, const Shape& shape)
     : path_(std::move(path)), texture_(std::move(texture)), shape_(shape) {}
 

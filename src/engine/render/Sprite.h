@@ -57,6 +57,8 @@ public:
     std::string EncodePng() const;
 
     Texture& GetTexture() const { return *texture_; }
+    /// Has the device make a coarse copy of its picture before it is first drawn.
+    void ReadAhead() const;
     const Box& Region() const { return shape_.region; }
 
 private:

@@ -5,12 +5,19 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/collision/BoxCollider.h"
+#include "engine/particles/Particles.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Ribbon.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
+#include "fighter/pets/BasePet.h"
 #include "match/GameManager.h"
 #include "match/camera/CameraFollow.h"
 #include "match/debug/IngameDebugManager.h"
@@ -74,7 +81,45 @@ Ref<BaseCharacter> PlacePortal(const Ref<SceneObject>& parent) {
     return portal;
 }
 
+void ReadAhead(const Ref<Sprite>& sprite) {
+    if (sprite) sprite->ReadAhead();
+}
+
+void ReadAhead(const SpriteSheet& sheet) {
+    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame);
+}
+
+/// What the fight can show of the teams: their heroes with their true forms and pets, the skills in the pool, and
+/// the map.
+void ReadTeamsPicturesAhead(const GameManager& game) {
+    std::vector<Ref<BaseCharacter>> fighters{game.char0, game.char1};
+    for (const GameManager::Team* team : {&game.allChars, &game.tagTeam0Chars, &game.tagTeam1Chars}) {
+        fighters.insert(fighters.end(), team->begin(), team->end());
+    }
+    for (const Ref<BaseCharacter>& fighter : fighters) {
+        if (!fighter) continue;
+        GameManager::ReadPicturesAhead(*fighter->Object());
+        if (fighter->myPet) GameManager::ReadPicturesAhead(*fighter->myPet->Object());
+    }
+    GameManager::ReadPicturesAhead(*game.projectileContainer);
+    if (EnvironmentManager::instance) GameManager::ReadPicturesAhead(*EnvironmentManager::instance->Object());
+}
+
 }  // namespace
+
+void GameManager::ReadPicturesAhead(const SceneObject& tree) {
+    for (const Ref<SpriteRenderer>& renderer : tree.GetAllInChildren<SpriteRenderer>()) {
+        ReadAhead(renderer->sprite);
+        ReadAhead(renderer->sheet);
+    }
+    for (const Ref<Ribbon>& ribbon : tree.GetAllInChildren<Ribbon>()) {
+        ReadAhead(ribbon->sprite);
+        ReadAhead(ribbon->sheet);
+    }
+    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite);
+    for (const Ref<Particles>& particles : tree.GetAllInChildren<Particles>()) ReadAhead(particles->recipe.sprite);
+    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite());
+}
 
 void GameManager::StartGame() {
     setUpRoutine.Stop();
@@ -97,6 +142,8 @@ Routine GameManager::_StartGame() {
     CameraFollow::instance->ResetView();
     isBothAlive = true;
     InitObjectPool(-1);
+    // Their copies are made while the loading bar covers the match, so that a first draw in the fight finds one.
+    ReadTeamsPicturesAhead(*this);
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();
     if (IsWatchMode()) StartWatch();

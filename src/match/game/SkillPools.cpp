@@ -46,6 +46,10 @@ void InitObjectPool_Skill(const Ref<SceneObject>& original, const Ref<BaseCharac
 }
 
 void InitObjectPool_Skills(const SkillData* skd, const Ref<BaseCharacter>& owner, int slotIndex) {
+    // Its charge is placed at its first use; the loading has its pictures copied before then.
+    if (const Ref<SceneObject> charge = Template::Load("Prefabs/Effects/Charges/" + skd->id)) {
+        GameManager::ReadPicturesAhead(*charge);
+    }
     const Ref<SceneObject> original = EffectTemplate(skd->id);
     const int copies = slotIndex == kThrowSlot ? kVolleyCopies : 1;
     for (int i = 0; original && i < copies; ++i) InitObjectPool_Skill(original, owner, skd, slotIndex, false);

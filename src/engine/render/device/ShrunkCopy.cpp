@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array kScales{0.5f, 2.0f / 3, 1.0f};
+constexpr std::array kScales{ShrunkCopy::kCoarsestScale, 2.0f / 3, 1.0f};
 /// A copy keeps at least this many texels to a pixel wherever the picture has been drawn.
 constexpr float kLeastKeptDensity = 0.76f;
 

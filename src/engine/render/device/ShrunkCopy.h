@@ -7,6 +7,9 @@
 /// lines and shown on fewer, and a copy at the size it is seen costs a fraction of the memory and looks the same.
 namespace ShrunkCopy {
 
+/// The smallest copy kept of a picture, of its own size.
+constexpr float kCoarsestScale = 0.5f;
+
 /// Of the picture's own size, for one drawn at most `finestDensity` texels to a pixel along a side: 1, 2/3 or 1/2.
 float ScaleFor(float finestDensity);
 

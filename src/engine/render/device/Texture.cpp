@@ -89,6 +89,17 @@ std::vector<uint64_t>& Texture::DestroyedIds() {
     return *ids;
 }
 
+void Texture::ReadAhead(const std::shared_ptr<Texture>& texture) {
+    if (texture && texture->source_ == Source::File && !texture->isOnDevice_) AskedAhead().push_back(texture);
+}
+
+std::vector<std::weak_ptr<Texture>> Texture::TakeAskedAhead() { return std::exchange(AskedAhead(), {}); }
+
+std::vector<std::weak_ptr<Texture>>& Texture::AskedAhead() {
+    static auto* asked = new std::vector<std::weak_ptr<Texture>>;
+    return *asked;
+}
+
 std::shared_ptr<Texture> Texture::FromFile(std::string file) {
     auto texture = std::make_shared<Texture>(Source::File);
     texture->file_ = std::move(file);

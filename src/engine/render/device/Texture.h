@@ -49,10 +49,16 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// Has the device make a coarse copy of a file's picture ahead of its first draw, such as while the loading
+    /// covers the match that will show it. It holds no texture alive.
+    static void ReadAhead(const std::shared_ptr<Texture>& texture);
+    /// Those asked for since the last call.
+    static std::vector<std::weak_ptr<Texture>> TakeAskedAhead();
     /// The ids of textures with a device copy that were destroyed since the last call, so that their copies can go.
     static std::vector<uint64_t> TakeDestroyedIds();
     /// The device has made a copy.
     void NoteOnDevice() { isOnDevice_ = true; }
+    bool IsOnDevice() const { return isOnDevice_; }
 
     uint64_t Id() const { return id_; }
     Source GetSource() const { return source_; }
@@ -106,6 +112,7 @@ public:
 
 private:
     static std::vector<uint64_t>& DestroyedIds();
+    static std::vector<std::weak_ptr<Texture>>& AskedAhead();
     void ReadFile();
     void Accept(Reading reading);
     /// Once for each file.

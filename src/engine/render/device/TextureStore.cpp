@@ -75,6 +75,31 @@ void TextureStore::BeginFrame(bool waits) {
         if (isIdle) Delete(copy);
         entry = isIdle ? copies_.erase(entry) : std::next(entry);
     }
+    CarryOnAhead();
+}
+
+void TextureStore::CarryOnAhead() {
+    for (std::weak_ptr<Texture>& texture : Texture::TakeAskedAhead()) ahead_.push_back(std::move(texture));
+    if (ahead_.empty()) return;
+    const float now = Time::RealNow();
+    // Every piece is begun before any is waited for.
+    std::vector<std::pair<std::shared_ptr<Texture>, Copy*>> coming;
+    std::unordered_set<uint64_t> seen;
+    std::erase_if(ahead_, [&](const std::weak_ptr<Texture>& asked) {
+        std::shared_ptr<Texture> texture = asked.lock();
+        if (!texture || !seen.insert(texture->Id()).second) return true;
+        Copy& copy = copies_[texture->Id()];
+        copy.lastUsed = now;
+        if (copy.name != 0) return true;
+        if (copy.making) {
+            copy.making->lastAsked = now;
+        } else {
+            BeginMaking(*texture, copy, ShrunkCopy::kCoarsestScale, false);
+        }
+        coming.emplace_back(std::move(texture), &copy);
+        return false;
+    });
+    for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
 }
 
 void TextureStore::Prepare(const Batcher& batcher) {
@@ -146,11 +171,15 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
         if (serves(copy.making->scale, copy.making->hasMipmaps)) return;
         Delete(*copy.making);
     }
+    BeginMaking(texture, copy, scale, needsMipmaps);
+}
+
+void TextureStore::BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps) {
     auto made = std::make_shared<Texture::DeviceCopy>();
     const int smallerVersions = needsMipmaps ? kLastMipmapLevel : 0;
     copy.making = std::make_unique<Making>(Making{.scale = scale,
                                                   .hasMipmaps = needsMipmaps,
-                                                  .lastAsked = now,
+                                                  .lastAsked = Time::RealNow(),
                                                   .piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
                                                   .made = made});
 }

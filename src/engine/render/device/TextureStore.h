@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/device/Texture.h"
 
@@ -12,7 +13,8 @@ class Batcher;
 ///
 /// A file's copy is made on the picture threads, at the scale that the frame's draws ask for, and goes up to the
 /// device a few megabytes a frame. Until it is whole the old copy is drawn, or nothing where there is none. A frame
-/// that waits (a scene's first, one read back) has every copy it needs made whole before it is drawn.
+/// that waits (a scene's first, one read back) has every copy it needs made whole before it is drawn. Pictures asked
+/// for ahead get a coarse copy the same way, so that their first draw finds one; a finer one follows as drawn.
 class TextureStore {
 public:
     TextureStore() = default;
@@ -56,8 +58,11 @@ private:
         std::unique_ptr<Making> making;
     };
 
+    /// Carries on with the coarse copies asked for ahead of their first draw, until each is whole.
+    void CarryOnAhead();
     Copy& BindCopy(Texture& texture);
     void Ask(Texture& texture, Copy& copy);
+    void BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps);
     /// True once the new copy is whole and has taken the old one's place.
     bool CarryOn(Texture& texture, Copy& copy, bool waits);
     static void Create(Texture& texture, Copy& copy);
@@ -66,6 +71,7 @@ private:
     static void Delete(Making& making);
 
     std::unordered_map<uint64_t, Copy> copies_;
+    std::vector<std::weak_ptr<Texture>> ahead_;
     bool waits_ = true;
     /// What may still go up to the device on this frame.
     size_t uploadBytesLeft_ = 0;
