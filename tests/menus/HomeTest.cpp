@@ -12,9 +12,9 @@
 #include "menus/home/FromMainMenu.h"
 #include "menus/notices/AccExpNotification.h"
 #include "menus/notices/CornerNotification.h"
-#include "menus/tutorial/TutorialManagerGUI.h"
 #include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpRateUs.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 #include "support/SmallGame.h"
 
 using Home = MenusFixture;

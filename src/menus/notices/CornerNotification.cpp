@@ -26,7 +26,8 @@ void CornerNotification::Show(const std::string& title, const std::string& desc,
 bool CornerNotification::MustWait() {
     const Ref<AccExpNotification> experience = AccExpNotification::instance();
     // A running lesson's skip button lies where the notice would.
-    return GUIManager2::IsAnyPopUpOpen() || TutorialManagerGUI::IsStepRunning() || (experience && experience->IsShowing());
+    return GUIManager2::IsAnyPopUpOpen() || TutorialManagerGUI::IsStepRunning() ||
+           (experience && experience->IsShowing());
 }
 
 // Each routine stands for one waiting notice; whichever goes on first takes the first raised.
