@@ -123,17 +123,13 @@ struct AddedModel {
     Json (*model)();
 };
 
+Json UndoneLesson() { return Json::Object({{"isDone", false}}); }
+
 /// What the game adds to a save after its start, and reads as it wrote it.
 const AddedModel kAddedModels[] = {
     {"achievements", [] { return ConfigManager::FreshAchievements(); }},
-    {"tutorial.*",
-     [] {
-         return Json::Object({{"isDone", false}});
-     }},
-    {"tutorialGUI.*",
-     [] {
-         return Json::Object({{"isDone", false}});
-     }},
+    {"tutorial.*", UndoneLesson},
+    {"tutorialGUI.*", UndoneLesson},
     // Only ever written as true once the old emblems were taken back, which must not happen twice.
     {"isEmblemFixed", [] { return Json(true); }},
     // An unknown version of the settings fix only makes it run again.
