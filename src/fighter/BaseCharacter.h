@@ -417,6 +417,8 @@ public:
     static const SkillData* GetSkillData(std::string_view skillId);
     Ref<SceneObject> GetHardPoint(const SkillData* skd) const;
     void SetMediumChargeGroup(const SkillData* sd);
+    /// The template of the charge that a skill places at its first charging.
+    static std::string ChargeTemplate(const SkillData* sd);
     Ref<MediumCharge> CreateMediumCharge(const SkillData* sd, const Ref<SceneObject>& mount);
     void RefreshMediumChargePos();
     void SetMediumChargePos(const Ref<SceneObject>& attachTarget);

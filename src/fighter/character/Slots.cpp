@@ -119,11 +119,12 @@ std::vector<Ref<SceneObject>> BaseCharacter::ChargeMounts(const SkillData& skill
     return {mount_handLeft, mount_handRight};
 }
 
+std::string BaseCharacter::ChargeTemplate(const SkillData* sd) { return "Prefabs/Effects/Charges/" + sd->id; }
+
 Ref<MediumCharge> BaseCharacter::CreateMediumCharge(const SkillData* sd, const Ref<SceneObject>& mount) {
     Ref<MediumCharge>& charge = mediumCharges[{sd, mount}];
     if (charge) return charge;
-    const Ref<SceneObject> object =
-        Template::Place("Prefabs/Effects/Charges/" + sd->id, GameManager::instance->projectileContainer);
+    const Ref<SceneObject> object = Template::Place(ChargeTemplate(sd), GameManager::instance->projectileContainer);
     if (!object) return nullptr;
 
     object->SetName("[Charge] " + sd->id);

@@ -47,7 +47,7 @@ void InitObjectPool_Skill(const Ref<SceneObject>& original, const Ref<BaseCharac
 
 void InitObjectPool_Skills(const SkillData* skd, const Ref<BaseCharacter>& owner, int slotIndex) {
     // Its charge is placed at its first use; the loading has its pictures copied before then.
-    if (const Ref<SceneObject> charge = Template::Load("Prefabs/Effects/Charges/" + skd->id)) {
+    if (const Ref<SceneObject> charge = Template::Load(BaseCharacter::ChargeTemplate(skd))) {
         GameManager::ReadPicturesAhead(*charge);
     }
     const Ref<SceneObject> original = EffectTemplate(skd->id);
