@@ -11,6 +11,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/ProgressBar.h"
 #include "menus/notices/CornerNotification.h"
+#include "menus/notices/NoticePlace.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(AccExpNotification);
@@ -30,8 +31,7 @@ void AccExpNotification::Show(const AccExpNotiTask& task) {
 
 bool AccExpNotification::MustWait() {
     const Ref<CornerNotification> corner = CornerNotification::instance();
-    // A running lesson's skip button lies where the notice would.
-    return GUIManager2::IsAnyPopUpOpen() || TutorialManagerGUI::IsStepRunning() || (corner && corner->IsShowing());
+    return NoticePlace::IsTaken() || (corner && corner->IsShowing());
 }
 
 Routine AccExpNotification::ShowInTurn() {

@@ -8,7 +8,7 @@
 #include "engine/ui/UiGroup.h"
 #include "menus/GUIManager2.h"
 #include "menus/notices/AccExpNotification.h"
-#include "menus/tutorial/TutorialManagerGUI.h"
+#include "menus/notices/NoticePlace.h"
 
 REGISTER_BEHAVIOUR(CornerNotification);
 
@@ -25,9 +25,7 @@ void CornerNotification::Show(const std::string& title, const std::string& desc,
 
 bool CornerNotification::MustWait() {
     const Ref<AccExpNotification> experience = AccExpNotification::instance();
-    // A running lesson's skip button lies where the notice would.
-    return GUIManager2::IsAnyPopUpOpen() || TutorialManagerGUI::IsStepRunning() ||
-           (experience && experience->IsShowing());
+    return NoticePlace::IsTaken() || (experience && experience->IsShowing());
 }
 
 // Each routine stands for one waiting notice; whichever goes on first takes the first raised.
