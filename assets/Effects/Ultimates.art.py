@@ -9,9 +9,16 @@ FROST = "#d6fbff"
 COPPER = "#c9793a"
 
 
+# Each set piece keeps to atlas pages of its own, so that a fight holds and makes only those of the heroes in it.
+PAGES = {"Sigil": "charge", "DragonHead": "dragons", "DragonBody": "dragons", "Crescent": "blood moon",
+         "RedMoon": "blood moon", "Anchor": "anchor", "Chain": "anchor", "IceCrown": "anchor", "IceWall": "ice wall",
+         "Corona": "eclipse", "BlackMoon": "eclipse", "MothWings": "eclipse", "Hive": "swarm", "Comb": "swarm",
+         "Wasp": "swarm", "Ball": "lightning", "BallCage": "lightning", "Pylon": "lightning", "Link": "lightning"}
+
+
 def piece(name, bodies, width, height, **options):
     """One sprite, or a sheet for a list, drawn about its centre."""
-    options = {"scale": 1.5, **options}
+    options = {"scale": 1.5, "page": PAGES[name], **options}
     if isinstance(bodies, str):
         sprite(f"Effects/Ultimates/{name}", move(bodies, width / 2, height / 2), width, height, **options)
     else:

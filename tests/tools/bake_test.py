@@ -52,10 +52,15 @@ class Bake(unittest.TestCase):
         self.bake({"Stage.art.py": 'from art import *\n'
                                    'sprite("Sky", rect(0, 0, 40, 30, "red"), 40, 30, apart=True)\n'
                                    'sprite("Hill", rect(0, 0, 20, 10, "blue"), 20, 10)\n'
-                                   'sprite("Rock", rect(0, 0, 10, 10, "lime"), 10, 10)'})
+                                   'sprite("Rock", rect(0, 0, 10, 10, "lime"), 10, 10)\n'
+                                   'sprite("Moon", rect(0, 0, 10, 10, "red"), 10, 10, page="night")\n'
+                                   'sprite("Star", rect(0, 0, 10, 10, "red"), 10, 10, page="night")\n'
+                                   'sprite("Sun", rect(0, 0, 10, 10, "red"), 10, 10, page="day")'})
         entries = json.loads((self.output / "sprites.json").read_text())
         self.assertEqual(entries["Hill"]["page"], entries["Rock"]["page"])
-        self.assertNotEqual(entries["Sky"]["page"], entries["Hill"]["page"])
+        self.assertEqual(entries["Moon"]["page"], entries["Star"]["page"])
+        pages = {entries[name]["page"] for name in ("Sky", "Hill", "Moon", "Sun")}
+        self.assertEqual(len(pages), 4)
         with Image.open(self.output / entries["Sky"]["page"]) as page:
             self.assertEqual(page.size, (40, 30))
         self.assertEqual(self.picture("Sky").getcolors(), [(40 * 30, (255, 0, 0, 255))])

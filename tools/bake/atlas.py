@@ -96,7 +96,8 @@ def bake_sprites(sprites, name, workshop):
     """Publishes the pages and returns the sprites' entries for sprites.json."""
     files = in_parallel(lambda s: workshop.cached(rasterise, s.path, s.svg, pixel_size(s)) / "sprite.png", sprites)
     # A sprite kept apart has a page of its own, so that it alone sets how finely the device keeps that page.
-    groups = [index + 1 if sprite.apart else 0 for index, sprite in enumerate(sprites)]
+    groups = [f"sprite {index:05}" if sprite.apart else f"page {sprite.page}" if sprite.page else ""
+              for index, sprite in enumerate(sprites)]
     folder = workshop.cached(pack, files, groups)
     prefix = "atlases/" + name.replace("/", "-")
     for page in folder.glob("*.png"):
