@@ -7,6 +7,7 @@
 #include "data/HeroStats.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Resources.h"
@@ -107,9 +108,11 @@ void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
 
 // The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
 // it has played out, beside the same for the second and for the frames before. Run it alone for each hero, so that
-// the ultimate is the first of the process. The budget is 25 ms. The change to the true form before comes apart.
+// the ultimate is the first of the process; large blocks are handed back as the game hands them. The budget is
+// 25 ms. The change to the true form before comes apart, with the fight's opening count.
 void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) {
     constexpr int kFramesBefore = 100, kFramesAfter = 100;
+    Memory::HandLargeBlocksBackAtOnce();
     static Display window("Brawlvane", Display::Mode::Window);
     EndlessFight fight(false, heroId, "Map2_0", &window);
     const auto frame = [&] {

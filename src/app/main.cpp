@@ -1,13 +1,11 @@
-#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "app/App.h"
+#include "engine/core/Memory.h"
 #include "host/desktop/DesktopHost.h"
 
 namespace {
-
-constexpr int kLargeBlock = 1 << 20;
 
 void Play(const DesktopHost::Options& options) {
     DesktopHost host(options);
@@ -18,9 +16,7 @@ void Play(const DesktopHost::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Pictures come and go in blocks of megabytes. Left to itself, the allocator raises the size from which it hands
-    // such blocks back at once to the largest yet freed, then keeps the next ones in its heaps after they are freed.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    Memory::HandLargeBlocksBackAtOnce();
     if (DesktopHost::ShowFailureBoxIfAsked()) return EXIT_SUCCESS;
     DesktopHost::Options options;
     CLI::App parser("Brawlvane, a side-view fighting game.");

@@ -117,7 +117,12 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
     if (width < 0 || height < 0) throw std::invalid_argument("A bitmap cannot have a negative size");
-    pixels_.assign(static_cast<size_t>(width) * height, fill);
+    const size_t count = static_cast<size_t>(width) * height;
+    if (fill == Pixel{}) {
+        pixels_.resize(count);
+    } else {
+        pixels_.assign(count, fill);
+    }
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {

@@ -1,17 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
     bool operator==(const Pixel&) const = default;
+};
+
+/// Memory handed out clear, in which an element made without a value is left as it is. A large block comes from the
+/// system in pages that cost nothing until they are touched, so a large clear picture costs little until it is drawn
+/// into. Only for a vector that never shrinks and grows again, which would leave old values in the new elements.
+template <class T>
+struct ClearMemory {
+    using value_type = T;
+
+    ClearMemory() = default;
+    template <class U>
+    explicit ClearMemory(const ClearMemory<U>&) {}
+
+    T* allocate(size_t count) {
+        void* memory = std::calloc(count, sizeof(T));
+        if (!memory) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, size_t) { std::free(memory); }
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Values>
+    void construct(U* place, Values&&... values) {
+        ::new (static_cast<void*>(place)) U(std::forward<Values>(values)...);
+    }
+
+    bool operator==(const ClearMemory&) const = default;
 };
 
 /// A picture in memory: rows from the top, straight alpha.
@@ -55,5 +85,5 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, ClearMemory<Pixel>> pixels_;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/LineRibbon.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/device/Texture.h"
 #include "support/Frames.h"
 
 namespace {
@@ -139,4 +140,24 @@ TEST(Drawing, BrokenImagesGiveNoSprite) {
         EXPECT_FALSE(Sprite::FromBytes(bytes));
     }
     EXPECT_FALSE(Sprite::Load("No/Such/Sprite"));
+}
+
+TEST(Drawing, APageForPastingShowsWhatIsPastedBeforeAndAfterItsFirstDraw) {
+    // Three hundred rows, shown from 1.5 down to -1.5: a row r is at 1.5 - r / 100.
+    const std::shared_ptr<Texture> page = Texture::ForPasting(100, 300);
+    page->Paste(Bitmap(100, 20, kRedPixel), 0, 10);
+    page->Paste(Bitmap(100, 20, {0, 255, 0, 255}), 0, 200);
+    static Sprite sprite("", page, {.region = {{0, 0}, {100, 300}}, .size = {100, 300}});
+    const Ref<SceneObject> stage = Stage("\n  - {name: Page, SpriteRenderer: {}}");
+    stage->Find("Page")->Get<SpriteRenderer>()->sprite = &sprite;
+    Bitmap picture = Screenshot::Take();
+    ExpectAt(picture, {0, 1.3f}, kRedPixel);
+    ExpectAt(picture, {0, -0.6f}, {0, 255, 0});
+    for (const float clear : {1.45f, 0.8f, 0.2f, -1.2f}) ExpectAt(picture, {0, clear}, kBluePixel);
+
+    page->Paste(Bitmap(100, 20, {255, 255, 0, 255}), 0, 120);
+    picture = Screenshot::Take();
+    ExpectAt(picture, {0, 0.2f}, {255, 255, 0});
+    ExpectAt(picture, {0, 1.3f}, kRedPixel);
+    ExpectAt(picture, {0, 0.8f}, kBluePixel);
 }

@@ -15,6 +15,9 @@ constexpr float kLeastKeptDensity = 0.76f;
 uint8_t Scaled(uint8_t channel, uint8_t alpha) { return (channel * alpha + UINT8_MAX / 2) / UINT8_MAX; }
 
 Pixel Premultiplied(Pixel pixel) {
+    // Most pixels of a page are clear or solid.
+    if (pixel.a == UINT8_MAX) return pixel;
+    if (pixel.a == 0) return {};
     return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
 }
 
@@ -51,8 +54,10 @@ float ShrunkCopy::ScaleFor(float finestDensity) {
     return 1;
 }
 
-void ShrunkCopy::Premultiply(Bitmap& pixels) {
-    for (Pixel& pixel : pixels.All()) pixel = Premultiplied(pixel);
+void ShrunkCopy::Premultiply(Bitmap& pixels) { Premultiply(pixels.All(), pixels.All().data()); }
+
+void ShrunkCopy::Premultiply(std::span<const Pixel> from, Pixel* into) {
+    std::ranges::transform(from, into, Premultiplied);
 }
 
 // A row at a time: a whole atlas in floats would outweigh the atlas itself.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Maths.h"
 #include "engine/render/Bitmap.h"
 
@@ -14,6 +16,8 @@ constexpr float kCoarsestScale = 0.5f;
 float ScaleFor(float finestDensity);
 
 void Premultiply(Bitmap& pixels);
+/// `into` may be where they come from.
+void Premultiply(std::span<const Pixel> from, Pixel* into);
 
 /// Premultiplied pixels averaged down to `size`, each weighted by how much of it a new pixel covers; averaging them
 /// straight would let clear pixels lend their colour.

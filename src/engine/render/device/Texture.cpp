@@ -113,6 +113,12 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::ForPasting(int width, int height) {
+    std::shared_ptr<Texture> texture = FromBitmap(Bitmap(width, height));
+    texture->isClearBeyondPasted_ = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::ForDrawing(int width, int height) {
     auto texture = std::make_shared<Texture>(Source::Drawn);
     texture->size_ = {std::max(width, 1), std::max(height, 1)};

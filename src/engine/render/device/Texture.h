@@ -40,6 +40,8 @@ public:
     /// Read when first needed. A file that is missing or broken gives a plain stand-in.
     static std::shared_ptr<Texture> FromFile(std::string file);
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    /// A clear page that pieces are pasted into, such as glyphs: only the rows pasted into go up to the device.
+    static std::shared_ptr<Texture> ForPasting(int width, int height);
     /// One that the device draws into.
     static std::shared_ptr<Texture> ForDrawing(int width, int height);
     static Texture& White();
@@ -104,6 +106,8 @@ public:
     /// Of one sealed: drops the pixels when nothing is waiting to be uploaded. Its device copy is then the only one.
     void LetGoOfPixelsIfSealed();
     bool IsOnDeviceOnly() const { return isOnDeviceOnly_; }
+    /// Made clear for pasting into: the rows not yet pasted into hold nothing.
+    bool IsClearBeyondPasted() const { return isClearBeyondPasted_; }
 
     /// Asks for a large region to be split, when the file is read, into patches that leave out its clear parts.
     void Survey(const Box& region);
@@ -128,6 +132,7 @@ private:
     float coarsestDensity_ = 0;
     bool isSealed_ = false;
     bool isOnDeviceOnly_ = false;
+    bool isClearBeyondPasted_ = false;
     bool isOnDevice_ = false;
     std::vector<Box> unsurveyed_;
     PatchMap patches_;

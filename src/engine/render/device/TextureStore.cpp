@@ -22,9 +22,11 @@ constexpr float kUnaskedSeconds = 1;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr int kLastMipmapLevel = 2;
 constexpr int kUploadStripRows = 64;
-/// What goes up to the device on a frame that does not wait: a large copy takes a few frames. In software a
-/// megabyte takes 1 to 4 ms.
+/// What goes up to the device on a frame that does not wait: a large copy takes a few frames.
 constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
+/// What making a copy's storage counts against that allowance for each of its bytes. In software, storage on memory
+/// new to the process takes about 0.6 ms a megabyte to make, and filling storage already made about 0.12 ms.
+constexpr size_t kStorageCost = 4;
 
 bool IsFile(const Texture& texture) { return texture.GetSource() == Texture::Source::File; }
 
@@ -145,7 +147,7 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     copy.lastUsed = Time::RealNow();
     const Texture::Rows changed = texture.TakeChangedRows();
     if (copy.name == 0) {
-        Create(texture, copy);
+        Create(texture, copy, changed);
         texture.NoteOnDevice();
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -198,6 +200,12 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
 
     std::vector<Bitmap>& levels = making.made->levels;
     if (making.name == 0) {
+        // Storage that is new to the process costs several times what filling it does. A copy too large to share
+        // what is left of the frame's allowance is given a frame of its own.
+        const glm::ivec2 size(levels.front().Width(), levels.front().Height());
+        const size_t storageCost = Texture::CopyBytes(size, static_cast<int>(levels.size()) - 1) * kStorageCost;
+        if (!waits && storageCost > uploadBytesLeft_ && uploadBytesLeft_ < kUploadBytesPerFrame) return false;
+        uploadBytesLeft_ -= std::min(uploadBytesLeft_, storageCost);
         glGenTextures(1, &making.name);
         // Bound first: storage is made for the texture that is bound, and that may be any other.
         glBindTexture(GL_TEXTURE_2D, making.name);
@@ -238,7 +246,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     return true;
 }
 
-void TextureStore::Create(Texture& texture, Copy& copy) {
+void TextureStore::Create(Texture& texture, Copy& copy, Texture::Rows pasted) {
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     SetEdges();
@@ -246,17 +254,38 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
     const glm::ivec2 size = texture.Size();
     // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (texture.GetSource() == Texture::Source::Memory) UploadRows(texture, 0, size.y);
+    if (texture.GetSource() != Texture::Source::Memory) return;
+    if (!texture.IsClearBeyondPasted()) {
+        UploadRows(texture, 0, size.y);
+        return;
+    }
+    // A page for pasting into starts clear on the device too: its pasted rows are the only ones that need copying
+    // and premultiplying, and one clear strip does for the rest.
+    const std::vector<Pixel> clear(static_cast<size_t>(size.x) * kUploadStripRows);
+    for (int top = 0; top < size.y; top += kUploadStripRows) {
+        if (top + kUploadStripRows > pasted.first && top < pasted.end) continue;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kUploadStripRows, size.y - top), GL_RGBA,
+                        GL_UNSIGNED_BYTE, clear.data());
+    }
+    if (pasted.end > pasted.first) {
+        // In whole strips: the strips left out above.
+        const int first = pasted.first / kUploadStripRows * kUploadStripRows;
+        UploadRows(texture, first,
+                   std::min(size.y, (pasted.end + kUploadStripRows - 1) / kUploadStripRows * kUploadStripRows));
+    }
 }
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {
     // A strip at a time: a whole page premultiplied aside would hold it twice over for a moment.
     const Bitmap& pixels = texture.Pixels();
+    const auto width = static_cast<size_t>(pixels.Width());
+    std::vector<Pixel> strip(width * std::min(kUploadStripRows, end - first));
     for (int top = first; top < end; top += kUploadStripRows) {
-        Bitmap strip = pixels.Crop(0, top, pixels.Width(), std::min(kUploadStripRows, end - top));
-        ShrunkCopy::Premultiply(strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, strip.Width(), strip.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        strip.Row(0));
+        const int rows = std::min(kUploadStripRows, end - top);
+        for (int row = 0; row < rows; ++row) {
+            ShrunkCopy::Premultiply({pixels.Row(top + row), width}, &strip[row * width]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
 }
 
