@@ -281,6 +281,29 @@ TEST_F(Home, NoticesWaitWhileALessonRunsAStep) {
     game.Run("until shown \"+ 7 EXP\" 5");
 }
 
+TEST_F(Home, ACornerNoticeOnScreenGivesWayToAStepAndComesBackForItsWholeTime) {
+    game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
+    const Ref<TutorialManagerGUI> lessons = TutorialManagerGUI::instance();
+    CornerNotification::instance()->Show("FIRST", "成就解锁", 3);
+    game.Run("wait 1");
+    ASSERT_TRUE(IsShown("FIRST"));
+
+    lessons->currentTutId = "E5";
+    lessons->SetOn(true);
+    game.Run("wait 0.5");
+    EXPECT_FALSE(IsShown("FIRST"));
+    EXPECT_EQ(World::Find("CornerNotification")->Get<UiGroup>()->alpha, 0) << "nothing of it over the step";
+
+    // Its first timer would have run out a second after the step.
+    lessons->SetOn(false);
+    lessons->currentTutId.clear();
+    game.Run("wait 0.5");
+    EXPECT_TRUE(IsShown("FIRST")) << "it waited, and was not dropped";
+    game.Run("wait 2");
+    EXPECT_TRUE(IsShown("FIRST"));
+    game.Run("until inactive CornerNotification 2");
+}
+
 TEST_F(Home, ANoticeStillWaitingWhenTheSceneChangesShowsInTheNextMenus) {
     game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
     CornerNotification::instance()->Show("FIRST", "成就解锁", 5);

@@ -9,6 +9,7 @@
 #include "menus/GUIManager2.h"
 #include "menus/notices/AccExpNotification.h"
 #include "menus/notices/NoticePlace.h"
+#include "menus/tutorial/TutorialManagerGUI.h"
 
 REGISTER_BEHAVIOUR(CornerNotification);
 
@@ -31,12 +32,13 @@ bool CornerNotification::MustWait() {
 // Each routine stands for one waiting notice; whichever goes on first takes the first raised.
 Routine CornerNotification::ShowInTurn() {
     while (MustWait()) co_await Wait::NextFrame();
-    const Notice notice = waiting.front();
+    shown = waiting.front();
     waiting.pop_front();
     isOnScreen = true;
-    txtTitle->SetText(notice.title);
-    txtDesc->SetText(notice.desc);
-    if (notice.autoHideTime > 0) After(notice.autoHideTime, [this] { Hide(); });
+    txtTitle->SetText(shown.title);
+    txtDesc->SetText(shown.desc);
+    std::erase_if(autoHides, [](const RoutineHandle& timer) { return !timer.IsRunning(); });
+    if (shown.autoHideTime > 0) autoHides.push_back(After(shown.autoHideTime, [this] { Hide(); }));
     Utils::PlayTweens(tweens, false, true, true);
 }
 
@@ -46,7 +48,16 @@ void CornerNotification::Hide() {
 }
 
 void CornerNotification::OnFrame() {
-    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) Hide();
+    if (isOnScreen && GUIManager2::IsAnyPopUpOpen()) return Hide();
+    if (isOnScreen && TutorialManagerGUI::IsStepRunning()) GiveWay();
+}
+
+// The step takes the place back; what was on screen waits first in line and then shows whole.
+void CornerNotification::GiveWay() {
+    for (const RoutineHandle& timer : std::exchange(autoHides, {})) timer.Stop();
+    Hide();
+    waiting.push_front(shown);
+    Run(ShowInTurn());
 }
 
 void CornerNotification::OnDeactivate() {
