@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,7 +54,8 @@ constexpr const char* kHomeButtons = "Container/Fight-Hero-Store-Cube/Fight-Stor
 constexpr const char* kDailyReward = "Container/Quest-Daily-VideoGift-TopPlayer/DailyReward";
 constexpr const char* kQuests = "Container/Quest-Daily-VideoGift-TopPlayer/Quest";
 constexpr const char* kFirstSystem = "TERRA";
-constexpr Vec2 kWholeScreen{1280, 800};
+/// A step that points at no control frames the whole canvas, so that the window's edge runs across nothing on screen.
+constexpr Vec2 kWholeScreen = Canvas::kSize;
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
@@ -63,7 +65,7 @@ constexpr Vec3 kItemNameShift{0, -25, 0};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
 /// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
 /// it lies at the screen's foot.
-constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f}, kIconMiddle{0.5f, 0.5f};
+constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
 constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 /// A button with room beside it: the glove comes from its right, over nothing of the button's own.
 constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
@@ -71,6 +73,12 @@ constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
 constexpr Vec2 kSpinHintEnd{0.7f, 0.5f};
 /// A hero card's portrait, above its power.
 constexpr Vec2 kPortrait{0.6f, 0.65f};
+/// The lower part of an icon, just above the label under it.
+constexpr Vec2 kIconFoot{0.5f, 0.25f};
+/// A glove that fits between a small round button's label and the top bar above it.
+constexpr float kSmallGlove = 0.75f;
+/// A window that stands off a neighbour on the left by this much, in canvas units, to hold the button whole.
+constexpr float kButtonMargin = 16;
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -137,6 +145,15 @@ Vec2 HoldingWhole(const Ref<SceneObject>& target, Vec2 least, Vec2 margin) {
 /// The window belongs on the whole control.
 Vec3 CentreShift(const Ref<SceneObject>& target) { return ShiftTo(target, Vec2(0.5f)); }
 
+/// A window of `size` that begins `margin` left of the control rather than round its middle, for a control with a
+/// neighbour close on its left and room on its right.
+Vec3 FromLeftEdge(const Ref<SceneObject>& target, Vec2 size, float margin) {
+    const Ref<UiRect> rect = target ? target->Get<UiRect>() : nullptr;
+    if (!rect) return Vec3(0);
+    const float width = rect->Size().x * target->WorldScale().x / ConfigManager::sreenRate();
+    return Vec3(glm::max(size.x / 2 - margin - width / 2, 0.0f), 0, 0);
+}
+
 /// The hand touches `part` at `share` of its rectangle, with the glove on `side`.
 void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 share) {
     if (part) mask.PointHand(side, part, ShiftTo(part, share));
@@ -186,6 +203,7 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
 void TutorialManagerGUI::ShowHand(const Json& dialog) const {
     const Json gesture = dialog.Get("hand");
     hand->SetActive(!gesture.IsNull());
+    hand->Object()->SetLocalScale(Vec3(1));
     if (gesture == Json("tap")) hand->PlayAnimTap(false);
     if (gesture == Json("hold")) hand->PlayAnimHold();
     if (gesture == Json("doubletap")) hand->PlayAnimTap(true);
@@ -397,8 +415,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             if (!isFirstPlanetEnemyDefeated()) return GoDormant();
             SetInteractable(HomeChild(kDailyReward), false);
             FocusTile(HomeChild(kQuests));
-            // Today's gift stands right beside the tile: the glove comes down from the top bar's corner instead.
-            Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconMiddle);
+            // Today's gift stands right beside the tile and the account's avatar right above it: a smaller glove
+            // comes down onto the icon's foot, between the avatar and the tile's label.
+            Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconFoot);
+            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
             break;
         case OpenAchievementTab:
             Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
@@ -409,7 +429,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             quests->srListQuest->vertical = false;
             const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
             const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
-            FocusButton(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton, HandSide::Right, kButtonRightEdge);
+            // The rewards stand close on the button's left: the window reaches right instead, past the row's end.
+            const Ref<SceneObject> claim = first ? ObjectOf(first->btnClaim) : nullptr;
+            FocusButton(claim, kWideButton, HandSide::Right, kButtonRightEdge,
+                        FromLeftEdge(claim, kWideButton, kButtonMargin));
             break;
         }
         case OpenScreenHero:
