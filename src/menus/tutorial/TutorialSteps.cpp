@@ -77,6 +77,16 @@ constexpr Vec2 kPortrait{0.6f, 0.65f};
 constexpr Vec2 kIconFoot{0.5f, 0.25f};
 /// A glove that fits between a small round button's label and the top bar above it.
 constexpr float kSmallGlove = 0.75f;
+/// A card's icon with its name close on its right: the glove touches it left of its middle.
+constexpr Vec2 kIconLowerLeft{0.35f, 0.3f};
+/// A tab along the top bar: a window low enough to leave the bar's sale tag whole.
+constexpr Vec2 kTab{300, 110};
+/// Where the glove touches a tab: its lower edge, below its label, coming from under it.
+constexpr Vec2 kUnderLabel{0.5f, 0.0f};
+/// A stat card's empty middle right of its value, between its upgrade mark and its bar.
+constexpr Vec2 kStatCardSpace{0.62f, 0.4f};
+/// A button with its label at the middle: the glove comes from its right end, short of the label.
+constexpr Vec2 kButtonRightEnd{0.9f, 0.5f};
 /// A window that stands off a neighbour on the left by this much, in canvas units, to hold the button whole.
 constexpr float kButtonMargin = 16;
 
@@ -298,7 +308,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
                 save["gacha"].Set("gacha_tutorial", 1);
             FocusTile(HomeButton("Cube"));
             break;
-        case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
+        case SelectCubeType_tutorial: {
+            // The window holds the whole card; the glove lies below its icon, clear of its name and its note.
+            const Ref<SceneObject> card = GetTutorialCubeTransform();
+            Focus(card, HoldingWhole(card, {440, 180}, kCardMargin));
+            Touch(*focusBox, IconOf(card), HandSide::Below, kIconLowerLeft);
+            break;
+        }
         case OpenFightScreen_2ndSystem:
             FormBase2::HomeForm();
             FocusFightCard(kSquare);
@@ -464,15 +480,31 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             blockVisible = false;
             break;
         }
-        case SelectUpgradeSpell: Focus(Find2ndSkillUnlockTrans(), kSquare); break;
+        case SelectUpgradeSpell: {
+            // The card is wider than a square window; a smaller glove lies in its own empty middle, off its value.
+            const Ref<SceneObject> card = Find2ndSkillUnlockTrans();
+            Focus(card, HoldingWhole(card, kSquare, kCardMargin));
+            Touch(*focusBox, card, HandSide::Right, kStatCardSpace);
+            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
+            break;
+        }
         case StartUpgrading:
             // The window is centred on the button already; no shift to a corner is needed.
             Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton);
             break;
-        case OpenScreenEmblem: Focus(FormUpdate::instance()->emblemHide, {300, 180}); break;
+        case OpenScreenEmblem: {
+            const Ref<SceneObject> tab = FormUpdate::instance()->emblemHide;
+            Focus(tab, kTab);
+            Touch(*focusBox, tab, HandSide::Below, kUnderLabel);
+            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
+            break;
+        }
         case EquipEmblem: {
             const std::vector<Ref<EmblemBase>>& emblems = FormUpdate::instance()->emblemList;
-            Focus(emblems.empty() ? nullptr : ObjectOf(emblems.front()->textEquipItem), {270, 140}, {-12, 5, 0});
+            const Ref<EmblemBase> first = emblems.empty() ? nullptr : emblems.front();
+            Focus(first ? ObjectOf(first->textEquipItem) : nullptr, {270, 140}, {-12, 5, 0});
+            // The glove comes from the button's right end, so that its label stays in sight.
+            if (first) Touch(*focusBox, ObjectOf(first->textEquipItem)->Parent(), HandSide::Right, kButtonRightEnd);
             break;
         }
         default: return std::nullopt;
