@@ -79,6 +79,8 @@ constexpr Vec2 kIconFoot{0.5f, 0.25f};
 constexpr float kSmallGlove = 0.75f;
 /// A card's icon with its name close on its right: the glove touches it left of its middle.
 constexpr Vec2 kIconLowerLeft{0.35f, 0.3f};
+/// A button's left part, below the middle, where its symbol stands before its label.
+constexpr Vec2 kButtonLeftPart{0.3f, 0.35f};
 /// A tab along the top bar: a window low enough to leave the bar's sale tag whole.
 constexpr Vec2 kTab{300, 110};
 /// Where the glove touches a tab: its lower edge, below its label, coming from under it.
@@ -89,6 +91,8 @@ constexpr Vec2 kStatCardSpace{0.62f, 0.4f};
 constexpr Vec2 kButtonRightEnd{0.9f, 0.5f};
 /// A window that stands off a neighbour on the left by this much, in canvas units, to hold the button whole.
 constexpr float kButtonMargin = 16;
+/// The same, where two buttons stand almost edge to edge.
+constexpr float kNarrowMargin = 3;
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -464,7 +468,12 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         case OpenScreenUpgrade: {
             const Ref<FormHero> roster = FormHero::instance();
             SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
-            FocusButton(ObjectOf(roster->buttonUpgrade), kWideButton, HandSide::Above, kButtonTop);
+            // The skills button stands close on the left: the window reaches right. The hero's profile bars stand
+            // close above and the screen's edge below: a smaller glove lies on the button's own left part.
+            const Ref<SceneObject> upgrade = ObjectOf(roster->buttonUpgrade);
+            FocusButton(upgrade, kWideButton, HandSide::Above, kButtonLeftPart,
+                        FromLeftEdge(upgrade, kWideButton, kNarrowMargin));
+            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
             break;
         }
         case OpenSkills: {
