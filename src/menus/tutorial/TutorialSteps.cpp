@@ -406,8 +406,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
                 SkipSteps(dialogIndex, 2);
                 return Setup::Passed;
             }
+            // A window as tall as the card and no taller, so that it ends above the odds bar under the team.
             const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
-            Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
+            const Ref<SceneObject> slot = Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr;
+            Focus(slot, HoldingWhole(slot, {227, 0}, kCardMargin));
             break;
         }
         case EquipSecondHeroSlot: {
