@@ -500,8 +500,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             break;
         }
         case StartUpgrading:
-            // The window is centred on the button already; no shift to a corner is needed.
-            Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton);
+            // The window is centred on the button already; no shift to a corner is needed. The dialog lies below the
+            // button and the popup has room on its right: the glove comes from there, off the button's label.
+            FocusButton(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton, HandSide::Right,
+                        kButtonRightEnd);
             break;
         case OpenScreenEmblem: {
             const Ref<SceneObject> tab = FormUpdate::instance()->emblemHide;
@@ -552,7 +554,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareArenaStep(Tu
         case CloseArenaItem:
             Focus(ChildOf(FormArena::instance(), "PopUp_Item/Table_Right/Button_Done"), kWideButton);
             break;
-        case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
+        case ArenaSoloRevive: {
+            const Ref<CardHero> card = FormArena::instance()->cardSolo;
+            Focus(card->diedObj, {400, 300}, {0, 92, 0});
+            // The glove comes from the button's right end, over the resting hero, so that its label stays in sight.
+            Touch(*focusBox, ObjectOf(card->button), HandSide::Right, kButtonRightEnd);
+            break;
+        }
         default: return std::nullopt;
     }
     return Setup::Show;
