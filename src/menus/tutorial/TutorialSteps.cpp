@@ -59,6 +59,7 @@ constexpr Vec2 kWholeScreen = Canvas::kSize;
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
+constexpr Vec2 kTileMargin{0, 24};
 /// A consumable with its name below it.
 constexpr Vec2 kItemWithName{200, 250};
 constexpr Vec3 kItemNameShift{0, -25, 0};
@@ -235,7 +236,9 @@ void TutorialManagerGUI::FocusButton(const Ref<SceneObject>& button, Vec2 size, 
 }
 
 void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
-    Focus(tile, kSquare);
+    // A home tile is wider than a square window, which would cut it in two; its slanted neighbours leave no room for
+    // a margin at its sides.
+    Focus(tile, HoldingWhole(tile, kSquare, kTileMargin));
     Touch(*focusBox, IconOf(tile), HandSide::Right, kIconRightEdge);
 }
 
