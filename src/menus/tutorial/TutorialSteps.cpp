@@ -59,7 +59,9 @@ constexpr Vec2 kWholeScreen = Canvas::kSize;
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
-constexpr Vec2 kTileMargin{0, 24};
+constexpr Vec2 kTileMargin{0, 16};
+/// A home tile's icon near its lower right, so that the glove passes under the tile's badge and beside its label.
+constexpr Vec2 kTileIconSide{0.85f, 0.05f};
 /// A consumable with its name below it.
 constexpr Vec2 kItemWithName{200, 250};
 constexpr Vec3 kItemNameShift{0, -25, 0};
@@ -157,6 +159,14 @@ Vec2 HoldingWhole(const Ref<SceneObject>& target, Vec2 least, Vec2 margin) {
     return glm::max(least, rect->Size() * Flat(target->WorldScale()) / ConfigManager::sreenRate() + margin);
 }
 
+/// What a control's rectangle covers, in canvas units.
+Box CanvasBox(const Ref<SceneObject>& part) {
+    const Ref<UiRect> rect = part->Get<UiRect>();
+    const Vec2 size = rect->Size() * Flat(part->WorldScale()) / ConfigManager::sreenRate();
+    const Vec2 min = Flat(part->Position()) / ConfigManager::sreenRate() - rect->Pivot() * size;
+    return {min, min + size};
+}
+
 /// The window belongs on the whole control.
 Vec3 CentreShift(const Ref<SceneObject>& target) { return ShiftTo(target, Vec2(0.5f)); }
 
@@ -236,10 +246,14 @@ void TutorialManagerGUI::FocusButton(const Ref<SceneObject>& button, Vec2 size, 
 }
 
 void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
-    // A home tile is wider than a square window, which would cut it in two; its slanted neighbours leave no room for
-    // a margin at its sides.
-    Focus(tile, HoldingWhole(tile, kSquare, kTileMargin));
-    Touch(*focusBox, IconOf(tile), HandSide::Right, kIconRightEdge);
+    // A home tile is wider than a square window, which would cut it in two, and its badge stands out over its corner;
+    // its slanted neighbours leave no room for a margin at its sides.
+    if (!tile) return;
+    const Box own = CanvasBox(tile);
+    const Ref<SceneObject> badge = tile->Find("Badge");
+    const Box held = badge && badge->IsActive() ? Enclosing(own, CanvasBox(badge)) : own;
+    Focus(tile, glm::max(kSquare, held.Size() + kTileMargin), Vec3(held.Centre() - own.Centre(), 0));
+    Touch(*focusBox, IconOf(tile), HandSide::Right, kTileIconSide);
 }
 
 void TutorialManagerGUI::FocusFightCard(Vec2 size) const {
