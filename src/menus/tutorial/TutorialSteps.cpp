@@ -59,6 +59,7 @@ constexpr Vec2 kWholeScreen = Canvas::kSize;
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
+/// Round a home tile: none at its sides, where its slanted neighbours stand close.
 constexpr Vec2 kTileMargin{0, 16};
 /// A home tile's icon near its lower right, so that the glove passes under the tile's badge and beside its label.
 constexpr Vec2 kTileIconSide{0.85f, 0.05f};
@@ -179,6 +180,9 @@ Vec3 FromLeftEdge(const Ref<SceneObject>& target, Vec2 size, float margin) {
     return Vec3(glm::max(size.x / 2 - margin - width / 2, 0.0f), 0, 0);
 }
 
+/// For this step only: the next step's hand is full size again.
+void UseSmallGlove(HandTarget& hand) { hand.Object()->SetLocalScale(Vec3(kSmallGlove)); }
+
 /// The hand touches `part` at `share` of its rectangle, with the glove on `side`.
 void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 share) {
     if (part) mask.PointHand(side, part, ShiftTo(part, share));
@@ -246,11 +250,9 @@ void TutorialManagerGUI::FocusButton(const Ref<SceneObject>& button, Vec2 size, 
 }
 
 void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
-    // A home tile is wider than a square window, which would cut it in two, and its badge stands out over its corner;
-    // its slanted neighbours leave no room for a margin at its sides.
-    if (!tile) return;
-    const Box own = CanvasBox(tile);
-    const Ref<SceneObject> badge = tile->Find("Badge");
+    // A home tile is wider than a square window, which would cut it in two, and its badge stands out over its corner.
+    const Box own = tile ? CanvasBox(tile) : Box{};
+    const Ref<SceneObject> badge = tile ? tile->Find("Badge") : nullptr;
     const Box held = badge && badge->IsActive() ? Enclosing(own, CanvasBox(badge)) : own;
     Focus(tile, glm::max(kSquare, held.Size() + kTileMargin), Vec3(held.Centre() - own.Centre(), 0));
     Touch(*focusBox, IconOf(tile), HandSide::Right, kTileIconSide);
@@ -457,7 +459,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             // Today's gift stands right beside the tile and the account's avatar right above it: a smaller glove
             // comes down onto the icon's foot, between the avatar and the tile's label.
             Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconFoot);
-            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
+            UseSmallGlove(*hand);
             break;
         case OpenAchievementTab:
             Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
@@ -492,7 +494,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             const Ref<SceneObject> upgrade = ObjectOf(roster->buttonUpgrade);
             FocusButton(upgrade, kWideButton, HandSide::Above, kButtonLeftPart,
                         FromLeftEdge(upgrade, kWideButton, kNarrowMargin));
-            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
+            UseSmallGlove(*hand);
             break;
         }
         case OpenSkills: {
@@ -513,7 +515,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             const Ref<SceneObject> card = Find2ndSkillUnlockTrans();
             Focus(card, HoldingWhole(card, kSquare, kCardMargin));
             Touch(*focusBox, card, HandSide::Right, kStatCardSpace);
-            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
+            UseSmallGlove(*hand);
             break;
         }
         case StartUpgrading:
@@ -526,7 +528,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             const Ref<SceneObject> tab = FormUpdate::instance()->emblemHide;
             Focus(tab, kTab);
             Touch(*focusBox, tab, HandSide::Below, kUnderLabel);
-            hand->Object()->SetLocalScale(Vec3(kSmallGlove));
+            UseSmallGlove(*hand);
             break;
         }
         case EquipEmblem: {

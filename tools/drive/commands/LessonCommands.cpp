@@ -120,9 +120,8 @@ void ExpectOnScreen(const std::string& name, const Box& part) {
 
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
 /// or the skip button covers the focus window, if the window's edge runs across one of the objects named (also where
-/// the window frames a whole scene), if the box,
-/// the skip button, the hand or its label covers one of the objects named, or if the hand or its label runs off the
-/// screen.
+/// the window frames a whole scene), if the box, the skip button, the hand or its label covers one of the objects
+/// named, or if the hand or its label runs off the screen.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
