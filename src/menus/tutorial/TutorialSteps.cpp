@@ -59,10 +59,10 @@ constexpr Vec2 kWholeScreen = Canvas::kSize;
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
-/// Round a home tile: none at its sides, where its slanted neighbours stand close.
+/// Round a home tile, none at its sides, where its slanted neighbours stand close; and in canvas units, how far a
+/// window stands off a neighbour on a button's left: a little, or a hair where two buttons stand almost edge to edge.
 constexpr Vec2 kTileMargin{0, 16};
-/// A home tile's icon near its lower right, so that the glove passes under the tile's badge and beside its label.
-constexpr Vec2 kTileIconSide{0.85f, 0.05f};
+constexpr float kButtonMargin = 16, kNarrowMargin = 3;
 /// A consumable with its name below it.
 constexpr Vec2 kItemWithName{200, 250};
 constexpr Vec3 kItemNameShift{0, -25, 0};
@@ -77,26 +77,17 @@ constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
 constexpr Vec2 kSpinHintEnd{0.7f, 0.5f};
 /// A hero card's portrait, above its power.
 constexpr Vec2 kPortrait{0.6f, 0.65f};
-/// The lower part of an icon, just above the label under it.
-constexpr Vec2 kIconFoot{0.5f, 0.25f};
+/// Where the glove touches where little room is left: an icon's lower part, above its label; a home tile's icon near
+/// its lower right, under the tile's badge and beside its label; a cube card's icon left of its middle, off its name;
+/// a button's left part, where its symbol stands before its label; a tab's lower edge, below its label; a stat card's
+/// empty middle, right of its value and between its upgrade mark and its bar; a button's right end, short of its label.
+constexpr Vec2 kIconFoot{0.5f, 0.25f}, kTileIconSide{0.85f, 0.05f}, kIconLowerLeft{0.35f, 0.3f};
+constexpr Vec2 kButtonLeftPart{0.3f, 0.35f}, kUnderLabel{0.5f, 0.0f}, kStatCardSpace{0.62f, 0.4f};
+constexpr Vec2 kButtonRightEnd{0.9f, 0.5f};
 /// A glove that fits between a small round button's label and the top bar above it.
 constexpr float kSmallGlove = 0.75f;
-/// A card's icon with its name close on its right: the glove touches it left of its middle.
-constexpr Vec2 kIconLowerLeft{0.35f, 0.3f};
-/// A button's left part, below the middle, where its symbol stands before its label.
-constexpr Vec2 kButtonLeftPart{0.3f, 0.35f};
 /// A tab along the top bar: a window low enough to leave the bar's sale tag whole.
 constexpr Vec2 kTab{300, 110};
-/// Where the glove touches a tab: its lower edge, below its label, coming from under it.
-constexpr Vec2 kUnderLabel{0.5f, 0.0f};
-/// A stat card's empty middle right of its value, between its upgrade mark and its bar.
-constexpr Vec2 kStatCardSpace{0.62f, 0.4f};
-/// A button with its label at the middle: the glove comes from its right end, short of the label.
-constexpr Vec2 kButtonRightEnd{0.9f, 0.5f};
-/// A window that stands off a neighbour on the left by this much, in canvas units, to hold the button whole.
-constexpr float kButtonMargin = 16;
-/// The same, where two buttons stand almost edge to edge.
-constexpr float kNarrowMargin = 3;
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
