@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,17 +54,22 @@ constexpr const char* kHomeButtons = "Container/Fight-Hero-Store-Cube/Fight-Stor
 constexpr const char* kDailyReward = "Container/Quest-Daily-VideoGift-TopPlayer/DailyReward";
 constexpr const char* kQuests = "Container/Quest-Daily-VideoGift-TopPlayer/Quest";
 constexpr const char* kFirstSystem = "TERRA";
-constexpr Vec2 kWholeScreen{1280, 800};
+/// A step that points at no control frames the whole canvas, so that the window's edge runs across nothing on screen.
+constexpr Vec2 kWholeScreen = Canvas::kSize;
 constexpr Vec2 kSquare{200, 200};
 constexpr Vec2 kWideButton{380, 140};
 constexpr Vec2 kCardMargin{24, 24};
+/// Round a home tile, none at its sides, where its slanted neighbours stand close; and in canvas units, how far a
+/// window stands off a neighbour on a button's left: a little, or a hair where two buttons stand almost edge to edge.
+constexpr Vec2 kTileMargin{0, 16};
+constexpr float kButtonMargin = 16, kNarrowMargin = 3;
 /// A consumable with its name below it.
 constexpr Vec2 kItemWithName{200, 250};
 constexpr Vec3 kItemNameShift{0, -25, 0};
 /// Where the hand touches: an icon over its label near the icon's right edge, with the glove to the right; the fight
 /// card's icon on its lower half; a button that its label fills at its lower right end, or just above its top where
 /// it lies at the screen's foot.
-constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f}, kIconMiddle{0.5f, 0.5f};
+constexpr Vec2 kIconRightEdge{0.85f, 0.5f}, kLowerIcon{0.5f, 0.3f};
 constexpr Vec2 kButtonEnd{0.95f, 0.15f}, kButtonTop{0.5f, 1.05f};
 /// A button with room beside it: the glove comes from its right, over nothing of the button's own.
 constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
@@ -71,6 +77,17 @@ constexpr Vec2 kButtonRightEdge{1.0f, 0.5f};
 constexpr Vec2 kSpinHintEnd{0.7f, 0.5f};
 /// A hero card's portrait, above its power.
 constexpr Vec2 kPortrait{0.6f, 0.65f};
+/// Where the glove touches where little room is left: an icon's lower part, above its label; a home tile's icon near
+/// its lower right, under the tile's badge and beside its label; a cube card's icon left of its middle, off its name;
+/// a button's left part, where its symbol stands before its label; a tab's lower edge, below its label; a stat card's
+/// empty middle, right of its value and between its upgrade mark and its bar; a button's right end, short of its label.
+constexpr Vec2 kIconFoot{0.5f, 0.25f}, kTileIconSide{0.85f, 0.05f}, kIconLowerLeft{0.35f, 0.3f};
+constexpr Vec2 kButtonLeftPart{0.3f, 0.35f}, kUnderLabel{0.5f, 0.0f}, kStatCardSpace{0.62f, 0.4f};
+constexpr Vec2 kButtonRightEnd{0.9f, 0.5f};
+/// A glove that fits between a small round button's label and the top bar above it.
+constexpr float kSmallGlove = 0.75f;
+/// A tab along the top bar: a window low enough to leave the bar's sale tag whole.
+constexpr Vec2 kTab{300, 110};
 
 /// A screen's child by its path, which may begin below a frame of the screen's own.
 Ref<SceneObject> ChildOf(const Ref<Behaviour>& screen, std::string_view path) {
@@ -134,8 +151,28 @@ Vec2 HoldingWhole(const Ref<SceneObject>& target, Vec2 least, Vec2 margin) {
     return glm::max(least, rect->Size() * Flat(target->WorldScale()) / ConfigManager::sreenRate() + margin);
 }
 
+/// What a control's rectangle covers, in canvas units.
+Box CanvasBox(const Ref<SceneObject>& part) {
+    const Ref<UiRect> rect = part->Get<UiRect>();
+    const Vec2 size = rect->Size() * Flat(part->WorldScale()) / ConfigManager::sreenRate();
+    const Vec2 min = Flat(part->Position()) / ConfigManager::sreenRate() - rect->Pivot() * size;
+    return {min, min + size};
+}
+
 /// The window belongs on the whole control.
 Vec3 CentreShift(const Ref<SceneObject>& target) { return ShiftTo(target, Vec2(0.5f)); }
+
+/// A window of `size` that begins `margin` left of the control rather than round its middle, for a control with a
+/// neighbour close on its left and room on its right.
+Vec3 FromLeftEdge(const Ref<SceneObject>& target, Vec2 size, float margin) {
+    const Ref<UiRect> rect = target ? target->Get<UiRect>() : nullptr;
+    if (!rect) return Vec3(0);
+    const float width = rect->Size().x * target->WorldScale().x / ConfigManager::sreenRate();
+    return Vec3(glm::max(size.x / 2 - margin - width / 2, 0.0f), 0, 0);
+}
+
+/// For this step only: the next step's hand is full size again.
+void UseSmallGlove(HandTarget& hand) { hand.Object()->SetLocalScale(Vec3(kSmallGlove)); }
 
 /// The hand touches `part` at `share` of its rectangle, with the glove on `side`.
 void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 share) {
@@ -186,6 +223,7 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
 void TutorialManagerGUI::ShowHand(const Json& dialog) const {
     const Json gesture = dialog.Get("hand");
     hand->SetActive(!gesture.IsNull());
+    hand->Object()->SetLocalScale(Vec3(1));
     if (gesture == Json("tap")) hand->PlayAnimTap(false);
     if (gesture == Json("hold")) hand->PlayAnimHold();
     if (gesture == Json("doubletap")) hand->PlayAnimTap(true);
@@ -203,8 +241,12 @@ void TutorialManagerGUI::FocusButton(const Ref<SceneObject>& button, Vec2 size, 
 }
 
 void TutorialManagerGUI::FocusTile(const Ref<SceneObject>& tile) const {
-    Focus(tile, kSquare);
-    Touch(*focusBox, IconOf(tile), HandSide::Right, kIconRightEdge);
+    // A home tile is wider than a square window, which would cut it in two, and its badge stands out over its corner.
+    const Box own = tile ? CanvasBox(tile) : Box{};
+    const Ref<SceneObject> badge = tile ? tile->Find("Badge") : nullptr;
+    const Box held = badge && badge->IsActive() ? Enclosing(own, CanvasBox(badge)) : own;
+    Focus(tile, glm::max(kSquare, held.Size() + kTileMargin), Vec3(held.Centre() - own.Centre(), 0));
+    Touch(*focusBox, IconOf(tile), HandSide::Right, kTileIconSide);
 }
 
 void TutorialManagerGUI::FocusFightCard(Vec2 size) const {
@@ -280,7 +322,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
                 save["gacha"].Set("gacha_tutorial", 1);
             FocusTile(HomeButton("Cube"));
             break;
-        case SelectCubeType_tutorial: Focus(GetTutorialCubeTransform(), {440, 180}); break;
+        case SelectCubeType_tutorial: {
+            // The window holds the whole card; the glove lies below its icon, clear of its name and its note.
+            const Ref<SceneObject> card = GetTutorialCubeTransform();
+            Focus(card, HoldingWhole(card, {440, 180}, kCardMargin));
+            Touch(*focusBox, IconOf(card), HandSide::Below, kIconLowerLeft);
+            break;
+        }
         case OpenFightScreen_2ndSystem:
             FormBase2::HomeForm();
             FocusFightCard(kSquare);
@@ -368,8 +416,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareGalaxyStep(T
                 SkipSteps(dialogIndex, 2);
                 return Setup::Passed;
             }
+            // A window as tall as the card and no taller, so that it ends above the odds bar under the team.
             const std::vector<Ref<CardHero>>& team = PopUpQuestionLand::instance()->heroMyTeam;
-            Focus(Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr, {227, 624});
+            const Ref<SceneObject> slot = Count(team) > 1 ? ObjectOf(At(team, 1)) : nullptr;
+            Focus(slot, HoldingWhole(slot, {227, 0}, kCardMargin));
             break;
         }
         case EquipSecondHeroSlot: {
@@ -397,8 +447,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             if (!isFirstPlanetEnemyDefeated()) return GoDormant();
             SetInteractable(HomeChild(kDailyReward), false);
             FocusTile(HomeChild(kQuests));
-            // Today's gift stands right beside the tile: the glove comes down from the top bar's corner instead.
-            Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconMiddle);
+            // Today's gift stands right beside the tile and the account's avatar right above it: a smaller glove
+            // comes down onto the icon's foot, between the avatar and the tile's label.
+            Touch(*focusBox, IconOf(HomeChild(kQuests)), HandSide::Above, kIconFoot);
+            UseSmallGlove(*hand);
             break;
         case OpenAchievementTab:
             Focus(PopUpAchievements::instance()->textAchievementHide, {340, 120}, {0, 15, 0});
@@ -409,7 +461,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             quests->srListQuest->vertical = false;
             const std::vector<Ref<ListItem>>& rows = quests->listDailyQuests->items;
             const Ref<ListDailyQuestItem> first = rows.empty() ? nullptr : rows.front()->Get<ListDailyQuestItem>();
-            FocusButton(first ? ObjectOf(first->btnClaim) : nullptr, kWideButton, HandSide::Right, kButtonRightEdge);
+            // The rewards stand close on the button's left: the window reaches right instead, past the row's end.
+            const Ref<SceneObject> claim = first ? ObjectOf(first->btnClaim) : nullptr;
+            FocusButton(claim, kWideButton, HandSide::Right, kButtonRightEdge,
+                        FromLeftEdge(claim, kWideButton, kButtonMargin));
             break;
         }
         case OpenScreenHero:
@@ -425,7 +480,12 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         case OpenScreenUpgrade: {
             const Ref<FormHero> roster = FormHero::instance();
             SetInteractable(ChildOf(roster, "Info Right/Info Right/Button_popup"), false);
-            FocusButton(ObjectOf(roster->buttonUpgrade), kWideButton, HandSide::Above, kButtonTop);
+            // The skills button stands close on the left: the window reaches right. The hero's profile bars stand
+            // close above and the screen's edge below: a smaller glove lies on the button's own left part.
+            const Ref<SceneObject> upgrade = ObjectOf(roster->buttonUpgrade);
+            FocusButton(upgrade, kWideButton, HandSide::Above, kButtonLeftPart,
+                        FromLeftEdge(upgrade, kWideButton, kNarrowMargin));
+            UseSmallGlove(*hand);
             break;
         }
         case OpenSkills: {
@@ -441,15 +501,33 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
             blockVisible = false;
             break;
         }
-        case SelectUpgradeSpell: Focus(Find2ndSkillUnlockTrans(), kSquare); break;
-        case StartUpgrading:
-            // The window is centred on the button already; no shift to a corner is needed.
-            Focus(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton);
+        case SelectUpgradeSpell: {
+            // The card is wider than a square window; a smaller glove lies in its own empty middle, off its value.
+            const Ref<SceneObject> card = Find2ndSkillUnlockTrans();
+            Focus(card, HoldingWhole(card, kSquare, kCardMargin));
+            Touch(*focusBox, card, HandSide::Right, kStatCardSpace);
+            UseSmallGlove(*hand);
             break;
-        case OpenScreenEmblem: Focus(FormUpdate::instance()->emblemHide, {300, 180}); break;
+        }
+        case StartUpgrading:
+            // The window is centred on the button already; no shift to a corner is needed. The dialog lies below the
+            // button and the popup has room on its right: the glove comes from there, off the button's label.
+            FocusButton(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton, HandSide::Right,
+                        kButtonRightEnd);
+            break;
+        case OpenScreenEmblem: {
+            const Ref<SceneObject> tab = FormUpdate::instance()->emblemHide;
+            Focus(tab, kTab);
+            Touch(*focusBox, tab, HandSide::Below, kUnderLabel);
+            UseSmallGlove(*hand);
+            break;
+        }
         case EquipEmblem: {
             const std::vector<Ref<EmblemBase>>& emblems = FormUpdate::instance()->emblemList;
-            Focus(emblems.empty() ? nullptr : ObjectOf(emblems.front()->textEquipItem), {270, 140}, {-12, 5, 0});
+            const Ref<EmblemBase> first = emblems.empty() ? nullptr : emblems.front();
+            Focus(first ? ObjectOf(first->textEquipItem) : nullptr, {270, 140}, {-12, 5, 0});
+            // The glove comes from the button's right end, so that its label stays in sight.
+            if (first) Touch(*focusBox, ObjectOf(first->textEquipItem)->Parent(), HandSide::Right, kButtonRightEnd);
             break;
         }
         default: return std::nullopt;
@@ -486,7 +564,13 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareArenaStep(Tu
         case CloseArenaItem:
             Focus(ChildOf(FormArena::instance(), "PopUp_Item/Table_Right/Button_Done"), kWideButton);
             break;
-        case ArenaSoloRevive: Focus(FormArena::instance()->cardSolo->diedObj, {400, 300}, {0, 92, 0}); break;
+        case ArenaSoloRevive: {
+            const Ref<CardHero> card = FormArena::instance()->cardSolo;
+            Focus(card->diedObj, {400, 300}, {0, 92, 0});
+            // The glove comes from the button's right end, over the resting hero, so that its label stays in sight.
+            Touch(*focusBox, ObjectOf(card->button), HandSide::Right, kButtonRightEnd);
+            break;
+        }
         default: return std::nullopt;
     }
     return Setup::Show;

@@ -101,10 +101,12 @@ Box ShownBox(const SceneObject& object) {
     return TransformBox(UiTree::ContextOf(object).toScreen * object.WorldMatrix(), {min, min + size});
 }
 
-/// A window's edge drawn across an object leaves half of it framed and half dimmed: it frames all of it or none.
+/// A window's edge drawn across an object leaves half of it framed and half dimmed: it frames all of it or none. Only
+/// the part of the object on screen counts, for a strip that runs past the screen's sides.
 void ExpectWholeOrOutside(const Box& window, const std::string& what, const Box& other) {
-    const float inside = Overlap(window, other).Area();
-    if (inside > 0 && inside < other.Area()) {
+    const Box seen = Overlap(other, kWholeScreen);
+    const float inside = Overlap(window, seen).Area();
+    if (inside > 0 && inside < seen.Area()) {
         Fail("the focus window's edge at ({}, {})-({}, {}) runs across {} at ({}, {})-({}, {})", window.min.x,
              window.min.y, window.max.x, window.max.y, what, other.min.x, other.min.y, other.max.x, other.max.y);
     }
@@ -117,9 +119,9 @@ void ExpectOnScreen(const std::string& name, const Box& part) {
 }
 
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
-/// or the skip button covers the focus window, if the window's edge runs across one of the objects named, if the box,
-/// the skip button, the hand or its label covers one of the objects named, or if the hand or its label runs off the
-/// screen.
+/// or the skip button covers the focus window, if the window's edge runs across one of the objects named (also where
+/// the window frames a whole scene), if the box, the skip button, the hand or its label covers one of the objects
+/// named, or if the hand or its label runs off the screen.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
@@ -129,11 +131,12 @@ void Lesson(Driver& driver, Words& words) {
         named.emplace_back(path, ShownBox(*Driver::Find(path)));
     }
     Screenshot::Take().WritePng(driver.OutputFile("$OUT/" + name + ".png"));
-    std::vector<std::pair<std::string, Box>> keptClear = named;
-    if (const std::optional<Box> window = FocusTarget()) {
+    // A window round a whole scene may lie under the box, but its edge still runs across what is named.
+    if (const std::optional<Box> window = SeenBox(kWindow)) {
         for (const auto& [what, other] : named) ExpectWholeOrOutside(*window, what, other);
-        keptClear.emplace_back("the focus window", *window);
     }
+    std::vector<std::pair<std::string, Box>> keptClear = named;
+    if (const std::optional<Box> window = FocusTarget()) keptClear.emplace_back("the focus window", *window);
     for (const auto& [part, path] : {std::pair{"dialog box", kBox}, {"skip button", kSkip}}) {
         const std::optional<Box> box = SeenBox(path);
         if (!box) continue;
