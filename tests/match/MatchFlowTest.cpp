@@ -344,4 +344,18 @@ TEST_F(MatchFlow, TheLoadingLeavesTheUltimatesPicturesOnTheDeviceBeforeTheFightS
     for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsOnDevice());
 }
 
+TEST_F(MatchFlow, TheLoadingLeavesOnTheDeviceTheDragonsThatAnUltimatePlacesAsItIsReleased) {
+    const Ref<SceneObject> painter = SceneObject::Create("Painter");
+    painter->Add<Painter>();
+    painter->KeepAcrossScenes();
+    Enter(GameType::Training, {"GokuMaster"}, {"Zeus"});
+    AwaitRound();
+    // No copy of them waits in the pool: the ultimate places them at its release.
+    const Ref<SceneObject> dragons = Template::Load("Prefabs/Effects/Mini Kame 2 T Add");
+    ASSERT_TRUE(dragons);
+    const std::vector<Texture*> pictures = PicturesOf(*dragons);
+    ASSERT_FALSE(pictures.empty());
+    for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsOnDevice());
+}
+
 }  // namespace
