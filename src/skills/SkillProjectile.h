@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Layers.h"
@@ -89,6 +90,9 @@ public:
     virtual void Launch(Vec3 direction, bool showMuzzle = true);
     /// Seconds between `Launch` and `ActualLaunch`.
     virtual float GetLaunchDelay(Vec3 /*direction*/) { return 0; }
+    /// What it places of its own only as it is released, beyond its muzzle and hit, which the pool holds no copy
+    /// of: the match's loading reads their pictures ahead.
+    virtual std::vector<std::string> PlacedOnRelease() const { return {}; }
     void ActualLaunch(bool showMuzzle);
     void Expire();
     void TimeOut(float time) { currentLifeTime = time; }

@@ -307,6 +307,17 @@ public:
     void OnLateFrame() override { Screenshot::DrawOnly(); }
 };
 
+void PaintEveryFrame() {
+    const Ref<SceneObject> painter = SceneObject::Create("Painter");
+    painter->Add<Painter>();
+    painter->KeepAcrossScenes();
+}
+
+void ExpectOnTheDevice(const std::vector<Texture*>& pictures) {
+    ASSERT_FALSE(pictures.empty());
+    for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsOnDevice());
+}
+
 /// The file pictures that a template's sprites and particles show.
 std::vector<Texture*> PicturesOf(const SceneObject& tree) {
     std::vector<Texture*> found;
@@ -324,9 +335,7 @@ std::vector<Texture*> PicturesOf(const SceneObject& tree) {
 }
 
 TEST_F(MatchFlow, TheLoadingLeavesTheUltimatesPicturesOnTheDeviceBeforeTheFightShowsThem) {
-    const Ref<SceneObject> painter = SceneObject::Create("Painter");
-    painter->Add<Painter>();
-    painter->KeepAcrossScenes();
+    PaintEveryFrame();
     Enter(GameType::Training, {"Blood1"}, {"Zeus"});
     // The loading bar has gone; nothing has charged or shot yet.
     AwaitRound();
@@ -340,8 +349,17 @@ TEST_F(MatchFlow, TheLoadingLeavesTheUltimatesPicturesOnTheDeviceBeforeTheFightS
         const std::vector<Texture*> ofIt = PicturesOf(*shown);
         pictures.insert(pictures.end(), ofIt.begin(), ofIt.end());
     }
-    ASSERT_FALSE(pictures.empty());
-    for (const Texture* picture : pictures) EXPECT_TRUE(picture->IsOnDevice());
+    ExpectOnTheDevice(pictures);
+}
+
+TEST_F(MatchFlow, TheLoadingLeavesOnTheDeviceTheDragonsThatAnUltimatePlacesAsItIsReleased) {
+    PaintEveryFrame();
+    Enter(GameType::Training, {"GokuMaster"}, {"Zeus"});
+    AwaitRound();
+    // No copy of them waits in the pool: the ultimate places them at its release.
+    const Ref<SceneObject> dragons = Template::Load("Prefabs/Effects/Mini Kame 2 T Add");
+    ASSERT_TRUE(dragons);
+    ExpectOnTheDevice(PicturesOf(*dragons));
 }
 
 }  // namespace

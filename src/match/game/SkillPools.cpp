@@ -32,6 +32,9 @@ void InitObjectPool_Skill(const Ref<SceneObject>& original, const Ref<BaseCharac
     projectile->skillData = skd;
     if (!isClone) Stock(projectile->prefabMuzzle);
     Stock(projectile->prefabHit);
+    for (const std::string& placed : projectile->PlacedOnRelease()) {
+        if (const Ref<SceneObject> shown = PoolManager::GetTemplate(placed)) GameManager::ReadPicturesAhead(*shown);
+    }
 
     if (const Ref<SkillBomb> bomb = copy->Get<SkillBomb>(); bomb && slotIndex == kBombSlot) {
         if (isClone) bomb->selfClones = 0;

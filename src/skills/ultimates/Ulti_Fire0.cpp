@@ -34,7 +34,7 @@ float Ulti_Fire0::GetLaunchDelay(Vec3 direction) {
 }
 
 void Ulti_Fire0::ReleaseDragons(Vec3 direction) {
-    if (!kameDragon) kameDragon = PoolManager::GetObject("Prefabs/Effects/" + addTname, true)->Get<KameDragon>();
+    if (!kameDragon) kameDragon = PoolManager::GetObject(PlacedOnRelease().front(), true)->Get<KameDragon>();
     kameDragon->SetActive(false);
     kameDragon->SetActive(true);
     kameDragon->Object()->SetParent(GameManager::instance->projectileContainer);

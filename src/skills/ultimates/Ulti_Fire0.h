@@ -12,6 +12,7 @@ public:
     Ref<KameDragon> kameDragon;
 
     float GetLaunchDelay(Vec3 direction) override;
+    std::vector<std::string> PlacedOnRelease() const override { return {"Prefabs/Effects/" + addTname}; }
 
     void Describe(Fields& fields) override;
     void OnFrame() override;

@@ -161,3 +161,20 @@ TEST(Drawing, APageForPastingShowsWhatIsPastedBeforeAndAfterItsFirstDraw) {
     ExpectAt(picture, {0, 1.3f}, kRedPixel);
     ExpectAt(picture, {0, 0.8f}, kBluePixel);
 }
+
+TEST(Drawing, APageForPastingKeepsWhatWasPastedWhenItsCopyIsMadeAgain) {
+    const std::shared_ptr<Texture> page = Texture::ForPasting(100, 300);
+    page->Paste(Bitmap(100, 20, kRedPixel), 0, 10);
+    static Sprite sprite("", page, {.region = {{0, 0}, {100, 300}}, .size = {100, 300}});
+    const Ref<SceneObject> stage = Stage("\n  - {name: Page, SpriteRenderer: {}}");
+    stage->Find("Page")->Get<SpriteRenderer>()->sprite = &sprite;
+    ExpectAt(Screenshot::Take(), {0, 1.3f}, kRedPixel);
+
+    // Left undrawn long enough for the device to let its copy go; the next draw makes one again.
+    RunSeconds(100);
+    page->Paste(Bitmap(100, 20, {0, 255, 0, 255}), 0, 200);
+    const Bitmap picture = Screenshot::Take();
+    ExpectAt(picture, {0, 1.3f}, kRedPixel);
+    ExpectAt(picture, {0, -0.6f}, {0, 255, 0});
+    ExpectAt(picture, {0, 0.2f}, kBluePixel);
+}

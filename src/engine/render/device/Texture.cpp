@@ -200,7 +200,11 @@ void Texture::TakeSurvey(DeviceCopy& made) {
 
 void Texture::Paste(const Bitmap& piece, int x, int y) {
     pixels_.Paste(piece, x, y);
-    changed_ = {changed_.end > 0 ? std::min(changed_.first, y) : y, std::max(changed_.end, y + piece.Height())};
+    const auto joined = [&](Rows rows) {
+        return Rows{rows.end > 0 ? std::min(rows.first, y) : y, std::max(rows.end, y + piece.Height())};
+    };
+    changed_ = joined(changed_);
+    pasted_ = joined(pasted_);
 }
 
 Texture::Rows Texture::TakeChangedRows() { return std::exchange(changed_, {}); }

@@ -101,6 +101,8 @@ public:
     void Paste(const Bitmap& piece, int x, int y);
     /// The rows pasted into since the last call.
     Rows TakeChangedRows();
+    /// Every row pasted into so far, from the first pasted to the last.
+    Rows PastedRows() const { return pasted_; }
     /// Says that nothing more will be pasted, so that once the device has every row, only its copy need be kept.
     void Seal() { isSealed_ = true; }
     /// Of one sealed: drops the pixels when nothing is waiting to be uploaded. Its device copy is then the only one.
@@ -128,6 +130,7 @@ private:
     Bitmap pixels_;
     Vec2 size_;
     Rows changed_;
+    Rows pasted_;
     float finestDensity_ = INFINITY;
     float coarsestDensity_ = 0;
     bool isSealed_ = false;

@@ -147,7 +147,8 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     copy.lastUsed = Time::RealNow();
     const Texture::Rows changed = texture.TakeChangedRows();
     if (copy.name == 0) {
-        Create(texture, copy, changed);
+        // A copy made again, after the last was let go, needs every row pasted so far, not only the latest.
+        Create(texture, copy, texture.PastedRows());
         texture.NoteOnDevice();
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);

@@ -65,7 +65,7 @@ private:
     void BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps);
     /// True once the new copy is whole and has taken the old one's place.
     bool CarryOn(Texture& texture, Copy& copy, bool waits);
-    /// `pasted`: the rows pasted into it so far, for a texture in memory.
+    /// `pasted`: every row pasted into it so far, for a texture in memory.
     static void Create(Texture& texture, Copy& copy, Texture::Rows pasted);
     static void UploadRows(Texture& texture, int first, int end);
     static void Delete(const Copy& copy);
