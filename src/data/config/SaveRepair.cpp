@@ -228,7 +228,9 @@ constexpr std::string_view kFirstTimeKey = "isFirstTime";
 
 bool IsTrue(const Json& value) { return !value.IsNull() && ReadsAs(value, &Json::ToBool) && value.ToBool(); }
 
-bool IsAboveZero(const Json& value) { return !value.IsNull() && ReadsAs(value, &Json::ToDouble) && value.ToDouble() > 0; }
+bool IsAboveZero(const Json& value) {
+    return !value.IsNull() && ReadsAs(value, &Json::ToDouble) && value.ToDouble() > 0;
+}
 
 bool AnyRecordHolds(const Json& records, std::string_view flag) {
     if (!records.IsObject()) return false;
@@ -253,8 +255,8 @@ bool HasBeenPlayed(const Json& save) {
 /// that cannot be read is decided by what the rest of the save shows, and a played game is never taken for a new one.
 void DecideFirstTime(const Json& save) {
     const bool isPlayed = HasBeenPlayed(save);
-    Log::Warning(Format("The save's {} cannot be read; the save shows a {} game", kFirstTimeKey,
-                        isPlayed ? "played" : "new"));
+    Log::Warning(
+        Format("The save's {} cannot be read; the save shows a {} game", kFirstTimeKey, isPlayed ? "played" : "new"));
     save.Set(kFirstTimeKey, !isPlayed);
 }
 

@@ -123,7 +123,8 @@ void DiskStore::MendLog() {
         CopyAside(path_);
         if (header) WriteHeader(log, *header);
     } catch (const std::exception& error) {
-        Log::Warning(Format("The damaged log of {} could not be kept aside or mended: {}", path_.string(), error.what()));
+        Log::Warning(
+            Format("The damaged log of {} could not be kept aside or mended: {}", path_.string(), error.what()));
         SetRecovery(Recovery::Remains);
         return;
     }

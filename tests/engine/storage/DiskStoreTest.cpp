@@ -237,11 +237,13 @@ TEST(DiskStore, ALogWithADamagedHeaderKeepsItsWritesOrTellsThatTheyAreLost) {
         KeyValueStore::Recovery recovery;
     };
     const Case cases[] = {
+        // One wrong byte is mended wherever it lies.
         {"its magic", {3}, 2, None},
         {"its page size", {10}, 2, None},
         {"its checkpoint count", {15}, 2, None},
         {"a salt", {17}, 2, None},
         {"its checksum", {31}, 2, None},
+        // Two are not, and the file holds what it held at its last closing.
         {"two bytes", {16, 28}, 1, Remains},
     };
     for (const auto& [name, damaged, generation, recovery] : cases) {
