@@ -171,7 +171,8 @@ public:
     static Json ValidateData(const Json& data, std::string_view name);
     static Json ValidateDataRecusive(const Json& targetData, const Json& refData);
     /// Gives each value of `save` that cannot be read as the default's kind, or lies outside its range, the default's
-    /// value, and cuts texts down to size, so that one bad value costs only itself.
+    /// value, and cuts texts down to size, so that one bad value costs only itself. A first-launch flag that cannot be
+    /// read is decided by whether the rest of the save shows a played game.
     static void RepairValues(const Json& save, const Json& reference);
     /// A date that the save holds as ticks under a top-level key.
     static DateTime GetSavedDate(std::string_view key);

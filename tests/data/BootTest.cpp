@@ -286,7 +286,7 @@ void Mutate(Json parent, const std::string& key, Random& random) {
     parent.Set(position, random.Pick(junk));
 }
 
-TEST_F(Boot, AMutatedSaveEitherLoadsOrIsKeptWordForWord) {
+TEST_F(Boot, AMutatedSaveEitherLoadsAsTheVeteranOrIsKeptWordForWord) {
     Store(Veteran().ToJson());
     Launch();
     const Json sound = StoredSave();
@@ -302,11 +302,33 @@ TEST_F(Boot, AMutatedSaveEitherLoadsOrIsKeptWordForWord) {
         KeyValueStore::Current().Clear();
         Store(save.ToJson());
 
-        EXPECT_NE(Launch(), "Buffer") << key;
+        const std::string scene = Launch();
         ASSERT_EQ(Errors::Count(), 0) << key << ": " << Errors::First();
         const bool isLoaded = CM::DATA_GAMESAVE["rep"] == save["rep"] || CM::DATA_GAMESAVE["glory"] == save["glory"];
         EXPECT_TRUE(isLoaded || CM::GetStoreString("GameSaveDamaged1") == save.ToJson()) << key;
+        // Only a flag that reads as true sends the veteran to the opening fight; a save kept aside leaves a new game.
+        const bool saysFirstLaunch = save["isFirstTime"].IsBool() && save["isFirstTime"].ToBool();
+        EXPECT_EQ(scene, isLoaded && !saysFirstLaunch ? "MainGUI" : "Main Ingame") << key << ": " << save[key].ToJson();
     }
+}
+
+TEST_F(Boot, AnUnreadableFirstLaunchFlagKeepsAVeteranInTheMenusAndANewGameInItsOpeningFight) {
+    ASSERT_EQ(Launch(), "Main Ingame");
+    const Json newGame = StoredSave();
+    for (const Json& bad : {Json("x"), Json(nullptr), Json(-1), Json::Array({})}) {
+        for (const auto& [save, scene] : {std::pair{Veteran(), "MainGUI"}, {newGame.Clone(), "Main Ingame"}}) {
+            World::Quit();
+            KeyValueStore::Current().Clear();
+            save.Set("isFirstTime", bad);
+            Store(save.ToJson());
+            EXPECT_EQ(Launch(), scene) << bad.ToJson();
+            // The first launch's date is overwritten only on a first launch.
+            EXPECT_EQ(StoredSave()["firstLaunch"] == save["firstLaunch"], scene == std::string("MainGUI"))
+                << bad.ToJson();
+            EXPECT_FALSE(CM::HasStoreKey("GameSaveDamaged1")) << bad.ToJson();
+        }
+    }
+    ExpectEngineErrors(0);
 }
 
 TEST_F(Boot, EveryCheatRunsAndAResetLeavesAPlayableNewGame) {

@@ -115,6 +115,36 @@ TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
     }
 }
 
+TEST(SaveRepair, AFirstLaunchFlagThatCannotBeReadFollowsWhatThePlayerHasDone) {
+    const struct {
+        std::string_view rest;
+        bool isFirstTime;
+    } cases[] = {
+        {"", true},
+        // What a first launch leaves when the app dies in the opening fight.
+        {"timePlayed: 60, firstLaunch: 639028656000200000, bosses: {GreenArrow: {fightsAgainst: 1}}", true},
+        {"tutorial: {Level1: {isDone: false}, Level2: {isDone: false}}, openedScreens: [], wins: 0", true},
+        {"bosses: {Goku: {unlocked: false, level: 0}}, userStats: {userExp: 0}", true},
+        {"tutorial: {Level1: {isDone: true}}", false},
+        {"doneTutorial: true", false},
+        {"skippedTutorialGUI: 'True'", false},
+        {"tutorialGUI: {FirstHero: {isDone: true}}", false},
+        {"openedScreens: [Home]", false},
+        {"wins: 3", false},
+        {"versusPlays: 1", false},
+        {"accountExp: 0.5", false},
+        {"userStats: {userExp: 120}", false},
+        {"bosses: {Goku: {unlocked: false}, Hulk: {unlocked: true}}", false},
+    };
+    for (const std::string_view bad : {"maybe", "-1", "0.5", "9e30", "null", "[]", "{}"}) {
+        for (const auto& [rest, isFirstTime] : cases) {
+            const Json save = Yaml(Format("{{isFirstTime: {}, {}}}", bad, rest));
+            CM::RepairValues(save, Yaml(kDefaultSave));
+            EXPECT_EQ(save["isFirstTime"], Json(isFirstTime)) << bad << ", " << rest;
+        }
+    }
+}
+
 TEST(SaveRepair, AHugeTextIsDroppedWhereverItLiesAndANameIsCut) {
     const std::string huge(50'000, 'x');
     const std::u32string longName(100, U'名');

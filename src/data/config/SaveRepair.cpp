@@ -224,12 +224,52 @@ void LeaveUnknownPlanet(const Json& save, const Json& reference) {
     save.Set("currentPlanet", reference["currentPlanet"].Clone());
 }
 
+constexpr std::string_view kFirstTimeKey = "isFirstTime";
+
+bool IsTrue(const Json& value) { return !value.IsNull() && ReadsAs(value, &Json::ToBool) && value.ToBool(); }
+
+bool IsAboveZero(const Json& value) {
+    return !value.IsNull() && ReadsAs(value, &Json::ToDouble) && value.ToDouble() > 0;
+}
+
+bool AnyRecordHolds(const Json& records, std::string_view flag) {
+    if (!records.IsObject()) return false;
+    return std::ranges::any_of(records.Values(), [&](const Json& record) { return IsTrue(record.Get(flag)); });
+}
+
+/// What only a game past its opening fight holds: a lesson done or skipped, a screen of the menus opened, a fight
+/// booked, experience earned, a hero of the player's own.
+bool HasBeenPlayed(const Json& save) {
+    constexpr std::string_view kLessonFlags[] = {"doneTutorial", "skippedTutorial", "doneTutorialGUI",
+                                                 "skippedTutorialGUI"};
+    constexpr std::string_view kCounts[] = {"wins", "losses", "versusPlays", "accountExp"};
+    const Json screens = save.Get("openedScreens");
+    return std::ranges::any_of(kLessonFlags, [&](std::string_view key) { return IsTrue(save.Get(key)); }) ||
+           std::ranges::any_of(kCounts, [&](std::string_view key) { return IsAboveZero(save.Get(key)); }) ||
+           IsAboveZero(save.Get("userStats").Get("userExp")) || AnyRecordHolds(save.Get("tutorial"), "isDone") ||
+           AnyRecordHolds(save.Get("tutorialGUI"), "isDone") || AnyRecordHolds(save.Get("bosses"), "unlocked") ||
+           (screens.IsArray() && screens.Count() > 0);
+}
+
+/// The first launch sends the player through the opening fight and overwrites the first launch's date, so a flag
+/// that cannot be read is decided by what the rest of the save shows, and a played game is never taken for a new one.
+void DecideFirstTime(const Json& save) {
+    const bool isPlayed = HasBeenPlayed(save);
+    Log::Warning(
+        Format("The save's {} cannot be read; the save shows a {} game", kFirstTimeKey, isPlayed ? "played" : "new"));
+    save.Set(kFirstTimeKey, !isPlayed);
+}
+
 }  // namespace
 
 void ConfigManager::RepairValues(const Json& save, const Json& reference) {
+    const Json firstTime = save.Get(kFirstTimeKey);
+    const bool isFirstTimeLost = reference.ContainsKey(kFirstTimeKey) && save.ContainsKey(kFirstTimeKey) &&
+                                 (firstTime.IsNull() || !ReadsAs(firstTime, &Json::ToBool));
     CapName(save);
     RepairMembers(save, reference, "");
     DropLongTexts(save, "");
     TakeOffUnknownEmblems(save);
     LeaveUnknownPlanet(save, reference);
+    if (isFirstTimeLost) DecideFirstTime(save);
 }

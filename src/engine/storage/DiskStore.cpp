@@ -1,7 +1,11 @@
 #include "engine/storage/DiskStore.h"
 
+#include <fstream>
+
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/StoreLog.h"
 
 namespace fs = std::filesystem;
 
@@ -9,13 +13,32 @@ namespace {
 
 fs::path LogOf(const fs::path& database) { return database.string() + "-wal"; }
 
-void SetAside(const fs::path& database) {
+fs::path FreeAsideName(const fs::path& database) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(LogOf(aside)); ++number) {
         aside = database.string() + ".damaged-" + std::to_string(number);
     }
+    return aside;
+}
+
+void SetAside(const fs::path& database) {
+    const fs::path aside = FreeAsideName(database);
     if (fs::exists(database)) fs::rename(database, aside);
     if (fs::exists(LogOf(database))) fs::rename(LogOf(database), LogOf(aside));
+}
+
+// The files stay where they are, to be mended.
+void CopyAside(const fs::path& database) {
+    const fs::path aside = FreeAsideName(database);
+    fs::copy_file(database, aside);
+    fs::copy_file(LogOf(database), LogOf(aside));
+}
+
+void WriteHeader(const fs::path& log, const std::string& header) {
+    std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+    file.write(header.data(), static_cast<std::streamsize>(header.size()));
+    file.flush();
+    if (!file) throw std::runtime_error("cannot write " + log.string());
 }
 
 // A file for `path`, complete under a name of its own.
@@ -77,6 +100,7 @@ KeyValueStore::WriteHealth DiskStore::Health() const { return writer_->Health();
 
 void DiskStore::OpenOrRestore() {
     if (!fs::exists(path_)) SetRecovery(RestoreSpare({}));
+    MendLog();
     try {
         Open();
     } catch (const DamagedStore& damage) {
@@ -87,6 +111,29 @@ void DiskStore::OpenOrRestore() {
         const Recovery recovery = RestoreSpare(std::move(salvaged));
         SetRecovery(recovery == Recovery::None ? Recovery::Lost : recovery);
         Open();
+    }
+}
+
+void DiskStore::MendLog() {
+    const fs::path log = LogOf(path_);
+    const std::optional<std::string> bytes = fs::exists(log) ? ReadFile(log) : std::nullopt;
+    if (!bytes || !StoreLog::HidesFrames(*bytes)) return;
+    const std::optional<std::string> header = StoreLog::MendedHeader(*bytes);
+    try {
+        CopyAside(path_);
+        if (header) WriteHeader(log, *header);
+    } catch (const std::exception& error) {
+        Log::Warning(
+            Format("The damaged log of {} could not be kept aside or mended: {}", path_.string(), error.what()));
+        SetRecovery(Recovery::Remains);
+        return;
+    }
+    if (header) {
+        Log::Warning(Format("The header of {} had one byte wrong and is mended", log.string()));
+    } else {
+        // What the file held at its last consolidation is all that is left of what the log held.
+        Log::Warning(Format("The header of {} is damaged; the writes that it held are lost", log.string()));
+        SetRecovery(Recovery::Remains);
     }
 }
 

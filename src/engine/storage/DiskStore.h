@@ -28,6 +28,9 @@ protected:
 
 private:
     void OpenOrRestore();
+    /// Mends a log whose header would make SQLite pass over the writes behind it, after keeping a copy of both files
+    /// aside; a log that cannot be mended leaves the file as its last consolidation left it, and the player is told.
+    void MendLog();
     void Open();
     /// `salvaged` is what a damaged store.db still holds, which wins over what a damaged spare still holds. None
     /// when there was nothing to restore.

@@ -227,6 +227,54 @@ TEST(DiskStore, WithNoSoundSpareItKeepsTheValuesThatTheDamagedFilesStillHold) {
     }
 }
 
+// A log whose header fails its checksum is passed over by SQLite, and with it every write since the last closing.
+TEST(DiskStore, ALogWithADamagedHeaderKeepsItsWritesOrTellsThatTheyAreLost) {
+    using enum KeyValueStore::Recovery;
+    struct Case {
+        const char* name;
+        std::vector<size_t> damaged;
+        int generation;
+        KeyValueStore::Recovery recovery;
+    };
+    const Case cases[] = {
+        // One wrong byte is mended wherever it lies.
+        {"its magic", {3}, 2, None},
+        {"its page size", {10}, 2, None},
+        {"its checkpoint count", {15}, 2, None},
+        {"a salt", {17}, 2, None},
+        {"its checksum", {31}, 2, None},
+        // Two are not, and the file holds what it held at its last closing.
+        {"two bytes", {16, 28}, 1, Remains},
+    };
+    for (const auto& [name, damaged, generation, recovery] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        StoreGeneration(folder.Path(), 1);
+        // Killed after the flush, the store holds it in the log alone.
+        const pid_t child = fork();
+        if (child == 0) {
+            DiskStore store(folder.Path());
+            _exit(FlushGeneration(store, 2) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::string log = ReadFile(folder.Path() / "store.db-wal").value();
+        ASSERT_GT(log.size(), 32u);
+        for (const size_t at : damaged) log[at] = static_cast<char>(log[at] ^ 0x10);
+        WriteFile(folder.Path() / "store.db-wal", log);
+
+        {
+            DiskStore store(folder.Path());
+            EXPECT_EQ(store.GetInt("generation"), generation);
+            EXPECT_TRUE(store.GetText("text") == TextOf(generation));
+            EXPECT_EQ(store.TakeRecovery(), recovery);
+        }
+        EXPECT_TRUE(ReadFile(folder.Path() / "store.db.damaged-1-wal") == log);
+        EXPECT_EQ(StoredGeneration(folder.Path()), generation);
+    }
+}
+
 TEST(DiskStore, TellsOnceWhatOpeningHadToMakeDoWith) {
     using enum KeyValueStore::Recovery;
     const auto wreck = [](const fs::path& file) { WriteFile(file, "a wreck"); };
