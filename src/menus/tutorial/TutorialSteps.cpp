@@ -512,8 +512,8 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareProgressionS
         case StartUpgrading:
             // The window is centred on the button already; no shift to a corner is needed. The dialog lies below the
             // button and the popup has room on its right: the glove comes from there, off the button's label.
-            FocusButton(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton, HandSide::Right,
-                        kButtonRightEnd);
+            FocusButton(ObjectOf(FormUpdate::instance()->popUpUpgradeIndex->buttonUpgrade), kWideButton,
+                        HandSide::Right, kButtonRightEnd);
             break;
         case OpenScreenEmblem: {
             const Ref<SceneObject> tab = FormUpdate::instance()->emblemHide;
