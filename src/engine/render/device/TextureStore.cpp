@@ -28,6 +28,8 @@ constexpr size_t kUploadBytesPerFrame = size_t{2} << 20;
 /// new to the process takes about 0.6 ms a megabyte to make, and filling storage already made about 0.12 ms.
 constexpr size_t kStorageCost = 4;
 
+int RoundUpToStrip(int row) { return (row + kUploadStripRows - 1) / kUploadStripRows * kUploadStripRows; }
+
 bool IsFile(const Texture& texture) { return texture.GetSource() == Texture::Source::File; }
 
 /// A smaller copy is drawn less shrunk than its picture.
@@ -147,8 +149,7 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     copy.lastUsed = Time::RealNow();
     const Texture::Rows changed = texture.TakeChangedRows();
     if (copy.name == 0) {
-        // A copy made again, after the last was let go, needs every row pasted so far, not only the latest.
-        Create(texture, copy, texture.PastedRows());
+        Create(texture, copy);
         texture.NoteOnDevice();
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -247,7 +248,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     return true;
 }
 
-void TextureStore::Create(Texture& texture, Copy& copy, Texture::Rows pasted) {
+void TextureStore::Create(Texture& texture, Copy& copy) {
     glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     SetEdges();
@@ -260,20 +261,19 @@ void TextureStore::Create(Texture& texture, Copy& copy, Texture::Rows pasted) {
         UploadRows(texture, 0, size.y);
         return;
     }
-    // A page for pasting into starts clear on the device too: its pasted rows are the only ones that need copying
-    // and premultiplying, and one clear strip does for the rest.
+    // A page for pasting into starts clear on the device too: the strips that hold a row pasted so far are the only
+    // ones that need copying and premultiplying, and one clear strip does for the rest. A copy made again, after the
+    // last was let go, takes every row pasted, not only the latest.
+    const Texture::Rows pasted = texture.PastedRows();
+    const int first = pasted.first / kUploadStripRows * kUploadStripRows;
+    const int end = pasted.end > pasted.first ? std::min(size.y, RoundUpToStrip(pasted.end)) : first;
     const std::vector<Pixel> clear(static_cast<size_t>(size.x) * kUploadStripRows);
     for (int top = 0; top < size.y; top += kUploadStripRows) {
-        if (top + kUploadStripRows > pasted.first && top < pasted.end) continue;
+        if (top >= first && top < end) continue;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kUploadStripRows, size.y - top), GL_RGBA,
                         GL_UNSIGNED_BYTE, clear.data());
     }
-    if (pasted.end > pasted.first) {
-        // In whole strips: the strips left out above.
-        const int first = pasted.first / kUploadStripRows * kUploadStripRows;
-        UploadRows(texture, first,
-                   std::min(size.y, (pasted.end + kUploadStripRows - 1) / kUploadStripRows * kUploadStripRows));
-    }
+    UploadRows(texture, first, end);
 }
 
 void TextureStore::UploadRows(Texture& texture, int first, int end) {

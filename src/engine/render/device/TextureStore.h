@@ -65,8 +65,7 @@ private:
     void BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps);
     /// True once the new copy is whole and has taken the old one's place.
     bool CarryOn(Texture& texture, Copy& copy, bool waits);
-    /// `pasted`: every row pasted into it so far, for a texture in memory.
-    static void Create(Texture& texture, Copy& copy, Texture::Rows pasted);
+    static void Create(Texture& texture, Copy& copy);
     static void UploadRows(Texture& texture, int first, int end);
     static void Delete(const Copy& copy);
     static void Delete(Making& making);
