@@ -1,5 +1,6 @@
 #include "engine/storage/DiskStore.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Files.h"
@@ -32,6 +33,14 @@ void CopyAside(const fs::path& database) {
     const fs::path aside = FreeAsideName(database);
     fs::copy_file(database, aside);
     fs::copy_file(LogOf(database), LogOf(aside));
+}
+
+std::string ReadHead(const fs::path& file, size_t size) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(size, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(size));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
 }
 
 void WriteHeader(const fs::path& log, const std::string& header) {
@@ -116,7 +125,13 @@ void DiskStore::OpenOrRestore() {
 
 void DiskStore::MendLog() {
     const fs::path log = LogOf(path_);
-    const std::optional<std::string> bytes = fs::exists(log) ? ReadFile(log) : std::nullopt;
+    std::error_code error;
+    const uintmax_t length = fs::file_size(log, error);
+    // On most starts the header is sound, and all of the log that needs reading.
+    if (error || length <= StoreLog::kHeaderSize || StoreLog::IsHeaderSound(ReadHead(log, StoreLog::kHeaderSize))) {
+        return;
+    }
+    const std::optional<std::string> bytes = ReadFile(log);
     if (!bytes || !StoreLog::HidesFrames(*bytes)) return;
     const std::optional<std::string> header = StoreLog::MendedHeader(*bytes);
     try {
