@@ -117,6 +117,32 @@ TEST_F(Boot, AnOldSaveTakesEveryMigration) {
     EXPECT_EQ(save["inventory"], Yaml("potions: {heal_1: 4}"));
 }
 
+// A save that a later version wrote keeps what that version fixed and added; an older one still takes the fix.
+TEST_F(Boot, ANewerSavesSettingsFixAndUnknownKeysAreLeftAsTheyAre) {
+    const struct {
+        std::string_view marker, kept;
+        bool isHdKept;
+    } cases[] = {
+        {"2.1.40", "2.1.40", true}, {"2.10.0", "2.10.0", true}, {"3.0", "3.0", true},      {"2.1.37", "2.1.37", true},
+        {"2.1.9", "2.1.37", false}, {"2.1", "2.1.37", false},   {"next", "2.1.37", false},
+    };
+    const Json later = Yaml("{seasonPass: {tier: 3, claimed: [1, 2], note: from a later version}}");
+    for (const auto& [marker, kept, isHdKept] : cases) {
+        const Json save = Veteran();
+        save.Set("settingFixed", marker);
+        save["bosses"]["Goku"].Set("prestige", 2);
+        save.Set("seasonPass", later["seasonPass"].Clone());
+        Store(save.ToJson());
+        CM::SETTING_HD(true);
+        ASSERT_EQ(Launch(), "MainGUI") << marker;
+        World::Quit();
+        EXPECT_EQ(StoredSave()["settingFixed"].ToString(), kept) << marker;
+        EXPECT_EQ(CM::SETTING_HD(), isHdKept) << marker;
+        EXPECT_EQ(StoredSave()["seasonPass"], later["seasonPass"]) << marker;
+        EXPECT_EQ(StoredSave()["bosses"]["Goku"]["prestige"].ToInt(), 2) << marker;
+    }
+}
+
 TEST_F(Boot, AVipLevelOwedFromTheLastRunIsGranted) {
     const Json firstLevel = CM::LoadConfig("VIP")[0];
     Store(Json::Object({{"isFirstTime", false}, {"gold", 0}, {"boughtDiamonds", firstLevel["cost"]}}).ToJson());
