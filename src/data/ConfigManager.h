@@ -67,6 +67,9 @@ public:
     static void AdoptSave(const Json& save);
     /// Adopts a stored text, or the default save for none, and reads all that the boot reads of it.
     static void LoadSaveText(const std::string& text);
+    /// Keeps the save as this start loaded it as the copy that a damaged save gives way to: once the start reached the
+    /// menus or the match, since a start that fails later proves nothing of it.
+    static void KeepLoadedCopy();
 
     // ---- Timers ----
 

@@ -26,11 +26,15 @@ protected:
         Resources::Override("Scenes/Main Ingame.yaml", "children: []");
     }
 
-    /// Returns the scene in which the boot ends.
+    /// Returns the scene in which the boot ends. The empty scenes hand the game to the player as the real ones do, by
+    /// hiding the loading bar.
     static std::string Launch() {
         CM::checkedPushNotification = false;
         Scenes::Load("Buffer");
         RunFrames(5);
+        if (Scenes::CurrentName() == "Buffer") return "Buffer";
+        SceneLoadingBar::Show(false, 0);
+        RunFrames(1);
         return Scenes::CurrentName();
     }
     static void Store(const std::string& text) { CM::SetStoreString("GameSave", text, true); }
@@ -230,6 +234,42 @@ TEST_F(Boot, ABrokenTemplateStopsTheStartOnAScreenThatNamesIt) {
         EXPECT_FALSE(CM::HasStoreKey("GameSaveDamaged1")) << file;
         Resources::Override(file, sound);
     }
+    ExpectEngineErrors(2);
+}
+
+// Only a launch that reached the menus shows that the save it loaded can be played, so only such a launch renews the
+// copy that a damaged save gives way to.
+TEST_F(Boot, ALaunchThatFailsAfterTheSaveLoadedKeepsTheCopyOfTheLastOneThatReachedTheMenus) {
+    Store(Veteran().ToJson());
+    ASSERT_EQ(Launch(), "MainGUI");
+    World::Quit();
+    const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
+    ASSERT_FALSE(lastLoaded.empty());
+    const Json vip = CM::LoadConfig("VIP");
+    vip[0].Set("reward", "oops");
+    const Json arena = CM::LoadConfig("Arena");
+    arena.Set("rank", "oops");
+    const std::pair<std::string, std::string> faults[] = {
+        {"Configs/VIP.json", vip.ToJson()},
+        {"Configs/Arena.json", arena.ToJson()},
+    };
+    const Json played = StoredSave();
+    played.Set("gold", 4321);
+    played.Set("boughtDiamonds", vip[0]["cost"]);
+    for (const auto& [file, broken] : faults) {
+        const std::string sound = *Resources::ReadText(file);
+        Store(played.ToJson());
+        Resources::Override(file, broken);
+        Launch();
+        EXPECT_FALSE(ShownFailure().empty()) << file;
+        World::Quit();
+        EXPECT_TRUE(CM::GetStoreString("GameSaveLastLoaded") == lastLoaded) << file;
+        Resources::Override(file, sound);
+    }
+    Store(played.ToJson());
+    EXPECT_EQ(Launch(), "MainGUI");
+    World::Quit();
+    EXPECT_EQ(Json::Parse(CM::GetStoreString("GameSaveLastLoaded"))["boughtDiamonds"], vip[0]["cost"]);
     ExpectEngineErrors(2);
 }
 

@@ -9,6 +9,9 @@ constexpr std::string_view kSaveEntry = "GameSave";
 constexpr std::string_view kLastLoadedEntry = "GameSaveLastLoaded";
 constexpr std::string_view kDamagedEntryStem = "GameSaveDamaged";
 
+/// The save as this start loaded it, until the start succeeds.
+std::string loadedText;
+
 void ReadEventDates() {
     if (ConfigManager::DATA_GAMESAVE["events"].IsArray()) Fail("the events are a list");
     for (const auto& [name, record] : ConfigManager::DATA_GAMESAVE["events"].Members()) {
@@ -137,5 +140,9 @@ void ConfigManager::LoadNewestSoundSave() {
                    isKeptAside ? "原存档另有保留。" : "");
     }
     if (recoveryNotice.empty()) recoveryNotice = NoticeOf(storeRecovery);
-    SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);
+    loadedText = DATA_GAMESAVE.ToJson();
+}
+
+void ConfigManager::KeepLoadedCopy() {
+    if (!loadedText.empty()) SetStoreString(kLastLoadedEntry, std::exchange(loadedText, {}), true);
 }
