@@ -273,6 +273,27 @@ TEST_F(Boot, ALaunchThatFailsAfterTheSaveLoadedKeepsTheCopyOfTheLastOneThatReach
     ExpectEngineErrors(2);
 }
 
+TEST_F(Boot, ABadValueComesBackFromTheCopyThatLoadedAtTheLastStartAndThePlayerIsToldOnce) {
+    Store(Veteran().ToJson());
+    ASSERT_EQ(Launch(), "MainGUI");
+    World::Quit();
+    const Json copy = Json::Parse(CM::GetStoreString("GameSaveLastLoaded"));
+    const Json damaged = StoredSave();
+    damaged.Set("gold", "abc");
+    damaged.Set("bosses", 5);
+    Store(damaged.ToJson());
+    HeadlessHost::Get().record.toasts.clear();
+
+    ASSERT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(StoredSave()["gold"], copy["gold"]);
+    EXPECT_EQ(StoredSave()["bosses"], copy["bosses"]);
+    EXPECT_EQ(HeadlessHost::Get().record.toasts,
+              std::vector<std::string>{"存档中的部分资源、英雄数据已损坏，已按较早的存档找回。"});
+    World::Quit();
+    Launch();
+    EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
+}
+
 TEST_F(Boot, AnEmptiedSaveIsDamagedAndTheLastCopyThatLoadedTakesOver) {
     Store(Veteran().ToJson());
     Launch();
