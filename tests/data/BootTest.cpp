@@ -333,6 +333,24 @@ TEST_F(Boot, WithBothCopiesEmptiedTheStoresOlderCopyTakesOver) {
     KeyValueStore::Install(nullptr);
 }
 
+TEST_F(Boot, ABadValueThatTheLastLoadedCopyCannotGiveComesBackFromTheSpare) {
+    const std::string entry = std::string(CM::betaPrefix) + "GameSave";
+    KeyValueStore::Install(std::make_unique<StoreWithOlderCopy>(KeyValueStore::Entries{{entry, Veteran().ToJson()}}));
+    const Json lastLoaded = Veteran();
+    lastLoaded.Set("rep", 777);
+    lastLoaded.Set("glory", "abc");
+    CM::SetStoreString("GameSaveLastLoaded", lastLoaded.ToJson(), true);
+    const Json damaged = Veteran();
+    damaged.Set("rep", "abc");
+    damaged.Set("glory", "abc");
+    Store(damaged.ToJson());
+    EXPECT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(StoredSave()["rep"].ToInt(), 777);
+    EXPECT_EQ(StoredSave()["glory"], Veteran()["glory"]);
+    World::Quit();
+    KeyValueStore::Install(nullptr);
+}
+
 // The store falls back on its own, below the save, so the save cannot show the player what was lost.
 TEST_F(Boot, APlayerWhoseStoreFellBackOnOpeningIsTold) {
     const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
