@@ -93,7 +93,8 @@ def check_purchase(run, before, after, sku, size, vip_rewards):
     was_bought = before[2].get(sku, 0)
     if packs.get(sku, 0) != was_bought + 1:
         sys.exit(f"run {run + 1} holds {packs.get(sku, 0)} purchases of {sku}, after {was_bought} and one more")
-    if {key: count for key, count in packs.items() if key != sku} != {k: c for k, c in before[2].items() if k != sku}:
+    others = [{key: count for key, count in held.items() if key != sku} for held in (before[2], packs)]
+    if others[0] != others[1]:
         sys.exit(f"run {run + 1} holds other purchases than were made: {before[2]} then {packs}")
     paid = bought - before[1]
     rewarded = sum(vip_rewards[before[3]:vip])
