@@ -67,7 +67,7 @@ void BufferManager::Describe(Fields& fields) {
 }
 
 void BufferManager::OnCreate() {
-    instance = this;
+    instance_ = this;
     Host::Current().SetFrameRate(ConfigManager::isOnEditor ? kDevelopmentFrameRate : kFrameRate);
     debugTracking = _debugTracking;
     loaded = true;

@@ -17,7 +17,7 @@ void ShowSavedLog() {
 
 void DebugManager::Describe(Fields& fields) { REQUIRED_FIELDS(debugText); }
 
-void DebugManager::OnCreate() { instance = this; }
+void DebugManager::OnCreate() { instance_ = this; }
 
 void DebugManager::OnActivate() {
     if (SceneLoadingBar::IsTestBuild()) ShowSavedLog();

@@ -11,7 +11,7 @@
 REGISTER_BEHAVIOUR(InputManager);
 
 void InputManager::OnCreate() {
-    if (BecomeOnlyInstance(instance, this)) isKeysEnabled = true;
+    if (BecomeOnlyInstance(instance_, this)) isKeysEnabled = true;
 }
 
 void InputManager::OnFrame() {

@@ -24,7 +24,8 @@ public:
     // ---- Startup ----
 
     /// None outside the menus.
-    static inline Ref<GUIManager2> instance;
+    static Ref<GUIManager2> instance() { return instance_; }
+    static inline Ref<GUIManager2> instance_;
     /// Until the first frame of the run's first menus.
     static inline bool isFirstLoad = true;
     /// The launch before this one fell on another date.

@@ -29,7 +29,7 @@ void SceneLoadingBar::Describe(Fields& fields) {
 }
 
 void SceneLoadingBar::OnCreate() {
-    ReplaceInstance(instance, this);
+    ReplaceInstance(instance_, this);
     isShown = false;
 }
 

@@ -14,7 +14,8 @@ class UiGroup;
 /// as long as the app, and also carries the switch that marks a test build.
 class SceneLoadingBar : public Behaviour {
 public:
-    static inline Ref<SceneLoadingBar> instance;
+    static Ref<SceneLoadingBar> instance() { return instance_; }
+    static inline Ref<SceneLoadingBar> instance_;
     /// Falls as the fade-out begins.
     static inline bool isShown = false;
     /// Active in a test build.

@@ -120,7 +120,7 @@ const std::array<std::string, 30> Purchaser::kProductIDs = {
 void Purchaser::Describe(Fields& fields) { ACTIONS(Reward); }
 
 void Purchaser::OnCreate() {
-    m_Instance = this;
+    instance_ = this;
     Object()->KeepAcrossScenes();
 }
 

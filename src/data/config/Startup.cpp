@@ -55,7 +55,7 @@ void LoadDailyQuests() {
 void ConfigManager::Describe(Fields& fields) { OPTIONAL_FIELDS(sceneLoading); }
 
 void ConfigManager::OnCreate() {
-    if (!BecomeOnlyInstance(instance, this)) return;
+    if (!BecomeOnlyInstance(instance_, this)) return;
     if (sceneLoading) isTest = sceneLoading->testBuild->IsActiveSelf();
     LoadAll();
 }

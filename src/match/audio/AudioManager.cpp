@@ -18,7 +18,7 @@ void AudioManager::Describe(Fields& fields) {
     ACTIONS(OnButtonClick, OnError, OnOpenGate, OnGoldBought, OnUpgrade);
 }
 
-void AudioManager::OnCreate() { instance = this; }
+void AudioManager::OnCreate() { instance_ = this; }
 
 void AudioManager::OnStart() { ConfigManager::RefreshSettings(); }
 

@@ -26,7 +26,7 @@ void CameraFollow::Describe(Fields& fields) {
 }
 
 void CameraFollow::OnCreate() {
-    instance = this;
+    instance_ = this;
     oriPos = targetPos = Position();
     cam = Get<Camera>();
     twnOSize = Get<TweenCameraSize>();

@@ -42,7 +42,7 @@ void GameManager::OnCreate() {
         return SetEnabled(false);
     }
     if (instance) return Object()->DestroyNow();
-    instance = this;
+    instance_ = this;
 
     SceneLoadingBar::Show(true);
     cgAllHud->alpha = 0;

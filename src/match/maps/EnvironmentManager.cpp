@@ -27,7 +27,7 @@ void EnvironmentManager::Describe(Fields& fields) {
     ACTIONS(placeGrass);
 }
 
-void EnvironmentManager::OnCreate() { instance = this; }
+void EnvironmentManager::OnCreate() { instance_ = this; }
 
 void EnvironmentManager::OnStart() {
     if (CameraFollow::instance) oldCamPos = CameraFollow::instance->Position();

@@ -15,7 +15,8 @@ class ShieldWall;
 class EnvironmentManager : public Behaviour {
 public:
     /// The current map; none between maps.
-    static inline Ref<EnvironmentManager> instance;
+    static Ref<EnvironmentManager> instance() { return instance_; }
+    static inline Ref<EnvironmentManager> instance_;
 
     /// Not above 0 leaves the width to the match.
     float mapWidth = 0;

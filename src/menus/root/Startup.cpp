@@ -51,7 +51,7 @@ void GUIManager2::OnCreate() {
 
     Run(ActivateRoot());
     ResetGameManagerVars();
-    instance = this;
+    instance_ = this;
     formCurrent = fromMainMenu;
     topBar->SetActive(true);
     ConfigManager::DATA_GAMESAVE.Set("isFirstTime", false);
