@@ -10,7 +10,7 @@ REGISTER_BEHAVIOUR(DebugManager);
 namespace {
 
 void ShowSavedLog() {
-    if (DebugManager::instance) DebugManager::instance->debugText->SetText(DebugManager::savedLog);
+    if (DebugManager::instance()) DebugManager::instance()->debugText->SetText(DebugManager::savedLog);
 }
 
 }  // namespace

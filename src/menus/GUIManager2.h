@@ -67,7 +67,7 @@ public:
     /// Shows the home screen's content unless another form or a full-screen popup stands in its place.
     static void CheckFullScreen();
     /// Whether a popup is open in the menus.
-    static bool IsAnyPopUpOpen() { return instance && !instance->popUpStack.empty(); }
+    static bool IsAnyPopUpOpen() { return instance() && !instance()->popUpStack.empty(); }
     /// The back and home buttons, or else the player's profile button.
     void ShowBackHome(bool shown) const;
     /// Blocks touches and keys.

@@ -29,7 +29,7 @@ public:
     static void Show(bool show, float minLoadTime = -1);
     /// Says why the game cannot start, and stays up.
     static void ShowFailure(const std::string& reason);
-    static bool IsTestBuild() { return instance && instance->testBuild && instance->testBuild->IsActiveSelf(); }
+    static bool IsTestBuild() { return instance() && instance()->testBuild && instance()->testBuild->IsActiveSelf(); }
     void OnFinishFadeOut();
 
 private:

@@ -22,11 +22,11 @@ TEST(ServerTime, IsUniversalTimeUnlessATestBuildAsksForLocalTime) {
     EXPECT_EQ(FirebaseMP::Today(), Clock::UtcNow().Date());
 
     FirebaseMP::instance_ = SceneObject::Create("Online")->Add<FirebaseMP>();
-    FirebaseMP::instance->useLocalTime = true;
+    FirebaseMP::instance()->useLocalTime = true;
     EXPECT_NEAR(HoursAhead(), 0, 0.01) << "a release build keeps to universal time";
     ConfigManager::isTest = true;
     EXPECT_NEAR(HoursAhead(), 7, 0.01);
-    FirebaseMP::instance->useLocalTime = false;
+    FirebaseMP::instance()->useLocalTime = false;
     EXPECT_NEAR(HoursAhead(), 0, 0.01);
 }
 

@@ -40,7 +40,7 @@ void LoadIdentity() {
     ConfigManager::startVersion = save["startVersion"].ToString();
     ConfigManager::playerId = save["playerId"].ToString();
     ConfigManager::charId = save["character"].ToString();
-    if (isNewPlayer) AnalyticManager::Instance().ReportEvent("NewPlayer", ConfigManager::playerId);
+    if (isNewPlayer) AnalyticManager::instance()->ReportEvent("NewPlayer", ConfigManager::playerId);
 }
 
 void LoadDailyQuests() {

@@ -34,7 +34,7 @@ public:
     std::vector<Ref<SceneObject>> staticLightShafts;
 
     /// Of the current map; neutral when there is none.
-    static PlanetType CurrentPlanetType() { return instance ? instance->planetType : PlanetType::NEUTRAL; }
+    static PlanetType CurrentPlanetType() { return instance() ? instance()->planetType : PlanetType::NEUTRAL; }
     /// The match has set up a round.
     virtual void OnGameStart() {}
     /// A building aid: sows `grassContainer` from end to end, no two neighbours alike.

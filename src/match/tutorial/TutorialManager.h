@@ -40,9 +40,9 @@ public:
     void OnFrame() override;
     void OnCreate() override { instance_ = this; }
 
-    static bool IsTutorialOn() { return instance && instance->isOn; }
+    static bool IsTutorialOn() { return instance() && instance()->isOn; }
     static bool IsAwaiting(TutorialAction tutAction) {
-        return IsTutorialOn() && instance->listeningTutAction == tutAction;
+        return IsTutorialOn() && instance()->listeningTutAction == tutAction;
     }
     static bool isTutDone(const std::string& tutId);
 
