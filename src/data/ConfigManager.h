@@ -75,6 +75,9 @@ public:
     /// Zeroes the counters of the day, once a date unless `forced`, and saves.
     static void DailyRefresh(bool forced);
     static int GetDaysFromFirstLaunch();
+    /// The date that day-by-day rules go by: the clock's, or the latest this save has seen while the clock stands
+    /// earlier, so that a clock set back starts no day again. A later date is recorded in the save.
+    static DateTime LatestDay();
     static bool hasInternet();
     static bool IsMatchRunning();
 

@@ -116,6 +116,24 @@ TEST_F(StoreOffers, TheCalendarPaysOneSlotADayWithTheVipShareOfMoneyAndPotions) 
     EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), potions);
 }
 
+TEST_F(StoreOffers, TheCalendarCountsNoDayForAClockSetBack) {
+    const Json round = Json::Array();
+    for (int slot = 0; slot < 28; ++slot) round.Add(Json::Array({"money", "gold", 10}));
+    ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round}));
+    ConfigManager::myVIPBenefit.dailyGiftReward = 1;
+    const int month = FirebaseMP::GetServerTime().Month();
+    Save().Set("dailyReward", Json::Object({{"indexRound", 0}, {"dayAmount", 0}, {"day", 0}, {"month", month}}));
+    const int gold = Save()["gold"].ToInt();
+
+    const std::pair<const char*, int> moves[] = {{"+0", 1}, {"-86400", 1}, {"+86400", 1}, {"+86400", 2}};
+    for (const auto& [seconds, claims] : moves) {
+        game.Run(Format("clock {}\n wait 0.1\n call PopUpDailyRewards Open()\n wait 0.5\n key Escape", seconds));
+        EXPECT_EQ(Save()["dailyReward"]["dayAmount"].ToInt(), claims) << seconds;
+    }
+    // The one new day also pays the planets' income, once.
+    EXPECT_EQ(Save()["gold"].ToInt(), gold + 20 + TruncateToInt(ConfigManager::GetDailyGold()));
+}
+
 TEST_F(StoreOffers, TheVideoLadderShowsHowFarTheDayHasClimbed) {
     const std::tuple<int, const char*, const char*, float> cases[] = {
         {0, "", "阶段 1", 0}, {2, "阶段 2", "阶段 3", 500}, {5, "阶段 5", "阶段 1", 2460}};

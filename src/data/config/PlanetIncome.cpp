@@ -1,4 +1,3 @@
-#include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 
 namespace {
@@ -22,7 +21,7 @@ float IncomeOf(std::string_view key) {
 const std::string& TodayText() {
     static int64_t day = 0;
     static std::string text;
-    const DateTime today = FirebaseMP::Today();
+    const DateTime today = ConfigManager::LatestDay();
     if (text.empty() || today.Ticks() != day) {
         day = today.Ticks();
         text = today.ToString("yyyy-MM-dd");
