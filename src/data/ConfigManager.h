@@ -109,6 +109,8 @@ public:
     static std::vector<std::pair<Json*, std::string_view>> NamedTables();
     /// Reads every table and works out all that needs no save.
     static void LoadTables();
+    /// Holds the tables as their files stand to the rules on them, and throws the first fault with its file and line.
+    static void CheckTables();
     static void ApplyDiamondGainMult();
     static void ApplyGoldCostMult();
 

@@ -11,13 +11,17 @@
 ///     CONTENT_RULE(EveryHeroHasAPortrait) {
 ///         for (...) check.Expect(Sprite::Load(path) != nullptr, "{} is missing", path);
 ///     }
+///
+/// A rule that reads the tables alone is a `TABLE_RULE`: those are quick enough for every start to run.
 class ContentCheck {
 public:
     using Rule = void (*)(ContentCheck&);
 
-    static bool AddRule(std::string_view name, Rule rule);
+    static bool AddRule(std::string_view name, Rule rule, bool readsTablesAlone = false);
     /// Runs every rule and returns one line a problem. A rule that throws is a problem too.
     static std::vector<std::string> RunAll();
+    /// The same for the table rules alone.
+    static std::vector<std::string> RunTableRules();
 
     void Problem(std::string_view message);
     template <class... Args>
@@ -27,6 +31,8 @@ public:
     }
 
 private:
+    static std::vector<std::string> Run(bool tableRulesAlone);
+
     std::string_view rule_;
     std::vector<std::string> problems_;
 };
@@ -34,4 +40,9 @@ private:
 #define CONTENT_RULE(Name)                                                               \
     static void Name(ContentCheck& check);                                               \
     [[maybe_unused]] static const bool kRule##Name = ContentCheck::AddRule(#Name, Name); \
+    static void Name(ContentCheck& check)
+
+#define TABLE_RULE(Name)                                                                       \
+    static void Name(ContentCheck& check);                                                     \
+    [[maybe_unused]] static const bool kRule##Name = ContentCheck::AddRule(#Name, Name, true); \
     static void Name(ContentCheck& check)
