@@ -170,6 +170,11 @@ TEST(Campaign, AClockSetBackPaysNoIncomeUntilItPassesTheLatestDaySeen) {
         EXPECT_EQ(ConfigManager::ClaimDailyGold(), paid) << days;
     }
     EXPECT_EQ(StoredSave()["gold"], Json(40));
+
+    save.Remove("latestDay");  // as a save from before it was kept
+    Clock::Advance(TimeSpan::FromDays(-2));
+    ConfigManager::dailyGoldClaimed.clear();
+    EXPECT_EQ(ConfigManager::ClaimDailyGold(), -1);
 }
 
 TEST(Campaign, AnAnomalyExpiresWithTheCooldown) {
