@@ -6,7 +6,7 @@ TableEntry::TableEntry(ContentCheck& check, std::string_view table)
     : check_(&check),
       path_(Format("{}{}", ConfigManager::kConfigFolder, table)),
       key_(table),
-      value_(ConfigManager::LoadConfig(table)) {}
+      value_(check.Parsed(table, [table] { return ConfigManager::LoadConfig(table); })) {}
 
 TableEntry TableEntry::Child(std::string key, int position, std::optional<Json> value) const {
     TableEntry child = *this;

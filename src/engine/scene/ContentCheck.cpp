@@ -41,3 +41,8 @@ std::vector<std::string> ContentCheck::Run(bool tableRulesAlone) {
 }
 
 void ContentCheck::Problem(std::string_view message) { problems_.push_back(Format("{}: {}", rule_, message)); }
+
+Json ContentCheck::Parsed(std::string_view name, const std::function<Json()>& parse) {
+    if (const auto found = parsed_.find(name); found != parsed_.end()) return found->second;
+    return parsed_.emplace(name, parse()).first->second;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
 /// The rules that content must obey, each written beside the code that relies on it:
@@ -24,6 +27,8 @@ public:
     static std::vector<std::string> RunTableRules();
 
     void Problem(std::string_view message);
+    /// What `parse` makes of the file `name`, made once for all the rules of this run, which only read it.
+    Json Parsed(std::string_view name, const std::function<Json()>& parse);
     template <class... Args>
     bool Expect(bool holds, FormatText<Args...> format, Args&&... args) {
         if (!holds) Problem(Format(format, std::forward<Args>(args)...));
@@ -35,6 +40,7 @@ private:
 
     std::string_view rule_;
     std::vector<std::string> problems_;
+    std::map<std::string, Json, std::less<>> parsed_;
 };
 
 #define CONTENT_RULE(Name)                                                               \
