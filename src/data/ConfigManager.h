@@ -81,6 +81,9 @@ public:
     /// Zeroes the counters of the day, once a date unless `forced`, and saves.
     static void DailyRefresh(bool forced);
     static int GetDaysFromFirstLaunch();
+    /// The date that day-by-day rules go by: the clock's, or the latest this save has seen while the clock stands
+    /// earlier, so that a clock set back starts no day again. A later date is recorded in the save.
+    static DateTime LatestDay();
     static bool hasInternet();
     static bool IsMatchRunning();
 
@@ -112,6 +115,8 @@ public:
     static std::vector<std::pair<Json*, std::string_view>> NamedTables();
     /// Reads every table and works out all that needs no save.
     static void LoadTables();
+    /// Holds the tables as their files stand to the rules on them, and throws the first fault with its file and line.
+    static void CheckTables();
     static void ApplyDiamondGainMult();
     static void ApplyGoldCostMult();
 

@@ -157,6 +157,21 @@ TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
     }
 }
 
+TEST_F(Home, AClockSetBackBringsNoCubeAndStartsNoCalendar) {
+    const Json reward = Save()["dailyReward"];
+    FromMainMenu::instance()->CheckAttention();
+    Save()["gacha"].Set("gacha_daily", 0);
+    reward.Set("dayAmount", 5);
+    reward.Set("day", FirebaseMP::GetServerTime().Day());
+    const Json before = reward.Clone();
+
+    game.Run("clock -2851200");
+    FromMainMenu::instance()->CheckAttention();
+    EXPECT_EQ(Save()["gacha"]["gacha_daily"].ToInt(), 0);
+    EXPECT_EQ(reward, before);
+    EXPECT_FALSE(FromMainMenu::instance()->CheckAttentionDailyQuest());
+}
+
 TEST_F(Home, OnlyTheFormInUseOfAnAwakenedHeroIsListed) {
     for (const bool isAwakened : {true, false}) {
         Save()["bosses"]["GokuMaster"].Set("unlocked", isAwakened);
