@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kIdleSeconds = 90;
+/// A copy that a new scene has not drawn in this long is let go: the scene before drew it.
+constexpr float kSceneSettleSeconds = 5;
 /// A copy on its way that no draw has asked for in this long is let go, so that it cannot hold the picture threads'
 /// allowance for ever.
 constexpr float kUnaskedSeconds = 1;
@@ -68,10 +70,13 @@ void TextureStore::BeginFrame(bool waits) {
         }
     }
     const float now = Time::RealNow();
+    if (Texture::TakeNewScene()) sceneBegan_ = now;
+    const bool isSceneSettled = now - sceneBegan_ > kSceneSettleSeconds;
     for (auto entry = copies_.begin(); entry != copies_.end();) {
         Copy& copy = entry->second;
         // A copy that is the only one left of its pixels stays for as long as its texture.
-        const bool isIdle = !copy.isOnlyOne && now - copy.lastUsed > kIdleSeconds;
+        const bool isLeftBehind = isSceneSettled && copy.lastUsed < sceneBegan_;
+        const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
         if (copy.making && (isIdle || now - copy.making->lastAsked > kUnaskedSeconds)) {
             Delete(*copy.making);
             copy.making.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -75,4 +76,6 @@ private:
     bool waits_ = true;
     /// What may still go up to the device on this frame.
     size_t uploadBytesLeft_ = 0;
+    /// When the latest scene came in.
+    float sceneBegan_ = -INFINITY;
 };
