@@ -214,3 +214,25 @@ TEST_F(CopiesOffTheFrame, ANewSceneLetsGoOfWhatItDoesNotDrawAndAPictureComesBack
         Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&ahead, kLeftBox); }), kLeftBox);
     EXPECT_TRUE(Near(third, kBluePixel)) << Describe(third);
 }
+
+TEST_F(CopiesOffTheFrame, APageMadeOnTheFrameLeavesTheCopiesOfFilesForTheNext) {
+    const Sprite picture = LowerCorner("picture.png", Bitmap(64, 64, kGreenPixel));
+    const auto drawsPicture = [&](DrawList& list) { list.AddSprite(&picture, kLeftBox); };
+    // Its copy is begun, and made on the picture threads meanwhile.
+    Frame(false, drawsPicture);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Four megabytes of storage, made as it is first drawn: more than the frame's allowance.
+    const std::shared_ptr<Texture> page = Texture::ForPasting(1024, 1024);
+    page->Paste(Bitmap(64, 64, kBluePixel), 0, 0);
+    const Sprite pasted("pasted", page, {.region = {{0, 0}, {64, 64}}, .size = {64, 64}});
+    const auto both = [&](DrawList& list) {
+        list.AddSprite(&pasted, kRightBox);
+        drawsPicture(list);
+    };
+    const Bitmap first = Frame(false, both);
+    EXPECT_TRUE(Near(Shows(first, kRightBox), kBluePixel)) << Describe(Shows(first, kRightBox));
+    EXPECT_TRUE(Near(Shows(first, kLeftBox), kNothing)) << Describe(Shows(first, kLeftBox));
+    const Bitmap next = Frame(false, both);
+    EXPECT_TRUE(Near(Shows(next, kLeftBox), kGreenPixel)) << Describe(Shows(next, kLeftBox));
+}

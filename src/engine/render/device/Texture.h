@@ -107,6 +107,8 @@ public:
     void Paste(const Bitmap& piece, int x, int y);
     /// The rows pasted into since the last call.
     Rows TakeChangedRows();
+    /// The same, leaving them to the next call.
+    Rows ChangedRows() const { return changed_; }
     /// Every row pasted into so far, from the first pasted to the last.
     Rows PastedRows() const { return pasted_; }
     /// Says that nothing more will be pasted, so that once the device has every row, only its copy need be kept.
