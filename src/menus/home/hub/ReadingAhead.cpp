@@ -2,30 +2,23 @@
 #include "data/HeroSprite.h"
 #include "engine/render/Sprite.h"
 #include "galaxy/FormLanding.h"
-#include "galaxy/chart/FormGalaxys.h"
-#include "galaxy/systems/FormChapter.h"
 #include "match/GameManager.h"
-#include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
-#include "progression/cubes/FormCube.h"
 #include "progression/inventory/PopUpInventory.h"
-#include "progression/quests/PopUpAchievements.h"
 #include "progression/roster/FormHero.h"
 #include "store/PopUpStore.h"
 
 void FromMainMenu::ReadDestinationsAhead() {
-    const Ref<FormBase2> destinations[] = {
-        FormHero::instance(),       PopUpStore::instance(),  PopUpAchievements::instance(),
-        PopUpInventory::instance(), FormCube::instance(),    FormFight::instance(),
-        FormLanding::instance(),    FormChapter::instance(), FormGalaxys::instance()};
+    // Those whose pictures are large enough to hold up their first frame; each copy held costs memory on the home.
+    const Ref<FormBase2> destinations[] = {FormHero::instance(), PopUpStore::instance(), PopUpInventory::instance(),
+                                           FormLanding::instance()};
     for (const Ref<FormBase2>& form : destinations) {
         if (form) GameManager::ReadPicturesAhead(*form->Object());
     }
-    // What the screens fill in as they open: the roster's cards and the cubes' prizes, the store's and the
-    // inventory's items.
+    // What they fill in as they open: the roster's cards, the store's and the inventory's items.
     for (const std::string& heroId : ConfigManager::baseHeroIds) {
-        for (const HeroSprite kind : {HeroSprite::Portrait, HeroSprite::CubeTopPrizePortrait}) {
-            if (const Ref<Sprite> sprite = ConfigManager::GetHeroSprite(heroId, kind)) sprite->ReadAhead();
+        if (const Ref<Sprite> portrait = ConfigManager::GetHeroSprite(heroId, HeroSprite::Portrait)) {
+            portrait->ReadAhead();
         }
     }
     for (const auto& [id, icon] : ConfigManager::itemIcons) {
