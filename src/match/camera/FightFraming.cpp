@@ -2,7 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
@@ -13,8 +18,14 @@ namespace {
 
 /// How fast a held figure box shrinks back to the drawn figure, in world units a second.
 constexpr float kLetGoRate = 1.5f;
-/// Screen pixels kept free at the screen's edges and above the controls.
-constexpr float kEdgeMargin = 6, kControlsMargin = 10;
+/// Screen pixels kept free at the screen's edges and around each control and overlay.
+constexpr float kEdgeMargin = 6, kOverlayMargin = 8;
+/// Where the figures may be drawn, less what covers it.
+const Box kRoom{kWholeScreen.min + Vec2(kEdgeMargin), kWholeScreen.max - Vec2(kEdgeMargin)};
+/// Each wider picture tried is this much wider than the one before.
+constexpr float kWideningStep = 1.02f;
+/// World units within which two edges count as meeting.
+constexpr float kSlack = 1e-4f;
 
 /// How far `inner` must move along one axis to lie within [low, high], or to be centred there when it is wider.
 float Nudge(float innerMin, float innerMax, float low, float high) {
@@ -26,84 +37,151 @@ float Nudge(float innerMin, float innerMax, float low, float high) {
 
 bool IsShown(const Ref<BaseCharacter>& fighter) { return fighter && fighter->IsActive() && fighter->modelContainer; }
 
+/// Whether the shift lies strictly inside `barred`: on its edge the figure and the overlay only meet.
+bool IsBarred(Vec2 shift, const Box& barred) {
+    return shift.x > barred.min.x + kSlack && shift.x < barred.max.x - kSlack && shift.y > barred.min.y + kSlack &&
+           shift.y < barred.max.y - kSlack;
+}
+
+/// The shift nearest to none within `allowed` and in none of `barred`. The nearest such lies on the edges of these
+/// boxes, so their edges are the only places tried.
+std::optional<Vec2> LeastShift(const Box& allowed, const std::vector<Box>& barred) {
+    const auto isFree = [&](Vec2 shift) {
+        return std::ranges::none_of(barred, [&](const Box& box) { return IsBarred(shift, box); });
+    };
+    const Vec2 least = allowed.ClosestPoint(Vec2(0));
+    if (isFree(least)) return least;
+    std::vector<float> xs{least.x, allowed.min.x, allowed.max.x}, ys{least.y, allowed.min.y, allowed.max.y};
+    for (const Box& box : barred) {
+        xs.insert(xs.end(), {box.min.x, box.max.x});
+        ys.insert(ys.end(), {box.min.y, box.max.y});
+    }
+    std::optional<Vec2> best;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 shift{x, y};
+            if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) continue;
+            if (allowed.Contains(shift) && isFree(shift)) best = shift;
+        }
+    }
+    return best;
+}
+
+/// What of an overlay is shown, on the screen: its drawn parts, a text by its letters.
+std::optional<Box> ShownBox(const SceneObject& overlay) {
+    if (!overlay.IsActive()) return std::nullopt;
+    std::optional<Box> shown;
+    for (const Ref<Graphic>& part : overlay.GetAllInChildren<Graphic>()) {
+        if (!part->IsActive() || part->color.a <= 0) continue;
+        const SceneObject& object = *part->Object();
+        Box box = UiQuery::ScreenBox(object);
+        if (const Ref<Text> text = object.Get<Text>(); text && text == part) {
+            if (text->GetText().empty()) continue;
+            const Box local = object.Get<UiRect>()->LocalBox();
+            const Vec2 size = glm::min(text->Typeset().Size(), local.Size());
+            const Vec2 min = local.min + (local.Size() - size) * text->Align();
+            box = TransformBox(UiTree::ContextOf(object).toScreen * object.WorldMatrix(), {min, min + size});
+        }
+        shown = shown ? Enclosing(*shown, box) : box;
+    }
+    return shown;
+}
+
 }  // namespace
 
-void FightFraming::Describe(Fields& fields) { REQUIRED_FIELDS(cam); }
-
-void FightFraming::OnFrame() {
-    const Ref<GameManager>& match = GameManager::instance;
-    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
-    for (const int team : {0, 1}) {
-        const Ref<BaseCharacter>& fighter = team == 0 ? match->char0 : match->char1;
-        if (gatheredFrom[team] != fighter) Gather(team, fighter);
-        lastDrawn[team] = AroundPlace(team, *fighter);
-    }
+void FightFraming::Describe(Fields& fields) {
+    REQUIRED_FIELDS(cam);
+    OPTIONAL_FIELDS(overlays);
 }
 
-void FightFraming::OnLateFrame() {
+void FightFraming::OnActivate() {
+    reckonedAt = Time::Now();
+    cam->framer = [self = Ref<FightFraming>(this)] { return self ? self->Reckon() : Camera::Framing{}; };
+}
+
+void FightFraming::OnDeactivate() {
+    if (!cam) return;
+    cam->framer = nullptr;
+    cam->framing = {};
+}
+
+Camera::Framing FightFraming::Reckon() {
     const Ref<GameManager>& match = GameManager::instance;
-    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) {
-        cam->framing = {};
-        return;
-    }
-    // Gathered here, so that a part that joined the figure during the frame is framed as soon as it is drawn.
-    Gather(0, match->char0);
-    Gather(1, match->char1);
-    const Box figures = Enclosing(HeldFigure(0, *match->char0), HeldFigure(1, *match->char1));
+    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return {};
+    const float letGo = kLetGoRate * (Time::Now() - std::exchange(reckonedAt, Time::Now()));
+    const Box figures[] = {HeldFigure(0, *match->char0, letGo), HeldFigure(1, *match->char1, letGo)};
     const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
-    const std::vector<Box> controls = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
-    cam->framing = Fit(view, figures, ClearArea(controls));
+    return Fit(view, figures, kRoom, Covered());
 }
 
-Camera::Framing FightFraming::Fit(const Box& view, const Box& figures, const Box& clear, float mostHeight) {
+std::vector<Box> FightFraming::Covered() const {
+    const Ref<GameManager>& match = GameManager::instance;
+    std::vector<Box> covered = match && match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
+    for (const Ref<SceneObject>& overlay : overlays) {
+        if (overlay)
+            if (const std::optional<Box> box = ShownBox(*overlay)) covered.push_back(*box);
+    }
+    return covered;
+}
+
+Camera::Framing FightFraming::Fit(const Box& view, std::span<const Box> figures, const Box& clear,
+                                  std::span<const Box> overlays, float mostHeight) {
+    Box all = figures.front();
+    for (const Box& figure : figures) all = Enclosing(all, figure);
     const Vec2 from = (clear.min - kWholeScreen.min) / kWholeScreen.Size();
     const Vec2 to = (clear.max - kWholeScreen.min) / kWholeScreen.Size();
-    const Vec2 needed = figures.Size() / (view.Size() * (to - from));
-    const float zoom = std::max(std::min(std::max(needed.x, needed.y), mostHeight / view.Size().y), 1.0f);
+    const Vec2 needed = all.Size() / (view.Size() * (to - from));
+    const float widest = std::max(mostHeight / view.Size().y, 1.0f);
+    const float least = std::clamp(std::max(needed.x, needed.y), 1.0f, widest);
 
-    const Box drawn = Box::Around(view.Centre(), view.Size() * zoom);
-    const Box room{drawn.min + from * drawn.Size(), drawn.min + to * drawn.Size()};
-    const Vec2 shift{Nudge(figures.min.x, figures.max.x, room.min.x, room.max.x),
-                     Nudge(figures.min.y, figures.max.y, room.min.y, room.max.y)};
-    return {shift, zoom};
+    // A screen box as the world that it shows, for a picture of that zoom at no shift.
+    const auto shownAt = [&](float zoom, const Box& onScreen) {
+        const Box drawn = Box::Around(view.Centre(), view.Size() * zoom);
+        const auto toWorld = [&](Vec2 point) {
+            return drawn.min + (point - kWholeScreen.min) / kWholeScreen.Size() * drawn.Size();
+        };
+        return Box{toWorld(onScreen.min), toWorld(onScreen.max)};
+    };
+    // The shifts that keep every figure in the room and off every overlay. A shift moves the room and the overlays
+    // over the world together.
+    const auto clearShift = [&](float zoom) -> std::optional<Vec2> {
+        const Box room = shownAt(zoom, clear);
+        Box allowed{all.max - room.max, all.min - room.min};
+        for (const int axis : {0, 1}) {
+            if (allowed.min[axis] > allowed.max[axis] + kSlack) return std::nullopt;
+            if (allowed.min[axis] > allowed.max[axis]) allowed.min[axis] = allowed.max[axis];
+        }
+        std::vector<Box> barred;
+        for (const Box& overlay : overlays) {
+            const Box over = shownAt(zoom, {overlay.min - Vec2(kOverlayMargin), overlay.max + Vec2(kOverlayMargin)});
+            for (const Box& figure : figures) barred.push_back({figure.min - over.max, figure.max - over.min});
+        }
+        return LeastShift(allowed, barred);
+    };
+    for (float zoom = least;; zoom = std::min(zoom * kWideningStep, widest)) {
+        if (const std::optional<Vec2> shift = clearShift(zoom)) return {*shift, zoom};
+        if (zoom >= widest) break;
+    }
+    const Box room = shownAt(least, clear);
+    return {{Nudge(all.min.x, all.max.x, room.min.x, room.max.x), Nudge(all.min.y, all.max.y, room.min.y, room.max.y)},
+            least};
 }
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
-    return DrawnFigure(fighter, fighter.modelContainer->GetAllInChildren<Renderer>());
-}
-
-Box FightFraming::DrawnFigure(const BaseCharacter& fighter, const std::vector<Ref<Renderer>>& parts) {
     std::optional<Box> figure;
-    for (const Ref<Renderer>& part : parts) {
+    for (const Ref<Renderer>& part : fighter.modelContainer->GetAllInChildren<Renderer>()) {
         if (part && part->IsActive() && part->IsEnabled())
             figure = figure ? Enclosing(*figure, part->Bounds()) : part->Bounds();
     }
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
 }
 
-Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter) {
+Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter, float letGo) {
     const Vec2 place = Flat(fighter.Position());
-    const Box now = Enclosing(AroundPlace(team, fighter), lastDrawn[team]);
+    const Box drawn = DrawnFigure(fighter);
+    const Box now{drawn.min - place, drawn.max - place};
     Box& box = held[team];
-    const float letGo = kLetGoRate * Time::Delta();
     box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
            glm::max(now.max, glm::max(box.max - letGo, now.min))};
     return {place + box.min, place + box.max};
-}
-
-void FightFraming::Gather(int team, const Ref<BaseCharacter>& fighter) {
-    parts[team] = fighter->modelContainer->GetAllInChildren<Renderer>();
-    gatheredFrom[team] = fighter;
-}
-
-Box FightFraming::AroundPlace(int team, const BaseCharacter& fighter) const {
-    const Vec2 place = Flat(fighter.Position());
-    const Box drawn = DrawnFigure(fighter, parts[team]);
-    return {drawn.min - place, drawn.max - place};
-}
-
-Box FightFraming::ClearArea(const std::vector<Box>& controls) {
-    float floor = kWholeScreen.min.y;
-    for (const Box& control : controls) floor = std::max(floor, control.max.y + kControlsMargin);
-    return {{kWholeScreen.min.x + kEdgeMargin, floor}, kWholeScreen.max - Vec2(kEdgeMargin)};
 }

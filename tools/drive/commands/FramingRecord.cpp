@@ -25,7 +25,9 @@ bool IsFramed(const Box& figure, const std::vector<Box>& controls) {
 void FramingRecord::Note(const GameManager& match) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const std::vector<Box> controls = match.charCtrl->ScreenBoxes();
+    if (!framing) framing = World::FindFirst<FightFraming>();
+    camera->Reframe();
+    const std::vector<Box> controls = framing ? framing->Covered() : match.charCtrl->ScreenBoxes();
     ++frames;
     const bool isFramed = IsFramed(DrawnFigure(*match.char0, *camera), controls) &&
                           IsFramed(DrawnFigure(*match.char1, *camera), controls);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
+class FightFraming;
 class GameManager;
 
-/// Counts the frames in which both fighters are drawn whole on the screen and clear of every shown control.
+/// Counts the frames in which both fighters are drawn whole on the screen and clear of every shown control and overlay.
+/// Each count asks for the framing, as a picture drawn then would.
 class FramingRecord {
 public:
     void Note(const GameManager& match);
@@ -11,4 +15,5 @@ public:
 
 private:
     int frames = 0, framed = 0;
+    Ref<FightFraming> framing;
 };
