@@ -18,8 +18,8 @@ namespace {
 
 /// How fast a held figure box shrinks back to the drawn figure, in world units a second.
 constexpr float kLetGoRate = 1.5f;
-/// Screen pixels kept free at the screen's edges and around each control and overlay.
-constexpr float kEdgeMargin = 6, kOverlayMargin = 8;
+/// Screen pixels kept free at the screen's edges, above the pads and around each control and overlay.
+constexpr float kEdgeMargin = 6, kPadsMargin = 10, kOverlayMargin = 8;
 /// Where the figures may be drawn, less what covers it.
 const Box kRoom{kWholeScreen.min + Vec2(kEdgeMargin), kWholeScreen.max - Vec2(kEdgeMargin)};
 /// Each wider picture tried is this much wider than the one before.
@@ -87,6 +87,34 @@ std::optional<Box> ShownBox(const SceneObject& overlay) {
     return shown;
 }
 
+Box Enclosing(std::span<const Box> boxes) {
+    Box all = boxes.front();
+    for (const Box& box : boxes) all = Enclosing(all, box);
+    return all;
+}
+
+/// The narrowest picture, as a share of `view`, that holds `figures` in `clear` of the screen, up to the widest.
+float Least(const Box& view, const Box& figures, const Box& clear, float mostHeight) {
+    const Vec2 needed = figures.Size() / (view.Size() * (clear.Size() / kWholeScreen.Size()));
+    return std::clamp(std::max(needed.x, needed.y), 1.0f, std::max(mostHeight / view.Size().y, 1.0f));
+}
+
+/// A box of the screen as the world that it shows, in a picture `zoom` times as wide as `view` at no shift.
+Box ShownAt(const Box& view, float zoom, const Box& onScreen) {
+    const Box drawn = Box::Around(view.Centre(), view.Size() * zoom);
+    const auto toWorld = [&](Vec2 point) {
+        return drawn.min + (point - kWholeScreen.min) / kWholeScreen.Size() * drawn.Size();
+    };
+    return {toWorld(onScreen.min), toWorld(onScreen.max)};
+}
+
+/// The room above the highest of the pads, where the stage is composed to have its fighters.
+Box AbovePads(const std::vector<Box>& pads) {
+    float floor = kRoom.min.y;
+    for (const Box& pad : pads) floor = std::max(floor, pad.max.y + kPadsMargin);
+    return {{kRoom.min.x, floor}, kRoom.max};
+}
+
 }  // namespace
 
 void FightFraming::Describe(Fields& fields) {
@@ -111,41 +139,51 @@ Camera::Framing FightFraming::Reckon() {
     const float letGo = kLetGoRate * (Time::Now() - std::exchange(reckonedAt, Time::Now()));
     const Box figures[] = {HeldFigure(0, *match->char0, letGo), HeldFigure(1, *match->char1, letGo)};
     const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
-    return Fit(view, figures, kRoom, Covered());
+    std::vector<Box> covered = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
+    const std::vector<Box> shown = ShownOverlays();
+    // Above the pads wherever that can be. Else between them, in the widest picture, which sinks the stage the least.
+    if (const auto framing = Clearing(view, figures, AbovePads(covered), shown)) return *framing;
+    covered.insert(covered.end(), shown.begin(), shown.end());
+    if (const auto framing = Clearing(view, figures, kRoom, covered, 2 * mostSize, 2 * mostSize)) return *framing;
+    return Fit(view, figures, kRoom, covered);
+}
+
+std::vector<Box> FightFraming::ShownOverlays() const {
+    std::vector<Box> shown;
+    for (const Ref<SceneObject>& overlay : overlays) {
+        if (overlay)
+            if (const std::optional<Box> box = ShownBox(*overlay)) shown.push_back(*box);
+    }
+    return shown;
 }
 
 std::vector<Box> FightFraming::Covered() const {
     const Ref<GameManager>& match = GameManager::instance;
     std::vector<Box> covered = match && match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
-    for (const Ref<SceneObject>& overlay : overlays) {
-        if (overlay)
-            if (const std::optional<Box> box = ShownBox(*overlay)) covered.push_back(*box);
-    }
+    const std::vector<Box> shown = ShownOverlays();
+    covered.insert(covered.end(), shown.begin(), shown.end());
     return covered;
 }
 
 Camera::Framing FightFraming::Fit(const Box& view, std::span<const Box> figures, const Box& clear,
                                   std::span<const Box> overlays, float mostHeight) {
-    Box all = figures.front();
-    for (const Box& figure : figures) all = Enclosing(all, figure);
-    const Vec2 from = (clear.min - kWholeScreen.min) / kWholeScreen.Size();
-    const Vec2 to = (clear.max - kWholeScreen.min) / kWholeScreen.Size();
-    const Vec2 needed = all.Size() / (view.Size() * (to - from));
-    const float widest = std::max(mostHeight / view.Size().y, 1.0f);
-    const float least = std::clamp(std::max(needed.x, needed.y), 1.0f, widest);
+    if (const auto framing = Clearing(view, figures, clear, overlays, mostHeight)) return *framing;
+    const Box all = Enclosing(figures);
+    const float zoom = Least(view, all, clear, mostHeight);
+    const Box room = ShownAt(view, zoom, clear);
+    return {{Nudge(all.min.x, all.max.x, room.min.x, room.max.x), Nudge(all.min.y, all.max.y, room.min.y, room.max.y)},
+            zoom};
+}
 
-    // A screen box as the world that it shows, for a picture of that zoom at no shift.
-    const auto shownAt = [&](float zoom, const Box& onScreen) {
-        const Box drawn = Box::Around(view.Centre(), view.Size() * zoom);
-        const auto toWorld = [&](Vec2 point) {
-            return drawn.min + (point - kWholeScreen.min) / kWholeScreen.Size() * drawn.Size();
-        };
-        return Box{toWorld(onScreen.min), toWorld(onScreen.max)};
-    };
+std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span<const Box> figures, const Box& clear,
+                                                      std::span<const Box> overlays, float mostHeight,
+                                                      float leastHeight) {
+    const Box all = Enclosing(figures);
+    const float widest = std::max(mostHeight / view.Size().y, 1.0f);
     // The shifts that keep every figure in the room and off every overlay. A shift moves the room and the overlays
     // over the world together.
     const auto clearShift = [&](float zoom) -> std::optional<Vec2> {
-        const Box room = shownAt(zoom, clear);
+        const Box room = ShownAt(view, zoom, clear);
         Box allowed{all.max - room.max, all.min - room.min};
         for (const int axis : {0, 1}) {
             if (allowed.min[axis] > allowed.max[axis] + kSlack) return std::nullopt;
@@ -153,18 +191,17 @@ Camera::Framing FightFraming::Fit(const Box& view, std::span<const Box> figures,
         }
         std::vector<Box> barred;
         for (const Box& overlay : overlays) {
-            const Box over = shownAt(zoom, {overlay.min - Vec2(kOverlayMargin), overlay.max + Vec2(kOverlayMargin)});
+            const Box over =
+                ShownAt(view, zoom, {overlay.min - Vec2(kOverlayMargin), overlay.max + Vec2(kOverlayMargin)});
             for (const Box& figure : figures) barred.push_back({figure.min - over.max, figure.max - over.min});
         }
         return LeastShift(allowed, barred);
     };
+    const float least = std::max(Least(view, all, clear, mostHeight), std::min(leastHeight / view.Size().y, widest));
     for (float zoom = least;; zoom = std::min(zoom * kWideningStep, widest)) {
-        if (const std::optional<Vec2> shift = clearShift(zoom)) return {*shift, zoom};
-        if (zoom >= widest) break;
+        if (const std::optional<Vec2> shift = clearShift(zoom)) return Camera::Framing{*shift, zoom};
+        if (zoom >= widest) return std::nullopt;
     }
-    const Box room = shownAt(least, clear);
-    return {{Nudge(all.min.x, all.max.x, room.min.x, room.max.x), Nudge(all.min.y, all.max.y, room.min.y, room.max.y)},
-            least};
 }
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {

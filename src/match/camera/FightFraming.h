@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     /// the figures in `clear` alone, in the narrowest picture that holds them.
     static Camera::Framing Fit(const Box& view, std::span<const Box> figures, const Box& clear,
                                std::span<const Box> overlays = {}, float mostHeight = 2 * mostSize);
+    /// The same, but none where no picture up to the widest leaves the overlays clear. None narrower than
+    /// `leastHeight` is tried.
+    static std::optional<Camera::Framing> Clearing(const Box& view, std::span<const Box> figures, const Box& clear,
+                                                   std::span<const Box> overlays, float mostHeight = 2 * mostSize,
+                                                   float leastHeight = 0);
     /// The world that a fighter's figure covers as it is drawn now.
     static Box DrawnFigure(const BaseCharacter& fighter);
 
@@ -44,6 +50,7 @@ private:
     /// The figure's box: it takes in a stretched limb at once and lets go of it slowly, by `letGo` world units a side,
     /// so that the picture does not twitch with every blow.
     Box HeldFigure(int team, const BaseCharacter& fighter, float letGo);
+    std::vector<Box> ShownOverlays() const;
 
     Box held[2]{};
     /// The game time of the last reckoning.
