@@ -56,32 +56,43 @@ std::optional<Vec2> LeastShift(const Box& allowed, const std::vector<Box>& barre
         xs.insert(xs.end(), {box.min.x, box.max.x});
         ys.insert(ys.end(), {box.min.y, box.max.y});
     }
+    // Nearest first along each axis, so that a row stops at its first free place, or once it is farther than the best.
+    const auto byReach = [](float a, float b) { return std::abs(a) < std::abs(b); };
+    std::ranges::sort(xs, byReach);
+    std::ranges::sort(ys, byReach);
     std::optional<Vec2> best;
     for (const float x : xs) {
+        if (x < allowed.min.x || x > allowed.max.x) continue;
         for (const float y : ys) {
             const Vec2 shift{x, y};
-            if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) continue;
-            if (allowed.Contains(shift) && isFree(shift)) best = shift;
+            if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) break;
+            if (y < allowed.min.y || y > allowed.max.y || !isFree(shift)) continue;
+            best = shift;
+            break;
         }
     }
     return best;
 }
 
-/// What of an overlay is shown, on the screen: its drawn parts, a text by its letters.
-std::optional<Box> ShownBox(const SceneObject& overlay) {
+/// What of an overlay is shown, on the screen, of its drawn `parts`: a text counts by its letters.
+std::optional<Box> ShownBox(const SceneObject& overlay, const std::vector<Ref<Graphic>>& parts) {
     if (!overlay.IsActive()) return std::nullopt;
+    // All the parts of one overlay lie in one canvas.
+    const Mat4 toScreen = UiTree::ContextOf(overlay).toScreen;
     std::optional<Box> shown;
-    for (const Ref<Graphic>& part : overlay.GetAllInChildren<Graphic>()) {
-        if (!part->IsActive() || part->color.a <= 0) continue;
+    for (const Ref<Graphic>& part : parts) {
+        if (!part || !part->IsActive() || part->color.a <= 0) continue;
         const SceneObject& object = *part->Object();
-        Box box = UiQuery::ScreenBox(object);
+        const Ref<UiRect> rect = object.Get<UiRect>();
+        if (!rect) continue;
+        Box local = rect->LocalBox();
         if (const Ref<Text> text = object.Get<Text>(); text && text == part) {
             if (text->GetText().empty()) continue;
-            const Box local = object.Get<UiRect>()->LocalBox();
             const Vec2 size = glm::min(text->Typeset().Size(), local.Size());
-            const Vec2 min = local.min + (local.Size() - size) * text->Align();
-            box = TransformBox(UiTree::ContextOf(object).toScreen * object.WorldMatrix(), {min, min + size});
+            local.min += (local.Size() - size) * text->Align();
+            local.max = local.min + size;
         }
+        const Box box = TransformBox(toScreen * object.WorldMatrix(), local);
         shown = shown ? Enclosing(*shown, box) : box;
     }
     return shown;
@@ -135,34 +146,36 @@ void FightFraming::OnDeactivate() {
 
 Camera::Framing FightFraming::Reckon() {
     const Ref<GameManager>& match = GameManager::instance;
+    covered.clear();
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return {};
     const float letGo = kLetGoRate * (Time::Now() - std::exchange(reckonedAt, Time::Now()));
-    const Box figures[] = {HeldFigure(0, *match->char0, letGo), HeldFigure(1, *match->char1, letGo)};
+    drawn[0] = DrawnFigure(*match->char0);
+    drawn[1] = DrawnFigure(*match->char1);
+    const Box figures[] = {Held(0, *match->char0, letGo), Held(1, *match->char1, letGo)};
     const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
-    std::vector<Box> covered = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
+    covered = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
     const std::vector<Box> shown = ShownOverlays();
-    // Above the pads wherever that can be. Else between them, in the widest picture, which sinks the stage the least.
-    if (const auto framing = Clearing(view, figures, AbovePads(covered), shown)) return *framing;
+    const Box abovePads = AbovePads(covered);
     covered.insert(covered.end(), shown.begin(), shown.end());
+    // Above the pads wherever that can be. Else between them, in the widest picture, which sinks the stage the least.
+    if (const auto framing = Clearing(view, figures, abovePads, shown)) return *framing;
     if (const auto framing = Clearing(view, figures, kRoom, covered, 2 * mostSize, 2 * mostSize)) return *framing;
     return Fit(view, figures, kRoom, covered);
 }
 
-std::vector<Box> FightFraming::ShownOverlays() const {
+std::vector<Box> FightFraming::ShownOverlays() {
+    if (overlayParts.size() != overlays.size()) {
+        overlayParts.clear();
+        for (const Ref<SceneObject>& overlay : overlays) {
+            overlayParts.push_back(overlay ? overlay->GetAllInChildren<Graphic>() : std::vector<Ref<Graphic>>{});
+        }
+    }
     std::vector<Box> shown;
-    for (const Ref<SceneObject>& overlay : overlays) {
-        if (overlay)
-            if (const std::optional<Box> box = ShownBox(*overlay)) shown.push_back(*box);
+    for (size_t i = 0; i < overlays.size(); ++i) {
+        if (overlays[i])
+            if (const std::optional<Box> box = ShownBox(*overlays[i], overlayParts[i])) shown.push_back(*box);
     }
     return shown;
-}
-
-std::vector<Box> FightFraming::Covered() const {
-    const Ref<GameManager>& match = GameManager::instance;
-    std::vector<Box> covered = match && match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
-    const std::vector<Box> shown = ShownOverlays();
-    covered.insert(covered.end(), shown.begin(), shown.end());
-    return covered;
 }
 
 Camera::Framing FightFraming::Fit(const Box& view, std::span<const Box> figures, const Box& clear,
@@ -197,11 +210,22 @@ std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span
         }
         return LeastShift(allowed, barred);
     };
-    const float least = std::max(Least(view, all, clear, mostHeight), std::min(leastHeight / view.Size().y, widest));
-    for (float zoom = least;; zoom = std::min(zoom * kWideningStep, widest)) {
-        if (const std::optional<Vec2> shift = clearShift(zoom)) return Camera::Framing{*shift, zoom};
-        if (zoom >= widest) return std::nullopt;
+    // The narrowest that clears, to a step of the widening: a wider picture clears at least as much.
+    float narrow = std::max(Least(view, all, clear, mostHeight), std::min(leastHeight / view.Size().y, widest));
+    if (const std::optional<Vec2> shift = clearShift(narrow)) return Camera::Framing{*shift, narrow};
+    std::optional<Vec2> shift = clearShift(widest);
+    if (!shift) return std::nullopt;
+    float wide = widest;
+    while (wide > narrow * kWideningStep) {
+        const float middle = (narrow + wide) / 2;
+        if (const std::optional<Vec2> found = clearShift(middle)) {
+            wide = middle;
+            shift = found;
+        } else {
+            narrow = middle;
+        }
     }
+    return Camera::Framing{*shift, wide};
 }
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
@@ -213,10 +237,9 @@ Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
 }
 
-Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter, float letGo) {
+Box FightFraming::Held(int team, const BaseCharacter& fighter, float letGo) {
     const Vec2 place = Flat(fighter.Position());
-    const Box drawn = DrawnFigure(fighter);
-    const Box now{drawn.min - place, drawn.max - place};
+    const Box now{drawn[team].min - place, drawn[team].max - place};
     Box& box = held[team];
     box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
            glm::max(now.max, glm::max(box.max - letGo, now.min))};

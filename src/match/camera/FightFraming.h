@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 
 class BaseCharacter;
+class Graphic;
 
 /// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls and of
 /// what lies over the top of the stage. It changes the picture only: the camera's place and size, which the rules read,
@@ -28,8 +29,10 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// The screen boxes that a fighter must keep clear of now: the pads shown and the shown parts of `overlays`.
-    std::vector<Box> Covered() const;
+    /// As the last reckoning found them: the screen boxes that a fighter must keep clear of, the pads shown and the
+    /// shown parts of `overlays`, and the world that each fighter's figure covers.
+    const std::vector<Box>& Covered() const { return covered; }
+    const Box& Drawn(int team) const { return drawn[team]; }
 
     /// Fits `figures` into `clear`, a part of the screen in pixels, and clear of `overlays`, boxes on the screen, for a
     /// camera that shows `view`. It never narrows the view, widens it at most to `mostHeight` and as little as it can,
@@ -49,10 +52,13 @@ private:
     Camera::Framing Reckon();
     /// The figure's box: it takes in a stretched limb at once and lets go of it slowly, by `letGo` world units a side,
     /// so that the picture does not twitch with every blow.
-    Box HeldFigure(int team, const BaseCharacter& fighter, float letGo);
-    std::vector<Box> ShownOverlays() const;
+    Box Held(int team, const BaseCharacter& fighter, float letGo);
+    std::vector<Box> ShownOverlays();
 
-    Box held[2]{};
+    Box held[2]{}, drawn[2]{};
+    std::vector<Box> covered;
+    /// The drawn parts of each overlay, gathered at the first reckoning.
+    std::vector<std::vector<Ref<Graphic>>> overlayParts;
     /// The game time of the last reckoning.
     float reckonedAt = 0;
 };
