@@ -75,24 +75,21 @@ std::optional<Vec2> LeastShift(const Box& allowed, const std::vector<Box>& barre
 }
 
 /// What of an overlay is shown, on the screen, of its drawn `parts`: a text counts by its letters.
-std::optional<Box> ShownBox(const SceneObject& overlay, const std::vector<Ref<Graphic>>& parts) {
+std::optional<Box> ShownBox(const SceneObject& overlay, const std::vector<FightFraming::Part>& parts) {
     if (!overlay.IsActive()) return std::nullopt;
     // All the parts of one overlay lie in one canvas.
     const Mat4 toScreen = UiTree::ContextOf(overlay).toScreen;
     std::optional<Box> shown;
-    for (const Ref<Graphic>& part : parts) {
-        if (!part || !part->IsActive() || part->color.a <= 0) continue;
-        const SceneObject& object = *part->Object();
-        const Ref<UiRect> rect = object.Get<UiRect>();
-        if (!rect) continue;
+    for (const auto& [graphic, rect, text] : parts) {
+        if (!graphic || !rect || !graphic->IsActive() || graphic->color.a <= 0) continue;
         Box local = rect->LocalBox();
-        if (const Ref<Text> text = object.Get<Text>(); text && text == part) {
+        if (text) {
             if (text->GetText().empty()) continue;
             const Vec2 size = glm::min(text->Typeset().Size(), local.Size());
             local.min += (local.Size() - size) * text->Align();
             local.max = local.min + size;
         }
-        const Box box = TransformBox(toScreen * object.WorldMatrix(), local);
+        const Box box = TransformBox(toScreen * graphic->Object()->WorldMatrix(), local);
         shown = shown ? Enclosing(*shown, box) : box;
     }
     return shown;
@@ -167,7 +164,12 @@ std::vector<Box> FightFraming::ShownOverlays() {
     if (overlayParts.size() != overlays.size()) {
         overlayParts.clear();
         for (const Ref<SceneObject>& overlay : overlays) {
-            overlayParts.push_back(overlay ? overlay->GetAllInChildren<Graphic>() : std::vector<Ref<Graphic>>{});
+            std::vector<Part>& parts = overlayParts.emplace_back();
+            if (!overlay) continue;
+            for (const Ref<Graphic>& graphic : overlay->GetAllInChildren<Graphic>()) {
+                const Ref<Text> text = graphic->Get<Text>();
+                parts.push_back({graphic, graphic->Get<UiRect>(), text == graphic ? text : nullptr});
+            }
         }
     }
     std::vector<Box> shown;

@@ -9,6 +9,8 @@
 
 class BaseCharacter;
 class Graphic;
+class Text;
+class UiRect;
 
 /// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls and of
 /// what lies over the top of the stage. It changes the picture only: the camera's place and size, which the rules read,
@@ -24,6 +26,13 @@ public:
     /// What lies over the stage and must hide no fighter, besides the pads: the fighters' panels, the clock, the pause
     /// button, the combo count. Each counts by what of it is shown.
     std::vector<Ref<SceneObject>> overlays;
+
+    /// A drawn part of an overlay, with what places it.
+    struct Part {
+        Ref<Graphic> graphic;
+        Ref<UiRect> rect;
+        Ref<Text> text;
+    };
 
     void Describe(Fields& fields) override;
     void OnActivate() override;
@@ -58,7 +67,7 @@ private:
     Box held[2]{}, drawn[2]{};
     std::vector<Box> covered;
     /// The drawn parts of each overlay, gathered at the first reckoning.
-    std::vector<std::vector<Ref<Graphic>>> overlayParts;
+    std::vector<std::vector<Part>> overlayParts;
     /// The game time of the last reckoning.
     float reckonedAt = 0;
 };
