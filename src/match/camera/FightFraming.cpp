@@ -5,7 +5,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
-#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTree.h"
 #include "fighter/BaseCharacter.h"
@@ -22,7 +21,7 @@ constexpr float kLetGoRate = 1.5f;
 constexpr float kEdgeMargin = 6, kPadsMargin = 10, kOverlayMargin = 8;
 /// Where the figures may be drawn, less what covers it.
 const Box kRoom{kWholeScreen.min + Vec2(kEdgeMargin), kWholeScreen.max - Vec2(kEdgeMargin)};
-/// Each wider picture tried is this much wider than the one before.
+/// The search for the narrowest picture that clears stops once it knows that picture to this ratio.
 constexpr float kWideningStep = 1.02f;
 /// World units within which two edges count as meeting.
 constexpr float kSlack = 1e-4f;
@@ -212,7 +211,7 @@ std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span
         }
         return LeastShift(allowed, barred);
     };
-    // The narrowest that clears, to a step of the widening: a wider picture clears at least as much.
+    // The narrowest that clears, found by halving, which takes a wider picture to clear whatever a narrower one does.
     float narrow = std::max(Least(view, all, clear, mostHeight), std::min(leastHeight / view.Size().y, widest));
     if (const std::optional<Vec2> shift = clearShift(narrow)) return Camera::Framing{*shift, narrow};
     std::optional<Vec2> shift = clearShift(widest);

@@ -18,7 +18,7 @@ bool IsFramed(const Box& figure, const std::vector<Box>& covered) {
 
 }  // namespace
 
-void FramingRecord::Note(const GameManager&) {
+void FramingRecord::Note() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     if (!framing) framing = World::FindFirst<FightFraming>();
