@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
@@ -129,6 +130,26 @@ TEST(FightFraming, EveryPairOfHeightsLeavesBothWholeAndClearOfThePadsAndTheOverl
             for (const auto& [name, box] : overlays) EXPECT_FALSE(box.Intersects(figure)) << at << " under " << name;
         }
     }
+}
+
+TEST(FightFraming, IsReckonedForEachPictureDrawnAndInNoFrameThatNobodyLooksAt) {
+    Sparring ring("Goku", "Hulk");
+    Sparring::Place(ring.target, 2.5f, 2);
+    Camera& camera = *Camera::Main();
+    const std::function<Camera::Framing()> framer = camera.framer;
+    ASSERT_TRUE(framer);
+    int reckonings = 0;
+    camera.framer = [&] {
+        ++reckonings;
+        return framer();
+    };
+    RunSeconds(1);
+    EXPECT_EQ(reckonings, 0);
+    Screenshot::DrawOnly();
+    EXPECT_EQ(reckonings, 1);
+    // The fighter on the top height had the picture widen or move.
+    EXPECT_TRUE(camera.framing.zoom > 1 || camera.framing.shift != Vec2(0));
+    camera.framer = framer;
 }
 
 /// A part that reaches far above its fighter, as a summoned weapon might.
