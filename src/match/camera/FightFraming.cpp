@@ -141,7 +141,7 @@ void FightFraming::OnDeactivate() {
 }
 
 Camera::Framing FightFraming::Reckon() {
-    const Ref<GameManager>& match = GameManager::instance;
+    const Ref<GameManager>& match = GameManager::instance();
     covered.clear();
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return {};
     const float letGo = kLetGoRate * (Time::Now() - std::exchange(reckonedAt, Time::Now()));
