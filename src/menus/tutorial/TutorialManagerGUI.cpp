@@ -64,7 +64,7 @@ void RunFinalEffects() {
     ConfigManager::StartGameEvent(GameEvent::ftx2, true, 0);
 }
 
-std::string SecondTeamSlot() { return TutorialManagerGUI::TeamSlot(1); }
+ConfigManager::SlotKind SecondTeamSlot() { return ConfigManager::KindOfSlot(TutorialManagerGUI::TeamSlot(1)); }
 
 }  // namespace
 
@@ -151,13 +151,7 @@ void TutorialManagerGUI::ShowTut(const std::string& tutId) {
 
 void TutorialManagerGUI::OnDialogNext() {
     if (currentTutId.empty()) return;
-    listeningTutAction = TutorialActionGUI::None;
-    if (currentDialogIndex < Dialogs().Count() - 1) {
-        ShowDialog(currentDialogIndex + 1);
-        return;
-    }
-    dialogBox->HideDialog();
-    FinishTutorial(currentTutId, false);
+    GoOnAt(currentDialogIndex + 1);
 }
 
 void TutorialManagerGUI::OnFinishAction(TutorialActionGUI action) {
@@ -176,7 +170,6 @@ void TutorialManagerGUI::_OnFinishAction(TutorialActionGUI action) {
         case ClaimFirstAchReward: PopUpAchievements::instance()->srListQuest->vertical = true; break;
         case OpenScreenHero: SelectDeadHeroCard(); break;
         case GoHome: FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy); break;
-        case CloseTeamSetup: Log::Info(Format(">>> ONFINISH ACTION CLOSE TEAM SETUP {}", Time::Now())); break;
         default: break;
     }
     FinishAction();
@@ -269,7 +262,8 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
                 if (!IsAnyEmblemEquipped()) return ShowTut("E6");
                 return MarkTutorialsAsFinished({"E6", "E6a"});
             }
-            if (!isDone(E7) && SecondTeamSlot() != "Locked" && ConfigManager::GetTotalHeroesUnlocked() < 2)
+            if (!isDone(E7) && SecondTeamSlot() != ConfigManager::SlotKind::Locked &&
+                ConfigManager::GetTotalHeroesUnlocked() < 2)
                 ShowTut("E7");
             return;
         case TutEventConGUI::Open_UpgradeScreen: {
@@ -282,7 +276,8 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
             if (!isDone(E6a)) ShowTut("E6a");
             return;
         case TutEventConGUI::Open_PreLandScreen:
-            if (!isDone(E8) && ConfigManager::GetTotalHeroesUnlocked() >= 2 && SecondTeamSlot() == "Empty")
+            if (!isDone(E8) && ConfigManager::GetTotalHeroesUnlocked() >= 2 &&
+                SecondTeamSlot() == ConfigManager::SlotKind::Empty)
                 ShowTut("E8");
             return;
         case TutEventConGUI::Open_FightScreen: return;
@@ -301,7 +296,7 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
 
 std::string TutorialManagerGUI::TeamSlot(int slot) {
     const Json heroes = save.Get("teamHeroes", Json::Array());
-    return slot < heroes.Count() ? heroes[slot].ToString() : "Locked";
+    return slot < heroes.Count() ? heroes[slot].ToString() : ConfigManager::kLockedSlot;
 }
 
 bool TutorialManagerGUI::IsAnyEmblemEquipped() {
@@ -334,8 +329,7 @@ bool TutorialManagerGUI::isAllHeroesDead() {
     const Json heroes = save.Get("teamHeroes", Json::Array());
     const Json health = save.Get("teamHealth", Json::Array());
     for (int slot = 0; slot < heroes.Count(); ++slot) {
-        const std::string hero = heroes[slot].ToString();
-        if (hero == "Locked" || hero == "Empty" || hero.empty()) continue;
+        if (!ConfigManager::IsHeroSlot(heroes[slot].ToString())) continue;
         if (slot < health.Count() && health[slot].ToFloat() > 0) return false;
     }
     return true;
