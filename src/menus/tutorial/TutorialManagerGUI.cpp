@@ -101,12 +101,15 @@ void TutorialManagerGUI::OnFrame() {
 
 int TutorialManagerGUI::OpenPopUps() { return GUIManager2::instance ? Count(GUIManager2::instance->popUpStack) : 0; }
 
-// A popup opened over a step, such as the home screen's welcome, is read first: the dialog fades out of its way and
-// comes back once it is closed. A step winding down is already out of the way.
+// A popup opened over a step, such as the home screen's welcome, is read first: the dialog, the window and the hand
+// go out of its way and come back once it is closed. So they do while the step's control is off screen, on another
+// tab of its form. A step winding down is already out of the way.
 void TutorialManagerGUI::GiveWayToPopUps() {
     if (!dialogBox->isShown || curFinishActionDelay.left > Countdown::kOff) return;
-    const bool isCovered = OpenPopUps() > popUpsUnderStep;
-    if (isCovered != isGivingWay) dialogBox->StepAside(isGivingWay = isCovered);
+    const bool isCovered = OpenPopUps() > popUpsUnderStep || focusBox->IsTargetAway();
+    if (isCovered == isGivingWay) return;
+    dialogBox->StepAside(isGivingWay = isCovered);
+    focusBox->StepAside(isCovered);
 }
 
 Json TutorialManagerGUI::Dialogs() const { return table[currentTutId]["dialogs"]; }

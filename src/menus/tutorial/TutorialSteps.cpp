@@ -34,6 +34,7 @@
 #include "menus/lists/ItemConsumable.h"
 #include "menus/lists/ListBase.h"
 #include "menus/lists/ListItemChild.h"
+#include "menus/popups/PopUpCongratulation.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "progression/cubes/FormCube.h"
 #include "progression/cubes/FormCubeSpin.h"
@@ -160,7 +161,7 @@ struct Placement {
 
 /// The hand touches `part` at `share` of its rectangle, with the glove on `side`.
 void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 share) {
-    if (part) mask.PointHand(side, part, ShiftTo(part, share));
+    if (part) mask.PointHand(side, part, share);
 }
 
 /// A small button's icon: the hand touches it there, so that the label under or beside it stays readable.
@@ -191,6 +192,7 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
     const bool useBlocker = dialog.Get("block", false).ToBool();
     bool blockVisible = true;
     focusBox->Hide();
+    focusBox->StepAside(false);
     hand->SetActive(false);
     hand->Object()->SetLocalScale(Vec3(1));
     if (dialog.ContainsKey("action")) {
@@ -293,10 +295,10 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
             Place(ObjectOf(cubes->openButton));
             break;
         }
-        // The hand in the middle would hide the spinning cards or the reward: it points at the spin's hint, or at
-        // the dialog's continue button that the reward waits for.
+        // The hand in the middle would hide the spinning cards: it points at the spin's hint.
         case StopRollingCube: Place(nullptr, ChildOf(FormCubeSpin::instance(), "Hint")); break;
-        case CloseReward: Place(nullptr, dialogBox->Object()->FindDeep("Button_Continue")); break;
+        // The reward's own button takes the tap that ends the step.
+        case CloseReward: Place(ChildOf(PopUpCongratulation::instance(), "Stage/Button_Ok")); break;
         case DoneFirstCube: Place(nullptr); break;
         case GoBack: Place(TopBarChild("Button_Back")); break;
         case GotFirstHero:
