@@ -18,6 +18,7 @@
 #include "menus/FormBase2.h"
 #include "menus/GUIManager2.h"
 #include "menus/cards/CardHero.h"
+#include "menus/helpers/ModalShade.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "progression/powerup/FormUpdate.h"
@@ -99,7 +100,10 @@ void TutorialManagerGUI::OnFrame() {
     if (skipButton && skipButton->IsActiveSelf() == currentTutId.empty()) skipButton->SetActive(!currentTutId.empty());
 }
 
-int TutorialManagerGUI::OpenPopUps() { return GUIManager2::instance ? Count(GUIManager2::instance->popUpStack) : 0; }
+// A dialog of a screen's own, such as the cube's drop rates, is no popup of the stack, but it shades what is under it.
+int TutorialManagerGUI::OpenPopUps() {
+    return (GUIManager2::instance ? Count(GUIManager2::instance->popUpStack) : 0) + ModalShade::CountShown();
+}
 
 // A popup opened over a step, such as the home screen's welcome, is read first: the dialog, the window and the hand
 // go out of its way and come back once it is closed. So they do while the step's control is off screen, on another
