@@ -132,6 +132,30 @@ TEST_F(CubesTest, TheReelStopsWithThePrizeUnderTheArrowWhenTheStopComesAndHoweve
     }
 }
 
+TEST_F(CubesTest, BackFromASpinTheCardsKeepTheirPlacesThoughTheCubeOpenedRanOut) {
+    Select("gacha_green", R"({"potion": {"heal_1": 1}})");
+    game.Run("key Escape\n wait 0.5");
+    FormBase2::ChangeForm(FormCube::instance());
+    game.Run("wait 0.5\n tap gacha_green");
+    const auto order = [] {
+        std::vector<std::string> ids;
+        for (const Ref<SceneObject>& card : Cubes().listTypeCube.front()->Object()->Parent()->Children()) {
+            if (card->IsActive()) ids.push_back(card->Name());
+        }
+        return ids;
+    };
+    const std::vector<std::string> before = order();
+    game.Run(R"(tap Actions/Button_Open
+                until active FormCubeSpin
+                wait 0.5
+                tap Button_Stop
+                until inactive FormCubeSpin 9
+                key Escape
+                wait 0.5)");
+    EXPECT_EQ(Save()["gacha"]["gacha_green"].ToInt(), 0);
+    EXPECT_EQ(order(), before);
+}
+
 TEST_F(CubesTest, TheRatesListTheRarestFirst) {
     Select("gacha_green", R"({"character": {"Thor": 3, "Vivi": 1}})");
     game.Run("wait 0.5\n tap Button_Rates");
