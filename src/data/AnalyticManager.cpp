@@ -23,9 +23,9 @@ AnalyticManager::AnalyticManager() {
     isOnAnalyticVersion = VersionParts(ConfigManager::startVersion) >= VersionParts(analyticVersion);
 }
 
-AnalyticManager& AnalyticManager::Instance() {
+AnalyticManager* AnalyticManager::instance() {
     static AnalyticManager facade;
-    return facade;
+    return &facade;
 }
 
 std::optional<std::string> AnalyticManager::GateEventId(std::string_view eventId) {

@@ -102,7 +102,7 @@ void TutorialManagerGUI::OnFrame() {
 
 // A dialog of a screen's own, such as the cube's drop rates, is no popup of the stack, but it shades what is under it.
 int TutorialManagerGUI::OpenPopUps() {
-    return (GUIManager2::instance ? Count(GUIManager2::instance->popUpStack) : 0) + ModalShade::CountShown();
+    return (GUIManager2::instance() ? Count(GUIManager2::instance()->popUpStack) : 0) + ModalShade::CountShown();
 }
 
 // A popup opened over a step, such as the home screen's welcome, is read first: the dialog, the window and the hand
