@@ -131,8 +131,8 @@ void ExpectAsideWhole() {
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
 /// or the skip button covers the focus window, if the window's edge runs across one of the objects named (also where
 /// the window frames a whole scene), if the box, the skip button, the hand or its label covers one of the objects
-/// named, if the hand or its label runs off the screen, or if the window or the hand stays where the box has gone
-/// out of the way.
+/// named, if the box, the hand or its label runs off the screen, or if the window or the hand stays where the box has
+/// gone out of the way.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
@@ -154,6 +154,7 @@ void Lesson(Driver& driver, Words& words) {
         if (!box) continue;
         for (const auto& [what, other] : keptClear) ExpectApart(part, *box, what, other);
     }
+    if (const std::optional<Box> box = SeenBox(kBox)) ExpectOnScreen("dialog box", *box);
     for (const auto& [part, box] : HandParts()) {
         ExpectOnScreen(part, box);
         for (const auto& [what, other] : named) ExpectApart(part, box, what, other);
