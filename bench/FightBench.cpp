@@ -2,6 +2,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "data/HeroStats.h"
@@ -148,6 +150,31 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
         state.counters["beforeMs"] = std::max({longestTransforming, firstCharging, secondCharging});
     }
 }
+
+// A fight of two computer players at their best in a real window, from the menus: the peak resident memory from the
+// match's loading on (`peakMiB`, budget 220 MiB) and the longest frame once it runs. Run it alone.
+void FightInAWindow(benchmark::State& state) {
+    Memory::HandLargeBlocksBackAtOnce();
+    static Display window("Brawlvane", Display::Mode::Window);
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        EndlessFight fight(true, "GokuMaster", "Map2_0", &window);
+        double longest = 0;
+        for (int frame = 0; frame < 3000; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            fight.driver.Step();
+            window.Present(0);
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) state.counters["peakMiB"] = std::stod(line.substr(6)) / 1024;
+        }
+        state.counters["longestMs"] = longest;
+    }
+}
+BENCHMARK(FightInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const bool kUltimatesRegistered = [] {
     constexpr int kDrawnFrames = 150;
