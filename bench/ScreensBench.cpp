@@ -51,7 +51,7 @@ public:
     WindowedMenus() {
         Memory::HandLargeBlocksBackAtOnce();
         Log::SetThreshold(Log::Level::Warning);
-        Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown; }, 60);
+        Until([] { return GUIManager2::instance() && !SceneLoadingBar::isShown; }, 60);
     }
 
     /// Milliseconds, from the step to the picture's swap.
@@ -78,8 +78,8 @@ public:
 
     /// Back on the home screen, with nothing over it.
     void GoHome() {
-        GUIManager2::instance->ClearPopUpStack();
-        if (GUIManager2::formCurrent != GUIManager2::instance->fromMainMenu) FormBase2::HomeForm();
+        GUIManager2::instance()->ClearPopUpStack();
+        if (GUIManager2::formCurrent != GUIManager2::instance()->fromMainMenu) FormBase2::HomeForm();
     }
 
     // Made before the game, so that the game draws into it.
@@ -160,7 +160,7 @@ void WatchModeInAWindow(benchmark::State& state) {
         ResetPeak();
         PopUpSetting::OpenPopUpWatch();
         for (int round = 0; round < kRounds; ++round) {
-            menus.Until([] { return GameManager::instance && GameManager::isGameStarted; }, 120);
+            menus.Until([] { return GameManager::instance() && GameManager::isGameStarted; }, 120);
             menus.Until([] { return !GameManager::isGameStarted; }, 600);
         }
         state.counters["peakMiB"] = MemoryMiB("VmHWM");
