@@ -98,7 +98,9 @@ void TextureStore::CarryOnAhead() {
         std::shared_ptr<Texture> texture = asked.lock();
         if (!texture || !seen.insert(texture->Id()).second) return true;
         Copy& copy = copies_[texture->Id()];
-        copy.lastUsed = now;
+        // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
+        // ahead makes a coarse one.
+        if (copy.name == 0 || copy.scale <= ShrunkCopy::kCoarsestScale) copy.lastUsed = now;
         if (copy.name != 0) return true;
         if (copy.making) {
             copy.making->lastAsked = now;
