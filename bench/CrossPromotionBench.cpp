@@ -49,7 +49,7 @@ void HostileAdvertPicturesInAWindow(benchmark::State& state) {
     static Display window("Brawlvane", Display::Mode::Window);
     std::ostringstream output;
     Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
-    driver.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown; });
+    driver.Until([] { return GUIManager2::instance() && !SceneLoadingBar::isShown; });
     Http::Install(std::make_unique<OnlineHttp>());
 
     LoopbackServer server;
@@ -81,8 +81,8 @@ void HostileAdvertPicturesInAWindow(benchmark::State& state) {
         return longest;
     };
     const auto load = [&] {
-        CrossAdsManager::Instance()->Object()->DestroyNow();
-        const Ref<CrossAdsManager> manager = CrossAdsManager::Instance();
+        CrossAdsManager::instance()->Object()->DestroyNow();
+        const Ref<CrossAdsManager> manager = CrossAdsManager::instance();
         manager->Preload(server.Url("/config"), "");
         return manager;
     };

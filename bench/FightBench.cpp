@@ -42,7 +42,7 @@ public:
         }
         driver.Until([] { return GameManager::isGameStarted; });
 
-        GameManager& match = *GameManager::instance;
+        GameManager& match = *GameManager::instance();
         match.canTimeout = match.char0->canDie = match.char1->canDie = false;
         match.OnAutoClicked(isAuto);
         match.OnAuto2Clicked(isAuto);
@@ -85,7 +85,7 @@ BENCHMARK(DrawnFightFrame)->Iterations(500)->Unit(benchmark::kMillisecond)->UseR
 // Each ultimate, from its release on, over the map that costs most to draw. The budget is 20 ms and 80 draw calls.
 void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
     EndlessFight fight(false, heroId, "Map2_0");
-    BaseCharacter& hero = *GameManager::instance->char0;
+    BaseCharacter& hero = *GameManager::instance()->char0;
     hero.isTransForever = true;
     hero.SetUltiCharge(1);
     hero.OnClickTrueForm();
@@ -93,7 +93,7 @@ void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
     hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
     hero.StartChargingMedium();
     fight.Play("wait 3");
-    hero.SetTargetFirePos(GameManager::instance->char1->Position());
+    hero.SetTargetFirePos(GameManager::instance()->char1->Position());
     hero.ReleaseMedium(false);
 
     Screenshot::DrawOnly();
@@ -121,7 +121,7 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
         window.Present(0);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    BaseCharacter& hero = *GameManager::instance->char0;
+    BaseCharacter& hero = *GameManager::instance()->char0;
     // Charges and releases the ultimate, and gives the longest frame of its charging and of its playing out.
     const auto release = [&] {
         double longestCharging = 0, longestAfter = 0;
@@ -129,7 +129,7 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
         hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
         hero.StartChargingMedium();
         for (int i = 0; i < kFramesBefore; ++i) longestCharging = std::max(longestCharging, frame());
-        hero.SetTargetFirePos(GameManager::instance->char1->Position());
+        hero.SetTargetFirePos(GameManager::instance()->char1->Position());
         hero.ReleaseMedium(false);
         for (int i = 0; i < kFramesAfter; ++i) longestAfter = std::max(longestAfter, frame());
         return std::pair{longestCharging, longestAfter};
@@ -169,11 +169,11 @@ void WatchModeRounds(benchmark::State& state) {
     Log::SetThreshold(Log::Level::Warning);
     std::ostringstream output;
     Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
-    driver.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown; });
+    driver.Until([] { return GUIManager2::instance() && !SceneLoadingBar::isShown; });
     PopUpSetting::OpenPopUpWatch();
     int round = 0;
     for (auto _ : state) {
-        driver.Until([] { return GameManager::instance && GameManager::isGameStarted; });
+        driver.Until([] { return GameManager::instance() && GameManager::isGameStarted; });
         if (++round % 100 == 0) {
             state.counters[Format("objects{}", round)] = World::ObjectCount();
             state.counters[Format("heapMB{}", round)] = static_cast<double>(mallinfo2().uordblks) / 1e6;
@@ -191,7 +191,7 @@ void PressToPose(benchmark::State& state) {
             fight.Play("wait 3");
             const size_t before = fight.driver.FrameMilliseconds().size();
             fight.Play(Format("key {} down", key));
-            fight.driver.Until([] { return !GameManager::instance->char0->currentClipName().starts_with("Idle"); });
+            fight.driver.Until([] { return !GameManager::instance()->char0->currentClipName().starts_with("Idle"); });
             state.counters[key] = static_cast<double>(fight.driver.FrameMilliseconds().size() - before);
             fight.Play(Format("key {} up", key));
         }

@@ -42,7 +42,8 @@ public:
 
     // ---- Configuration ----
 
-    static inline Ref<FirebaseMP> instance;
+    static Ref<FirebaseMP> instance() { return instance_; }
+    static inline Ref<FirebaseMP> instance_;
     static inline std::string serverId = "RELEASE";
     static inline std::vector<MPRankConfig> flatRankConfig;
     static inline Json arenaItemConfig;

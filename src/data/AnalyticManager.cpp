@@ -21,10 +21,10 @@ std::vector<int> VersionParts(std::string_view version) {
 
 AnalyticManager::AnalyticManager() = default;
 
-AnalyticManager& AnalyticManager::Instance() {
+AnalyticManager* AnalyticManager::instance() {
     static AnalyticManager facade;
     isOnAnalyticVersion = VersionParts(ConfigManager::startVersion) >= VersionParts(analyticVersion);
-    return facade;
+    return &facade;
 }
 
 std::optional<std::string> AnalyticManager::GateEventId(std::string_view eventId) {

@@ -14,10 +14,10 @@ class AnalyticManager {
 public:
     /// Saves begun before this version report nothing.
     static constexpr std::string_view analyticVersion = "2.1.35";
-    /// False until `Instance` is first read.
+    /// False until `instance()` is first called.
     static inline bool isOnAnalyticVersion = false;
 
-    static AnalyticManager& Instance();
+    static AnalyticManager* instance();
 
     void ReportEvent(std::string_view message, std::string_view param = {});
     /// `param` holds names and values in turn.

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsReviewBuild() { return AppManager::Instance && AppManager::Instance->isShenHeBao; }
+bool IsReviewBuild() { return AppManager::instance() && AppManager::instance()->isShenHeBao; }
 
 void SendOrLog(std::string_view message, std::string_view reviewLine) {
     if (IsReviewBuild()) Log::Info(reviewLine);

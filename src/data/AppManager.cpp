@@ -11,7 +11,7 @@ REGISTER_BEHAVIOUR(AppManager);
 void AppManager::Describe(Fields& fields) { OPTIONAL_FIELDS(isShenHeBao); }
 
 void AppManager::OnCreate() {
-    if (BecomeOnlyInstance(Instance, this)) Object()->SetName("AppManager");
+    if (BecomeOnlyInstance(instance_, this)) Object()->SetName("AppManager");
 }
 
 void AppManager::OnFrame() {

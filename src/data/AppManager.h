@@ -5,7 +5,8 @@
 /// The persistent holder of the review-build flag. In a test build its Q key wipes the store.
 class AppManager : public Behaviour {
 public:
-    static inline Ref<AppManager> Instance;
+    static Ref<AppManager> instance() { return instance_; }
+    static inline Ref<AppManager> instance_;
     /// A review build sends nothing through the bridge.
     bool isShenHeBao = false;
 

@@ -40,7 +40,7 @@ void BootWatch::Begin() {
 void BootWatch::Fail(const std::string& reason) {
     if (std::exchange(hasFailed, true)) return;
     Log::Problem(Format("The game cannot start: {}", reason));
-    if (!SceneLoadingBar::instance) Shielded("the failure screen", [] { Template::Place(kOverlay); });
+    if (!SceneLoadingBar::instance()) Shielded("the failure screen", [] { Template::Place(kOverlay); });
     SceneLoadingBar::ShowFailure(reason);
     Host::Current().ShowStartFailure(reason);
 }

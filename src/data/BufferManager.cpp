@@ -42,7 +42,7 @@ void RecordLaunch(DateTime now) {
 
 void StartCrossPromotion() {
     const std::string& host = Host::Current().Settings().crossPromotionHost;
-    CrossAdsManager::Instance()->Preload(host + "/CrossAdsConfigAndroid_brawlvane.txt",
+    CrossAdsManager::instance()->Preload(host + "/CrossAdsConfigAndroid_brawlvane.txt",
                                          host + "/CrossAdsConfigIOS_brawlvane.txt");
 }
 
@@ -67,7 +67,7 @@ void BufferManager::Describe(Fields& fields) {
 }
 
 void BufferManager::OnCreate() {
-    instance = this;
+    instance_ = this;
     Host::Current().SetFrameRate(ConfigManager::isOnEditor ? kDevelopmentFrameRate : kFrameRate);
     debugTracking = _debugTracking;
     loaded = true;
@@ -81,7 +81,7 @@ void BufferManager::OnStart() {
         ConfigManager::ShowToast(std::exchange(ConfigManager::recoveryNotice, {}));
     }
     if (ConfigManager::isOnEditor && std::exchange(isDailyRefresh, false)) ConfigManager::DailyRefresh(true);
-    FirebaseMP::instance->InitDatabase();
+    FirebaseMP::instance()->InitDatabase();
     // A VIP level that is still owed needs the catalogue, the quests and the online statistics to exist.
     ConfigManager::RefreshVIP();
     Init();
@@ -116,7 +116,7 @@ void BufferManager::ApplyDevelopmentSwitches() const {
 
 void BufferManager::OnSelectServer() {
     if (ifServerId->GetText().empty()) ifServerId->SetText(FirebaseMP::serverId);
-    FirebaseMP::instance->InitDatabase();
+    FirebaseMP::instance()->InitDatabase();
     ConfigManager::SetStoreString("serverId", FirebaseMP::serverId, true, true);
     testContainer->SetActive(false);
     Init();

@@ -10,7 +10,8 @@ class InputField;
 /// launch, to the tutorial fight. It must start before `ConfigManager`, whose timers overwrite the last login.
 class BufferManager : public Behaviour {
 public:
-    static inline Ref<BufferManager> instance;
+    static Ref<BufferManager> instance() { return instance_; }
+    static inline Ref<BufferManager> instance_;
     /// The boot scene has run.
     static inline bool loaded = false;
     /// The next scene is the match, not the menus.

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 
 BvRemoteConfig::~BvRemoteConfig() {
-    if (instance == this) instance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 void BvRemoteConfig::Initialize() {
     if (isFirebaseInitialized) return;
-    instance = this;
+    instance_ = this;
     DebugManager::Log("RemoteConfig configured and ready!");
     isFirebaseInitialized = true;
 }

@@ -6,7 +6,8 @@ public:
     enum class FetchOutcome { Canceled, Failed, Completed };
 
     /// The holder that was initialised last; null when it is gone.
-    static inline BvRemoteConfig* instance = nullptr;
+    static BvRemoteConfig* instance() { return instance_; }
+    static inline BvRemoteConfig* instance_ = nullptr;
     bool isFirebaseInitialized = false;
 
     BvRemoteConfig() = default;

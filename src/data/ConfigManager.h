@@ -43,7 +43,8 @@ class ConfigManager : public Behaviour {
 public:
     // ---- Startup ----
 
-    static inline Ref<ConfigManager> instance;
+    static Ref<ConfigManager> instance() { return instance_; }
+    static inline Ref<ConfigManager> instance_;
     /// Until the tables and the save are loaded no rule may run, and nothing is stored.
     static inline bool LOADED_ALL = false;
     /// Why the game cannot start; empty when all is well.

@@ -10,14 +10,14 @@ REGISTER_BEHAVIOUR(DebugManager);
 namespace {
 
 void ShowSavedLog() {
-    if (DebugManager::instance) DebugManager::instance->debugText->SetText(DebugManager::savedLog);
+    if (DebugManager::instance()) DebugManager::instance()->debugText->SetText(DebugManager::savedLog);
 }
 
 }  // namespace
 
 void DebugManager::Describe(Fields& fields) { REQUIRED_FIELDS(debugText); }
 
-void DebugManager::OnCreate() { instance = this; }
+void DebugManager::OnCreate() { instance_ = this; }
 
 void DebugManager::OnActivate() {
     if (SceneLoadingBar::IsTestBuild()) ShowSavedLog();

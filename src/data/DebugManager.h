@@ -12,7 +12,8 @@ class DebugManager : public Behaviour {
 public:
     /// In characters.
     static constexpr size_t maxLogSize = 4000;
-    static inline Ref<DebugManager> instance;
+    static Ref<DebugManager> instance() { return instance_; }
+    static inline Ref<DebugManager> instance_;
     static inline std::string savedLog;
     Ref<Text> debugText;
 

@@ -11,7 +11,7 @@
 REGISTER_BEHAVIOUR(InputManager);
 
 void InputManager::OnCreate() {
-    if (BecomeOnlyInstance(instance, this)) isKeysEnabled = true;
+    if (BecomeOnlyInstance(instance_, this)) isKeysEnabled = true;
 }
 
 void InputManager::OnFrame() {
@@ -23,12 +23,12 @@ void InputManager::OnFrame() {
 }
 
 bool InputManager::ProcessKey(Key key) {
-    const Ref<GUIManager2> menus = GUIManager2::instance;
+    const Ref<GUIManager2> menus = GUIManager2::instance();
     if (key == Key::Escape && ConfigManager::isOnGUITutorial && menus) {
         ConfigManager::ShowToast("Cannot go back.");
         return false;
     }
-    if (GameManager::instance) return GameManager::instance->ProcessKey(key);
+    if (GameManager::instance()) return GameManager::instance()->ProcessKey(key);
     return menus && menus->ProcessKey(key);
 }
 

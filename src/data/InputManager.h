@@ -9,7 +9,8 @@ class UiRect;
 /// can switch off. The pointer is the only button.
 class InputManager : public Behaviour {
 public:
-    static inline Ref<InputManager> instance;
+    static Ref<InputManager> instance() { return instance_; }
+    static inline Ref<InputManager> instance_;
     /// False while the menus block input.
     static inline bool isKeysEnabled = true;
 

@@ -5,7 +5,7 @@
 REGISTER_BEHAVIOUR(PoolManager);
 
 void PoolManager::OnCreate() {
-    instance = this;
+    instance_ = this;
     POOL.clear();
     POOLtemplate.clear();
 }

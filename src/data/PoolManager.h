@@ -10,7 +10,8 @@
 /// Reuses the copies of a template. A copy is in use while it is active: deactivate it to give it back.
 class PoolManager : public Behaviour {
 public:
-    static inline Ref<PoolManager> instance;
+    static Ref<PoolManager> instance() { return instance_; }
+    static inline Ref<PoolManager> instance_;
     /// The templates loaded so far, by path.
     static inline std::map<std::string, Ref<SceneObject>, std::less<>> POOLtemplate;
 

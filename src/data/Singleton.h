@@ -26,14 +26,14 @@ Ref<T> FindActiveOrCreate(const std::string& prefix, const std::string& suffix, 
 template <class T>
 class Singleton : public Behaviour {
 public:
-    static Ref<T> Instance() {
-        static Ref<T> instance;
-        if (!instance) instance = FindActiveOrCreate<T>("(singleton) ", "", true);
-        return instance;
+    static Ref<T> instance() {
+        static Ref<T> made;
+        if (!made) made = FindActiveOrCreate<T>("(singleton) ", "", true);
+        return made;
     }
 
     void OnCreate() override {
-        const Ref<T> first = Instance();
+        const Ref<T> first = instance();
         if (first.Pointer() != this) Object()->Destroy();
     }
 };
@@ -42,9 +42,9 @@ public:
 template <class T>
 class SingletonGame : public Behaviour {
 public:
-    static Ref<T> Instance() {
-        static Ref<T> instance;
-        if (!instance) instance = FindActiveOrCreate<T>("(singleton) ", "", false);
-        return instance;
+    static Ref<T> instance() {
+        static Ref<T> made;
+        if (!made) made = FindActiveOrCreate<T>("(singleton) ", "", false);
+        return made;
     }
 };

@@ -6,7 +6,7 @@
 
 REGISTER_BEHAVIOUR(ToastMessage);
 
-void ToastMessage::OnCreate() { ReplaceInstance(instance, this); }
+void ToastMessage::OnCreate() { ReplaceInstance(instance_, this); }
 
 void ToastMessage::showToastOnUiThread(const std::string& toastString) {
     if (toastString == lastContent && Time::Now() - lastShowTime < cooldown) return;

@@ -7,7 +7,8 @@
 /// Hands short notices to the host, and drops one that repeats within the cooldown.
 class ToastMessage : public Behaviour {
 public:
-    static inline Ref<ToastMessage> instance;
+    static Ref<ToastMessage> instance() { return instance_; }
+    static inline Ref<ToastMessage> instance_;
     static constexpr float cooldown = 2;
 
     void OnCreate() override;

@@ -111,7 +111,8 @@ public:
 
     // ---- Lifecycle ----
 
-    static inline Ref<GameManager> instance;
+    static Ref<GameManager> instance() { return instance_; }
+    static inline Ref<GameManager> instance_;
     /// From the end of the warm-up until the next set-up.
     static inline bool isGameStarted = false;
     static inline bool isTutorial = false;

@@ -91,7 +91,7 @@ void FormBase2::ChangeForm(Ref<FormBase2> formNext, int tabOpening) {
     TopBar::backFormSpec = nullptr;
     TopBar::backTab = 0;
 
-    const Ref<GUIManager2> menus = GUIManager2::instance;
+    const Ref<GUIManager2> menus = GUIManager2::instance();
     // First, because closing the last popup over the home screen hides the back button.
     menus->ClearPopUpStack();
     const bool toHome = formNext == menus->fromMainMenu;
@@ -105,7 +105,7 @@ void FormBase2::ChangeForm(Ref<FormBase2> formNext, int tabOpening) {
 
 void FormBase2::BackForm() {
     UnlockTopBar();
-    GUIManager2::instance->ClearPopUpStack();
+    GUIManager2::instance()->ClearPopUpStack();
     const Ref<FormBase2> target = GUIManager2::formCurrent->backForm;
     if (!target) return;
     ChangeForm(target);
@@ -114,12 +114,12 @@ void FormBase2::BackForm() {
 
 void FormBase2::HomeForm() {
     AndroidBridge::ShowAd();
-    ChangeForm(GUIManager2::instance->fromMainMenu);
+    ChangeForm(GUIManager2::instance()->fromMainMenu);
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::GoHome);
 }
 
 void FormBase2::changeTab(int index) {
-    GUIManager2::instance->ClearPopUpStack();
+    GUIManager2::instance()->ClearPopUpStack();
     FormBase2& form = *GUIManager2::formCurrent;
     if (!HasIndex(form.tabObject, index)) return;
     const int shown = form.tabOpen - 1;

@@ -24,7 +24,8 @@ public:
     // ---- Startup ----
 
     /// None outside the menus.
-    static inline Ref<GUIManager2> instance;
+    static Ref<GUIManager2> instance() { return instance_; }
+    static inline Ref<GUIManager2> instance_;
     /// Until the first frame of the run's first menus.
     static inline bool isFirstLoad = true;
     /// The launch before this one fell on another date.
@@ -66,7 +67,7 @@ public:
     /// Shows the home screen's content unless another form or a full-screen popup stands in its place.
     static void CheckFullScreen();
     /// Whether a popup is open in the menus.
-    static bool IsAnyPopUpOpen() { return instance && !instance->popUpStack.empty(); }
+    static bool IsAnyPopUpOpen() { return instance() && !instance()->popUpStack.empty(); }
     /// The back and home buttons, or else the player's profile button.
     void ShowBackHome(bool shown) const;
     /// Blocks touches and keys.

@@ -15,13 +15,13 @@ void PopUpBase2::Describe(Fields& fields) {
 void PopUpBase2::Open() {
     FormBase2::Open();
     if (!isOpened) return;
-    if (GUIManager2::instance) GUIManager2::instance->AddToPopUpStack(this);
+    if (GUIManager2::instance()) GUIManager2::instance()->AddToPopUpStack(this);
     OnFocused();
 }
 
 void PopUpBase2::Close() {
     FormBase2::Close();
-    const Ref<GUIManager2> menus = GUIManager2::instance;
+    const Ref<GUIManager2> menus = GUIManager2::instance();
     if (menus) menus->RemoveFromPopUpStack(this);
     OnUnfocused();
     // A home screen that is only fading out does not count: the next form needs its back button.

@@ -29,7 +29,7 @@ void SceneLoadingBar::Describe(Fields& fields) {
 }
 
 void SceneLoadingBar::OnCreate() {
-    ReplaceInstance(instance, this);
+    ReplaceInstance(instance_, this);
     isShown = false;
 }
 
@@ -41,19 +41,19 @@ void SceneLoadingBar::OnFrame() {
 }
 
 void SceneLoadingBar::Show(bool show, float minLoadTime) {
-    if (!instance) return;
-    if (show) return instance->ComeUp();
+    if (!instance()) return;
+    if (show) return instance()->ComeUp();
     // Why the game cannot start stays in view.
-    if (instance->failurePanel->IsActiveSelf()) return;
-    instance->RequestHide(minLoadTime < 0 ? ConfigManager::minLoadTime : minLoadTime);
+    if (instance()->failurePanel->IsActiveSelf()) return;
+    instance()->RequestHide(minLoadTime < 0 ? ConfigManager::minLoadTime : minLoadTime);
 }
 
 void SceneLoadingBar::ShowFailure(const std::string& reason) {
-    if (!instance) return;
-    instance->Uncover();
-    instance->loadingPanel->SetActive(false);
-    instance->failurePanel->SetActive(true);
-    instance->txtFailure->SetText(reason);
+    if (!instance()) return;
+    instance()->Uncover();
+    instance()->loadingPanel->SetActive(false);
+    instance()->failurePanel->SetActive(true);
+    instance()->txtFailure->SetText(reason);
 }
 
 void SceneLoadingBar::Uncover() {

@@ -14,7 +14,8 @@ class UiGroup;
 /// as long as the app, and also carries the switch that marks a test build.
 class SceneLoadingBar : public Behaviour {
 public:
-    static inline Ref<SceneLoadingBar> instance;
+    static Ref<SceneLoadingBar> instance() { return instance_; }
+    static inline Ref<SceneLoadingBar> instance_;
     /// Falls as the fade-out begins.
     static inline bool isShown = false;
     /// Active in a test build.
@@ -28,7 +29,7 @@ public:
     static void Show(bool show, float minLoadTime = -1);
     /// Says why the game cannot start, and stays up.
     static void ShowFailure(const std::string& reason);
-    static bool IsTestBuild() { return instance && instance->testBuild && instance->testBuild->IsActiveSelf(); }
+    static bool IsTestBuild() { return instance() && instance()->testBuild && instance()->testBuild->IsActiveSelf(); }
     void OnFinishFadeOut();
 
 private:

@@ -22,7 +22,7 @@ void TestManager::OnClickSecretButton(int index) {
 }
 
 void TestManager::Unlock() {
-    AnalyticManager::Instance().ReportEvent("Cheat", Host::Current().DeviceId() + "__" + Host::Current().DeviceName());
+    AnalyticManager::instance()->ReportEvent("Cheat", Host::Current().DeviceId() + "__" + Host::Current().DeviceName());
     ConfigManager::DATA_GAMESAVE.Set("debugLogin", 0);
     ConfigManager::SaveGame();
     if (btnDebugMenu) btnDebugMenu->SetActive(true);

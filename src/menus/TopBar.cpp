@@ -54,7 +54,7 @@ void TopBar::OnFocus(bool hasFocus) {
 }
 
 void TopBar::BackForm() {
-    if (GUIManager2::instance->CloseLastPopUp()) return;
+    if (GUIManager2::instance()->CloseLastPopUp()) return;
     if (backFormSpec) return ChangeForm(backFormSpec, backTab);
     if (backTab == 0) return FormBase2::BackForm();
     changeTab(--backTab);
@@ -80,7 +80,7 @@ void TopBar::LoadLevelAccount() const {
 }
 
 void TopBar::RefreshDiamondSale() {
-    if (!GUIManager2::instance || !instance()) return;
+    if (!GUIManager2::instance() || !instance()) return;
     instance()->objBonusDiamond->SetActive(ConfigManager::IsGameEventGoing(GameEvent::server_sale_super) ||
                                            ConfigManager::IsGameEventGoing(GameEvent::ftx2));
 }

@@ -146,7 +146,7 @@ void SkillBomb::DropClone(float pose, Quat heading) {
     const Ref<SceneObject> object = PoolManager::GetObject(prefabClone ? prefabClone : Object());
     const auto clone = object->Get<SkillBomb>();
     object->SetName(Name());
-    object->SetParent(GameManager::instance->projectileContainer);
+    object->SetParent(GameManager::instance()->projectileContainer);
     object->SetPosition({Position().x, GameManager::mapHeight / 2, Position().z});
     clone->SetSkillData(Skill());
     clone->SetOwner(owner);

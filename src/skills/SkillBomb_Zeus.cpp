@@ -127,7 +127,7 @@ void SkillBomb_Zeus::Zap() {
         enemy->PlayAnimGetHit(-1);
         enemy->TakeHit(Skill().damage * kDrainedDamageShare, this, EnemyCentre(), false, true);
     } else {
-        GameManager::instance->ShowManaBurnEffectAt(enemy->Position(), -RoundToInt(drain));
+        GameManager::instance()->ShowManaBurnEffectAt(enemy->Position(), -RoundToInt(drain));
     }
     onZap.Emit();
 }

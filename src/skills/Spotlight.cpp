@@ -4,6 +4,6 @@
 #include "match/camera/CameraFollow.h"
 
 void Spotlight::Play() const {
-    if (slowFor > 0) GameManager::instance->PlaySlowMotionEffect(timeScale, slowFor);
-    if (dimFor > 0) CameraFollow::instance->Dim(true, dimFade, dimFor);
+    if (slowFor > 0) GameManager::instance()->PlaySlowMotionEffect(timeScale, slowFor);
+    if (dimFor > 0) CameraFollow::instance()->Dim(true, dimFade, dimFor);
 }

@@ -31,7 +31,7 @@ void Wall::OnFixedStep() {
         ++framesPassed;
         return;
     }
-    for (const auto& fighter : {GameManager::instance->char0, GameManager::instance->char1}) {
+    for (const auto& fighter : {GameManager::instance()->char0, GameManager::instance()->char1}) {
         if (!fighter || (ab && (fighter == ab->owner || fighter->isEthereal))) continue;
         if (PushOut(*fighter) && ab && currentHitInterval <= Countdown::kOff) Burn(fighter);
     }
@@ -59,6 +59,6 @@ void Wall::Burn(const Ref<BaseCharacter>& fighter) {
     ab->ApplyDebuff(fighter);
     currentHitInterval = hitInterval;
     if (!asWallTouch) return;
-    if (AudioManager::instance) asWallTouch->group = AudioManager::instance->mixerGroupSFX;
+    if (AudioManager::instance()) asWallTouch->group = AudioManager::instance()->mixerGroupSFX;
     asWallTouch->Play();
 }

@@ -30,7 +30,7 @@ void GiftCodeManager::Describe(Fields& fields) {
 void GiftCodeManager::OnCreate() { btnGen->interactable = btnGet->interactable = false; }
 
 void GiftCodeManager::OnStart() {
-    FirebaseMP::instance->InitDatabase();
+    FirebaseMP::instance()->InitDatabase();
     std::vector<std::string> options = Packs().Keys();
     options.insert(options.begin(), At(ddPacks->Options(), 0));
     ddPacks->SetOptions(std::move(options));

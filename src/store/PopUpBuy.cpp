@@ -121,7 +121,7 @@ void PopUpBuy::Deliver(int count, ItemSource source) const {
 
 void PopUpBuy::OnClickIAP() {
     Close();
-    Purchaser::Instance()->BuyProductID(itemConfig["sku"].ToString());
+    Purchaser::instance()->BuyProductID(itemConfig["sku"].ToString());
 }
 
 void PopUpBuy::OnClickDesc() const {

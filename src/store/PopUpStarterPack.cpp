@@ -135,5 +135,5 @@ Routine PopUpStarterPack::CountDown() {
 
 void PopUpStarterPack::OnClickBuy() {
     Close();
-    Purchaser::Instance()->BuyProductID(ConfigManager::mergedInventoryConfig[idPack]["sku"].ToString());
+    Purchaser::instance()->BuyProductID(ConfigManager::mergedInventoryConfig[idPack]["sku"].ToString());
 }

@@ -73,7 +73,7 @@ void PopUpStore::Describe(Fields& fields) {
 
 void PopUpStore::Open() {
     AnalyticManager::SetScreen(ScreenName::Store);
-    const Ref<GUIManager2> menus = GUIManager2::instance;
+    const Ref<GUIManager2> menus = GUIManager2::instance();
     if (!isOpened)
         topBarButtonsOriState = {menus->buttonBackHome->IsActiveSelf(), menus->buttonUserInfo->IsActiveSelf()};
     PopUpBase2::Open();
@@ -90,8 +90,8 @@ void PopUpStore::Open() {
 void PopUpStore::Close() {
     if (backCatIndex >= 0) return RenderContent(std::exchange(backCatIndex, -1));
     PopUpBase2::Close();
-    GUIManager2::instance->buttonBackHome->SetActive(topBarButtonsOriState[0]);
-    GUIManager2::instance->buttonUserInfo->SetActive(topBarButtonsOriState[1]);
+    GUIManager2::instance()->buttonBackHome->SetActive(topBarButtonsOriState[0]);
+    GUIManager2::instance()->buttonUserInfo->SetActive(topBarButtonsOriState[1]);
     CloseCubeDetail();
 }
 

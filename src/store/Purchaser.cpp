@@ -32,7 +32,7 @@ std::string HostKeyOf(const std::string& productId) {
 }
 
 /// None outside the menus.
-Ref<PopUpCongratulation> RewardPopUp() { return GUIManager2::instance ? PopUpCongratulation::instance() : nullptr; }
+Ref<PopUpCongratulation> RewardPopUp() { return GUIManager2::instance() ? PopUpCongratulation::instance() : nullptr; }
 
 int DiamondsOf(const std::string& sku, int buyAmount) {
     const std::optional<SuperSale> sale = SuperSale::Current();
@@ -71,7 +71,7 @@ IAPLocation LocationOf(const std::string& sku) {
 }
 
 void RefreshMenus() {
-    if (!GUIManager2::instance || !TopBar::instance() || !AudioManager::instance) return;
+    if (!GUIManager2::instance() || !TopBar::instance() || !AudioManager::instance()) return;
     for (const float delay : {0.0f, 0.5f, 1.0f}) TopBar::instance()->RefreshResource(delay);
     AudioManager::OnGoldBought();
     const Ref<PopUpStore> store = PopUpStore::instance();
@@ -120,13 +120,13 @@ const std::array<std::string, 30> Purchaser::kProductIDs = {
 void Purchaser::Describe(Fields& fields) { ACTIONS(Reward); }
 
 void Purchaser::OnCreate() {
-    m_Instance = this;
+    instance_ = this;
     Object()->KeepAcrossScenes();
 }
 
 // The catalogue is the host's answer to this purchaser: the next one declares the products again.
 void Purchaser::OnDestroy() {
-    if (m_Instance == this) m_StoreController.reset();
+    if (instance_ == this) m_StoreController.reset();
 }
 
 void Purchaser::OnStart() {

@@ -67,7 +67,7 @@ public:
     /// The 18 products that can be bought, then the twins of the 12 packs, in the same order.
     static const std::array<std::string, 30> kProductIDs;
     static inline IAPLocation currentIAPLocation = IAPLocation::StoreGem;
-    static Ref<Purchaser> Instance() { return m_Instance; }
+    static Ref<Purchaser> instance() { return instance_; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -100,7 +100,7 @@ private:
     Routine ListProducts();
     void LoadProductDetails();
 
-    static inline Ref<Purchaser> m_Instance;
+    static inline Ref<Purchaser> instance_;
     static inline std::optional<ProductCatalogue> m_StoreController;
     bool isListing = false;
 };

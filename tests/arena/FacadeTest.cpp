@@ -16,7 +16,7 @@ protected:
         FirebaseMP::myArena = nullptr;
         FirebaseMP::isInArena = true;
     }
-    static FirebaseMP& Self() { return *FirebaseMP::instance; }
+    static FirebaseMP& Self() { return *FirebaseMP::instance(); }
 
     DrivenGame game{{.save = kVeteranSave}};
 };
@@ -95,12 +95,12 @@ TEST_F(Facade, ChangesReachTheArenaScreenOnlyBetweenMemberFetches) {
 }
 
 TEST_F(Facade, ASecondFacadeGoesAndTheFirstKeepsItsUser) {
-    const Ref<FirebaseMP> first = FirebaseMP::instance;
+    const Ref<FirebaseMP> first = FirebaseMP::instance();
     FirebaseMP::myUser = std::make_shared<User>();
     const Ref<SceneObject> second = Template::PlaceText("FirebaseMP: {}");
     game.Run("wait 0.1");
     EXPECT_FALSE(second);
-    EXPECT_EQ(FirebaseMP::instance, first);
+    EXPECT_EQ(FirebaseMP::instance(), first);
     EXPECT_TRUE(FirebaseMP::myUser);
 }
 

@@ -13,7 +13,7 @@ namespace {
 struct SlowSearch : OnlineClient {
     Task<Record<User>> FindRival(ArenaRankType) override {
         const Task<Record<User>> search;
-        FirebaseMP::instance->After(delay, [search] {
+        FirebaseMP::instance()->After(delay, [search] {
             search.Complete(hasRival ? std::make_shared<User>(FirebaseMP::myUser->OffsetClone(0)) : nullptr);
         });
         return search;

@@ -55,7 +55,7 @@ protected:
         FirebaseMP::arenaItemConfig =
             Json::Object({{itemId, Json::Object({{"target", target}, {"duration", 30}, {"times", -1}})},
                           {"cloak", Yaml("{target: self, duration: 60, times: -1}")}});
-        FirebaseMP::instance->aiItemWeight = {1, 0};
+        FirebaseMP::instance()->aiItemWeight = {1, 0};
     }
 
     DrivenGame game{{.save = kVeteranSave}};
@@ -68,13 +68,13 @@ TEST_F(Rivals, AGameWinsOrLosesNineteenToThirtyOnePointsNeverBelowZero) {
         FirebaseMP::aiWinRatePerRank = 0;
         fake->ammr = 10;
         const UpdateSet update = Json::Object();
-        FirebaseMP::instance->aiEndGame(update, {fake});
+        FirebaseMP::instance()->aiEndGame(update, {fake});
         // A loss from 10 ends at 0; a win adds 19 to 31.
         const auto [least, most] = winRate == 0 ? std::pair{0, 0} : std::pair{29, 41};
         EXPECT_TRUE(fake->ammr >= least && fake->ammr <= most) << fake->ammr;
         EXPECT_EQ(update, Json::Object({{"/soloArenas/r4/A/members/f_1/ammr", fake->ammr},
                                         {"/soloArenas/r4/A/members/f_1/time", FirebaseMP::GetServerTime().Ticks()}}));
-        const float delay = FirebaseMP::instance->curAiGameDelay;
+        const float delay = FirebaseMP::instance()->curAiGameDelay;
         EXPECT_TRUE(delay >= 100 && delay <= 200) << delay;
     }
 }
@@ -84,7 +84,7 @@ TEST_F(Rivals, TheLeadersUseTheMostItemsAndRivalsWithoutPointsNone) {
     const ArenaMembers fakes = {Join("f_1", 5), Join("f_2", 0), Join("f_3", 2)};
     std::map<std::string, int> uses;
     for (int i = 0; i < 200; ++i) {
-        FirebaseMP::instance->aiUseItem(fakes, FirebaseMP::myArena->aMembers);
+        FirebaseMP::instance()->aiUseItem(fakes, FirebaseMP::myArena->aMembers);
         for (const Record<ArenaMember>& fake : fakes) {
             if (fake->HasBuff("hyper")) ++uses[fake->userId];
             fake->buffs.clear();
@@ -109,8 +109,8 @@ TEST_F(Rivals, WithNobodyToUseOrSufferAnItemTheNextTryIsInTenSeconds) {
             if (std::string(id) == "u") FirebaseMP::myArena->GetDic_AddBuffsToMember("u", {"cloak"});
         }
         Recorder::writes.clear();
-        FirebaseMP::instance->aiUseItem(fakes, FirebaseMP::myArena->aMembers);
-        EXPECT_EQ(FirebaseMP::instance->curAiItemDelay, 10);
+        FirebaseMP::instance()->aiUseItem(fakes, FirebaseMP::myArena->aMembers);
+        EXPECT_EQ(FirebaseMP::instance()->curAiItemDelay, 10);
         EXPECT_TRUE(Recorder::writes.empty());
     }
 }
@@ -119,7 +119,7 @@ TEST_F(Rivals, ARivalsTrapLiesOnThePlayersPlaceInThePlayersName) {
     UseOnly("frozen", "currentPos");
     const ArenaMembers fakes = {Join("f_1", 9)};
     Join("me", 3);
-    FirebaseMP::instance->aiUseItem(fakes, FirebaseMP::myArena->aMembers);
+    FirebaseMP::instance()->aiUseItem(fakes, FirebaseMP::myArena->aMembers);
     ASSERT_FALSE(Recorder::writes.empty());
     const UpdateSet trap = Recorder::writes.front();
     EXPECT_EQ(trap["/soloArenas/r4/A/traps/s1/owner"], Json("me"));
@@ -138,8 +138,8 @@ TEST_F(Rivals, ItemsComeFasterAsTheArenaRunsOutAndAtHigherRanks) {
         FirebaseMP::myArena->endTime = FirebaseMP::GetServerTime().AddMinutes(row.minutesLeft);
         FirebaseMP::myArena->prepTime = FirebaseMP::myArena->endTime.AddMinutes(-120);
         for (int i = 0; i < 50; ++i) {
-            FirebaseMP::instance->ResetCurAiItemDelay();
-            const float delay = FirebaseMP::instance->curAiItemDelay;
+            FirebaseMP::instance()->ResetCurAiItemDelay();
+            const float delay = FirebaseMP::instance()->curAiItemDelay;
             EXPECT_TRUE(delay >= row.least - 0.01f && delay <= row.most + 0.01f) << delay;
         }
     }

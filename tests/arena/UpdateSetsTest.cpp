@@ -52,8 +52,8 @@ protected:
         game.Run("until scene MainGUI");
         OnlineClient::Install(std::make_unique<Recorder>());
         FirebaseMP::flatRankConfig.assign(4, {.name = "Rank", .promotion = 1, .retention = 2, .duration = 100});
-        FirebaseMP::instance->arenaPrepTime = 10;
-        FirebaseMP::instance->arenaSumTime = 5;
+        FirebaseMP::instance()->arenaPrepTime = 10;
+        FirebaseMP::instance()->arenaSumTime = 5;
         FirebaseMP::maxUsersPerArena = 20;
         FirebaseMP::arenaExpire = 60;
         FirebaseMP::buffTimeMult = 1;
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(UpdateSets, AFillWithNoArenaToJoinFoundsOneAndSeatsThePlayer) {
-    FirebaseMP::instance->GetArenaMembers(ArenaRankType::solo);
+    FirebaseMP::instance()->GetArenaMembers(ArenaRankType::solo);
     const Paths update = Last();
     ASSERT_FALSE(update.empty());
     const std::string arenaId = Split(update.begin()->first, '/').at(2);
@@ -131,7 +131,7 @@ TEST_F(UpdateSets, AFillJoinsAnOfferedArenaOrDropsABrokenOne) {
     const DateTime end = Now().AddMinutes(40);
     Recorder::offer =
         Json::Object({{"X", Json::Object({{"end", end.Ticks()}, {"members", Yaml("{a: {ammr: 3}, b: {ammr: 1}}")}})}});
-    FirebaseMP::instance->GetArenaMembers(ArenaRankType::solo);
+    FirebaseMP::instance()->GetArenaMembers(ArenaRankType::solo);
     Paths expected = {{"soloArenas/r2/X/count", 3},
                       {"users/me/solo/lastA", end.Ticks()},
                       {"users/me/solo/streak", 0},
@@ -142,7 +142,7 @@ TEST_F(UpdateSets, AFillJoinsAnOfferedArenaOrDropsABrokenOne) {
     // An arena with no end is no arena: it is deleted with its log, and nobody is seated.
     Stats().arenaId.clear();
     Recorder::offer = Json::Object({{"Y", Yaml("{members: {a: {ammr: 3}}}")}});
-    FirebaseMP::instance->GetArenaMembers(ArenaRankType::solo);
+    FirebaseMP::instance()->GetArenaMembers(ArenaRankType::solo);
     EXPECT_EQ(Last(), (Paths{{"soloArenas/r2/Y", nullptr}, {"log/Y", nullptr}}));
     EXPECT_EQ(Stats().arenaId, "");
 }
@@ -151,7 +151,7 @@ TEST_F(UpdateSets, TheHostTopsUpAnArenaPastHalfTimeWithSimulatedRivals) {
     std::vector<std::string> ids = {"me"};
     for (int i = 1; i < 17; ++i) ids.push_back("u" + ToText(i));
     RunningArena(ids).hostUserId = "me";
-    FirebaseMP::instance->GetArenaMembers(ArenaRankType::solo);
+    FirebaseMP::instance()->GetArenaMembers(ArenaRankType::solo);
 
     const Paths update = Last();
     Paths expected = {{"soloArenas/r2/A/count", 20}};
@@ -311,15 +311,15 @@ TEST_F(UpdateSets, ANewNameAndAvatarAreWrittenOnTheUser) {
 namespace {
 
 TEST_F(UpdateSets, HeroSyncsComeAtMostOnceAMinuteAndALaterRequestWaits) {
-    FirebaseMP::instance->lastHeroesSync = Now().AddMinutes(-2);
+    FirebaseMP::instance()->lastHeroesSync = Now().AddMinutes(-2);
     FirebaseMP::RequestSyncHeroes();
     EXPECT_EQ(Count(Recorder::writes), 1);
-    EXPECT_EQ(FirebaseMP::instance->lastHeroesSync, Now());
+    EXPECT_EQ(FirebaseMP::instance()->lastHeroesSync, Now());
 
     Clock::Advance(TimeSpan::FromSeconds(30));
     FirebaseMP::RequestSyncHeroes();
     EXPECT_EQ(Count(Recorder::writes), 1);
-    EXPECT_EQ(FirebaseMP::instance->heroesSyncRequest, Now());
+    EXPECT_EQ(FirebaseMP::instance()->heroesSyncRequest, Now());
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
     static Json Veteran() { return Json::Parse(ReadFile(Resources::ProjectFolder() + "/" + kVeteranSave).value()); }
     /// The reason on the failure screen, or empty while the screen is not up.
     static std::string ShownFailure() {
-        if (!SceneLoadingBar::instance) return "";
-        const Ref<SceneObject> panel = SceneLoadingBar::instance->Object()->FindDeep("Failure");
+        if (!SceneLoadingBar::instance()) return "";
+        const Ref<SceneObject> panel = SceneLoadingBar::instance()->Object()->FindDeep("Failure");
         return panel->IsActive() ? panel->FindDeep("Reason")->Get<Text>()->GetText() : "";
     }
     static void ChangeTable(const char* name, const std::function<void(const Json&)>& change) {

@@ -21,12 +21,12 @@ TEST(ServerTime, IsUniversalTimeUnlessATestBuildAsksForLocalTime) {
     EXPECT_NEAR(HoursAhead(), 0, 0.01) << "with no online service in the scene";
     EXPECT_EQ(FirebaseMP::Today(), Clock::UtcNow().Date());
 
-    FirebaseMP::instance = SceneObject::Create("Online")->Add<FirebaseMP>();
-    FirebaseMP::instance->useLocalTime = true;
+    FirebaseMP::instance_ = SceneObject::Create("Online")->Add<FirebaseMP>();
+    FirebaseMP::instance()->useLocalTime = true;
     EXPECT_NEAR(HoursAhead(), 0, 0.01) << "a release build keeps to universal time";
     ConfigManager::isTest = true;
     EXPECT_NEAR(HoursAhead(), 7, 0.01);
-    FirebaseMP::instance->useLocalTime = false;
+    FirebaseMP::instance()->useLocalTime = false;
     EXPECT_NEAR(HoursAhead(), 0, 0.01);
 }
 

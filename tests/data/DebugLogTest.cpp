@@ -21,7 +21,7 @@ TEST(DebugLogOnScreen, OnlyATestBuildKeepsTheLogAndShowsIt) {
     DebugManager::Log(std::string(4001, 'x'), true, true);
     const std::string expected = "one\n" + std::string(4000, 'x') + "\nx\n";
     EXPECT_EQ(DebugManager::savedLog, expected);
-    EXPECT_EQ(DebugManager::instance->debugText->GetText(), expected);
+    EXPECT_EQ(DebugManager::instance()->debugText->GetText(), expected);
     EXPECT_EQ(HeadlessHost::Get().record.toasts, std::vector<std::string>{std::string(4000, 'x') + "\n"});
 }
 

@@ -52,7 +52,7 @@ TEST(Bridge, ReachesTheHostExceptInAReviewBuild) {
 TEST(Analytics, ComparesVersionsAsNumbersAndMarksTesters) {
     ConfigManager::startVersion = "2.1.100";
     EXPECT_FALSE(AnalyticManager::GateEventId("early"));
-    AnalyticManager::Instance();
+    AnalyticManager::instance();
     EXPECT_EQ(AnalyticManager::GateEventId("a - b"), "a_b");
     ConfigManager::isLoggedInDebug = true;
     EXPECT_FALSE(AnalyticManager::GateEventId("a"));

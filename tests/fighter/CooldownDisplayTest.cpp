@@ -21,7 +21,7 @@ struct Overlay {
 TEST(CooldownDisplay, TheButtonCountsWholeSecondsUpwardAndHidesWhenReady) {
     Sparring ring("Goku", "Goku");
     BaseCharacter& me = *ring.caster;
-    const AnalogControlV2Right& pad = *GameManager::instance->charCtrl->actrlRightV2;
+    const AnalogControlV2Right& pad = *GameManager::instance()->charCtrl->actrlRightV2;
     me.ForceEquipSkillSlot(0);
     const SkillData& skill = *me.skillDataSmall;
     ASSERT_EQ(skill.type, "throw");

@@ -77,11 +77,11 @@ TEST(DamageIntake, ABlockedBlowPushesHalfAsFar) {
 TEST(DamageIntake, LessThanOneHealthIsDeathAndOnlyWhatWasLeftScores) {
     const Duel duel;
     duel.target->SetHealth(20.6f);
-    GameManager::instance->score = 0;
+    GameManager::instance()->score = 0;
     Strike(duel, 20, duel.Blow(false));
     EXPECT_TRUE(duel.target->isDead);
-    EXPECT_TRUE(GameManager::instance->IsRoundDecided());
-    EXPECT_FLOAT_EQ(GameManager::instance->score, 10);
+    EXPECT_TRUE(GameManager::instance()->IsRoundDecided());
+    EXPECT_FLOAT_EQ(GameManager::instance()->score, 10);
 }
 
 TEST(DamageIntake, FireKeepsChargingUnderElectricBlowsUntilKnockedDown) {

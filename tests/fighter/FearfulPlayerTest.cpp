@@ -8,7 +8,7 @@ namespace {
 
 TEST(FearfulPlayer, TakesNoOrdersUntilTheFearHasPassed) {
     Sparring ring("Goku", "Goku");
-    GameManager::instance->charCtrl->SetEnabled(true);
+    GameManager::instance()->charCtrl->SetEnabled(true);
     BaseCharacter& me = *ring.caster;
     ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml("{Scare: {name: Scare, priority: 1, duration: 1, "
                                                                "fearChance: 1, fearDur: 1}}"));

@@ -40,7 +40,7 @@ protected:
 
     Sparring ring{"Goku", "Goku"};
     BaseCharacter &me = *ring.caster, &enemy = *ring.target;
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     CharController& controller = *match.charCtrl;
 };
 
@@ -251,7 +251,7 @@ GameManager& StartTagTeam(DrivenGame& game) {
     GameManager::char1stats = GameManager::tagTeam1HeroStats.front();
     game.Run("scene \"Main Ingame\"");
     EXPECT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }, 30));
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     match.aiCtrl->SetEnabled(false);
     return match;
 }

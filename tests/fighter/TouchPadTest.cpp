@@ -10,7 +10,7 @@ namespace {
 
 TEST(RightPad, TheGapLiftsTheTrueFormAndTheBlastTwiceAsHigh) {
     const Sparring ring("Goku", "Goku");
-    AnalogControlV2Right& pad = *GameManager::instance->charCtrl->actrlRightV2;
+    AnalogControlV2Right& pad = *GameManager::instance()->charCtrl->actrlRightV2;
     ASSERT_EQ(pad.smallButtons.size(), 5u);
     pad.SetButtonGap(40);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pad.smallButtons[i]->AnchoredPosition().y, i >= 3 ? 80 : 40) << i;
@@ -18,7 +18,7 @@ TEST(RightPad, TheGapLiftsTheTrueFormAndTheBlastTwiceAsHigh) {
 
 TEST(RightPad, OnlyTheLastGlowToComeOnIsRemembered) {
     const Sparring ring("Goku", "Goku");
-    AnalogControlV2Right& pad = *GameManager::instance->charCtrl->actrlRightV2;
+    AnalogControlV2Right& pad = *GameManager::instance()->charCtrl->actrlRightV2;
     pad.FlashButtonG(2, true);
     pad.FlashButtonG(4, true);
     pad.FlashButtonG(2, false);

@@ -141,7 +141,7 @@ TEST_F(GalaxyScreens, AVideoRevivesTheFallenHeroForFreeOnceACooldown) {
     const int potions = ConfigManager::GetInventoryItemQuantity("revive_1");
     const auto watch = [&] {
         game.Run("tap Button_Video\n expect toast Video is not yet loaded.");
-        AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+        AdmobManager::instance()->Run(AdmobManager::instance()->ISrcVideoCallback());
         game.Run("wait 0.5");
     };
     FaceFirstEnemy();
@@ -157,7 +157,7 @@ TEST_F(GalaxyScreens, AVideoRevivesTheFallenHeroForFreeOnceACooldown) {
     FaceFirstEnemy();
     game.Run("until active Button_Video 2\n expect text VideoTime contains :");
     FormVSGalaxy::instance()->OnClickVideoReward();
-    AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+    AdmobManager::instance()->Run(AdmobManager::instance()->ISrcVideoCallback());
     game.Run("wait 0.5");
     EXPECT_EQ(GalaxyTeam::Health(0), 0);
     EXPECT_EQ(Save()["teamRevived"][0].ToInt(), 0);

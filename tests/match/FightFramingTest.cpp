@@ -52,7 +52,7 @@ Box OnScreen(const BaseCharacter& fighter) {
 
 TEST(FightFraming, AFighterHighAboveTheOtherLeavesBothWholeAndClearOfThePads) {
     Sparring ring("Goku", "Hulk");
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     for (const int level : {0, 1, 2}) {
         Sparring::Place(ring.target, 3, level);
         RunSeconds(2);
@@ -114,7 +114,7 @@ Box ShownBox(const SceneObject& control) {
 
 TEST(FightPads, NoTwoButtonsOverlapAtAnyGapWithTheTrueFormReady) {
     Sparring ring("Goku", "Hulk");
-    AnalogControlV2Right& right = *GameManager::instance->charCtrl->actrlRightV2;
+    AnalogControlV2Right& right = *GameManager::instance()->charCtrl->actrlRightV2;
     right.ShowButtonUlti(true);
     const std::vector<Ref<SceneObject>> buttons = right.Object()->Children();
     ASSERT_EQ(buttons.size(), 6u);
@@ -131,7 +131,7 @@ TEST(FightPads, NoTwoButtonsOverlapAtAnyGapWithTheTrueFormReady) {
 
 TEST(DamageNumbers, AQuickRunOfHitsOnOneSpotShowsEachNumberApart) {
     Sparring ring("Goku", "Hulk");
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     for (int hit = 0; hit < 4; ++hit) match.ShowDmgNumEffectAt(ring.target->Position(), 15, false, false);
     // Apart as they appear, and still apart once the pop is over and they have risen a while.
     for (const float later : {0.0f, kRisenAWhile}) {
@@ -153,7 +153,7 @@ TEST(DamageNumbers, AQuickRunOfHitsOnOneSpotShowsEachNumberApart) {
 
 TEST(DamageNumbers, ARunOfHitsHighUpStepsAsideUnderTheTopBars) {
     Sparring ring("Goku", "Hulk");
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     const Vec3 high = Camera::Main()->ScreenToWorld({640, 480}) - kUp * GameManager::globalEffectOffsetY;
     for (int hit = 0; hit < 6; ++hit) match.ShowDmgNumEffectAt(high, 15, false, false);
     for (const Ref<SceneObject>& shown : match.floatingTextContainer->Children()) {

@@ -33,7 +33,7 @@ TEST(FightHud, TheChargePanelChangesBetweenTiersAndTheSpreadBar) {
     Sparring ring("Goku", "Goku");
     SkillData skill = *ring.caster->skillDataSmall;
     const SkillData* const equipped = std::exchange(ring.caster->skillDataSmall, &skill);
-    PowerMult& panel = *GameManager::instance->uiPowerMult;
+    PowerMult& panel = *GameManager::instance()->uiPowerMult;
     const auto tier = [&](int index) { return panel.Object()->FindDeep(Format("Tier{}", index))->Get<Image>(); };
 
     skill.maxMult = 5;

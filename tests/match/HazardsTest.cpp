@@ -35,7 +35,7 @@ protected:
     static bool RunUntil(const std::function<bool()>& condition, float seconds = 20) {
         return Sparring::RunUntil(condition, seconds);
     }
-    static GameManager& Match() { return *GameManager::instance; }
+    static GameManager& Match() { return *GameManager::instance(); }
     static BaseCharacter& Player() { return *Match().char0; }
 
     DrivenGame game{{.save = kVeteranSave}};
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Hazards, AStruckBallOverchargesOnlyThoseWithinItsReach) {
     Start("Map0_0", {"Dark1"});
-    const Ref<MapZeus> map = EnvironmentManager::instance->mapZeus;
+    const Ref<MapZeus> map = EnvironmentManager::instance()->mapZeus;
     ASSERT_TRUE(RunUntil([&] { return !map->currentChargeTime.IsRunning(); }));
     ASSERT_TRUE(RunUntil([&] { return map->currentChargeTime.IsRunning(); }));
     map->targetBall->SetPosition(Player().Position() - kRight * 1.5f);
@@ -66,7 +66,7 @@ TEST_F(Hazards, TheRailgunHurtsThePlayerFromAfarAndShowsItselfInAnInset) {
 
 TEST_F(Hazards, TheRailgunTurnsOnWhoeverIsActiveAfterASwitchOrANewRound) {
     Start("Map3_0", {"Goku", "Vivi"});
-    const Ref<MapRailgun> map = EnvironmentManager::instance->Get<MapRailgun>();
+    const Ref<MapRailgun> map = EnvironmentManager::instance()->Get<MapRailgun>();
     ASSERT_TRUE(Match().TagTeam0Switch(1, true));
     RunFrames();
     EXPECT_EQ(map->railgun->bcEnemy->Name(), "Vivi");

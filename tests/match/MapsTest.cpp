@@ -62,7 +62,7 @@ TEST(Maps, SceneryFollowsTheCameraExceptInACloseUp) {
 
 TEST(Maps, GrassIsSownPastBothEndsWithNoTwoNeighboursAlike) {
     const Ref<SceneObject> map = PlaceMap();
-    EnvironmentManager::instance->placeGrass();
+    EnvironmentManager::instance()->placeGrass();
     const std::vector<Ref<Mesh>> tufts = map->Find("Grass")->GetAllInChildren<Mesh>();
     ASSERT_FALSE(tufts.empty());
     EXPECT_FLOAT_EQ(tufts.front()->Position().x, -5);

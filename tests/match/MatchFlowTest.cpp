@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
     }
 
-    static GameManager& Match() { return *GameManager::instance; }
+    static GameManager& Match() { return *GameManager::instance(); }
     static const Json& Save() { return ConfigManager::DATA_GAMESAVE; }
 
     DrivenGame game{{.save = kVeteranSave}};
@@ -100,7 +100,7 @@ TEST_F(MatchFlow, ALoneHeroFacesATeamWhoseMembersComeInAsTheyFall) {
         RunSeconds(2);
         EXPECT_EQ(Match().char1->Name(), next);
         EXPECT_EQ(Match().char0->bcEnemy, Match().char1);
-        EXPECT_EQ(CameraFollow::instance->targetEnemy, Match().char1->Object());
+        EXPECT_EQ(CameraFollow::instance()->targetEnemy, Match().char1->Object());
         EXPECT_TRUE(Match().isBothAlive);
     }
     Match().char1->SetHealth(0);
@@ -128,7 +128,7 @@ TEST_F(MatchFlow, TheComputersDebugPanelShowsWhatItDoesAndFollowsItsNextTeamMate
 TEST_F(MatchFlow, TheDebugSwitchesCycleTheMapAndHoldASlowMotionUntilReleased) {
     Enter(GameType::Versus);
     AwaitRound();
-    const Ref<EnvironmentManager> map = EnvironmentManager::instance;
+    const Ref<EnvironmentManager> map = EnvironmentManager::instance();
     const struct {
         const char* caption;
         bool shown, running;
@@ -187,7 +187,7 @@ TEST_F(MatchFlow, InWatchModeTheWinnerStaysAndTheMapsWrapAround) {
     ASSERT_TRUE(Sparring::RunUntil([] { return !GameManager::isGameStarted; }));
     EXPECT_EQ(Match().char0->Name(), winner);
     EXPECT_NE(Match().char1->Name(), loser);
-    EXPECT_EQ(EnvironmentManager::instance->Name(), ConfigManager::baseMapIds.front());
+    EXPECT_EQ(EnvironmentManager::instance()->Name(), ConfigManager::baseMapIds.front());
 }
 
 TEST_F(MatchFlow, AnArenaPlayerAwayUpToTenSecondsPlaysOnAndAwayLongerLoses) {
@@ -237,7 +237,7 @@ TEST_F(MatchFlow, ThePauseMenusTogglesActOnTheMapAndTheButtonGapOutlivesTheMatch
     game.Run("tap Button_Setting\nwait 0.5\ntap Buttons/Button_Training\nuntil scene \"Main Ingame\"\nwait 5");
     game.Run(
         "tap Button_Pause\nuntil tappable Button_Resume 1\ntap Toggle_Grass\ntap Toggle_Shafts\ntap Toggle_LockFps");
-    const EnvironmentManager& map = *EnvironmentManager::instance;
+    const EnvironmentManager& map = *EnvironmentManager::instance();
     EXPECT_TRUE(map.grassContainer->IsActiveSelf());
     EXPECT_FALSE(map.staticLightShafts.front()->IsActiveSelf());
     EXPECT_EQ(game.GetHost().record.frameRate, 35);
@@ -266,7 +266,7 @@ TEST_F(MatchFlow, TheSecondSkillsLessonComesOnlyOnceThatSkillIsUnlocked) {
 
 TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
     Sparring ring("Goku", "Hulk");
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     match.AddCombo(false, 2);
     for (const auto& [hits, text] :
          {std::pair{1, "1 连击"}, {9, "9 连击S"}, {10, "10 连击S x2"}, {35, "35 连击S x3"}}) {
@@ -282,7 +282,7 @@ TEST(Combo, ItsLevelRisesEveryTenHitsAndAHitNeverShortensIt) {
 
 TEST(FightCamera, ItWidensForDistanceAndFlightAndComesBackFromACloseUp) {
     Sparring ring("Goku", "Hulk");
-    CameraFollow& camera = *CameraFollow::instance;
+    CameraFollow& camera = *CameraFollow::instance();
     struct Case {
         float x;
         int level;

@@ -10,7 +10,7 @@ namespace {
 /// The first launch's fight, led through its lessons up to the step that asks for the gate.
 void ReachTheGate(DrivenGame& game) {
     game.Run("until scene \"Main Ingame\"\n until shown 徒儿");
-    TutorialManager& tutorial = *TutorialManager::instance;
+    TutorialManager& tutorial = *TutorialManager::instance();
     while (tutorial.isOn && tutorial.listeningTutAction != TutorialAction::DestroyPortal) tutorial.OnDialogNext();
     ASSERT_TRUE(TutorialManager::IsAwaiting(TutorialAction::DestroyPortal));
 }
@@ -24,8 +24,8 @@ TEST(OpeningFight, TheReaperComesInOnTheEnemysSideOfAPlayerWhoBrokeTheGateUpClos
     for (const float side : {-kUpClose, kUpClose}) {
         DrivenGame game;
         ReachTheGate(game);
-        GameManager& match = *GameManager::instance;
-        BaseCharacter& gate = *TutorialManager::instance->hellPortal;
+        GameManager& match = *GameManager::instance();
+        BaseCharacter& gate = *TutorialManager::instance()->hellPortal;
         match.char0->SetPosition({gate.Position().x + side, GameManager::height0, 0});
         gate.Die();
         game.Run("wait 2");

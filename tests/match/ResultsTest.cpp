@@ -35,7 +35,7 @@ protected:
         game.Run("scene \"Main Ingame\"");
         game.GetDriver().Until([] { return GameManager::isGameStarted; });
 
-        GameManager& match = *GameManager::instance;
+        GameManager& match = *GameManager::instance();
         match.OnAuto2Clicked(false);
         match.enPR = match.myPR = 500;
         match.char0->heroStats->finalStats[HeroStatId::ExpRate] = 1;
@@ -133,7 +133,7 @@ TEST_F(Results, AGalaxyWinIsBookedAndItsVideoBonusPaidOnce) {
     EXPECT_FLOAT_EQ(StoredSave()["teamHealth"][0].ToFloat(), 0.5f);
 
     game.Run("tap Button_Bonus\n expect toast Video is not yet loaded.");
-    AdmobManager::Instance()->Run(AdmobManager::Instance()->ISrcVideoCallback());
+    AdmobManager::instance()->Run(AdmobManager::instance()->ISrcVideoCallback());
     game.Run("wait 2\n focus off\n focus on\n expect active Text/Plus");
     EXPECT_EQ(StoredSave()["glory"].ToInt(), glory + 9);
     game.Run("tap Button_Continue\n key Escape\n until scene MainGUI");

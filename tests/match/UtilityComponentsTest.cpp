@@ -84,7 +84,7 @@ TEST(UtilityComponents, TheEnemyMarkerWaitsForAnEnemyThenKeepsToItsHip) {
     Sparring ring("Goku", "Hulk");
     Sparring::Place(ring.target, 2, 1);
     RunFrames(30);
-    const Vec3 hip = GameManager::instance->char1->bone_hip->Position();
+    const Vec3 hip = GameManager::instance()->char1->bone_hip->Position();
     // The marker moves before the pose of the frame, so it may trail the breathing hip by a hair.
     EXPECT_NEAR(marker->Position().x, hip.x, 0.01f);
     EXPECT_NEAR(marker->Position().y, hip.y, 0.01f);

@@ -23,6 +23,6 @@ TEST(BackKeyInAMatch, PausesItEvenWhileTheMenuTutorialRuns) {
     Sparring ring("Goku", "Goku");
     ConfigManager::isOnGUITutorial = true;
     ring.game.Run("key Escape\n wait 0.5");
-    EXPECT_TRUE(GameManager::instance->isPaused);
+    EXPECT_TRUE(GameManager::instance()->isPaused);
     EXPECT_TRUE(HeadlessHost::Get().record.toasts.empty());
 }

@@ -10,7 +10,7 @@ protected:
     void SetUp() override { game.Run("until scene MainGUI\n wait 0.5"); }
 
     static Json Save() { return ConfigManager::DATA_GAMESAVE; }
-    static GUIManager2& Menus() { return *GUIManager2::instance; }
+    static GUIManager2& Menus() { return *GUIManager2::instance(); }
 
     DrivenGame game{{.save = kVeteranSave}};
 };

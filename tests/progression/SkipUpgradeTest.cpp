@@ -57,7 +57,7 @@ TEST_F(SkipUpgradeTest, AVideoWatchedAwayShortensTheTimerOnTheReturn) {
     OpenOn("Mana");
     const DateTime end = ConfigManager::GetUpgradingStat("Thor", "Mana")->endTime;
     game.Run("tap Button_Video\n expect toast Video is not yet loaded.\n focus off");
-    const Ref<AdmobManager> adverts = AdmobManager::Instance();
+    const Ref<AdmobManager> adverts = AdmobManager::instance();
     adverts->Run(adverts->ISrcVideoCallback());
     game.Run("wait 0.5");
     EXPECT_EQ(ConfigManager::GetUpgradingStat("Thor", "Mana")->endTime, end);

@@ -20,7 +20,7 @@ protected:
     }
 
     Sparring ring{"Goku", "Goku"};
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     AIController& ai = *match.aiCtrl;
     BaseCharacter &me = *ring.target, &enemy = *ring.caster;
     std::vector<std::string> actions;
@@ -133,7 +133,7 @@ TEST_F(ComputerFighter, AHeightThatTheEnemyBarsIsGivenUpAndItActsAgain) {
 TEST(ComputerLevels, TheTopLevelBeatsTheLowestInMirrorFights) {
     constexpr int kFights = 50, kLeastWins = 40;
     Sparring ring("Goku", "Goku");
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     match.aiCtrl->SetEnabled(true);
     match.isAuto = true;
     int wins = 0;
@@ -180,7 +180,7 @@ TEST(ComputerLevels, MoreHealthAndDamageBeatTheWeakerTwinUnderTheSameSkill) {
     };
     constexpr int kFights = 6;
     Sparring ring("Goku", "Goku");
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     match.aiCtrl->SetEnabled(true);
     match.isAuto = true;
     for (const Row& row : kRows) {

@@ -76,7 +76,7 @@ TEST(Beams, ABeamEndsOnTheEnemyOrRunsItsFullLength) {
         return length;
     };
     EXPECT_LT(lengthToward({2.5f, 3, 0}), 20) << "the stage's wall cuts it";
-    EnvironmentManager::instance->wallRight->SetActive(false);
+    EnvironmentManager::instance()->wallRight->SetActive(false);
     EXPECT_NEAR(lengthToward({2.5f, 3, 0}), 30, 0.01f);
     EXPECT_EQ(ring.Damage(), 0);
     EXPECT_NEAR(lengthToward(ring.target->Position()), 3.7f, 0.7f);

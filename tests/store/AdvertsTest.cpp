@@ -38,8 +38,8 @@ protected:
     }
     /// A new manager, as at the start of a run, that has finished loading its config from `path`.
     Ref<CrossAdsManager> Load(const std::string& path) {
-        CrossAdsManager::Instance()->Object()->DestroyNow();
-        const Ref<CrossAdsManager> manager = CrossAdsManager::Instance();
+        CrossAdsManager::instance()->Object()->DestroyNow();
+        const Ref<CrossAdsManager> manager = CrossAdsManager::instance();
         manager->Preload(server.Url(path), "");
         RunUntil([&] { return manager->config.has_value(); });
         return manager;
@@ -244,11 +244,11 @@ TEST_F(CrossPromotion, FallsBackOnTheBuiltInConfigWhateverGoesWrong) {
 TEST(CrossPromotionLog, StartsOverWithItsFiftiethLine) {
     CrossAdsDebug::enableLog = true;
     for (int line = 1; line <= 51; ++line) CrossAdsDebug::LogMessage(ToText(line));
-    EXPECT_EQ(CrossAdsDebug::Instance()->logMessage(), "\n50\n51");
+    EXPECT_EQ(CrossAdsDebug::instance()->logMessage(), "\n50\n51");
 }
 
 TEST(AdvertManager, KeepsTheLastVideoRequestUntilANetworkAnswers) {
-    const Ref<AdmobManager> manager = AdmobManager::Instance();
+    const Ref<AdmobManager> manager = AdmobManager::instance();
     const Ref<SceneObject> second = Template::PlaceText("AdmobManager: {}");
     std::string answered;
     manager->ShowRewardBasedVideo([&](const AdsCallback&) { answered += "first"; });

@@ -70,7 +70,7 @@ TEST_F(Store, OnlyAFirstPurchaseIsDoubledAndTheSuperSaleComesFirst) {
 }
 
 TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
-    Purchaser& purchaser = *Purchaser::Instance();
+    Purchaser& purchaser = *Purchaser::instance();
     purchaser.BuyProductID("ud1_starter_099.100");
     purchaser.Reward();
     EXPECT_TRUE(ConfigManager::isAdsEnabled);
@@ -105,7 +105,7 @@ TEST(Purchases, TheHostsPricesReachTheShelvesOnceTheTablesAreLoaded) {
     EXPECT_EQ(items["ud1_starter_099"]["fullPrice"].ToString(), "¥30.00");
     EXPECT_EQ(BuildShelfRows(StoreCategory::diamond)[0]["value"].ToString(), "¥6.00");
 
-    const std::vector<IAPPackage>& packs = Purchaser::Instance()->packList;
+    const std::vector<IAPPackage>& packs = Purchaser::instance()->packList;
     ASSERT_EQ(packs.size(), 30u);
     EXPECT_EQ(packs[0].localizedPrice, "¥6.00");
     EXPECT_EQ(packs[1].localizedPrice, "");
@@ -131,7 +131,7 @@ TEST_F(Store, BackFromTheDiamondsReturnsToTheShelfButHomeAlwaysLeaves) {
     game.Run("set save diamond 0\n tap Store\n wait 1\n" + runShort +
              "key Escape\n wait 0.5\n expect active Button_Refresh");
     game.Run(runShort + "tap Button_Home\n until inactive PopUpStore 1");
-    EXPECT_TRUE(GUIManager2::instance->popUpStack.empty());
+    EXPECT_TRUE(GUIManager2::instance()->popUpStack.empty());
 }
 
 TEST_F(Store, AShortageOfDiamondsLeadsToTheDiamondPacksOnlyOnYes) {
@@ -208,7 +208,7 @@ TEST_F(Store, AGrantFollowsTheBaseProductAndItsShelf) {
 TEST(Purchases, AGrantDuringAFightIsKeptThoughNothingShowsIt) {
     DrivenGame game{{.save = kVeteranSave}};
     game.Run("until scene MainGUI\n wait 1\n spar Goku GreenArrow Map0_2 0");
-    ASSERT_FALSE(GUIManager2::instance);
+    ASSERT_FALSE(GUIManager2::instance());
     ConfigManager::mergedInventoryConfig["diamond1"].Set("buyAmount", 60);
     const int diamonds = StoredSave()["diamond"].ToInt();
     const int bought = StoredSave().Get("boughtDiamonds", 0).ToInt();

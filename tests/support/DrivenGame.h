@@ -10,7 +10,7 @@
 ///
 ///     DrivenGame game({.save = kVeteranSave});
 ///     game.Run("until scene MainGUI\n tap Button_Store");
-///     EXPECT_TRUE(PopUpStore::instance->IsActive());
+///     EXPECT_TRUE(PopUpStore::instance()->IsActive());
 ///
 /// It boots with its first frame; docs/drive.md lists the commands.
 class DrivenGame {

@@ -33,7 +33,7 @@ Sparring::Sparring(const std::string& casterId, const std::string& targetId) {
     game.Run("scene \"Main Ingame\"");
     if (!RunUntil([] { return GameManager::isGameStarted; }, 30)) Fail("The fight did not start");
 
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     match.aiCtrl->SetEnabled(false);
     match.charCtrl->SetEnabled(false);
     ConfigManager::globalDamageMult = 1;

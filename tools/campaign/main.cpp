@@ -94,7 +94,7 @@ private:
     static bool IsOpen(const Ref<FormBase2>& form) { return form && form->isOpened && form->IsActive(); }
 
     void AwaitMenus() {
-        driver_.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown && !GameManager::instance; },
+        driver_.Until([] { return GUIManager2::instance() && !SceneLoadingBar::isShown && !GameManager::instance(); },
                       Driver::kDefaultLimit);
         Line("wait 1");
     }
@@ -162,7 +162,7 @@ void Campaign::DismissPopups() {
             Line("wait 0.5");
             continue;
         }
-        if (!GUIManager2::instance->popUpStack.empty()) {
+        if (!GUIManager2::instance()->popUpStack.empty()) {
             Line("key Escape\nwait 0.5");
             continue;
         }
@@ -263,8 +263,8 @@ void Campaign::Upgrade() {
 
 bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Shown& shown) {
     const std::string place = Save()["currentPlanet"].ToString() + " " + Save()["currentNodeId"].ToString();
-    driver_.Until([] { return GameManager::instance && GameManager::isGameStarted; }, 60);
-    GameManager& match = *GameManager::instance;
+    driver_.Until([] { return GameManager::instance() && GameManager::isGameStarted; }, 60);
+    GameManager& match = *GameManager::instance();
     match.OnAutoClicked(true);
     // A lesson of the match may stop it with a dialog; the player reads on.
     constexpr const char* kLesson = "Tutorial/DialogBox/Parts/Box/Mirror/Continue/Button_Continue";
@@ -272,15 +272,15 @@ bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Sho
         driver_.Until(
             [&] {
                 waited += Time::Delta();
-                if (GameManager::instance && GameManager::isGameStarted && !GameManager::instance->isAuto)
-                    GameManager::instance->OnAutoClicked(true);
+                if (GameManager::instance() && GameManager::isGameStarted && !GameManager::instance()->isAuto)
+                    GameManager::instance()->OnAutoClicked(true);
                 return IsTappable("Buttons/Button_Continue") || IsTappable("Button_GiveUp") || IsTappable(kLesson);
             },
             kLongestFight);
         if (!TapIfTappable(kLesson)) break;
     }
     if (TapIfTappable("Button_GiveUp")) driver_.Until([] { return IsTappable("Buttons/Button_Continue"); }, 60);
-    const bool won = GameManager::instance->gameWinner == 0;
+    const bool won = GameManager::instance()->gameWinner == 0;
     Line("wait 2\ntap Buttons/Button_Continue\nuntil scene MainGUI 60");
     AwaitMenus();
     ++fights_;
@@ -403,7 +403,7 @@ bool Campaign::Advance() {
                           .isLord = enemy->isSystemBoss};
         Line("tap Button_Fight");
         try {
-            driver_.Until([] { return static_cast<bool>(GameManager::instance); }, 10);
+            driver_.Until([] { return static_cast<bool>(GameManager::instance()); }, 10);
         } catch (const std::exception&) {
             // The fight was refused: back to the map, to leave the planet.
             FormVSGalaxy::instance()->BackForm();

@@ -36,7 +36,7 @@ void FirebaseMP::Describe(Fields& fields) {
     ACTIONS(PopulateTestData, OnClickTest);
 }
 
-void FirebaseMP::OnCreate() { BecomeOnlyInstance(instance, this); }
+void FirebaseMP::OnCreate() { BecomeOnlyInstance(instance_, this); }
 
 void FirebaseMP::OnStart() {
     if (debugUserId.empty()) debugUserId = Host::Current().DeviceId();

@@ -14,7 +14,7 @@ constexpr float kEndedArenaHurry = 3;
 
 void SetSyncing(bool isSyncing) {
     FirebaseMP::isSyncingHost = isSyncing;
-    if (GUIManager2::instance) GUIManager2::instance->SetInputBlock(isSyncing);
+    if (GUIManager2::instance()) GUIManager2::instance()->SetInputBlock(isSyncing);
 }
 
 }  // namespace
@@ -41,14 +41,14 @@ void FirebaseMP::CountDownHostSync() {
 }
 
 void FirebaseMP::OnDeactivate() {
-    if (instance == this) MarkOffline();
+    if (instance() == this) MarkOffline();
 }
 
 bool FirebaseMP::isHost() { return myArena && myArena->GetHostUserId() == myUser->userId; }
 
 void FirebaseMP::SyncHost() {
-    instance->ActualSyncHost();
-    instance->curSyncHostDelay = syncHostDelay;
+    instance()->ActualSyncHost();
+    instance()->curSyncHostDelay = syncHostDelay;
 }
 
 void FirebaseMP::ActualSyncHost() {
@@ -91,7 +91,7 @@ Task<bool> FirebaseMP::_OnLogKicked() {
 Routine FirebaseMP::WatchArenaState() {
     while (true) {
         co_await Wait::Seconds(1);
-        if (!GUIManager2::instance || !myArena || currentArenaState == myArena->currentState) continue;
+        if (!GUIManager2::instance() || !myArena || currentArenaState == myArena->currentState) continue;
         if (currentArenaState == ArenaState::going) curAiGameDelay = GetRandomWithin(aiGameDelay) * buffTimeMult;
         if (currentArenaState != ArenaState::end) {
             RelayUpdate();

@@ -28,9 +28,9 @@ std::string DeviceUserId() {
 void FirebaseMP::Login(LoginCallback onFinishLogin, AuthMethod method) {
     authMethod = method;
     Log::Info("LOGIN START");
-    instance->OnFinishLogin = std::move(onFinishLogin);
-    if (ConfigManager::isOnEditor && instance->isEditorAuthDebug)
-        return LoadMyUser(instance->debugUserId, GetRandomFbId());
+    instance()->OnFinishLogin = std::move(onFinishLogin);
+    if (ConfigManager::isOnEditor && instance()->isEditorAuthDebug)
+        return LoadMyUser(instance()->debugUserId, GetRandomFbId());
     LoginDEVICE();
 }
 

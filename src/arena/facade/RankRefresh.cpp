@@ -87,5 +87,5 @@ void FirebaseMP::ClearRankType() {
     isInArena = false;
     myArena = nullptr;
     matchedEnemy = nullptr;
-    instance->curSyncHostDelay = syncHostDelay;
+    instance()->curSyncHostDelay = syncHostDelay;
 }

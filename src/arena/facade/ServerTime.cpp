@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 
 DateTime FirebaseMP::GetServerTime() {
-    const bool isLocal = ConfigManager::isTest && instance && instance->useLocalTime;
+    const bool isLocal = ConfigManager::isTest && instance() && instance()->useLocalTime;
     return isLocal ? Clock::LocalNow() : Clock::UtcNow();
 }
 

@@ -27,7 +27,7 @@ Task<bool> FirebaseMP::SyncCloudSave() {
 
 Task<bool> FirebaseMP::SyncHeroes(bool uploadOnly) {
     if (!myUser) return {};
-    instance->lastHeroesSync = GetServerTime();
+    instance()->lastHeroesSync = GetServerTime();
     const UpdateSet update = Json::Object();
     for (const ArenaRankType rType : EnumValues<ArenaRankType>()) {
         const Record<ArenaStats>& stats = myUser->StatsOf(rType);
@@ -41,9 +41,9 @@ Task<bool> FirebaseMP::SyncHeroes(bool uploadOnly) {
 
 void FirebaseMP::RequestSyncHeroes() {
     const DateTime now = GetServerTime();
-    if (now > instance->lastHeroesSync.AddMinutes(1)) {
+    if (now > instance()->lastHeroesSync.AddMinutes(1)) {
         SyncHeroes(false);
     } else {
-        instance->heroesSyncRequest = now;
+        instance()->heroesSyncRequest = now;
     }
 }

@@ -34,7 +34,7 @@ void PopUpCongratulationArenaEnd::Show(const Json& data, const std::string& name
                                        const std::string& nameNew, const std::string& imageNew, int rankUp,
                                        int indexSpriteNameTitle, std::function<void()> onClose, bool isExpired) {
     const bool isSeason = indexSpriteNameTitle == kSeasonTitle;
-    GUIManager2::instance->BlockInputFor(kInputBlockSeconds);
+    GUIManager2::instance()->BlockInputFor(kInputBlockSeconds);
     Open();
     nameRankOld->SetText(nameOld);
     nameRankNew->SetText(nameNew);

@@ -42,6 +42,6 @@ Routine PopUpFindMatch::CheckResult() {
     twnScale_fatherObj->PlayReverse();
     twnAlpha_fatherObj->PlayReverse();
     if (!FormVSArena::resultFindMatch) co_return Close();
-    GUIManager2::instance->BlockInputFor(static_cast<float>(seconds + kExtraBlockSeconds));
+    GUIManager2::instance()->BlockInputFor(static_cast<float>(seconds + kExtraBlockSeconds));
     ChangeForm(FormVSArena::instance());
 }

@@ -32,7 +32,7 @@ void OpenPendingScreen(bool mayRename) {
         if (mayRename) profile->OpenPopupRename();
         return;
     }
-    if (!GUIManager2::instance->fromMainMenu->IsActive() || GUIManager2::isFirstLoad) return;
+    if (!GUIManager2::instance()->fromMainMenu->IsActive() || GUIManager2::isFirstLoad) return;
     if (const Ref<FormBase2> pending = std::exchange(PopUpLoginFB::formToOpen, nullptr)) pending->Open();
 }
 

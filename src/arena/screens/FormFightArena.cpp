@@ -35,7 +35,7 @@ void FormFightArena::OnActivate() {
     SetLocalX(soloRankExpire->Object(), ShapeFit::kShape > kWideShape ? kSoloCardX : 0);
     SetLocalX(teamRankExpire->Object(), ShapeFit::kShape > kWideShape ? kTeamCardX : 0);
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::OpenScreenArena);
-    GUIManager2::instance->SetInputBlock(false);
+    GUIManager2::instance()->SetInputBlock(false);
     Utils::PlayTweens(listTweenAlpha, true, true, false);
     Utils::PlayTweens(listTweenPosition, true, true, false);
     const bool lacksTeam = Count(FormArena::Roster()) < FormArena::kTeamSize;
@@ -46,7 +46,7 @@ void FormFightArena::OnActivate() {
 }
 
 Routine FormFightArena::ClearRank() {
-    GUIManager2::instance->BlockInputFor(kSettleSeconds);
+    GUIManager2::instance()->BlockInputFor(kSettleSeconds);
     co_await Wait::Seconds(kSettleSeconds);
     // The return from a fight passes straight through the lobby, which is still fading by now.
     if (!isOpened) co_return;

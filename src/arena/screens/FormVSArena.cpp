@@ -69,7 +69,7 @@ void FormVSArena::OnActivate() {
 
 Routine FormVSArena::Fight() {
     co_await Wait::Seconds(kSplashSeconds);
-    GUIManager2::instance->StartGame(GameType::Arena, Random::Game().Pick(ConfigManager::bossMapIds),
-                                     FirebaseMP::selectedRankType == ArenaRankType::team, FirebaseMP::GetHeroStats(0),
-                                     FirebaseMP::GetHeroStats(1));
+    GUIManager2::instance()->StartGame(GameType::Arena, Random::Game().Pick(ConfigManager::bossMapIds),
+                                       FirebaseMP::selectedRankType == ArenaRankType::team, FirebaseMP::GetHeroStats(0),
+                                       FirebaseMP::GetHeroStats(1));
 }

@@ -57,8 +57,8 @@ void RestoreResources(const Json& save, const Json& old) {
     Log::Info(Format("COMPENSATE gold {} diamond {} rep {}", ConfigManager::GoldGained(), save["diamond"].ToInt(),
                      save["rep"].ToInt()));
     AddUniqueString(save["titles"], "Veteran");
-    AnalyticManager::Instance().ReportEvent("Compensated", save["gold"].ToString());
-    if (GUIManager2::instance) TopBar::instance()->RefreshResource();
+    AnalyticManager::instance()->ReportEvent("Compensated", save["gold"].ToString());
+    if (GUIManager2::instance()) TopBar::instance()->RefreshResource();
 }
 
 void Compensate(const Json& save) {
@@ -83,6 +83,6 @@ void ConfigManager::TryCompensate() {
     }
     if (!DATA_GAMESAVE.ContainsKey("justCompensated")) return;
     DATA_GAMESAVE.Remove("justCompensated");
-    if (GUIManager2::instance)
+    if (GUIManager2::instance())
         PopUpWarning::instance()->Show("恢复", "恭喜你! 你的资源和英雄已经恢复。 ", PopUpWarning::kNewsBlockSeconds);
 }

@@ -82,7 +82,7 @@ bool ConfigManager::UseHeroExpFrag(const std::string& heroId, const std::string&
     AddItemToInventory(fragId, -amount, GetCategoryId(fragId), false, ItemSource::UseExpFrag);
     const bool suitsClass = ToUpper(item.Get("class", "").ToString()) == GetHeroClassName(heroId);
     AddExp(heroId, item[suitsClass ? "addExpClass" : "addExp"].ToFloat() * static_cast<float>(amount));
-    if (GUIManager2::instance) TopBar::instance()->RefreshResource();
+    if (GUIManager2::instance()) TopBar::instance()->RefreshResource();
     AnalyticManager::ReportEventParam("UseHeroExpFrag", {"FragID", fragId, "HeroID", heroId, "Amount", ToText(amount)});
     if (save) SaveGame();
     return true;

@@ -145,5 +145,5 @@ void ConfigManager::ResetTeamHealth() {
     DATA_GAMESAVE.Set("teamStaminaMax", -1);
     DATA_GAMESAVE.Set("teamHealth", health);
     DATA_GAMESAVE.Set("teamRevived", revived);
-    if (GameManager::instance) GameManager::instance->isTeamHealthReset = true;
+    if (GameManager::instance()) GameManager::instance()->isTeamHealthReset = true;
 }

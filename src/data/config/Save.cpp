@@ -33,7 +33,7 @@ void FlushIf(bool isSave) {
 
 void ConfigManager::TellOfFailedSaves() {
     // Without a toast to show it on, the failure waits to be told.
-    if (!ToastMessage::instance) return;
+    if (!ToastMessage::instance()) return;
     if (const auto trouble = KeyValueStore::Current().NewFailure()) ShowToast(FailedSaveNotice(*trouble));
 }
 

@@ -76,5 +76,5 @@ void ConfigManager::MarkScreenEverOpened(ScreenIds id) {
 }
 
 void ConfigManager::ShowToast(const std::string& content) {
-    if (ToastMessage::instance) ToastMessage::instance->showToastOnUiThread(content);
+    if (ToastMessage::instance()) ToastMessage::instance()->showToastOnUiThread(content);
 }

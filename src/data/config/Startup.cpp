@@ -40,7 +40,7 @@ void LoadIdentity() {
     ConfigManager::startVersion = save["startVersion"].ToString();
     ConfigManager::playerId = save["playerId"].ToString();
     ConfigManager::charId = save["character"].ToString();
-    if (isNewPlayer) AnalyticManager::Instance().ReportEvent("NewPlayer", ConfigManager::playerId);
+    if (isNewPlayer) AnalyticManager::instance()->ReportEvent("NewPlayer", ConfigManager::playerId);
 }
 
 void LoadDailyQuests() {
@@ -55,7 +55,7 @@ void LoadDailyQuests() {
 void ConfigManager::Describe(Fields& fields) { OPTIONAL_FIELDS(sceneLoading); }
 
 void ConfigManager::OnCreate() {
-    if (!BecomeOnlyInstance(instance, this)) return;
+    if (!BecomeOnlyInstance(instance_, this)) return;
     if (sceneLoading) isTest = sceneLoading->testBuild->IsActiveSelf();
     LoadAll();
 }

@@ -65,7 +65,7 @@ bool ConfigManager::hasInternet() {
     return _hasInternet;
 }
 
-bool ConfigManager::IsMatchRunning() { return GameManager::instance != nullptr; }
+bool ConfigManager::IsMatchRunning() { return GameManager::instance() != nullptr; }
 
 void ConfigManager::DailyRefresh(bool forced) {
     Log::Info("DAILY REFRESH " + Json(forced).ToString());

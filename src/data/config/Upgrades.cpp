@@ -19,7 +19,7 @@ Json SkillConfig(const std::string& heroId, int skillNumber) {
 }
 
 void AnnounceSkill(const std::string& title, const std::string& text) {
-    if (GUIManager2::instance) PopUpWarning::instance()->Show(title, text);
+    if (GUIManager2::instance()) PopUpWarning::instance()->Show(title, text);
 }
 
 /// Sets a flag and tells whether it was off before.

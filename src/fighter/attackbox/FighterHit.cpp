@@ -90,7 +90,7 @@ float FighterHit::BurnShare(float share) const {
     const float burnt =
         share * target_->maxMana * box_.powerMult * (owner_->isElectrified ? kElectrifiedBurnFactor : 1);
     target_->AddMana(-burnt);
-    GameManager::instance->ShowManaBurnEffectAt(target_->Position(), CeilToInt(-burnt));
+    GameManager::instance()->ShowManaBurnEffectAt(target_->Position(), CeilToInt(-burnt));
     return burnt;
 }
 
@@ -127,9 +127,10 @@ float FighterHit::LandCrit() const {
     if (target_->currentDebuffDur() > 0) factor += factor * target_->debuffData.Get("critPowerAdd", 0).ToFloat();
     ++owner_->totalCrits;
     owner_->totalCritMult += factor;
-    if (isKeenMelee) CameraFollow::instance->Dim(true, kKeenMeleeDim, kKeenMeleeDim);
+    if (isKeenMelee) CameraFollow::instance()->Dim(true, kKeenMeleeDim, kKeenMeleeDim);
     if (isBackstab_) {
-        GameManager::instance->ShowMessageEffectAt(Point(), "BACKSTAB", kWhite, kBackstabTextSize, kRed, kShoutOutline);
+        GameManager::instance()->ShowMessageEffectAt(Point(), "BACKSTAB", kWhite, kBackstabTextSize, kRed,
+                                                     kShoutOutline);
     }
     return factor;
 }
@@ -137,8 +138,8 @@ float FighterHit::LandCrit() const {
 float FighterHit::BreakIce() const {
     if (!box_.isIceBreaker || !target_->IsFrozen()) return 1;
     target_->SetCurFrozenDur(kThawTime);
-    GameManager::instance->ShowMessageEffectAt(Point() + kUp, "ICEBREAK", kWhite, kIceBreakTextSize, kIceBreakOutline,
-                                               kShoutOutline);
+    GameManager::instance()->ShowMessageEffectAt(Point() + kUp, "ICEBREAK", kWhite, kIceBreakTextSize, kIceBreakOutline,
+                                                 kShoutOutline);
     return kIceBreakBonus;
 }
 
@@ -169,12 +170,12 @@ void FighterHit::PurgePoison() const {
     const bool purges = Random::Game().Value() <= ConfigManager::CONFIG_Game["bloodPurifyRate"].ToFloat();
     if (!purges || owner_->currentDebuffDur() <= 0) return;
     owner_->SetCurrentDebuffDur(0);
-    GameManager::instance->ShowMessageEffectAt(owner_->Position(), "PURGED", kClear, 0, kClear, 1);
+    GameManager::instance()->ShowMessageEffectAt(owner_->Position(), "PURGED", kClear, 0, kClear, 1);
 }
 
 void FighterHit::PlayQueuedSlowMotion() const {
     if (!std::exchange(box_.slowMotionOnHit, false)) return;
-    GameManager::instance->PlaySlowMotionEffect(kSlowMotionScale, box_.slowMotionOnHit_dur);
+    GameManager::instance()->PlaySlowMotionEffect(kSlowMotionScale, box_.slowMotionOnHit_dur);
 }
 
 void FighterHit::CloseIn() const {

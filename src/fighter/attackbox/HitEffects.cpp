@@ -27,7 +27,7 @@ constexpr int kDirtPerPower = 2;
 }  // namespace
 
 Ref<SceneObject> AttackBox::Place(const Ref<SceneObject>& effect, Vec3 position) {
-    effect->SetParent(GameManager::instance->projectileContainer);
+    effect->SetParent(GameManager::instance()->projectileContainer);
     effect->SetPosition(position);
     return effect;
 }
@@ -58,7 +58,7 @@ void AttackBox::SpawnHitEffect(Vec3 hitPos, bool isCrit) {
     }
     if (!ignoreWalls) position.y = std::max(position.y, ConfigManager::groundY);
     Place(goHit, position)->SetLocalScale(Vec3(impactMultScale > 0 ? 1 + (maxImpactScale - 1) * PowerShare() : 1));
-    if (isCrit) GameManager::instance->ShowCritEffectAt(position);
+    if (isCrit) GameManager::instance()->ShowCritEffectAt(position);
 }
 
 void AttackBox::PlayReaction(BaseCharacter& target, float flyMult) {
@@ -77,7 +77,7 @@ void AttackBox::PlayReaction(BaseCharacter& target, float flyMult) {
 void AttackBox::Shake(bool /*isCrit*/) {
     if (GetOutsideCam(impactCamOffset)) return;
     const Tremor tremor = At(kTremors, static_cast<int>(hitType));
-    CameraFollow::instance->ShakeCamera(tremor.power, tremor.duration);
+    CameraFollow::instance()->ShakeCamera(tremor.power, tremor.duration);
 }
 
 void AttackBox::ShowFloorDetail(Vec3 hitPos) {

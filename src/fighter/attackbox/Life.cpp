@@ -153,7 +153,7 @@ void AttackBox::Attack(bool showMuzzle) {
 
 void AttackBox::ShowMuzzle() {
     const Ref<SceneObject> parent =
-        addMuzzleToChar ? owner->bodyParticleContainer : GameManager::instance->projectileContainer;
+        addMuzzleToChar ? owner->bodyParticleContainer : GameManager::instance()->projectileContainer;
     goMuzzle = PoolManager::GetObject(prefabMuzzle);
     goMuzzle->SetParent(parent);
     goMuzzle->SetPosition(addMuzzleToChar ? parent->Position() : Position());
@@ -219,7 +219,7 @@ void AttackBox::AdvanceLife(float dt) {
     if (currentAttackLifeTime.Tick(isAttackLifeTimeMultDependant ? dt / powerMult : dt)) {
         if (useRayCast && !IsSkillType("bomb") && isHitEnabled) CastRay();
     } else if (currentAttackLifeTime.Expires(0)) {
-        if (isMelee && !isHitAlready) GameManager::instance->ShowMissEffectAt(Position());
+        if (isMelee && !isHitAlready) GameManager::instance()->ShowMissEffectAt(Position());
         FadeOut();
     }
 }

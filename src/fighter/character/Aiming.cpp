@@ -96,9 +96,9 @@ void BaseCharacter::RelaxAim(float dt) {
 }
 
 void BaseCharacter::ShowAimLaser(float chargeShare) {
-    const Ref<TargetLock>& lock = GameManager::instance->targetLock;
+    const Ref<TargetLock>& lock = GameManager::instance()->targetLock;
     if (!lock) return;
-    lock->SetPosition(WithZ(CameraFollow::instance->cam->WorldToScreen(Flat(oriFirePos))));
+    lock->SetPosition(WithZ(CameraFollow::instance()->cam->WorldToScreen(Flat(oriFirePos))));
 
     const SkillData& skill = *skillDataSmall;
     const float size = chargeShare + 1;

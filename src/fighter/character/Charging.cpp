@@ -42,7 +42,7 @@ void BaseCharacter::StartChargingMedium() {
     for (const Ref<MediumCharge>& charge : mediumCharge) charge->StartCharging();
     SetTotalMedChargeMult(1);
 
-    const Ref<CharController>& controller = GameManager::instance->charCtrl;
+    const Ref<CharController>& controller = GameManager::instance()->charCtrl;
     if (isPlayer && controller && controller->IsEnabled() && isInstantMax()) {
         currentMediumChargeTime = mediumChargeMaxTime = FullChargeTime();
         SetTotalMedChargeMult(skillDataSmall->maxMult);
@@ -140,7 +140,7 @@ void BaseCharacter::SetTotalMedChargeMult(float mult) {
     if (_totalMedChargeMult <= 0) {
         HidePowerIndicator();
     } else if (_queuedSkillFireTimes <= 0) {
-        if (const Ref<PowerMult>& indicator = GameManager::instance->uiPowerMult; isPlayer && indicator) {
+        if (const Ref<PowerMult>& indicator = GameManager::instance()->uiPowerMult; isPlayer && indicator) {
             indicator->Show(skillDataSmall->type);
             indicator->SetLevel(RoundToInt(_totalMedChargeMult));
         }
@@ -150,7 +150,8 @@ void BaseCharacter::SetTotalMedChargeMult(float mult) {
 }
 
 void BaseCharacter::HidePowerIndicator() {
-    if (const Ref<PowerMult>& indicator = GameManager::instance->uiPowerMult; isPlayer && indicator) indicator->Hide();
+    if (const Ref<PowerMult>& indicator = GameManager::instance()->uiPowerMult; isPlayer && indicator)
+        indicator->Hide();
 }
 
 void BaseCharacter::ShowWarningMana() {

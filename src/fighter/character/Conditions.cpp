@@ -20,7 +20,7 @@ constexpr float kHookArrival = 0.1f, kSameHeight = 0.01f;
 int HookLevel(float y) { return y <= GameManager::height0 ? 0 : std::max(BaseCharacter::ClosestLevel(y), 1); }
 
 void SetFrozenLight(bool isOn) {
-    if (const Ref<SceneObject>& light = GameManager::instance->frozenLight) light->SetActive(isOn);
+    if (const Ref<SceneObject>& light = GameManager::instance()->frozenLight) light->SetActive(isOn);
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ void BaseCharacter::ShowConditionTime(std::string_view label, float seconds, flo
     if (seconds > 0) {
         hud->progDebuff->SetProgress(seconds / fullSeconds);
     } else if (!debuffData.IsNull() && hud->txtDebuff->GetText() == label) {
-        ShowCondition(debuffData["name"].ToString(), GameManager::instance->colorDebuffBar);
+        ShowCondition(debuffData["name"].ToString(), GameManager::instance()->colorDebuffBar);
     }
 }
 
@@ -46,7 +46,7 @@ void BaseCharacter::SetCurFearDur(float seconds) {
 
 void BaseCharacter::SetFear(bool showEffect) {
     StopAllActions(false);
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     if (showEffect) {
         PlayBodyEffect(effectFear, "Fear");
         match.ShowFearEffectAt(MarkerPosition());
@@ -88,11 +88,11 @@ void BaseCharacter::ApplyDebuff_Frozen(float duration) {
 
 void BaseCharacter::SetFrozen() {
     StopAllActions(false);
-    if (!isIcedOver) PlaySound(GameManager::instance->acFreeze);
+    if (!isIcedOver) PlaySound(GameManager::instance()->acFreeze);
     isIcedOver = true;
     PlayBodyEffect(effectFrozen, "Frozen");
-    GameManager::instance->ShowFrozenEffectAt(MarkerPosition());
-    ShowCondition(kFrozenLabel, GameManager::instance->colorFearBar);
+    GameManager::instance()->ShowFrozenEffectAt(MarkerPosition());
+    ShowCondition(kFrozenLabel, GameManager::instance()->colorFearBar);
     ApplyAnimSpeed(-1);
     look->SetFrozen(true);
     if (twnFly && _isFlying) twnFly->Stop();
@@ -162,7 +162,8 @@ void BaseCharacter::SetOvercharge(float dur) {
         PlayAnimGetHitHeavy();
     }
     overchargeDur = dur;
-    Announce("OVERCHARGE", isElectric ? GameManager::instance->colorEnvBuff : GameManager::instance->colorEnvDebuff);
+    Announce("OVERCHARGE",
+             isElectric ? GameManager::instance()->colorEnvBuff : GameManager::instance()->colorEnvDebuff);
     PlayBodyEffect(effect_overcharge, isElectric ? "Overcharge" : "Overcharge Debuff");
 }
 

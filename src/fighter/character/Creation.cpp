@@ -126,7 +126,7 @@ void BaseCharacter::OnStart() {
 
 void BaseCharacter::OnActivate() {
     SetCompanionsActive(true);
-    if (spawned && GameManager::instance) GameManager::instance->AddChar(this);
+    if (spawned && GameManager::instance()) GameManager::instance()->AddChar(this);
     if (hair) hair->ps->Play();
 }
 
@@ -134,7 +134,7 @@ void BaseCharacter::OnDeactivate() {
     isSwitching = 0;
     // The routines that would clear these have just died with the object.
     isReleasingMedium = isPlayingTrueFormAnim = false;
-    if (spawned && GameManager::instance) GameManager::instance->RemoveChar(this);
+    if (spawned && GameManager::instance()) GameManager::instance()->RemoveChar(this);
     SetCompanionsActive(false);
 }
 
@@ -158,14 +158,14 @@ void BaseCharacter::CleanUpProperties() {
 Json BaseCharacter::HeroRecord() const { return ConfigManager::CONFIG_CHARACTERS[Name()]; }
 
 Ref<AIController> BaseCharacter::DrivingAI() const {
-    for (const Ref<AIController>& ai : {GameManager::instance->aiCtrl, GameManager::instance->aiCtrl2}) {
+    for (const Ref<AIController>& ai : {GameManager::instance()->aiCtrl, GameManager::instance()->aiCtrl2}) {
         if (ai && ai->targetBC() == this) return ai;
     }
     return nullptr;
 }
 
 Ref<AnalogControlV2Right> BaseCharacter::PlayerPad() const {
-    const Ref<CharController>& controller = GameManager::instance->charCtrl;
+    const Ref<CharController>& controller = GameManager::instance()->charCtrl;
     return isPlayer && controller ? controller->actrlRightV2 : nullptr;
 }
 

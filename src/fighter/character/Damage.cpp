@@ -28,7 +28,7 @@ void ReportBeamHit(const AttackBox& attack) {
     if (!TutorialManager::IsTutorialOn() || !attack.IsSkillType("kame")) return;
     if (!TutorialManager::IsAwaiting(TutorialAction::Hit3Times)) {
         if (IsAtFullPower(attack)) TutorialManager::OnFinishAction(TutorialAction::FireSkill2Full);
-    } else if (!attack.isMelee && ++TutorialManager::instance->kameHitTimes >= kTutorialBeamHits) {
+    } else if (!attack.isMelee && ++TutorialManager::instance()->kameHitTimes >= kTutorialBeamHits) {
         TutorialManager::OnFinishAction(TutorialAction::Hit3Times);
     }
 }
@@ -67,7 +67,7 @@ float BaseCharacter::TakeHit(float damage, const Ref<AttackBox>& sourceAttack, V
     }
     if (isPlayer) return dmg;
 
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     AddToScore(std::min(healthBefore, dmg));
     if (!isSilent) match.AddCombo(attack.isMelee, static_cast<int>(attack.hitType));
     if (_health <= 0) {
@@ -85,7 +85,7 @@ void BaseCharacter::FeelHit(const Ref<AttackBox>& attack, bool blocked, bool isR
     if (attack->isMelee || attack->powerMult >= kTurningPower) FaceEnemy();
     if (!isRedirected) {
         if (attack->isMelee) ShowMeleeHit(*attack);
-        if (attack->owner->isOnTrans && attack->isDimT) CameraFollow::instance->Dim(true, kDimSeconds, kDimSeconds);
+        if (attack->owner->isOnTrans && attack->isDimT) CameraFollow::instance()->Dim(true, kDimSeconds, kDimSeconds);
     }
     if (attack->canDisrupt) Stagger(attack, blocked);
     if (teamId == 1 && !isRedirected) ReportBeamHit(*attack);
@@ -95,8 +95,8 @@ void BaseCharacter::FeelHit(const Ref<AttackBox>& attack, bool blocked, bool isR
 
 void BaseCharacter::ShowMeleeHit(const AttackBox& attack) {
     const BaseCharacter& owner = *attack.owner;
-    CameraFollow::instance->OnHit(Position(), owner.isOnTrans && attack.isSloMoT,
-                                  owner.isOnTrans && owner.isTransMelee);
+    CameraFollow::instance()->OnHit(Position(), owner.isOnTrans && attack.isSloMoT,
+                                    owner.isOnTrans && owner.isTransMelee);
     ++(attack.powerMult > 1 ? bcEnemy->totalHeavyAttackHits : bcEnemy->totalMeleeHits);
 }
 
@@ -152,8 +152,8 @@ float BaseCharacter::DamageAfterDefence(float damage, const AttackBox& attack) {
 }
 
 void BaseCharacter::ShowDamage(float dmg, Vec3 hitPos, bool blocked, bool isMelee) {
-    if (dmg < 0) return GameManager::instance->ShowHealingEffectAt(hitPos, RoundToInt(-dmg));
-    GameManager::instance->ShowDmgNumEffectAt(hitPos, dmg, blocked, isMelee);
+    if (dmg < 0) return GameManager::instance()->ShowHealingEffectAt(hitPos, RoundToInt(-dmg));
+    GameManager::instance()->ShowDmgNumEffectAt(hitPos, dmg, blocked, isMelee);
     look->Flash(blocked ? kBlockFlash : kHitFlash, kFlashSeconds);
 }
 
@@ -191,7 +191,7 @@ void BaseCharacter::CountDamageDealt(const AttackBox& attack, float dmg) {
 }
 
 void BaseCharacter::AddToScore(float healthLost) const {
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     const float perCent = healthLost * 100 / maxHealth;
     match.score += perCent + perCent * match.comboBonusRate();
 }

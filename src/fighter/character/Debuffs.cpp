@@ -38,7 +38,7 @@ void BaseCharacter::SetDebuff(int level, const std::string& type, const Ref<Atta
     currentDebuffType = type;
     debuffData = record;
     if (!_curFearDur.IsRunning() && !IsFrozen())
-        ShowCondition(Label(record, level), GameManager::instance->colorDebuffBar);
+        ShowCondition(Label(record, level), GameManager::instance()->colorDebuffBar);
     maxDebuffDur = (buffDur > 0 ? buffDur : record["duration"].ToFloat()) * debuffDurationMult;
     SetCurrentDebuffDur(maxDebuffDur);
     ShowDebuffEffect();
@@ -63,8 +63,8 @@ void BaseCharacter::ShowDebuffEffect() {
 void BaseCharacter::RollFear(bool wasCursed) {
     if (currentDebuffType == "Cursed") {
         if (!wasCursed) {
-            GameManager::instance->ShowMessageEffectAt(MarkerPosition(), "CURSED", kWhite, kCurseTextSize,
-                                                       kCurseOutline, 3);
+            GameManager::instance()->ShowMessageEffectAt(MarkerPosition(), "CURSED", kWhite, kCurseTextSize,
+                                                         kCurseOutline, 3);
         }
         maxFearDur = _currentDebuffDur;
         SetCurFearDur(maxFearDur);
@@ -131,5 +131,5 @@ void BaseCharacter::Purge() {
     SetCurrentDebuffDur(0);
     if (IsFrozen()) SetCurFrozenDur(0);
     if (_curFearDur.IsRunning()) SetCurFearDur(0);
-    GameManager::instance->ShowMessageEffectAt(Position(), "PURGED", kClear, -1, kClear, 1);
+    GameManager::instance()->ShowMessageEffectAt(Position(), "PURGED", kClear, -1, kClear, 1);
 }

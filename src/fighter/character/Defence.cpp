@@ -98,7 +98,7 @@ void BaseCharacter::Backtrack(bool isOn) {
     const bool isAtHome = EnvironmentManager::CurrentPlanetType() == PlanetType::DARK;
     currentBacktrackCooldown = ConfigManager::CONFIG_Game["darkBacktrackCooldown"].ToFloat() *
                                (isAtHome ? 2 - ConfigManager::planetBonus_Dark_Backtrack : 1);
-    GameManager::instance->ShowBacktrackEffectAt(Position());
+    GameManager::instance()->ShowBacktrackEffectAt(Position());
     currentBacktrackTime = backtrackTime;
     hitBox->SetEnabled(false);
     WearTrueFormCoat(true, true);

@@ -9,7 +9,7 @@
 namespace {
 constexpr float kPetSwellRate = 5, kSinkSpeed = 1, kSinkDepth = 1;
 
-bool IsRoundRunning() { return GameManager::isGameStarted && GameManager::instance->isBothAlive; }
+bool IsRoundRunning() { return GameManager::isGameStarted && GameManager::instance()->isBothAlive; }
 }  // namespace
 
 void BaseCharacter::OnFrame() {
@@ -43,7 +43,7 @@ void BaseCharacter::OnFrame() {
     if (StayFrozen(dt)) return;  // Ice also stops regeneration, getting up and the map clamp.
     if (!isDead) {
         LiveFrame(dt);
-    } else if (GameManager::isTagTeam && GameManager::instance->isBothAlive) {
+    } else if (GameManager::isTagTeam && GameManager::instance()->isBothAlive) {
         SinkAway(dt);
     }
 }

@@ -57,7 +57,7 @@ void BaseCharacter::FlyKnockdown(float dt) {
     ResetAnimatorTrigger("KnockdownRecover");
     SetAnimatorTrigger("KnockdownFlyEnd");
     isKnockdownFlying = false;
-    PlaySound(GameManager::instance->acGroundHit);
+    PlaySound(GameManager::instance()->acGroundHit);
     currentKnockdownRecoverTime = knockdownRecoverTime;
     targetDashPos = Position();
     StandOn(0);

@@ -51,7 +51,7 @@ void BaseCharacter::ShowAINotice() {
 }
 
 void BaseCharacter::Announce(const std::string& word, Color outline) const {
-    GameManager::instance->ShowMessageEffectAt(Position(), word, kWhite, kAnnouncementSize, outline, 3);
+    GameManager::instance()->ShowMessageEffectAt(Position(), word, kWhite, kAnnouncementSize, outline, 3);
 }
 
 void BaseCharacter::DressForMatch() {

@@ -75,7 +75,7 @@ void BaseCharacter::DashTo(Vec3 targetPos, bool showEffect, bool queueAttack) {
     }
     if (showEffect && (!isLevel || std::abs(targetPos.x - from.x) >= ConfigManager::minDashRange)) {
         effectDash->Play();
-        PlaySound(GameManager::instance->acDash);
+        PlaySound(GameManager::instance()->acDash);
     }
     _isDashing = true;
     SetFlyEffects(true);

@@ -71,7 +71,7 @@ Ref<SkillProjectile> BaseCharacter::CreateSkillMediumProjectile(const SkillData*
     myProjectiles.push_back(projectile);
     projectile->SetSkillData(skill);
     projectile->skillIndex = _SelectedSkillSlot;
-    if (projectile->isAutoParent) object->SetParent(GameManager::instance->projectileContainer);
+    if (projectile->isAutoParent) object->SetParent(GameManager::instance()->projectileContainer);
     for (const Ref<AttackBox>& box : object->GetAllInChildren<AttackBox>()) box->SetOwner(this);
 
     projectile->SetMult(1, skill.maxMult);
@@ -108,7 +108,7 @@ void BaseCharacter::PrepTeleportToSkill(Vec2 projPos, const SkillData* skd) {
 }
 
 void BaseCharacter::ShowTelePrepAt(Vec2 toPos) {
-    if (!effectTeleport) effectTeleport = AttachEffect("TeleportFadeOut", GameManager::instance->projectileContainer);
+    if (!effectTeleport) effectTeleport = AttachEffect("TeleportFadeOut", GameManager::instance()->projectileContainer);
     if (effectTeleport) effectTeleport->SetPosition(WithZ(toPos));
     Replay(effectTeleport);
 }

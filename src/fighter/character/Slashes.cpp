@@ -26,7 +26,7 @@ void BaseCharacter::ClearAllEffectSlash() {
 }
 
 void BaseCharacter::InitAttackSlashesT() {
-    const Ref<SceneObject>& stage = GameManager::instance->projectileContainer;
+    const Ref<SceneObject>& stage = GameManager::instance()->projectileContainer;
     attackSlashesTContainer->SetParent(stage);
     while (Count(attackSlashesT) < attackSlashesTContainer->ChildCount()) {
         const Ref<SceneObject> slash = PoolManager::GetObject(prefabTransMeleeSlash, true);

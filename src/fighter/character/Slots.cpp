@@ -50,7 +50,7 @@ bool BaseCharacter::isReadyToChangeSkill(bool mustBeIdle) const {
 
 void BaseCharacter::ApplyAwaitedSlot() {
     const int slot = tmpSelectedSkillSLot = myLastSelectedSkillSlot;
-    const Ref<CharController>& controller = GameManager::instance->charCtrl;
+    const Ref<CharController>& controller = GameManager::instance()->charCtrl;
     if (!controller || !controller->IsEnabled() || !skillDataSmall) return;
     if (slot >= 0 && slot != _SelectedSkillSlot && isReadyToChangeSkill(true)) SetSelectedSkillSlot(slot);
 }
@@ -124,7 +124,7 @@ std::string BaseCharacter::ChargeTemplate(const SkillData* sd) { return "Prefabs
 Ref<MediumCharge> BaseCharacter::CreateMediumCharge(const SkillData* sd, const Ref<SceneObject>& mount) {
     Ref<MediumCharge>& charge = mediumCharges[{sd, mount}];
     if (charge) return charge;
-    const Ref<SceneObject> object = Template::Place(ChargeTemplate(sd), GameManager::instance->projectileContainer);
+    const Ref<SceneObject> object = Template::Place(ChargeTemplate(sd), GameManager::instance()->projectileContainer);
     if (!object) return nullptr;
 
     object->SetName("[Charge] " + sd->id);

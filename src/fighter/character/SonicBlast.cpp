@@ -31,7 +31,7 @@ void BaseCharacter::UseSkillSonicBlast(bool free, bool surePurge) {
     ReleaseSonicBlast();
     AddMana(-ManaCost(*sonicBlastData));
     AddSkillCooldown(sonicId, sonicBlastData->cooldown);
-    CameraFollow::instance->ShakeCamera(kShakePower, kShakeSeconds);
+    CameraFollow::instance()->ShakeCamera(kShakePower, kShakeSeconds);
     ReportIfPlayer(TutorialAction::UseShield);
 
     if (!_currentDebuffDur.IsRunning()) return;

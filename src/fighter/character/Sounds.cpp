@@ -16,7 +16,7 @@ Ref<SoundSource> BaseCharacter::PlaySound(const std::vector<Ref<Sound>>& acs) {
 void BaseCharacter::PlayVoice(const std::vector<Ref<Sound>>& acs) {
     const Ref<SoundSource> voice = PlaySound(acs);
     if (!voice) return;
-    voice->group = AudioManager::instance->mixerGroupSFX_Voice;
+    voice->group = AudioManager::instance()->mixerGroupSFX_Voice;
     voice->pitch = voicePitch;
     voice->volume = isFemale ? kFemaleVolume : 1;
 }
@@ -25,16 +25,16 @@ void BaseCharacter::Cry(const std::vector<Ref<Sound>>& male, const std::vector<R
     if (voiceType == VoiceType::Human) PlayVoice(isFemale ? female : male);
 }
 
-void BaseCharacter::PlayDyingVoice() { Cry(GameManager::instance->acDie, GameManager::instance->acDie_girl); }
+void BaseCharacter::PlayDyingVoice() { Cry(GameManager::instance()->acDie, GameManager::instance()->acDie_girl); }
 
 void BaseCharacter::PlayGetHitLightVoice() {
-    Cry(GameManager::instance->acGetHitLight, GameManager::instance->acGetHitLight_girl);
+    Cry(GameManager::instance()->acGetHitLight, GameManager::instance()->acGetHitLight_girl);
 }
 
 void BaseCharacter::PlayGetHitHeavyVoice() {
-    Cry(GameManager::instance->acGetHitHeavy, GameManager::instance->acGetHitHeavy_girl);
+    Cry(GameManager::instance()->acGetHitHeavy, GameManager::instance()->acGetHitHeavy_girl);
 }
 
-void BaseCharacter::PlayGetHitMiniShield() { PlaySound(GameManager::instance->acMiniShieldHit); }
+void BaseCharacter::PlayGetHitMiniShield() { PlaySound(GameManager::instance()->acMiniShieldHit); }
 
-void BaseCharacter::PlayTeleportSound() { PlaySound(GameManager::instance->acTeleport); }
+void BaseCharacter::PlayTeleportSound() { PlaySound(GameManager::instance()->acTeleport); }

@@ -33,7 +33,7 @@ ArenaBuffs PlayerArenaBuffs() {
 
 void BaseCharacter::Spawn() {
     spawned = canDie = true;
-    GameManager::instance->AddChar(this);
+    GameManager::instance()->AddChar(this);
     SpawnPet();
     LoadStats();
     ResetState();
@@ -49,7 +49,7 @@ void BaseCharacter::Spawn() {
 
     DressForMatch();
     if (hud) ResetHud();
-    if (teamId == 1 && setCamTargetOnSpawn) CameraFollow::instance->targetEnemy = Object();
+    if (teamId == 1 && setCamTargetOnSpawn) CameraFollow::instance()->targetEnemy = Object();
 }
 
 void BaseCharacter::SpawnPet() {
@@ -123,7 +123,7 @@ bool BaseCharacter::IsMirrorOfPlayer() const {
 void BaseCharacter::AttachEmblem(const std::string& id) {
     emblemId = id;
     const Ref<SceneObject> marker = PoolManager::GetObject("Prefabs/Effects/Emblem", true);
-    marker->SetParent(GameManager::instance->stageContainer);
+    marker->SetParent(GameManager::instance()->stageContainer);
     objEmblem = marker->Get<Emblem>();
     objEmblem->Init(id, Object());
     marker->SetActive(IsActiveSelf());

@@ -28,7 +28,7 @@ void BaseCharacter::LoadStats() {
     LoadHeroRules(HeroRecord());
     if (isPlayer) {
         LoadPlayerProgress();
-    } else if (const Ref<AIController>& ai = GameManager::instance->aiCtrl; ai && ai->targetBC() == this) {
+    } else if (const Ref<AIController>& ai = GameManager::instance()->aiCtrl; ai && ai->targetBC() == this) {
         LoadEnemyProgress();
     }
     LoadFinalStats();
@@ -96,7 +96,7 @@ void BaseCharacter::LoadEmblem() {
         emblemId = heroStats->emblemStats->emblemId;
         emblemLevel = heroStats->emblemStats->emblemLevel;
     }
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     std::string& sideEmblem = teamId == 0 ? match.emblemId0 : match.emblemId1;
     if (match.gameNumber != 0) emblemId = sideEmblem;
     if (emblemId.empty()) return;
@@ -141,7 +141,7 @@ float BaseCharacter::NaturalMoveSpeed() const {
 }
 
 bool BaseCharacter::IsUnderWater() {
-    return EnvironmentManager::instance && EnvironmentManager::instance->isUnderWater;
+    return EnvironmentManager::instance() && EnvironmentManager::instance()->isUnderWater;
 }
 
 float BaseCharacter::FinalStat(HeroStatId stat) const {
@@ -164,7 +164,7 @@ void BaseCharacter::RefreshPRDiffBonus() {
 }
 
 void BaseCharacter::RefreshSkillLock() {
-    const Ref<CharController>& controller = GameManager::instance->charCtrl;
+    const Ref<CharController>& controller = GameManager::instance()->charCtrl;
     if (!isPlayer || IsMode(GameType::Training) || !controller) return;
     for (int slot = 0; slot < kSkillSlots; ++slot) controller->SetSkillUnlock(slot, IsSlotOpen(slot));
     controller->SetSkillUnlock(kShieldLock, canShield);

@@ -31,7 +31,7 @@ void BaseCharacter::PlayAnimSwitchIn() {
     if (myPet) myPet->SetPosition(Position());
     StandOn(2);
     isSwitching = 1;
-    PlaySound(GameManager::instance->acSwitch);
+    PlaySound(GameManager::instance()->acSwitch);
     Run(SwitchInDelay());
     Run(SwitchInFailSafe());
 
@@ -45,7 +45,7 @@ Routine BaseCharacter::SwitchInDelay() {
     co_await Wait::Seconds(kFramesBeforeDrop * Time::Delta());
     ToZone(0);
     co_await Wait::Seconds(kSlowMotionDelay);
-    if (isSwitching != 0) GameManager::instance->PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
+    if (isSwitching != 0) GameManager::instance()->PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
 }
 
 Routine BaseCharacter::SwitchInFailSafe() {

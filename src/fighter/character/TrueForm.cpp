@@ -72,7 +72,7 @@ void BaseCharacter::EnterTrueForm() {
     SnapToClosestHeight(true);
 
     BurstWithPower();
-    PlaySound(GameManager::instance->acTrueForm);
+    PlaySound(GameManager::instance()->acTrueForm);
     TutorialManager::OnFinishAction(TutorialAction::UseTrans);
     usedTransSkill = false;
     isOnTrans = true;
@@ -100,8 +100,8 @@ void BaseCharacter::BurstWithPower() {
         bcEnemy->PlayAnimGetHit(-1);
         bcEnemy->SetStun(kEnemyStunSeconds);
     }
-    CameraFollow::instance->ShakeCamera(kShakePower, kShakeSeconds);
-    GameManager::instance->PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
+    CameraFollow::instance()->ShakeCamera(kShakePower, kShakeSeconds);
+    GameManager::instance()->PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
     Replay(ultiGlow);
 }
 

@@ -45,8 +45,8 @@ void BaseCharacter::SetHealth(float value) {
 void BaseCharacter::AddHealth(float val) {
     if (val > 0) {
         if (_currentDebuffDur.IsRunning() && debuffData.ContainsKey("blockHealing")) return;
-        GameManager::instance->ShowHealingEffectAt(Position(), CeilToInt(val));
-        PlaySound(GameManager::instance->acHeal);
+        GameManager::instance()->ShowHealingEffectAt(Position(), CeilToInt(val));
+        PlaySound(GameManager::instance()->acHeal);
     }
     SetHealth(_health + val);
 }
@@ -79,7 +79,7 @@ void BaseCharacter::SettleDeath() {
         hitBox->SetEnabled(false);
         return TutorialManager::OnFinishAction(goal);
     }
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     if (SwitchInSurvivor(match, teamId)) return;
     match.isBothAlive = false;
     if (IsReviveOffered(match, teamId) && !match.IsRoundDecided()) {
@@ -90,7 +90,7 @@ void BaseCharacter::SettleDeath() {
 }
 
 void BaseCharacter::Revive(float healthPerc) {
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     revived = true;
     SetAnimatorBool("IsDead", false);
     isDead = false;

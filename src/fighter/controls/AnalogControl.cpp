@@ -45,7 +45,7 @@ void AnalogControl::ApplyButtonUp(int index) {
 
 void AnalogControl::FlashButtonG(int index, bool isOn) {
     TouchPad::FlashButtonG(index, isOn);
-    GameManager::instance->charCtrl->actrlRightV2->FlashButtonG(index, isOn);
+    GameManager::instance()->charCtrl->actrlRightV2->FlashButtonG(index, isOn);
 }
 
 void AnalogControl::ActivateJoystick(bool isActivated) {

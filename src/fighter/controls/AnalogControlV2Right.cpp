@@ -31,7 +31,7 @@ void AnalogControlV2Right::OnCreate() { cgBtnUlti = btnUlti->Get<UiGroup>(); }
 
 void AnalogControlV2Right::OnFrame() {
     if (!GameManager::isGameStarted) return;
-    const BaseCharacter &player = *GameManager::instance->char0, &enemy = *GameManager::instance->char1;
+    const BaseCharacter &player = *GameManager::instance()->char0, &enemy = *GameManager::instance()->char1;
     ShowMeleeIcon(player.heightLevel() == enemy.heightLevel() &&
                   std::abs(player.Position().x - enemy.Position().x) <= kMeleeIconRange);
 }

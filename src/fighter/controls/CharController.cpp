@@ -74,7 +74,7 @@ void CharController::UnsubscribeEvent() {
 bool CharController::isBlocked() const { return _isBlocked || (targetBC && targetBC->curFearDur() > 0); }
 
 bool CharController::RefusesPress() const {
-    return isBlocked() || !GameManager::isGameStarted || GameManager::instance->isPaused;
+    return isBlocked() || !GameManager::isGameStarted || GameManager::instance()->isPaused;
 }
 
 void CharController::OnFrame() {

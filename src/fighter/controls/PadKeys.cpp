@@ -9,7 +9,7 @@ namespace {
 
 bool AnyKey(const std::vector<Key>& keys, bool (*test)(Key)) { return std::ranges::any_of(keys, test); }
 
-bool IsFightOn() { return GameManager::isGameStarted && !GameManager::instance->isPaused; }
+bool IsFightOn() { return GameManager::isGameStarted && !GameManager::instance()->isPaused; }
 
 }  // namespace
 

@@ -27,6 +27,6 @@ void Ice0::RefreshAnimLayerWeight() {
 void Ice0::Attack() {
     BaseCharacter::Attack();
     if (!isOnTrans) return;
-    GameManager::instance->PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
-    CameraFollow::instance->Dim(true, kDimSeconds, kDimSeconds);
+    GameManager::instance()->PlaySlowMotionEffect(kSlowMotionScale, kSlowMotionSeconds);
+    CameraFollow::instance()->Dim(true, kDimSeconds, kDimSeconds);
 }

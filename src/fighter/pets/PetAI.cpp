@@ -15,7 +15,7 @@ namespace {
 constexpr float kWideViewShare = 0.7f;
 
 bool IsViewWide() {
-    const float size = CameraFollow::instance->twnOSize->to;
+    const float size = CameraFollow::instance()->twnOSize->to;
     return InverseLerp(GameManager::minCamSize, GameManager::maxCamSize, size) >= kWideViewShare;
 }
 }  // namespace

@@ -62,7 +62,7 @@ void FormGalaxys::buttonNext(bool skipZoom) {
 }
 
 void FormGalaxys::ZoomIntoSystem() {
-    GUIManager2::instance->BlockInputFor(kZoomSeconds);
+    GUIManager2::instance()->BlockInputFor(kZoomSeconds);
     const Vec3 star = starSystem->ToLocal(At(starObj, idStarSelect)->Position());
     Zoom(*starSystem, Vec3(0), -kSystemZoom * star, Vec3(1), Vec3(kSystemZoom));
     Zoom(*srPlanetSystem, star, Vec3(0), Vec3(kPlanetsFrom), Vec3(1));
@@ -96,7 +96,7 @@ void FormGalaxys::buttonAuto() {
 
 Routine FormGalaxys::OfferLandingAfterZoom() {
     co_await Wait::Seconds(kZoomSeconds);
-    GUIManager2::instance->BlockInputFor(kPauseSeconds);
+    GUIManager2::instance()->BlockInputFor(kPauseSeconds);
     co_await Wait::Seconds(kPauseSeconds);
     buttonNext(false);
 }
@@ -105,7 +105,7 @@ void FormGalaxys::OpenFormLanding() { Run(ZoomIntoPlanet()); }
 
 Routine FormGalaxys::ZoomIntoPlanet() {
     co_await Wait::Seconds(kPauseSeconds);
-    GUIManager2::instance->BlockInputFor(kZoomSeconds);
+    GUIManager2::instance()->BlockInputFor(kZoomSeconds);
     const Vec3 planet = srPlanetSystem->ToLocal(At(planetObj, idPlanetSelect)->Position());
     Zoom(*srPlanetSystem, Vec3(0), -kLandingZoom * planet, Vec3(1), Vec3(kLandingZoom));
     FormLanding::sttChapter = idStarSelect;

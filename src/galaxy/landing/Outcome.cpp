@@ -29,7 +29,7 @@ void FormLanding::LoadTeam() {
 }
 
 Routine FormLanding::DelayTime(int countCanSurvive, bool isWin) {
-    GUIManager2::instance->BlockInputFor(kBlockSeconds);
+    GUIManager2::instance()->BlockInputFor(kBlockSeconds);
     if (!isWin && countCanSurvive > 0) co_return;
     co_await Wait::Seconds(isWin ? kVictoryDelay : kDefeatDelay);
     isWin ? OnYouWin() : OnYouLose();

@@ -188,7 +188,7 @@ std::optional<int> FormPlanet::NewsIn(std::string_view key) {
 }
 
 Routine FormPlanet::PlayCompletePlanetAnim(Ref<Planet> planet) {
-    GUIManager2::instance->BlockInputFor(kConquestSeconds);
+    GUIManager2::instance()->BlockInputFor(kConquestSeconds);
     const LordEnergy before{Count(listRayPlanets) + 1, totalPlanet};
     planetBeamOnFinish->newPower = bossPlanet->txtPower->GetText();
     planetBeamOnFinish->txtPower->SetText(before.Label());

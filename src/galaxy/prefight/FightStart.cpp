@@ -70,8 +70,8 @@ void FormVSGalaxy::OnClickStartGame() const {
             team.push_back(HeroStats::GetPlayerHeroStats(GalaxyTeam::Slot(slot), GameType::Galaxy, enemy->heroId));
     }
     if (enemy->isScanned) Log::Info("Start scanned game: heroes: 1");
-    GUIManager2::instance->StartGame(enemy->isScanned ? GameType::Scanned : GameType::Galaxy,
-                                     "Map" + FormLanding::Address().Config()["type"].ToString(), enemy->isScanned, team,
-                                     {enemyStats});
+    GUIManager2::instance()->StartGame(enemy->isScanned ? GameType::Scanned : GameType::Galaxy,
+                                       "Map" + FormLanding::Address().Config()["type"].ToString(), enemy->isScanned,
+                                       team, {enemyStats});
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::FightFirstEnemy);
 }

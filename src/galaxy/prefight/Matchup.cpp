@@ -63,7 +63,7 @@ void FormVSGalaxy::OnActivate() {
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::SelectPlanetBoss);
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::SelectPlanetBoss_second);
     Close_PopupItem();
-    GUIManager2::instance->BlockInputFor(kOpeningBlockSeconds);
+    GUIManager2::instance()->BlockInputFor(kOpeningBlockSeconds);
 }
 
 const HeroStats& FormVSGalaxy::MyStats() const { return *At(statsHeroTeam, sttHeroOnTeamSelect); }

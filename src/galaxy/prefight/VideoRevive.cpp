@@ -28,8 +28,8 @@ void FormVSGalaxy::RefreshVideoReward() const {
 void FormVSGalaxy::OnClickVideoReward() {
     if (NextVideoTime() >= FirebaseMP::GetServerTime()) return;
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS, ""});
-    AdmobManager::Instance()->CheckVideoOrSay();
-    AdmobManager::Instance()->ShowRewardBasedVideo(
+    AdmobManager::instance()->CheckVideoOrSay();
+    AdmobManager::instance()->ShowRewardBasedVideo(
         WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
 }
 
@@ -43,7 +43,7 @@ void FormVSGalaxy::OnFinishVideoReward(const AdsCallback& ac) {
 void FormVSGalaxy::OnFocus(bool hasFocus) {
     if (!hasFocus || !std::exchange(isQueuedVideoReward, false)) return;
     // On the menu root, so that the revive survives a change of screen.
-    GUIManager2::instance->Run(DelayReviveVideo());
+    GUIManager2::instance()->Run(DelayReviveVideo());
     AnalyticManager::ReportEventParam("VideoAds", {"Location", "GalaxyRevive"});
 }
 

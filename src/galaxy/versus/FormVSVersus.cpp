@@ -22,5 +22,5 @@ void FormVSVersus::OnActivate() {
 }
 
 void FormVSVersus::OnClickStartGame() {
-    GUIManager2::instance->StartGame(GameType::Versus, Random::Game().Pick(ConfigManager::baseMapIds));
+    GUIManager2::instance()->StartGame(GameType::Versus, Random::Game().Pick(ConfigManager::baseMapIds));
 }

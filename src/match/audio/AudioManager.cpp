@@ -18,7 +18,7 @@ void AudioManager::Describe(Fields& fields) {
     ACTIONS(OnButtonClick, OnError, OnOpenGate, OnGoldBought, OnUpgrade);
 }
 
-void AudioManager::OnCreate() { instance = this; }
+void AudioManager::OnCreate() { instance_ = this; }
 
 void AudioManager::OnStart() { ConfigManager::RefreshSettings(); }
 
@@ -30,44 +30,44 @@ void AudioManager::OnFrame() {
 
 Ref<SoundSource> AudioManager::Play(Ref<Sound> clip, bool /*is3D*/, Vec3 pos, float volume, float delay,
                                     Ref<MixerGroup> group, int prio) {
-    if (!instance) return nullptr;
-    if (!clip) clip = instance->silence;
-    const Ref<SoundSource> source = instance->AddSourceAt(pos, *clip);
+    if (!instance()) return nullptr;
+    if (!clip) clip = instance()->silence;
+    const Ref<SoundSource> source = instance()->AddSourceAt(pos, *clip);
     source->clip = clip;
     source->priority = prio;
     source->volume = volume;
-    source->group = group ? group : instance->mixerGroupSFX;
+    source->group = group ? group : instance()->mixerGroupSFX;
     if (delay > 0) {
-        instance->After(delay, [manager = instance, source] { manager->Start(source); });
+        instance()->After(delay, [manager = instance(), source] { manager->Start(source); });
     } else {
-        instance->Start(source);
+        instance()->Start(source);
     }
     return source;
 }
 
 void AudioManager::FadeOut(const Ref<SoundSource>& aSrc, float fadeTime) {
-    if (!instance || !aSrc) return;
-    std::vector<Fade>& fades = instance->fadingOutASrcs;
+    if (!instance() || !aSrc) return;
+    std::vector<Fade>& fades = instance()->fadingOutASrcs;
     if (std::ranges::none_of(fades, [&](const Fade& fade) { return fade.source == aSrc; })) {
         fades.push_back({aSrc, fadeTime});
     }
 }
 
 void AudioManager::PlayPrio(int targetPrio) {
-    if (!instance || targetPrio < instance->curPrio) return;
-    instance->asPrio->clip = At(instance->acPrio, targetPrio);
-    instance->asPrio->Play();
-    instance->curPrio = targetPrio;
+    if (!instance() || targetPrio < instance()->curPrio) return;
+    instance()->asPrio->clip = At(instance()->acPrio, targetPrio);
+    instance()->asPrio->Play();
+    instance()->curPrio = targetPrio;
 }
 
 void AudioManager::OnGoldBought() {
-    if (instance) instance->asBuyGold->Play();
+    if (instance()) instance()->asBuyGold->Play();
 }
 
 void AudioManager::OnUpgrade(int success) {
-    if (!instance) return;
-    instance->asUpgrade->clip = At(instance->acUpgrade, success);
-    instance->asUpgrade->Play();
+    if (!instance()) return;
+    instance()->asUpgrade->clip = At(instance()->acUpgrade, success);
+    instance()->asUpgrade->Play();
 }
 
 Ref<SoundSource> AudioManager::AddSourceAt(Vec3 pos, const Sound& clip) const {

@@ -11,7 +11,8 @@ public:
     static constexpr int kDefaultPriority = 128;
     static constexpr float kDefaultFadeTime = 0.2f;
 
-    static inline Ref<AudioManager> instance;
+    static Ref<AudioManager> instance() { return instance_; }
+    static inline Ref<AudioManager> instance_;
     Ref<MixerGroup> mixerGroupSFX;
     Ref<MixerGroup> mixerGroupSFX_Voice;
     Ref<MixerGroup> mixerGroupBGM;

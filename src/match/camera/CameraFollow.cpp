@@ -26,7 +26,7 @@ void CameraFollow::Describe(Fields& fields) {
 }
 
 void CameraFollow::OnCreate() {
-    instance = this;
+    instance_ = this;
     oriPos = targetPos = Position();
     cam = Get<Camera>();
     twnOSize = Get<TweenCameraSize>();
@@ -66,11 +66,11 @@ void CameraFollow::ZoomToLevel(int level) {
 }
 
 Vec2 CameraFollow::Midpoint() const {
-    return Flat(GameManager::instance->char0->Position() + targetEnemy->Position()) / 2.0f;
+    return Flat(GameManager::instance()->char0->Position() + targetEnemy->Position()) / 2.0f;
 }
 
 void CameraFollow::Follow() {
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     const float playerX = match.char0->Position().x;
     const bool isFarApart = std::abs(playerX - targetEnemy->Position().x) >= GameManager::charDistanceThreshold;
     if (isFarApart || match.char0->isFlying() || match.char1->isFlying()) {
@@ -89,7 +89,7 @@ void CameraFollow::OnHit(Vec3, bool sloMo, bool heavy) {
     hitLevel = heavy ? maxHitLevel : std::max(hitLevel, minHitLevel);
     currentHitEffectTime = hitEffectTime;
     ZoomTo(WithZ(Midpoint()), GameManager::minCamSize - hitZoomIncrRate * static_cast<float>(hitLevel), 0);
-    if (sloMo) GameManager::instance->PlaySlowMotionEffect(kHitTimeScale, kHitSlowSeconds);
+    if (sloMo) GameManager::instance()->PlaySlowMotionEffect(kHitTimeScale, kHitSlowSeconds);
 }
 
 void CameraFollow::EndCloseUp() {
@@ -128,11 +128,11 @@ bool CameraFollow::IsOutsideCam(Vec2 position, Vec2 offset) {
 }
 
 bool CameraFollow::IsOutsideCamHorizontal(Vec2 position, Vec2 offset) {
-    return std::abs(position.x - instance->Position().x) > offset.x + instance->GetCamWidth() / 2;
+    return std::abs(position.x - instance()->Position().x) > offset.x + instance()->GetCamWidth() / 2;
 }
 
 bool CameraFollow::IsOutsideCamVertical(Vec2 position, Vec2 offset) {
-    return std::abs(position.y - instance->Position().y) > offset.y + instance->GetCamHeight() / 2;
+    return std::abs(position.y - instance()->Position().y) > offset.y + instance()->GetCamHeight() / 2;
 }
 
 bool CameraFollow::isOutsideViewport(const Box& bounds) const {

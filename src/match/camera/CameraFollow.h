@@ -11,7 +11,8 @@ class TweenCameraSize;
 /// part or fly, jumps into a close-up on a hit, shakes, and dims the stage.
 class CameraFollow : public Behaviour {
 public:
-    static inline Ref<CameraFollow> instance;
+    static Ref<CameraFollow> instance() { return instance_; }
+    static inline Ref<CameraFollow> instance_;
     /// The size taken off the closest zoom for each hit level, and the game seconds that a close-up lasts.
     static constexpr float hitZoomIncrRate = 0.1f, hitEffectTime = 0.3f;
     static constexpr int minHitLevel = 2, maxHitLevel = 7;

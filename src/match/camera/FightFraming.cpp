@@ -31,7 +31,7 @@ bool IsShown(const Ref<BaseCharacter>& fighter) { return fighter && fighter->IsA
 void FightFraming::Describe(Fields& fields) { REQUIRED_FIELDS(cam); }
 
 void FightFraming::OnFrame() {
-    const Ref<GameManager>& match = GameManager::instance;
+    const Ref<GameManager>& match = GameManager::instance();
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
     for (const int team : {0, 1}) {
         const Ref<BaseCharacter>& fighter = team == 0 ? match->char0 : match->char1;
@@ -41,7 +41,7 @@ void FightFraming::OnFrame() {
 }
 
 void FightFraming::OnLateFrame() {
-    const Ref<GameManager>& match = GameManager::instance;
+    const Ref<GameManager>& match = GameManager::instance();
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) {
         cam->framing = {};
         return;

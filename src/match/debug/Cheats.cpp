@@ -24,15 +24,15 @@ void IngameGUIManager::OnClickDebugAddResources() { ConfigManager::DebugAddResou
 
 void IngameGUIManager::OnClickDebugResetAll() { ConfigManager::ResetAll(); }
 
-void IngameGUIManager::OnClickDebugWatch() { GameManager::instance->StartWatch(); }
+void IngameGUIManager::OnClickDebugWatch() { GameManager::instance()->StartWatch(); }
 
 void IngameGUIManager::OnClickDebugAddExp() { ConfigManager::AddExp(GameManager::char0stats->heroId, kCheatExp); }
 
 void IngameGUIManager::OnClickDebugResetCD() { ConfigManager::DebugResetCooldowns(); }
 
 void IngameGUIManager::OnClickDebugGodLike() {
-    BaseCharacter& player = *GameManager::instance->char0;
-    BaseCharacter& enemy = *GameManager::instance->char1;
+    BaseCharacter& player = *GameManager::instance()->char0;
+    BaseCharacter& enemy = *GameManager::instance()->char1;
     player.powerRating = static_cast<float>(GameManager::aiPowerRating);
     player.isImmortal = player.isTransForever = true;
     player.SetUltiCharge(1);

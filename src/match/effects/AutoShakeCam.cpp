@@ -8,5 +8,5 @@ REGISTER_BEHAVIOUR(AutoShakeCam);
 void AutoShakeCam::Describe(Fields& fields) { OPTIONAL_FIELDS(shakeDelay, shakePwr, shakeDur); }
 
 void AutoShakeCam::OnFrame() {
-    if (curShakeDelay.Expires(Time::Delta())) CameraFollow::instance->ShakeCamera(shakePwr, shakeDur);
+    if (curShakeDelay.Expires(Time::Delta())) CameraFollow::instance()->ShakeCamera(shakePwr, shakeDur);
 }

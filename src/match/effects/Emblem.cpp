@@ -78,7 +78,7 @@ void Emblem::Burst() {
     SetHovering(false);
     After(kFadeDelay, [this] { ps->Stop(); });
     effectExplosion = PoolManager::GetObject(prefabExplosion, false);
-    effectExplosion->SetParent(GameManager::instance->projectileContainer);
+    effectExplosion->SetParent(GameManager::instance()->projectileContainer);
     effectExplosion->SetPosition(ps->Position());
     TintColor(effectExplosion->Get<Particles>(), colorAlive, true);
 }

@@ -33,7 +33,7 @@ void GameManager::CloseScoreBoard(bool quit) {
 void GameManager::RunAdvertGate() {
     const char turn = ConfigManager::GetCurrentPopUpSaleIndex();
     const bool isFirstBossWin = gameType == GameType::Galaxy && isPlanetBoss && isFirstTimeWinThisNode;
-    if (turn == 'i' && !watchedVideoReward) AdmobManager::Instance()->ShowInterstitial();
+    if (turn == 'i' && !watchedVideoReward) AdmobManager::instance()->ShowInterstitial();
     if (turn == 'p' && !isFirstBossWin) showSalePopUp = true;
 }
 
@@ -48,7 +48,7 @@ Routine GameManager::ActualCloseScoreBoard() {
         NewGame();
         StartGame();
     }
-    CrossAdsManager::Instance()->HideFloatAds();
+    CrossAdsManager::instance()->HideFloatAds();
 }
 
 void GameManager::InitVersusHeroIds() {
@@ -59,7 +59,7 @@ void GameManager::InitVersusHeroIds() {
 void GameManager::OnClickContinue() { Run(DelayClickContinue()); }
 
 Routine GameManager::DelayClickContinue() {
-    CrossAdsManager::Instance()->HideFloatAds();
+    CrossAdsManager::instance()->HideFloatAds();
     co_await Wait::Seconds(kNextBoutDelay);
     scoreBoard->SetActive(false);
     LoadMap(Random::Game().Pick(ConfigManager::baseMapIds));

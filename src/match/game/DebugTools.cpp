@@ -58,8 +58,8 @@ void GameManager::OnDebugClicked() {
 void GameManager::OnEnvClicked() {
     EnvStatus = (EnvStatus + 1) % kEnvStates;
     txtBtnEnv->SetText(Format("ENV {}", EnvStatus));
-    EnvironmentManager::instance->SetActive(EnvStatus != kEnvHidden);
-    EnvironmentManager::instance->SetEnabled(EnvStatus == kEnvRunning);
+    EnvironmentManager::instance()->SetActive(EnvStatus != kEnvHidden);
+    EnvironmentManager::instance()->SetEnabled(EnvStatus == kEnvRunning);
 }
 
 void GameManager::DebugToggleCharacters() {
@@ -75,7 +75,7 @@ void GameManager::ToggleHUD() { ShowHUD(cgAllHud->alpha != 1); }
 
 void GameManager::ToggleBlueScreen() {
     Flip(objBlueScreen);
-    EnvironmentManager::instance->SetActive(!objBlueScreen->IsActiveSelf());
+    EnvironmentManager::instance()->SetActive(!objBlueScreen->IsActiveSelf());
     playerMark->SetActive(!objBlueScreen->IsActiveSelf());
 }
 

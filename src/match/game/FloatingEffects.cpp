@@ -37,19 +37,19 @@ void Tilt(const Ref<SceneObject>& effect) {
 }
 
 void MarkWorld(const char* name, Vec3 pos) {
-    Tilt(Float(name, GameManager::instance->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
+    Tilt(Float(name, GameManager::instance()->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
 }
 
 Ref<SceneObject> MarkScreen(const char* name, Vec3 pos) {
     const Vec2 onScreen = Camera::Main()->WorldToScreen(Flat(pos + kUp * GameManager::globalEffectOffsetY));
-    return Float(name, GameManager::instance->floatingTextContainer, WithZ(onScreen), kScreenRise);
+    return Float(name, GameManager::instance()->floatingTextContainer, WithZ(onScreen), kScreenRise);
 }
 
 Box TextBox(const Text& text) { return Box::Around(Flat(text.Position()), {text.PreferredWidth(), text.FontSize()}); }
 
 /// The first shown text, other than `text`, that `box` touches.
 Ref<Text> TouchedText(const Text& text, const Box& box) {
-    for (const Ref<SceneObject>& other : GameManager::instance->floatingTextContainer->Children()) {
+    for (const Ref<SceneObject>& other : GameManager::instance()->floatingTextContainer->Children()) {
         const Ref<Text> shown = other->Get<Text>();
         if (shown && shown != &text && other->IsActive() && TextBox(*shown).Intersects(box)) return shown;
     }

@@ -90,5 +90,5 @@ void GameManager::DimScreen(bool isDimmed) {
 }
 
 void GameManager::ZoomTo(Vec3 position, float zoomSize, float dur) {
-    CameraFollow::instance->ZoomTo(position, zoomSize, dur);
+    CameraFollow::instance()->ZoomTo(position, zoomSize, dur);
 }

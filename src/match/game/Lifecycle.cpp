@@ -41,8 +41,8 @@ void GameManager::OnCreate() {
         Scenes::Load("Buffer");
         return SetEnabled(false);
     }
-    if (instance) return Object()->DestroyNow();
-    instance = this;
+    if (instance()) return Object()->DestroyNow();
+    instance_ = this;
 
     SceneLoadingBar::Show(true);
     cgAllHud->alpha = 0;
@@ -102,13 +102,13 @@ void GameManager::NewGame() {
     matchStartTime = Time::Now();
     if (gameType == GameType::Galaxy) ConfigManager::DATA_GAMESAVE.Set("currentNodeDefeated", false);
     if (!ConfigManager::isOnEditor && admobEnabled()) {
-        AdmobManager::Instance()->NewInterstitial();
-        AdmobManager::Instance()->RequestInterstitial();
+        AdmobManager::instance()->NewInterstitial();
+        AdmobManager::instance()->RequestInterstitial();
     }
 }
 
 void GameManager::OnDeactivate() {
-    if (instance != this) return;
+    if (instance() != this) return;
     if (gameType == GameType::Galaxy) ConfigManager::RemoveBoosters();
     // There is no fighter until the first set-up.
     if (char0) WriteBackHealth();

@@ -71,28 +71,28 @@ void GameManager::OnFinishResume() {
 void GameManager::OnFinishHideResume() { twnAlpha_resume->SetActive(false); }
 
 void GameManager::OnChange_SettingBackground(bool val) {
-    ShowScenery(EnvironmentManager::instance->backgroundContainer, val);
+    ShowScenery(EnvironmentManager::instance()->backgroundContainer, val);
 }
 
 void GameManager::OnChange_SettingForeground(bool val) {
-    ShowScenery(EnvironmentManager::instance->foregroundContainer, val);
+    ShowScenery(EnvironmentManager::instance()->foregroundContainer, val);
 }
 
 void GameManager::OnChange_SettingGrass(bool val) {
     ConfigManager::SETTING_Grass = val;
-    ShowScenery(EnvironmentManager::instance->grassContainer, val);
+    ShowScenery(EnvironmentManager::instance()->grassContainer, val);
 }
 
 void GameManager::OnChange_SettingLeaf(bool val) {
     ConfigManager::SETTING_Leaf = val;
-    ShowScenery(EnvironmentManager::instance->effectLeaf, val);
+    ShowScenery(EnvironmentManager::instance()->effectLeaf, val);
 }
 
 void GameManager::OnChange_SettingDistortion(bool val) { ConfigManager::SETTING_Distortion = val; }
 
 void GameManager::OnChange_SettingLightshaft(bool val) {
     ConfigManager::SETTING_Lightshaft = val;
-    for (const auto& shaft : EnvironmentManager::instance->staticLightShafts) shaft->SetActive(!val);
+    for (const auto& shaft : EnvironmentManager::instance()->staticLightShafts) shaft->SetActive(!val);
 }
 
 void GameManager::OnChange_SettingLockfps(bool val) {

@@ -50,7 +50,7 @@ void GameManager::ValidateScore() {
 
     if (gameType == GameType::Arena) ReportArenaResult(gameWinner == 0 ? 1 : -1);
     scoreBoard->Show(gameWinner == 0, score, maxCombo, rewardItems);
-    if (ConfigManager::isAdsEnabled) CrossAdsManager::Instance()->ShowFloatAds(Vec2(0), kFloatingAdSize);
+    if (ConfigManager::isAdsEnabled) CrossAdsManager::instance()->ShowFloatAds(Vec2(0), kFloatingAdSize);
 }
 
 Routine GameManager::DelayValidateScore() {

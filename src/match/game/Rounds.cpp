@@ -163,8 +163,8 @@ void GameManager::AwardRound(const Ref<BaseCharacter>& winner) {
         SetChar0Score(_char0Score + 1);
     }
     AudioManager::Play(isDefeat ? acDefeated : acVictory, false, Vec3(0), kVerdictVolume, kVerdictDelay,
-                       AudioManager::instance->mixerGroupSFX_Voice);
-    After(kScoreShakeDelay, [] { CameraFollow::instance->ShakeCamera(kScoreShakePower, kScoreShakeSeconds); });
+                       AudioManager::instance()->mixerGroupSFX_Voice);
+    After(kScoreShakeDelay, [] { CameraFollow::instance()->ShakeCamera(kScoreShakePower, kScoreShakeSeconds); });
 }
 
 void GameManager::EndGame() {

@@ -38,7 +38,7 @@ constexpr float kLoadingPollSeconds = 0.1f;
 
 /// What the widest view shows, less the room that a thumb covers at each side.
 void MeasureMaxCharDistance() {
-    Camera& camera = *CameraFollow::instance->cam;
+    Camera& camera = *CameraFollow::instance()->cam;
     const float size = std::exchange(camera.size, GameManager::maxCamSize);
     const Camera::Framing framing = std::exchange(camera.framing, {});
     const float width = GameManager::worldSize().x;
@@ -101,7 +101,7 @@ void ReadTeamsPicturesAhead(const GameManager& game) {
         if (fighter->myPet) GameManager::ReadPicturesAhead(*fighter->myPet->Object());
     }
     GameManager::ReadPicturesAhead(*game.projectileContainer);
-    if (EnvironmentManager::instance) GameManager::ReadPicturesAhead(*EnvironmentManager::instance->Object());
+    if (EnvironmentManager::instance()) GameManager::ReadPicturesAhead(*EnvironmentManager::instance()->Object());
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ Routine GameManager::_StartGame() {
     SetStartingHealth();
     PrepareTutorial();
     ShowDebugControls();
-    CameraFollow::instance->ResetView();
+    CameraFollow::instance()->ResetView();
     isBothAlive = true;
     InitObjectPool(-1);
     // Their copies are made while the loading bar covers the match, so that a first draw in the fight finds one.
@@ -162,7 +162,7 @@ Routine GameManager::_StartGame() {
 void GameManager::ResetRound() {
     allChars.clear();
     SceneLoadingBar::Show(true);
-    AdmobManager::Instance()->RequestRewardBasedVideo();
+    AdmobManager::instance()->RequestRewardBasedVideo();
     canTimeout = gameType != GameType::Arena;
     isGameStarted = false;
     hasRoundWinner = false;
@@ -192,16 +192,16 @@ void GameManager::ChooseMap() {
         mapId = debugMapId;
         isTraining = true;
     }
-    if (!EnvironmentManager::instance) {
+    if (!EnvironmentManager::instance()) {
         LoadMap(mapId.empty() ? kTrainingMap : mapId);
     } else if (mapId.empty()) {
-        LoadMap(EnvironmentManager::instance->Name());
+        LoadMap(EnvironmentManager::instance()->Name());
     }
     if (mapId == kTrainingMap) isTraining = true;
 }
 
 void GameManager::UnloadMap() {
-    if (EnvironmentManager::instance) EnvironmentManager::instance->Object()->DestroyNow();
+    if (EnvironmentManager::instance()) EnvironmentManager::instance()->Object()->DestroyNow();
 }
 
 void GameManager::LoadMap(const std::string& mId) {
@@ -212,7 +212,7 @@ void GameManager::LoadMap(const std::string& mId) {
     object->SetActive(true);
     object->SetName(mapId);
 
-    const EnvironmentManager& map = *EnvironmentManager::instance;
+    const EnvironmentManager& map = *EnvironmentManager::instance();
     mapWidth = mapId == kTrainingMap ? kTrainingMapWidth : map.mapWidth > 0 ? map.mapWidth : kDefaultMapWidth;
     const float wallX = wallMargin + mapWidth / 2 + kHalfWallThickness;
     map.wallLeft->SetX(map.Position().x - wallX);
@@ -255,9 +255,9 @@ void GameManager::BeginRound() {
     }
     RefreshFastRegen();
     RefreshCanDie(false);
-    minionSpawners = EnvironmentManager::instance->Object()->GetAllInChildren<MinionSpawner>();
+    minionSpawners = EnvironmentManager::instance()->Object()->GetAllInChildren<MinionSpawner>();
     for (const Ref<MinionSpawner>& spawner : minionSpawners) spawner->Init();
-    EnvironmentManager::instance->OnGameStart();
+    EnvironmentManager::instance()->OnGameStart();
 }
 
 void GameManager::StartWatch() {

@@ -17,7 +17,7 @@ Ref<SceneObject> EffectTemplate(const std::string& id) { return PoolManager::Get
 Ref<SceneObject> Stock(const Ref<SceneObject>& original) {
     if (!original) return nullptr;
     const Ref<SceneObject> copy = PoolManager::InitObject(original);
-    copy->SetParent(GameManager::instance->projectileContainer);
+    copy->SetParent(GameManager::instance()->projectileContainer);
     copy->SetActive(false);
     return copy;
 }
@@ -66,7 +66,7 @@ void StockSkills(const Ref<BaseCharacter>& fighter) {
         const std::string trueFormId = fighter->HeroRecord().Get("ulti", skill->id + " T").ToString();
         InitObjectPool_Skills(BaseCharacter::GetSkillData(trueFormId), fighter, slot);
     }
-    GameManager::instance->InitSonicBlastPrefab(fighter);
+    GameManager::instance()->InitSonicBlastPrefab(fighter);
 }
 
 }  // namespace

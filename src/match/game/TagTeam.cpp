@@ -136,7 +136,7 @@ bool GameManager::TagTeam1Switch(int index, bool forced) {
     SwapFighters(1, At(tagTeam1Chars, index));
     curSwitchDelay1 = ConfigManager::switchDelay;
     RefreshTagTeam1Index();
-    CameraFollow::instance->targetEnemy = char1->Object();
+    CameraFollow::instance()->targetEnemy = char1->Object();
     char1->SyncHudCD();
     return true;
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kFadeInTime = 0.5f, kFadeOutTime = 0.3f;
 constexpr int kTiers = 3;
 
-TargetLock& Marker() { return *GameManager::instance->targetLock; }
+TargetLock& Marker() { return *GameManager::instance()->targetLock; }
 
 void PutOut(const Ref<Tween>& light) {
     light->Stop();
@@ -58,7 +58,7 @@ void PowerMult::SetText(const std::string& str) { txt->SetText(str); }
 void PowerMult::SetLevel(int level) {
     if (level == currentLevel) return;
     currentLevel = level;
-    const float share = static_cast<float>(level) / GameManager::instance->char0->skillDataSmall->maxMult;
+    const float share = static_cast<float>(level) / GameManager::instance()->char0->skillDataSmall->maxMult;
     if (IsSpread()) {
         ShowSpread(level, share);
     } else {

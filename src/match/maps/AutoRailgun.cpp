@@ -86,7 +86,7 @@ void AutoRailgun::ReleaseMedium(bool autoAim) {
 
 void AutoRailgun::ShowInset(bool isShown) {
     camRailgun->SetActive(isShown);
-    for (const Ref<SceneObject>& sign : {GameManager::instance->camPIP, GameManager::instance->objWarningPIP}) {
+    for (const Ref<SceneObject>& sign : {GameManager::instance()->camPIP, GameManager::instance()->objWarningPIP}) {
         if (sign) sign->SetActive(isShown);
     }
 }

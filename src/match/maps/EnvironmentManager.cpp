@@ -27,16 +27,16 @@ void EnvironmentManager::Describe(Fields& fields) {
     ACTIONS(placeGrass);
 }
 
-void EnvironmentManager::OnCreate() { instance = this; }
+void EnvironmentManager::OnCreate() { instance_ = this; }
 
 void EnvironmentManager::OnStart() {
-    if (CameraFollow::instance) oldCamPos = CameraFollow::instance->Position();
-    const Ref<GameManager>& match = GameManager::instance;
+    if (CameraFollow::instance()) oldCamPos = CameraFollow::instance()->Position();
+    const Ref<GameManager>& match = GameManager::instance();
     if (match && match->water2d) match->water2d->SetActive(isUnderWater);
 }
 
 void EnvironmentManager::OnLateFrame() {
-    const Ref<CameraFollow>& camera = CameraFollow::instance;
+    const Ref<CameraFollow>& camera = CameraFollow::instance();
     if (!camera || camera->isInAction() || camera->Position() == oldCamPos) return;
     oldCamPos = camera->Position();
     PlaceLayers(oldCamPos);
@@ -54,7 +54,7 @@ void EnvironmentManager::PlaceLayers(Vec3 cameraPosition) {
 
 void EnvironmentManager::HideOutsideScenery() {
     for (const Ref<Renderer>& scenery : envSRs) {
-        scenery->SetActive(!CameraFollow::instance->isOutsideViewport(scenery->Bounds()));
+        scenery->SetActive(!CameraFollow::instance()->isOutsideViewport(scenery->Bounds()));
     }
 }
 

@@ -15,7 +15,8 @@ class ShieldWall;
 class EnvironmentManager : public Behaviour {
 public:
     /// The current map; none between maps.
-    static inline Ref<EnvironmentManager> instance;
+    static Ref<EnvironmentManager> instance() { return instance_; }
+    static inline Ref<EnvironmentManager> instance_;
 
     /// Not above 0 leaves the width to the match.
     float mapWidth = 0;
@@ -33,7 +34,7 @@ public:
     std::vector<Ref<SceneObject>> staticLightShafts;
 
     /// Of the current map; neutral when there is none.
-    static PlanetType CurrentPlanetType() { return instance ? instance->planetType : PlanetType::NEUTRAL; }
+    static PlanetType CurrentPlanetType() { return instance() ? instance()->planetType : PlanetType::NEUTRAL; }
     /// The match has set up a round.
     virtual void OnGameStart() {}
     /// A building aid: sows `grassContainer` from end to end, no two neighbours alike.

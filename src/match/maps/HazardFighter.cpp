@@ -6,7 +6,7 @@
 #include "skills/ai/AIController.h"
 
 bool HazardFighter::TakeCurrentEnemy() {
-    const Ref<GameManager>& match = GameManager::instance;
+    const Ref<GameManager>& match = GameManager::instance();
     if (match) bcEnemy = teamId == 0 ? match->char1 : match->char0;
     return static_cast<bool>(bcEnemy);
 }

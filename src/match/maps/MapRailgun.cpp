@@ -24,7 +24,7 @@ void MapRailgun::OnStart() {
 Routine MapRailgun::WakeRailgun() {
     // The turret needs a target and the enemy's stats, which the set-up may not have chosen yet.
     co_await Wait::Until(
-        [] { return GameManager::instance && GameManager::instance->char0 && GameManager::char1stats; });
+        [] { return GameManager::instance() && GameManager::instance()->char0 && GameManager::char1stats; });
     railgun->SetActive(true);
 }
 
@@ -40,7 +40,7 @@ void MapRailgun::OnGameStart() {
     // A later set-up has emptied the list of fighters and the pool, which held parts of the turret.
     if (railgun->spawned) railgun->Spawn();
 
-    const Ref<BaseCharacter>& boss = GameManager::instance->char1;
+    const Ref<BaseCharacter>& boss = GameManager::instance()->char1;
     bossShield->Get<AttachTransform>()->target = boss->Object();
     bossShield->teamId = 1;
     bossShield->owner = boss;

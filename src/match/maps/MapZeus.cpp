@@ -39,7 +39,7 @@ void MapZeus::OnFrame() {
 void MapZeus::StartBeamTimer() { currentTimeTillBeam = GetRandomWithin(timeTillBeamRange); }
 
 void MapZeus::Beam() {
-    if (AudioManager::instance) asCharge->group = AudioManager::instance->mixerGroupSFX;
+    if (AudioManager::instance()) asCharge->group = AudioManager::instance()->mixerGroupSFX;
     asCharge->Play();
     effect_coreBeam->SetActive(false);
     targetBall = Random::Game().Pick(balls);

@@ -36,7 +36,7 @@ void MinionSpawner::OnFrame() {
 void MinionSpawner::SpawnMinion() {
     curSpawnDelay = GetRandomWithin(spawnDelay);
     // Between two rounds there is no enemy to take a level from.
-    if (!GameManager::instance->char1) return;
+    if (!GameManager::instance()->char1) return;
     for (int left = Random::Game().Int(At(spawnBatch, 0), At(spawnBatch, 1) + 1); left > 0; --left) SendOne();
     onSpawn.Emit();
 }
@@ -49,7 +49,7 @@ void MinionSpawner::SendOne() {
     minion->SetPosition({Position().x, GameManager::height0, 0});
     minion->heroStats =
         HeroStats::GetLinearHeroStats(minion->Name(), GameType::Training, "", nullptr, 1,
-                                      GameManager::instance->char1->heroLevel, GameManager::aiUpgradeLevel);
+                                      GameManager::instance()->char1->heroLevel, GameManager::aiUpgradeLevel);
     minion->TakeCurrentEnemy();
     minion->Spawn();
     minion->StartAI(kMinionDifficulty);

@@ -26,7 +26,7 @@ void ClearStage(const GameManager& match) {
     match.cgAllHud->alpha = 0;
     match.cgAllHud->blocksTouches = false;
     match.stageContainer->SetActive(false);
-    EnvironmentManager::instance->SetActive(false);
+    EnvironmentManager::instance()->SetActive(false);
     match.char0->SetActive(false);
     match.char1->SetActive(false);
 }
@@ -73,12 +73,12 @@ void IngameGUIManager::OnHideMenuComplete() {
     if (!isMenuShown) SetActive(false);
 }
 
-void IngameGUIManager::OnClickResume() { GameManager::instance->ShowPauseMenu(false); }
+void IngameGUIManager::OnClickResume() { GameManager::instance()->ShowPauseMenu(false); }
 
-void IngameGUIManager::OnClickNextWatch() { GameManager::instance->NextWatch(); }
+void IngameGUIManager::OnClickNextWatch() { GameManager::instance()->NextWatch(); }
 
 void IngameGUIManager::OnSliderAnalogRightGapChange(float value) {
-    GameManager::instance->charCtrl->actrlRightV2->SetButtonGap(value);
+    GameManager::instance()->charCtrl->actrlRightV2->SetButtonGap(value);
 }
 
 void IngameGUIManager::OnClickQuit() {
@@ -93,7 +93,7 @@ void IngameGUIManager::OnClickQuit() {
 
 void IngameGUIManager::OnQuitConfirm(bool answer) {
     if (!answer) return ShowPanel(true);
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     // An arena fight goes on behind the question, so it may have been booked by now.
     if (GameManager::gameType == GameType::Arena && match.gameWinner < 0) match.ReportArenaResult(-1);
     Quit();
@@ -106,8 +106,8 @@ void IngameGUIManager::OnClickSkipTut() {
 
 void IngameGUIManager::OnAnswerSkipTut(bool answer) {
     if (!answer) return ShowPanel(true);
-    TutorialManager::FinishTutorial(GameManager::instance->tutMan->currentTutId);
-    GameManager::instance->dialogBox->HideDialog();
+    TutorialManager::FinishTutorial(GameManager::instance()->tutMan->currentTutId);
+    GameManager::instance()->dialogBox->HideDialog();
     btnSkipTut->SetActive(false);
     btnMainMenu->SetActive(true);
 }
@@ -121,12 +121,12 @@ void IngameGUIManager::BlockInputFor(float blockTime) {
     if (Time::Scale() <= 0) return;
     SetInputBlock(true);
     // The overlay may be switched off meanwhile, which would end a routine of its own.
-    GameManager::instance->After(blockTime, WhileAlive([this] { SetInputBlock(false); }));
+    GameManager::instance()->After(blockTime, WhileAlive([this] { SetInputBlock(false); }));
 }
 
 void IngameGUIManager::Quit() {
     if (std::exchange(isQuitting, true)) return;
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     cgAll->interactable = false;
     SetActive(false);
     ConfigManager::SaveGame();

@@ -33,9 +33,9 @@ void PopUpReviveAP::OnStart() {
 
 void PopUpReviveAP::Open() {
     clickedVideo = queuedForCancel = isQueuedVideoReward = false;
-    AdmobManager::Instance()->RequestRewardBasedVideo();
+    AdmobManager::instance()->RequestRewardBasedVideo();
     deadTime = Time::RealNow();
-    GameManager::instance->PlaySlowMotionEffect(kOfferTimeScale, reviveTime);
+    GameManager::instance()->PlaySlowMotionEffect(kOfferTimeScale, reviveTime);
     SetActive(true);
     goldPrice = CeilToInt(ConfigManager::goldCostMult_GalaxyReviveAP * GameManager::GalaxyGoldBase());
     txtGoldPrice->SetText(ToText(goldPrice));
@@ -56,7 +56,7 @@ void PopUpReviveAP::OnFrame() {
 
 void PopUpReviveAP::OnClickCancel() {
     AndroidBridge::ShowAd();
-    GameManager::instance->SetWin(GameManager::instance->char1);
+    GameManager::instance()->SetWin(GameManager::instance()->char1);
     Close();
 }
 
@@ -70,16 +70,16 @@ void PopUpReviveAP::OnClickGold() {
     Close();
     Revive(goldHP);
     ConfigManager::SaveGame();
-    AnalyticManager::Instance().ReportEvent("REVIVE_AP_GOLD");
+    AnalyticManager::instance()->ReportEvent("REVIVE_AP_GOLD");
 }
 
 void PopUpReviveAP::Revive(float healthPerc) {
     if (!GameManager::IsDebugUser()) used = true;
-    GameManager::instance->char0->Revive(healthPerc);
+    GameManager::instance()->char0->Revive(healthPerc);
 }
 
 void PopUpReviveAP::OnClickVideo() {
-    const Ref<AdmobManager> adverts = AdmobManager::Instance();
+    const Ref<AdmobManager> adverts = AdmobManager::instance();
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS, {}});
     if (!adverts->CheckVideoOrSay()) return adverts->RequestRewardBasedVideo();
     clickedVideo = true;
@@ -99,7 +99,7 @@ void PopUpReviveAP::OnFocus(bool hasFocus) {
     if (std::exchange(queuedForCancel, false)) return OnClickCancel();
     if (!std::exchange(isQueuedVideoReward, false)) return;
     Close();
-    GameManager::instance->Run(DelayReviveVideo());
+    GameManager::instance()->Run(DelayReviveVideo());
     AnalyticManager::ReportEventParam("VideoAds", {"Location", EnumName(VideoAdsLocation::APGalaxyRevive)});
 }
 

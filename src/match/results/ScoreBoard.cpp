@@ -28,11 +28,11 @@ constexpr std::string_view kSpecialMark = "s_";
 
 const GameType& mode = GameManager::gameType;
 
-bool IsVersusWin() { return mode == GameType::Versus && GameManager::instance->gameWinner == 0; }
+bool IsVersusWin() { return mode == GameType::Versus && GameManager::instance()->gameWinner == 0; }
 
 /// The greatest thing that a galaxy win achieved; empty for an ordinary one.
 std::string GalaxyFeat() {
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     if (match.isSystemConquered) return "系统被征服";
     if (match.isPlanetConquered) return "地球上完成";
     if (match.isAllBossesKilled) return "所有领主被打败了";
@@ -53,7 +53,7 @@ Json RewardRow(const std::string& id, int amount) {
 /// The first tier whose threshold the player's health, or the length of the versus run, has reached.
 int BonusTier(const Json& tiers) {
     const bool isGalaxy = mode == GameType::Galaxy;
-    const float reached = isGalaxy ? GameManager::instance->char0->HealthShare() : GameManager::versusGameIndex;
+    const float reached = isGalaxy ? GameManager::instance()->char0->HealthShare() : GameManager::versusGameIndex;
     const Json thresholds = tiers[isGalaxy ? "galaxy" : "versus"];
     for (int tier = 0; tier < thresholds.Count(); ++tier) {
         if (thresholds[tier].ToFloat() <= reached) return tier;
@@ -79,7 +79,7 @@ void ScoreBoard::Describe(Fields& fields) {
 
 void ScoreBoard::OnActivate() {
     isLeaving = isQueuedVideoReward = isDoubleReward = false;
-    if (GameManager::instance && GameManager::admobEnabled()) AdmobManager::Instance()->RequestRewardBasedVideo();
+    if (GameManager::instance() && GameManager::admobEnabled()) AdmobManager::instance()->RequestRewardBasedVideo();
 }
 
 void ScoreBoard::Show(bool isWin, float score, int maxCombo, const Json& rewardItems) {
@@ -110,7 +110,7 @@ void ScoreBoard::ShowTitle(bool isWin) const {
 
 void ScoreBoard::ShowStats(bool isWin, float score, int maxCombo) const {
     const Json rows = Json::Array({StatRow("分数", CeilToInt(score)), StatRow("最高连击", maxCombo)});
-    if (GameManager::instance->isFirstTimeWinSystemBoss) {
+    if (GameManager::instance()->isFirstTimeWinSystemBoss) {
         rows.Add(StatRow("<color=#63E5FF>第一次</color>",
                          Format("<color=#63E5FF>{} 经验</color>", ConfigManager::firstTimeWinSystemBossBonus)));
     }
@@ -139,7 +139,7 @@ Routine ScoreBoard::PlaySequenceStats() {
     constexpr float kTitleLands = 0.1f, kTitleSettles = 0.3f, kRowInterval = 0.15f;
     constexpr float kShakePower = 0.35f, kShakeSeconds = 0.15f;
     co_await Wait::Seconds(kTitleLands);
-    CameraFollow::instance->ShakeCamera(kShakePower, kShakeSeconds);
+    CameraFollow::instance()->ShakeCamera(kShakePower, kShakeSeconds);
     co_await Wait::Seconds(kTitleSettles);
     txtWinBG->SetActive(true);
     for (int row = 0; row < Count(listStats->items); ++row) {
@@ -159,7 +159,7 @@ void ScoreBoard::OnFrame() {
 void ScoreBoard::OnClickContinue() {
     if (std::exchange(isLeaving, true)) return;
     AndroidBridge::ShowAd();
-    IsVersusWin() ? GameManager::instance->OnClickContinue() : GameManager::instance->CloseScoreBoard(true);
+    IsVersusWin() ? GameManager::instance()->OnClickContinue() : GameManager::instance()->CloseScoreBoard(true);
 }
 
 void ScoreBoard::OfferBonus() {
@@ -185,7 +185,7 @@ void ScoreBoard::RefreshVideoReward() const {
 
 void ScoreBoard::OnClickVideoReward() {
     if (ConfigManager::isOnEditor) return OnFinishVideoReward({AdsCallback::RESULT::SUCCESS});
-    const Ref<AdmobManager> adverts = AdmobManager::Instance();
+    const Ref<AdmobManager> adverts = AdmobManager::instance();
     adverts->CheckVideoOrSay();
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& ac) { OnFinishVideoReward(ac); }));
 }
@@ -198,7 +198,7 @@ void ScoreBoard::OnFinishVideoReward(const AdsCallback& ac) {
 
 void ScoreBoard::OnFocus(bool hasFocus) {
     if (!hasFocus || !std::exchange(isQueuedVideoReward, false)) return;
-    GameManager::instance->watchedVideoReward = true;
+    GameManager::instance()->watchedVideoReward = true;
     AddBonusRewards();
     RefreshVideoReward();
     AnalyticManager::ReportEventParam("VideoAds", {"Location", EnumName(BonusOrigin().second)});

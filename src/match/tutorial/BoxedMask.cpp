@@ -18,13 +18,14 @@ namespace {
 constexpr float kMoveSpeedFactor = 2;
 
 Vec3 SeenByFightCamera(Vec3 point) {
-    return CameraFollow::instance ? WithZ(CameraFollow::instance->cam->WorldToScreen(point)) : point;
+    return CameraFollow::instance() ? WithZ(CameraFollow::instance()->cam->WorldToScreen(point)) : point;
 }
 
 }  // namespace
 
 Ref<BoxedMask> BoxedMask::instance() {
-    return TutorialManager::instance ? TutorialManager::instance->focusBox : TutorialManagerGUI::instance()->focusBox;
+    return TutorialManager::instance() ? TutorialManager::instance()->focusBox
+                                       : TutorialManagerGUI::instance()->focusBox;
 }
 
 void BoxedMask::Describe(Fields& fields) {

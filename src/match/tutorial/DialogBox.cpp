@@ -80,7 +80,7 @@ void DialogBox::HideDialog() {
     FadeOut();
     twnAlpha_container->PlayReverse();
     isShown = isAside = false;
-    if (GameManager::instance) GameManager::instance->charCtrl->SetIsBlocked(false);
+    if (GameManager::instance()) GameManager::instance()->charCtrl->SetIsBlocked(false);
 }
 
 void DialogBox::FadeOut() const {

@@ -30,7 +30,7 @@ void HellPortal::Die() {
     twnCollapse->Restart();
     effectDieExplosion->SetActive(true);
 
-    BaseCharacter& player = *GameManager::instance->char0;
+    BaseCharacter& player = *GameManager::instance()->char0;
     player.TakeHit(player.health(), abExplosion, player.Position(), false, false);
     player.PlayAnimGetHitKnockdown(Position().x > player.Position().x, 1);
 }

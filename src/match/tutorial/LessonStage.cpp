@@ -68,7 +68,7 @@ float LingerAfter(TutorialAction action) {
 
 LessonStage::LessonStage(TutorialManager& lessons)
     : tutorial(lessons),
-      match(*GameManager::instance),
+      match(*GameManager::instance()),
       player(*match.char0),
       foe(*match.char1),
       ai(*match.aiCtrl),
@@ -108,7 +108,7 @@ float LessonStage::Conclude(TutorialAction action) const {
             if (player.Name() == "GokuMaster") At(player.transSkillSlots, kBombSlot) = false;
             break;
         case UseSpecialAbility: foe.isTransForever = false; break;
-        case WaitTillEnemyDies: CameraFollow::instance->targetEnemy = tutorial.hellPortal->Object(); break;
+        case WaitTillEnemyDies: CameraFollow::instance()->targetEnemy = tutorial.hellPortal->Object(); break;
         case DestroyPortal: SpawnReaper(); break;
         default: break;
     }

@@ -59,14 +59,14 @@ void FreeControls(const GameManager& match) {
 }  // namespace
 
 void SavedGates::Save() {
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     aiLevel = match.aiCtrl->aiLevel;
     oriSettings = Read(Switches(match));
     oriSettingsF = Read(Amounts(match));
 }
 
 void SavedGates::Restore() const {
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     match.isOnTutorialStage = true;
     match.aiCtrl->ApplyDifLevel(aiLevel, true);
     Write(Switches(match), oriSettings);

@@ -51,7 +51,7 @@ void ShowHudOf(const Json& dialog) {
     const Json shown = dialog.Get("showHud");
     for (int i = 0; i < Count(GameManager::hudElementIds); ++i) {
         const bool isShown = shown.IsNull() || Contains(shown.Values(), Json(At(GameManager::hudElementIds, i)));
-        At(GameManager::instance->hudElements, i)->SetActive(isShown);
+        At(GameManager::instance()->hudElements, i)->SetActive(isShown);
     }
 }
 
@@ -90,7 +90,7 @@ void TutorialManager::ShowTut(const std::string& tutId) {
     gates.Save();
     currentTutId = tutId;
     for (const Ref<Tween>& tween : {twnAlpha_main, twnScale_main, twnAlpha_tut}) tween->Restart();
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
         fighter->genHPPerSec = fighter->genMPPerSec = 1;
         fighter->canDie = false;
@@ -104,7 +104,7 @@ void TutorialManager::ShowTut(const std::string& tutId) {
 Json TutorialManager::Dialogs() const { return ConfigManager::CONFIG_Tutorials[currentTutId]["dialogs"]; }
 
 bool TutorialManager::ShowDialog(int dialogIndex) {
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     match.aiCtrl->tutAction = TutorialAction::None;
     currentDialogIndex = dialogIndex;
     const Json dialog = Dialogs()[dialogIndex];
@@ -141,7 +141,7 @@ void TutorialManager::ShowHand(const Json& dialog) const {
 }
 
 void TutorialManager::Await(TutorialAction action) {
-    listeningTutAction = GameManager::instance->aiCtrl->tutAction = action;
+    listeningTutAction = GameManager::instance()->aiCtrl->tutAction = action;
     LessonStage(*this).Prepare(action);
     if (action != TutorialAction::SelectControl) return;
     twnControlSelector->SetActive(true);
@@ -149,7 +149,7 @@ void TutorialManager::Await(TutorialAction action) {
 }
 
 void TutorialManager::Speak(const Json& dialog) {
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     const std::string text = dialog.Get("text", "").ToString();
     if (text.empty()) return match.dialogBox->HideDialog();
     match.dialogBox->ShowDialog(Replace(text, "{enemy_him}", match.char1->isFemale ? "her" : "him"),
@@ -162,26 +162,26 @@ void TutorialManager::Abandon() {
     gates.Restore();
     isOn = false;
     focusBox->Hide();
-    GameManager::instance->dialogBox->HideDialog();
+    GameManager::instance()->dialogBox->HideDialog();
 }
 
 void TutorialManager::OnFinishAction(TutorialAction tutAction) {
-    if (!IsAwaiting(tutAction) || instance->currentTutId.empty()) return;
-    const float delay = LessonStage(*instance).Conclude(tutAction);
-    delay > 0 ? instance->DelayFinishAction(delay) : instance->OnDialogNext();
+    if (!IsAwaiting(tutAction) || instance()->currentTutId.empty()) return;
+    const float delay = LessonStage(*instance()).Conclude(tutAction);
+    delay > 0 ? instance()->DelayFinishAction(delay) : instance()->OnDialogNext();
 }
 
 void TutorialManager::DelayFinishAction(float delay) {
     if (curFinishActionDelay > -1) return;
-    GameManager::instance->charCtrl->SetIsBlocked(true);
-    GameManager::instance->dialogBox->FadeOut();
+    GameManager::instance()->charCtrl->SetIsBlocked(true);
+    GameManager::instance()->dialogBox->FadeOut();
     twnAlpha_tut->PlayReverse();
     curFinishActionDelay = delay;
 }
 
 void TutorialManager::OnFrame() {
     if (curFinishActionDelay.Expires(Time::Delta())) FinishAction();
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     if (!IsAwaiting(TutorialAction::ChargeUlti) || !match.aiCtrl->IsActiveSelf()) return;
     if (match.charCtrl->targetBC->ultiCharge() < 1) return;
     match.aiCtrl->SetActive(false);
@@ -189,7 +189,7 @@ void TutorialManager::OnFrame() {
 }
 
 void TutorialManager::FinishAction() {
-    GameManager::instance->charCtrl->SetIsBlocked(false);
+    GameManager::instance()->charCtrl->SetIsBlocked(false);
     twnAlpha_tut->PlayForward();
     OnDialogNext();
 }
@@ -201,27 +201,27 @@ void TutorialManager::OnDialogNext() {
         ShowDialog(currentDialogIndex + 1);
         return;
     }
-    GameManager::instance->dialogBox->HideDialog();
+    GameManager::instance()->dialogBox->HideDialog();
     FinishTutorial(currentTutId);
 }
 
 void TutorialManager::FinishTutorial(std::string tutId) {
-    if (!instance || tutId.empty() || tutId != instance->currentTutId) return;
+    if (!instance() || tutId.empty() || tutId != instance()->currentTutId) return;
     RecordAsDone(tutId);
     Log::Info("FINISH TUT: " + tutId);
-    instance->currentTutId.clear();
-    instance->listeningTutAction = TutorialAction::None;
-    instance->curFinishActionDelay = -1;
+    instance()->currentTutId.clear();
+    instance()->listeningTutAction = TutorialAction::None;
+    instance()->curFinishActionDelay = -1;
     GameManager::isTutorial = false;
     GameManager::tutId.clear();
 
-    instance->gates.Restore();
-    BaseCharacter& player = *GameManager::instance->char0;
+    instance()->gates.Restore();
+    BaseCharacter& player = *GameManager::instance()->char0;
     player.genHPPerSec = 0;
     player.isImmortal = false;
     ConfigManager::SaveGame();
-    instance->focusBox->Hide();
-    instance->isOn = false;
+    instance()->focusBox->Hide();
+    instance()->isOn = false;
 }
 
 void TutorialManager::OnControlSelectorFadedOut() const {

@@ -19,7 +19,8 @@ class TweenAlpha;
 class TutorialManager : public Behaviour {
 public:
     /// None until a tutorial has been started in this scene.
-    static inline Ref<TutorialManager> instance;
+    static Ref<TutorialManager> instance() { return instance_; }
+    static inline Ref<TutorialManager> instance_;
 
     /// A tutorial is chosen and has not ended.
     bool isOn = false;
@@ -37,11 +38,11 @@ public:
 
     void Describe(Fields& fields) override;
     void OnFrame() override;
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { instance_ = this; }
 
-    static bool IsTutorialOn() { return instance && instance->isOn; }
+    static bool IsTutorialOn() { return instance() && instance()->isOn; }
     static bool IsAwaiting(TutorialAction tutAction) {
-        return IsTutorialOn() && instance->listeningTutAction == tutAction;
+        return IsTutorialOn() && instance()->listeningTutAction == tutAction;
     }
     static bool isTutDone(const std::string& tutId);
 

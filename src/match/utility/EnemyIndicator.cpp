@@ -7,6 +7,6 @@
 REGISTER_BEHAVIOUR(EnemyIndicator);
 
 void EnemyIndicator::OnFrame() {
-    if (!GameManager::instance || !GameManager::instance->char1) return;
-    SetPosition(WithZ(Flat(GameManager::instance->char1->bone_hip->Position()), Position().z));
+    if (!GameManager::instance() || !GameManager::instance()->char1) return;
+    SetPosition(WithZ(Flat(GameManager::instance()->char1->bone_hip->Position()), Position().z));
 }

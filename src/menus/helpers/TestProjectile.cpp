@@ -8,10 +8,10 @@
 REGISTER_BEHAVIOUR(TestProjectile);
 
 void TestProjectile::OnFrame() {
-    if (!GameManager::isGameStarted || !GameManager::instance || !GameManager::instance->char1) return;
+    if (!GameManager::isGameStarted || !GameManager::instance() || !GameManager::instance()->char1) return;
     for (const Ref<SkillProjectile>& projectile : Object()->GetAllInChildren<SkillProjectile>()) {
         if (!projectile->IsActiveSelf()) {
-            projectile->owner = GameManager::instance->char1;
+            projectile->owner = GameManager::instance()->char1;
             projectile->SetActive(true);
         }
         if (const Ref<Collider> collider = projectile->Get<Collider>()) collider->SetEnabled(true);

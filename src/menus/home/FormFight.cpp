@@ -67,7 +67,7 @@ void FormFight::ShowLocks() const {
 
 void FormFight::OpenFormGalaxy2() {
     AndroidBridge::ShowAd();
-    AnalyticManager::Instance().ReportEvent("PLAY_GALAXY");
+    AnalyticManager::instance()->ReportEvent("PLAY_GALAXY");
     const Json save = ConfigManager::DATA_GAMESAVE;
     if (save["currentPlanet"].ToString().empty()) {
         if (ConfigManager::GetPlanetData(kFirstSystem, kFirstPlanet)["bossKills"].ToInt() > 0) return OpenFirstSystem();
@@ -80,7 +80,7 @@ void FormFight::OpenFormVersus() const {
     AndroidBridge::ShowAd();
     if (At(locks, kVersusLock)->IsActiveSelf())
         return PopUpWarning::instance()->Show("锁", "降落在地球上 \"火人 III\" 去解锁.");
-    AnalyticManager::Instance().ReportEvent("PLAY_VERSUS");
+    AnalyticManager::instance()->ReportEvent("PLAY_VERSUS");
     ChangeForm(FormVersus2::instance());
 }
 
@@ -89,7 +89,7 @@ void FormFight::OpenFormArena2() const {
     if (At(locks, kArenaLock)->IsActiveSelf())
         return PopUpWarning::instance()->Show("锁", "降落在地球上 \"火人 I\" 去解锁");
     if (!ConfigManager::hasInternet()) return;
-    AnalyticManager::Instance().ReportEvent("PLAY_ARENA");
+    AnalyticManager::instance()->ReportEvent("PLAY_ARENA");
     if (FirebaseMP::myUser) return ChangeForm(FormFightArena::instance());
     PopUpLoginFB::instance()->Open();
 }

@@ -25,13 +25,13 @@ void PopUpLoading::Describe(Fields& fields) {
 }
 
 void PopUpLoading::OnActivate() {
-    GUIManager2::instance->SetInputBlock(true);
+    GUIManager2::instance()->SetInputBlock(true);
     Run(Rotate(imageLoading));
     After(kTimeOutSeconds, [this] { TimeOut(); });
 }
 
 void PopUpLoading::OnDeactivate() {
-    if (GUIManager2::instance) GUIManager2::instance->SetInputBlock(false);
+    if (GUIManager2::instance()) GUIManager2::instance()->SetInputBlock(false);
     if (const auto board = PopUpLeaderBoard::instance(); board && board->IsActive()) board->LoadFalse();
 }
 

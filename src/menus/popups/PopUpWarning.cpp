@@ -16,7 +16,7 @@ void PopUpWarning::Show(const std::string& title, const std::string& desc, float
     Open();
     type->SetText(ToUpper(title));
     info->SetText(desc);
-    GUIManager2::instance->BlockInputFor(inputBlockTime);
+    GUIManager2::instance()->BlockInputFor(inputBlockTime);
     btnFull->SetActive(fullButton);
     OnClosePopUp = std::move(onClose);
 }

@@ -17,7 +17,7 @@ void PopUpYesNo::Show(const std::string& title, const std::string& desc, float i
     Open();
     type->SetText(title);
     info->SetText(desc);
-    GUIManager2::instance->BlockInputFor(inputBlockTime);
+    GUIManager2::instance()->BlockInputFor(inputBlockTime);
     callback = std::move(onAnswer);
 }
 

@@ -67,9 +67,9 @@ bool GUIManager2::CloseLastPopUp() {
 }
 
 void GUIManager2::CheckFullScreen() {
-    if (!instance) return;
-    const Ref<FromMainMenu> home = instance->fromMainMenu;
-    home->container->SetActive(formCurrent == home && std::ranges::none_of(instance->popUpStack, FillsScreen));
+    if (!instance()) return;
+    const Ref<FromMainMenu> home = instance()->fromMainMenu;
+    home->container->SetActive(formCurrent == home && std::ranges::none_of(instance()->popUpStack, FillsScreen));
 }
 
 void GUIManager2::ShowBackHome(bool shown) const {

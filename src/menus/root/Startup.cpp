@@ -51,7 +51,7 @@ void GUIManager2::OnCreate() {
 
     Run(ActivateRoot());
     ResetGameManagerVars();
-    instance = this;
+    instance_ = this;
     formCurrent = fromMainMenu;
     topBar->SetActive(true);
     ConfigManager::DATA_GAMESAVE.Set("isFirstTime", false);
@@ -61,19 +61,19 @@ void GUIManager2::OnCreate() {
 }
 
 void GUIManager2::OnStart() {
-    if (instance != this) return;
+    if (instance() != this) return;
     FirebaseMP::OnUpdate = [] { FormArena::instance()->OnUpdate(); };
     FirebaseMP::OnFinishArena = [](int reward, int oldRank, bool isExpired) {
         FormArena::instance()->OnFinishArena(reward, oldRank, isExpired);
     };
     FirebaseMP::OnClientFinishArena = FormArena::OnClientFinishArena;
     FirebaseMP::OnLogKicked = FormArena::OnLogKicked;
-    CrossAdsManager::Instance()->HideFloatAds();
+    CrossAdsManager::instance()->HideFloatAds();
 }
 
 void GUIManager2::OnFrame() {
     if (async && async->Progress() >= kLoadedEnough) OnShowEmblemComplete();
-    if (instance == this) isFirstLoad = false;
+    if (instance() == this) isFirstLoad = false;
 }
 
 void GUIManager2::OnDeactivate() {

@@ -40,8 +40,8 @@ void PopUpRateUs::Describe(Fields& fields) {
 void PopUpRateUs::Open() {
     const int surveysLeft = ConfigManager::DATA_GAMESAVE["surveysLeft"].ToInt();
     if (surveysLeft <= 0 || !ConfigManager::isAllTutsDone() || IsTutorialSpeaking()) return;
-    if (IsAnotherShown() && GUIManager2::instance && !IsActive()) {
-        GUIManager2::instance->Run(OpenInTurn());
+    if (IsAnotherShown() && GUIManager2::instance() && !IsActive()) {
+        GUIManager2::instance()->Run(OpenInTurn());
         return;
     }
     PopUpBase2::Open();

@@ -17,7 +17,7 @@ constexpr Color kOffColor{0.73f, 0.73f, 0.73f, 1};
 
 void StartTraining(bool isWatching) {
     GameManager::currentIntroMapIndex = isWatching ? 0 : -1;
-    GUIManager2::instance->StartGame(GameType::Training, "Training");
+    GUIManager2::instance()->StartGame(GameType::Training, "Training");
 }
 
 }  // namespace

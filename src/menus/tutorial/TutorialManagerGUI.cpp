@@ -99,7 +99,9 @@ void TutorialManagerGUI::OnFrame() {
     if (skipButton && skipButton->IsActiveSelf() == currentTutId.empty()) skipButton->SetActive(!currentTutId.empty());
 }
 
-int TutorialManagerGUI::OpenPopUps() { return GUIManager2::instance ? Count(GUIManager2::instance->popUpStack) : 0; }
+int TutorialManagerGUI::OpenPopUps() {
+    return GUIManager2::instance() ? Count(GUIManager2::instance()->popUpStack) : 0;
+}
 
 // A popup opened over a step, such as the home screen's welcome, is read first: the dialog fades out of its way and
 // comes back once it is closed. A step winding down is already out of the way.

@@ -52,7 +52,7 @@ void PopUpInventory::Describe(Fields& fields) {
 }
 
 void PopUpInventory::Open() {
-    const Ref<GUIManager2> menus = GUIManager2::instance;
+    const Ref<GUIManager2> menus = GUIManager2::instance();
     if (!isOpened)
         topBarButtonsOriState = {menus->buttonBackHome->IsActiveSelf(), menus->buttonUserInfo->IsActiveSelf()};
     PopUpBase2::Open();
@@ -65,8 +65,8 @@ void PopUpInventory::Open() {
 
 void PopUpInventory::Close() {
     PopUpBase2::Close();
-    GUIManager2::instance->buttonBackHome->SetActive(topBarButtonsOriState[0]);
-    GUIManager2::instance->buttonUserInfo->SetActive(topBarButtonsOriState[1]);
+    GUIManager2::instance()->buttonBackHome->SetActive(topBarButtonsOriState[0]);
+    GUIManager2::instance()->buttonUserInfo->SetActive(topBarButtonsOriState[1]);
 }
 
 void PopUpInventory::Show() const {

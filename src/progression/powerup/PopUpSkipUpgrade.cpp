@@ -58,7 +58,7 @@ void PopUpSkipUpgrade::ClosePopUpByVideo() {
         isQueuedVideoReward = true;
         return OnFocus(true);
     }
-    const Ref<AdmobManager> adverts = AdmobManager::Instance();
+    const Ref<AdmobManager> adverts = AdmobManager::instance();
     // The request stays pending, so a video that turns up late still shortens the timer.
     adverts->CheckVideoOrSay();
     adverts->ShowRewardBasedVideo(WhileAlive([this](const AdsCallback& result) { OnFinishVideoReward(result); }));

@@ -52,7 +52,7 @@ void PopUpAchievements::Open() {
 
 void PopUpAchievements::Close() {
     PopUpBase2::Close();
-    GUIManager2::instance->fromMainMenu->CheckAttention();
+    GUIManager2::instance()->fromMainMenu->CheckAttention();
 }
 
 void PopUpAchievements::ShowTab(int tab) {

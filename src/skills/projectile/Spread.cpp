@@ -41,7 +41,7 @@ Routine SkillProjectile::InitPellets(Ref<SkillProjectile> oriSP) {
 
 void SkillProjectile::LaunchPellet(int index, const Ref<SkillProjectile>& oriSP) {
     const auto pellet = PoolManager::GetObject(Object())->Get<SkillProjectile>();
-    pellet->Object()->SetParent(GameManager::instance->projectileContainer);
+    pellet->Object()->SetParent(GameManager::instance()->projectileContainer);
     pellet->SetSkillData(Skill());
     pellet->SetOwner(owner);
     pellet->TakeAfter(*this);

@@ -39,7 +39,7 @@ void KameDragon::OnFrame() {
     model->SetLocalRotation(model->LocalRotation() * AngleAxis(rorateSpeed * dt, -kUp));
     const float left = Distance(Flat(Position()), Flat(targetPos));
     if (left < shrinkDistance) Part(left / shrinkDistance);
-    if (left >= kArrivalDistance && Distance(Position(), CameraFollow::instance->Position()) <= kFarthestFromCamera)
+    if (left >= kArrivalDistance && Distance(Position(), CameraFollow::instance()->Position()) <= kFarthestFromCamera)
         return;
     isMoving = false;
     onArrived.Emit();

@@ -37,7 +37,7 @@ void Ulti_Fire0::ReleaseDragons(Vec3 direction) {
     if (!kameDragon) kameDragon = PoolManager::GetObject(PlacedOnRelease().front(), true)->Get<KameDragon>();
     kameDragon->SetActive(false);
     kameDragon->SetActive(true);
-    kameDragon->Object()->SetParent(GameManager::instance->projectileContainer);
+    kameDragon->Object()->SetParent(GameManager::instance()->projectileContainer);
     kameDragon->SetPosition(Position());
     if (beamLine) kameDragon->targetPos = beamLine->endPos;
     kameDragon->StartMoving(direction);

@@ -25,7 +25,7 @@ void Ulti_Ice1::Describe(Fields& fields) {
 
 void Ulti_Ice1::OnCreate() {
     SkillProjectile::OnCreate();
-    chain->Object()->SetParent(GameManager::instance->projectileContainer);
+    chain->Object()->SetParent(GameManager::instance()->projectileContainer);
 }
 
 void Ulti_Ice1::OnActivate() {

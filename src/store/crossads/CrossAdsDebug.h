@@ -11,7 +11,7 @@ class CrossAdsDebug : public Behaviour {
 public:
     static inline bool enableLog = false;
 
-    static Ref<CrossAdsDebug> Instance();
+    static Ref<CrossAdsDebug> instance();
     /// Adds a line, or with `clearScreen` replaces the text. A full screen starts over.
     static void LogMessage(const std::string& msg, bool clearScreen = false);
 

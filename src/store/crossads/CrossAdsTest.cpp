@@ -15,16 +15,16 @@ public:
     }
     void OnFrame() override {
         if (Input::KeyPressed(Key::Space))
-            CrossAdsManager::Instance()->CheckShowOnLoad(!std::exchange(ishiding, !ishiding));
+            CrossAdsManager::instance()->CheckShowOnLoad(!std::exchange(ishiding, !ishiding));
     }
 
     void TestShowFloatAd() {
         ishiding = false;
-        CrossAdsManager::Instance()->ShowFloatAds();
+        CrossAdsManager::instance()->ShowFloatAds();
     }
-    static void TestHideFloatAd() { CrossAdsManager::Instance()->HideFloatAds(); }
-    static void TestShowAdList() { CrossAdsManager::Instance()->ShowAdList(); }
-    static void TestHideAdList() { CrossAdsManager::Instance()->HideAdList(); }
+    static void TestHideFloatAd() { CrossAdsManager::instance()->HideFloatAds(); }
+    static void TestShowAdList() { CrossAdsManager::instance()->ShowAdList(); }
+    static void TestHideAdList() { CrossAdsManager::instance()->HideAdList(); }
     static void LoadNextSceneWithoutCanvas() { Scenes::Load("CrossAdTest3"); }
 
 private:

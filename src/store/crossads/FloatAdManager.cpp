@@ -23,7 +23,7 @@ void FloatAdManager::ShowAd(Vec2 atPos, Vec2 size) {
 }
 
 void FloatAdManager::OnFixedStep() {
-    CrossAdsManager& cm = *CrossAdsManager::Instance();
+    CrossAdsManager& cm = *CrossAdsManager::instance();
     if (!isEnabled || !cm.config || !cm.config->adsList) return floatAdButton->SetActive(false);
     if (!(Time::RealNow() - adShowLastTime > cm.config->changeAdsDuration)) return;
     adShowLastTime = Time::RealNow();

@@ -8,14 +8,14 @@ namespace CrossAdPlugin {
 template <class T>
 class Singleton : public Behaviour {
 public:
-    static Ref<T> Instance() {
-        static Ref<T> instance;
-        if (!instance) instance = FindActiveOrCreate<T>("[", "]", false);
-        return instance;
+    static Ref<T> instance() {
+        static Ref<T> made;
+        if (!made) made = FindActiveOrCreate<T>("[", "]", false);
+        return made;
     }
 
     void OnCreate() override {
-        if (Instance().Pointer() != this) Object()->Destroy();
+        if (instance().Pointer() != this) Object()->Destroy();
     }
 };
 

@@ -64,8 +64,8 @@ void Adverts(Driver& driver, Words& words) {
     const Ref<Sprite> picture = Sprite::Load(words.Word());
     if (!picture) Fail("there is no such picture");
     Http::Install(std::make_unique<AdvertNetwork>(picture->EncodePng()));
-    CrossAdsManager::Instance()->Object()->DestroyNow();
-    const Ref<CrossAdsManager> manager = CrossAdsManager::Instance();
+    CrossAdsManager::instance()->Object()->DestroyNow();
+    const Ref<CrossAdsManager> manager = CrossAdsManager::instance();
     manager->Preload(kConfigAddress, "");
     WaitForPictures(driver, [&] { return manager->cachedTextures.size() == 1 && manager->cachedTextures[0]; });
     if (!words.Take("list")) return;

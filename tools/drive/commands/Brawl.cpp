@@ -36,7 +36,7 @@ public:
             }
             MakeMove();
         }
-        if (GameManager::instance) {
+        if (GameManager::instance()) {
             Log::Info(
                 Format("the brawl ends after {:.2f} s, with {} health against {}; {} combos, {} blocks, {} "
                        "height changes, {} charges, {} tries at the true form",
@@ -47,11 +47,14 @@ public:
     }
 
 private:
-    static bool IsDecided() { return !GameManager::instance || GameManager::instance->currentGameEndDelay.IsRunning(); }
-    static bool CanAct() {
-        return GameManager::isGameStarted && !GameManager::instance->isPaused && !Me().isDead && !Me().bcEnemy->isDead;
+    static bool IsDecided() {
+        return !GameManager::instance() || GameManager::instance()->currentGameEndDelay.IsRunning();
     }
-    static BaseCharacter& Me() { return *GameManager::instance->charCtrl->targetBC; }
+    static bool CanAct() {
+        return GameManager::isGameStarted && !GameManager::instance()->isPaused && !Me().isDead &&
+               !Me().bcEnemy->isDead;
+    }
+    static BaseCharacter& Me() { return *GameManager::instance()->charCtrl->targetBC; }
     static BaseCharacter& Foe() { return *Me().bcEnemy; }
 
     void MakeMove() {
@@ -145,7 +148,7 @@ private:
 
 void Brawl(Driver& driver, Words& words) {
     const double limit = words.NumberOr(kLongestBrawl);
-    if (!GameManager::instance) Fail("no match is running");
+    if (!GameManager::instance()) Fail("no match is running");
     Brawler(driver).Play(limit);
 }
 

@@ -75,8 +75,8 @@ private:
 };
 
 void AwaitMenus(Driver& driver) {
-    if (GameManager::instance) IngameGUIManager::instance()->Quit();
-    driver.Until([] { return GUIManager2::instance && !SceneLoadingBar::isShown; });
+    if (GameManager::instance()) IngameGUIManager::instance()->Quit();
+    driver.Until([] { return GUIManager2::instance() && !SceneLoadingBar::isShown; });
 }
 
 void HandBothSidesToTheComputer(GameManager& match, int level) {
@@ -102,9 +102,9 @@ std::array<int, 2> BeginFight(Driver& driver, Words& words) {
                                              levels[team], levels[team] * kUpgradesPerLevel);
     };
     const std::shared_ptr<HeroStats> teams[] = {stats(0), stats(1)};
-    GUIManager2::instance->StartGame(GameType::Training, map, false, {teams[0]}, {teams[1]});
-    driver.Until([] { return GameManager::instance && GameManager::isGameStarted; });
-    HandBothSidesToTheComputer(*GameManager::instance, skill);
+    GUIManager2::instance()->StartGame(GameType::Training, map, false, {teams[0]}, {teams[1]});
+    driver.Until([] { return GameManager::instance() && GameManager::isGameStarted; });
+    HandBothSidesToTheComputer(*GameManager::instance(), skill);
     return {teams[0]->powerRating, teams[1]->powerRating};
 }
 
@@ -114,12 +114,12 @@ void Fight(Driver& driver, Words& words) {
     FramingRecord framing;
     driver.Until(
         [&] {
-            record.Note(*GameManager::instance);
-            framing.Note(*GameManager::instance);
-            return GameManager::instance->currentGameEndDelay.IsRunning();
+            record.Note(*GameManager::instance());
+            framing.Note(*GameManager::instance());
+            return GameManager::instance()->currentGameEndDelay.IsRunning();
         },
         kLongestFight);
-    const Json report = record.Report(*GameManager::instance);
+    const Json report = record.Report(*GameManager::instance());
     lastWinner = report["winner"].ToInt();
     report.Set("power", Json::Array({powers[0], powers[1]}));
     report.Set("framed", Round(framing.Share() * 1000) / 1000);

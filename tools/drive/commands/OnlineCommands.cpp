@@ -10,7 +10,7 @@ namespace {
 void GoOnline(Driver&, Words&) {
     OnlineClient::Install(std::make_unique<MemoryClient>());
     ConfigManager::arenaEnabled = true;
-    FirebaseMP::instance->Run(FirebaseMP::instance->WatchArenaState());
+    FirebaseMP::instance()->Run(FirebaseMP::instance()->WatchArenaState());
 }
 
 void AddPoints(Driver&, Words& words) { FirebaseMP::AddAmmr(words.Integer()); }

@@ -15,7 +15,7 @@ constexpr float kLatencySeconds = 0.05f;
 template <class Work>
 auto Later(Work work) {
     const Task<decltype(work())> answer;
-    FirebaseMP::instance->After(kLatencySeconds, [=] { answer.Complete(work()); });
+    FirebaseMP::instance()->After(kLatencySeconds, [=] { answer.Complete(work()); });
     return answer;
 }
 
@@ -70,7 +70,7 @@ Task<bool> MemoryClient::LoadUser(std::weak_ptr<User> user, SignIn signIn) {
         if (!isNew) Fill(*loaded);
         if (!signIn.onFinish) return true;
         signIn.onFinish(isNew);
-        if (FirebaseMP::instance->OnFinishLogin) FirebaseMP::instance->OnFinishLogin(true, isNew);
+        if (FirebaseMP::instance()->OnFinishLogin) FirebaseMP::instance()->OnFinishLogin(true, isNew);
         return true;
     });
 }
@@ -124,12 +124,12 @@ Task<bool> MemoryClient::ExchangeArena(const std::string&) {
         const Record<Arena> arena = FirebaseMP::myArena;
         if (!arena || !Fill(*arena, arena->rank)) return false;
         if (arena->GetState() == ArenaState::end) {
-            FirebaseMP::instance->After(kLatencySeconds, [this] { Settle(); });
+            FirebaseMP::instance()->After(kLatencySeconds, [this] { Settle(); });
             return false;
         }
         const UpdateSet update = Json::Object();
         for (const Record<ArenaMember>& member : arena->aMembers) MergeUpdate(update, member->ValidateBuffs(*arena));
-        if (FirebaseMP::instance->curAiGameDelay <= 0) FirebaseMP::instance->aiEndGame(update, arena->fakeMembers);
+        if (FirebaseMP::instance()->curAiGameDelay <= 0) FirebaseMP::instance()->aiEndGame(update, arena->fakeMembers);
         Write(update);
         return true;
     });

@@ -41,7 +41,7 @@ void FormArena::OnUpdate() {
 
 void FormArena::Match() {
     if (!IsActive()) return;
-    FirebaseMP::instance->GetArenaMembers(FirebaseMP::selectedRankType).Then(this, [this](const auto& zones) {
+    FirebaseMP::instance()->GetArenaMembers(FirebaseMP::selectedRankType).Then(this, [this](const auto& zones) {
         if (!isOpened || !zones) return;
         if (IsMemberListWhole()) return DrawMembers(*zones);
         if (countMatch < kMostRefetches) {

@@ -16,7 +16,7 @@ void MovingBG::OnStart() {
     const Ref<UiRect> bg2 = bg->Object()->Copy(bg->Object()->Parent())->Get<UiRect>();
     bg2->Object()->SetLocalScale(Vec3(1));
 
-    const Vec2 root = GameManager::instance->uiRoot->Size();
+    const Vec2 root = GameManager::instance()->uiRoot->Size();
     bg->SetAnchoredPosition(-root / 2.0f);
     bg->SetSize({std::ceil(root.x / nativeSize.x) * nativeSize.x, root.y});
     bg2->SetAnchoredPosition(bg->AnchoredPosition() + Vec2(bg->Width(), 0));

@@ -7,10 +7,11 @@ class UiRect;
 /// Scrolls a tiled picture leftward behind a part of the match's interface, without a seam.
 class MovingBG : public Behaviour {
 public:
-    static inline Ref<MovingBG> instance;
+    static Ref<MovingBG> instance() { return instance_; }
+    static inline Ref<MovingBG> instance_;
 
     void Describe(Fields& fields) override;
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { instance_ = this; }
     void OnStart() override;
     void OnFrame() override;
 

@@ -121,7 +121,7 @@ void FromMainMenu::Arrive() {
     if (tutorial->currentTutId.empty()) ConfigManager::TryCompensate();
     Init();
     if (!tutorial->isOn()) MakeOffers();
-    if (ConfigManager::isOnEditor && BvRemoteConfig::instance) BvRemoteConfig::DisplayData();
+    if (ConfigManager::isOnEditor && BvRemoteConfig::instance()) BvRemoteConfig::DisplayData();
 }
 
 void FromMainMenu::Init() {

@@ -54,7 +54,7 @@ void FormUpdate::LoadHeroDetail() const {
     critDamageHero->SetText(ToText(100 * hero["CritMult"].ToFloat()) + "%");
     manaRegen->SetText(ToText(hero["GenMPPerSec"].ToFloat()));
     if (!emblemHeroUsing) return;
-    const std::vector<std::string>& keys = GUIManager2::instance->keyBuff;
+    const std::vector<std::string>& keys = GUIManager2::instance()->keyBuff;
     for (int i = 0; i < Count(keys); ++i) {
         if (const float percent = At(emblemHeroUsing->valueBuff, i); percent != 0)
             ShowEmblemBonus(At(keys, i), percent);

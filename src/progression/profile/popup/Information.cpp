@@ -79,7 +79,7 @@ void PopUpUserInfo::ShowPage(Page page) const {
 }
 
 void PopUpUserInfo::OpenTabVip() {
-    GUIManager2::instance->BlockInputFor(kPageBlockSeconds);
+    GUIManager2::instance()->BlockInputFor(kPageBlockSeconds);
     ShowPage(buttonVip->IsOn() ? kVipPage : kInformationPage);
     ShowVipBadge();
 }

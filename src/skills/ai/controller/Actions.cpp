@@ -63,7 +63,7 @@ void AIController::ToRandomPos(float minDashR) {
     bool toLeft = Draw() > 0.5f;
     if (IsOutmatchedInMelee() && enemyX != position.x) toLeft = enemyX > position.x;
 
-    const EnvironmentManager& map = *EnvironmentManager::instance;
+    const EnvironmentManager& map = *EnvironmentManager::instance();
     if (std::abs((toLeft ? map.wallLeft : map.wallRight)->Position().x - position.x) < shortest) toLeft = !toLeft;
     const float distance = Random::Game().Float(shortest, ConfigManager::maxDashRange);
     DashTo({position.x + (toLeft ? -distance : distance), position.y, 0}, false);
@@ -132,7 +132,7 @@ void AIController::StopAll() {
 
 bool AIController::IsSwitchAvailable() const {
     if (!GameManager::isTagTeam || Me().isOnTrans) return false;
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     if (Me().teamId == 0) return match.curSwitchDelay0() <= 0 && match.GetTeam0Alives() > 1;
     return Me().teamId == 1 && match.curSwitchDelay1 <= 0 && match.GetTeam1Alives() > 1;
 }
@@ -141,7 +141,7 @@ bool AIController::SwitchHero() {
     if (Me().isOnTrans || !In(Me().teamId, {0, 1})) return false;
     const int slot = ChooseBenchSlot();
     if (slot < 0) return false;
-    GameManager& match = *GameManager::instance;
+    GameManager& match = *GameManager::instance();
     const bool hasSwitched = Me().teamId == 0 ? match.TagTeam0Switch(At(match.team0switchIndexes, slot), false)
                                               : match.TagTeam1Switch(At(match.team1switchIndexes, slot), false);
     if (hasSwitched) curSwitchDelay = GetRandomWithin(randomSwitchDelay);
@@ -150,7 +150,7 @@ bool AIController::SwitchHero() {
 
 /// -1 when nobody is worth bringing in.
 int AIController::ChooseBenchSlot() const {
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     const bool isTeam0 = Me().teamId == 0;
     if ((isTeam0 ? match.GetTeam0Alives() : match.GetTeam1Alives()) <= 2) {
         return isTeam0 ? match.GetTeam0FirstAvailSwitch() : match.GetTeam1FirstAvailSwitch();

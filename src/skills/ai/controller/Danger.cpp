@@ -118,8 +118,8 @@ bool AIController::IsInLineOfFire(const SkillBomb_Zeus& bomb) const {
 
 /// The blast harms a dark fighter and empowers an electric one.
 int AIController::LightningBallWish() const {
-    if (!EnvironmentManager::instance || !EnvironmentManager::instance->mapZeus) return 0;
-    const MapZeus& map = *EnvironmentManager::instance->mapZeus;
+    if (!EnvironmentManager::instance() || !EnvironmentManager::instance()->mapZeus) return 0;
+    const MapZeus& map = *EnvironmentManager::instance()->mapZeus;
     const float reach = LightningBall::explosionRadius + Me().hitBox->size.y / 2;
     const bool isInBlast = map.currentChargeTime > kBallWarningUntil && map.currentChargeTime < kBallWarningFrom &&
                            map.targetBall && Distance(Flat(map.targetBall->Position()), Flat(Me().Position())) <= reach;

@@ -110,7 +110,7 @@ void AIController::Evade() {
 
     if (!isFromAbove && closestSafeLevel >= 0) {
         evadeToHeight = targetHeightLevel = closestSafeLevel;
-        const Ref<AIDebugger>& debugger = GameManager::instance->aiDebugger;
+        const Ref<AIDebugger>& debugger = GameManager::instance()->aiDebugger;
         if (Me().teamId == 1 && debugger) debugger->Evade(closestSafeLevel > Me().heightLevel());
     } else if ((Draw() > 0.5f || isInGravityField || lightningBallDistanceReq < 0) && canUseHeavy &&
                Me().isHeavyAttackReady()) {

@@ -58,7 +58,7 @@ void AIController::SetTargetBC(Ref<BaseCharacter> fighter) {
 void AIController::ApplyDifLevel(int lvl, bool forceGreater1) {
     aiLevel = ChooseLevel(lvl, forceGreater1);
     Log::Info(Format("SET AI LEVEL: {}", aiLevel));
-    if (GameManager::instance->aiCtrl == this) GameManager::instance->debugManager->ShowAILevel(aiLevel);
+    if (GameManager::instance()->aiCtrl == this) GameManager::instance()->debugManager->ShowAILevel(aiLevel);
 
     ReadTemperament(Me().HeroRecord()["AI"]);
     ReadLevel(ConfigManager::CONFIG_AI["DifLevel"][aiLevel]);
@@ -69,7 +69,7 @@ void AIController::ApplyDifLevel(int lvl, bool forceGreater1) {
 }
 
 int AIController::ChooseLevel(int lvl, bool forceGreater1) const {
-    const GameManager& match = *GameManager::instance;
+    const GameManager& match = *GameManager::instance();
     if (GameManager::gameType != GameType::Versus && GameManager::IsDebugUser() && match.debugSelectedAILevel >= 0) {
         return match.debugSelectedAILevel;
     }

@@ -31,7 +31,7 @@ AIController::Levels AIController::GetRangedUnsafeHeightLevels() {
             At(unsafe, level) = std::abs(strike->Position().y - At(GameManager::heights, level)) <= teleportImpactRange;
         }
     }
-    for (const Ref<BaseCharacter>& caster : GameManager::instance->allChars) {
+    for (const Ref<BaseCharacter>& caster : GameManager::instance()->allChars) {
         if (caster && caster->teamId != Me().teamId && IsFiringBeam(*caster)) MarkBeam(*caster, unsafe);
     }
     for (const Ref<SkillProjectile>& shot : Enemy().aliveProjectiles) {
