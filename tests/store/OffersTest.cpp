@@ -1,6 +1,7 @@
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRect.h"
 #include "store/PopUpStarterPack.h"
 #include "store/Purchaser.h"
@@ -15,6 +16,13 @@ protected:
 
     static Json Save() { return ConfigManager::DATA_GAMESAVE; }
     static std::string TextOf(const char* path) { return World::Find(path)->GetInChildren<Text>()->PlainText(); }
+    /// The calendar of this month is `round`, with nothing claimed yet.
+    static void UseCalendar(const Json& round, float vipShare) {
+        ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round}));
+        ConfigManager::myVIPBenefit.dailyGiftReward = vipShare;
+        const int month = FirebaseMP::GetServerTime().Month();
+        Save().Set("dailyReward", Json::Object({{"indexRound", 0}, {"dayAmount", 0}, {"day", 0}, {"month", month}}));
+    }
 
     DrivenGame game{{.save = kVeteranSave}};
 };
@@ -92,10 +100,7 @@ TEST_F(StoreOffers, TheOfferButtonShowsDuringTheTutorialAndCountsNoShowing) {
 TEST_F(StoreOffers, TheCalendarPaysOneSlotADayWithTheVipShareOfMoneyAndPotions) {
     const Json round = Json::Array({Json::Array({"money", "gold", 25}), Json::Array({"gacha", "gacha_blue", 1})});
     for (int slot = 2; slot < 28; ++slot) round.Add(Json::Array({"potion", "heal_1", 2}));
-    ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round}));
-    ConfigManager::myVIPBenefit.dailyGiftReward = 1.5f;
-    const int month = FirebaseMP::GetServerTime().Month();
-    Save().Set("dailyReward", Json::Object({{"indexRound", 0}, {"dayAmount", 0}, {"day", 0}, {"month", month}}));
+    UseCalendar(round, 1.5f);
     const int gold = Save()["gold"].ToInt();
     const int cubes = Save()["gacha"].Get("gacha_blue", 0).ToInt();
 
@@ -116,15 +121,44 @@ TEST_F(StoreOffers, TheCalendarPaysOneSlotADayWithTheVipShareOfMoneyAndPotions) 
     EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), potions);
 }
 
+TEST_F(StoreOffers, TheCalendarCountsNoDayForAClockSetBack) {
+    const Json round = Json::Array();
+    for (int slot = 0; slot < 28; ++slot) round.Add(Json::Array({"money", "gold", 10}));
+    UseCalendar(round, 1);
+    const int gold = Save()["gold"].ToInt();
+
+    const std::pair<const char*, int> moves[] = {{"+0", 1}, {"-86400", 1}, {"+86400", 1}, {"+86400", 2}};
+    for (const auto& [seconds, claims] : moves) {
+        game.Run(Format("clock {}\n wait 0.1\n call PopUpDailyRewards Open()\n wait 0.5\n key Escape", seconds));
+        EXPECT_EQ(Save()["dailyReward"]["dayAmount"].ToInt(), claims) << seconds;
+    }
+    // The one new day also pays the planets' income, once.
+    EXPECT_EQ(Save()["gold"].ToInt(), gold + 20 + TruncateToInt(ConfigManager::GetDailyGold()));
+}
+
 TEST_F(StoreOffers, TheVideoLadderShowsHowFarTheDayHasClimbed) {
-    const std::tuple<int, const char*, const char*, float> cases[] = {
-        {0, "", "阶段 1", 0}, {2, "阶段 2", "阶段 3", 500}, {5, "阶段 5", "阶段 1", 2460}};
-    for (const auto& [stage, previous, next, lowerWidth] : cases) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "", "阶段 1"}, {2, "阶段 2", "阶段 3"}, {5, "阶段 5", "阶段 1"}};
+    for (const auto& [stage, previous, next] : cases) {
         Save().Set("videoGiftStage", stage);
         game.Run("call PopUpVideoGifts Open()\n wait 0.5");
         EXPECT_EQ(TextOf("PopUpVideoGifts/Frame/Body/Previous"), previous) << stage;
         EXPECT_EQ(TextOf("PopUpVideoGifts/Frame/Body/Next"), next) << stage;
-        EXPECT_EQ(World::Find("LowerFill")->Get<UiRect>()->Width(), lowerWidth) << stage;
+        // The lower bar ends at the last column claimed.
+        const Ref<SceneObject> lower = World::Find("LowerFill");
+        const float reach = lower->Get<UiRect>()->Width() * lower->LocalScale().x;
+        const float column =
+            stage == 0 ? 0 : World::Find(Format("Columns/Stage{}", stage))->Get<UiRect>()->AnchoredPosition().x;
+        EXPECT_FLOAT_EQ(reach, column) << stage;
+        // Every stage's gifts are in sight at once.
+        const Box ladder = UiQuery::ScreenBox(*World::Find("PopUpVideoGifts/Frame/Body/Ladder"));
+        for (int shown = 1; shown <= 5; ++shown) {
+            for (const Ref<SceneObject>& gift : World::Find(Format("Columns/Stage{}/Gifts", shown))->Children()) {
+                if (!gift->IsActive()) continue;
+                const Box box = UiQuery::ScreenBox(*gift);
+                EXPECT_EQ(Overlap(box, ladder).Area(), box.Area()) << stage << ": a gift of stage " << shown;
+            }
+        }
         EXPECT_EQ(World::Find("UpperFill")->Get<UiRect>()->Width(), 350.0f * stage) << stage;
         game.Run("key Escape\n wait 0.5");
     }
