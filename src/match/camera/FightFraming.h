@@ -15,7 +15,8 @@ class UiRect;
 /// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls and of
 /// what lies over the top of the stage. It changes the picture only: the camera's place and size, which the rules read,
 /// stay as the follow step left them. It is reckoned for each picture drawn, and for whoever asks by `Reframe`, never
-/// in a frame that nobody looks at.
+/// in a frame that nobody looks at; only the hold on each figure is kept up every frame, so that drawing or not never
+/// changes what a reckoning gives.
 class FightFraming : public Behaviour {
 public:
     /// Half the height of the widest picture, in world units: the maps' backdrops cover no more.
