@@ -3,6 +3,7 @@
 #include "arena/popups/PopUpLeaderBoard.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr float kTimeOutSeconds = 7;
 constexpr float kTurnSeconds = 0.15f;
 constexpr float kTurnDegrees = -90;
+constexpr const char* kPleaseWait = "请稍候";
 /// Every wait behind this sign is for the online service, which this build never reaches.
 constexpr const char* kNoService = "需要在线服务，目前暂未开放。";
 
@@ -21,7 +23,7 @@ constexpr const char* kNoService = "需要在线服务，目前暂未开放。";
 void PopUpLoading::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
     REQUIRED_FIELDS(imageLoading);
-    OPTIONAL_FIELDS(isBackForm);
+    OPTIONAL_FIELDS(isBackForm, txtMessage);
 }
 
 void PopUpLoading::OnActivate() {
@@ -31,8 +33,13 @@ void PopUpLoading::OnActivate() {
 }
 
 void PopUpLoading::OnDeactivate() {
+    SetMessage(kPleaseWait);
     if (GUIManager2::instance()) GUIManager2::instance()->SetInputBlock(false);
     if (const auto board = PopUpLeaderBoard::instance(); board && board->IsActive()) board->LoadFalse();
+}
+
+void PopUpLoading::SetMessage(const std::string& message) const {
+    if (txtMessage) txtMessage->SetText(message);
 }
 
 Routine PopUpLoading::Rotate(Ref<SceneObject> spinner) {

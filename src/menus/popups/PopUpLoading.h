@@ -2,6 +2,8 @@
 
 #include "menus/PopUpBase2.h"
 
+class Text;
+
 /// The spinner that blocks all input during a wait. Show and hide it with `SetActive`: it never enters the popup
 /// stack. Left on, it gives up by itself.
 class PopUpLoading : public PopUpBase2 {
@@ -13,6 +15,8 @@ public:
     void Describe(Fields& fields) override;
     void OnActivate() override;
     void OnDeactivate() override;
+    /// What the sign says until it is hidden; then it says "please wait" again.
+    void SetMessage(const std::string& message) const;
     /// Turns a spinner for ever, in clockwise quarter steps.
     static Routine Rotate(Ref<SceneObject> spinner);
 
@@ -20,4 +24,5 @@ private:
     void TimeOut();
 
     Ref<SceneObject> imageLoading;
+    Ref<Text> txtMessage;
 };
