@@ -2,12 +2,15 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "data/HeroStats.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/core/Memory.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Resources.h"
@@ -69,6 +72,19 @@ void ComputerFightFrame(benchmark::State& state) {
     state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(ComputerFightFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// The same, with the fighters framed each frame as a picture drawn then would have them, which every frame did before
+// the framing waited to be asked: beside the one above, what a headless fight saves.
+void ComputerFightFrameFramed(benchmark::State& state) {
+    EndlessFight fight(true);
+    const Ref<Camera> camera = Camera::Main();
+    for (auto _ : state) {
+        fight.driver.Step();
+        camera->Reframe();
+    }
+    state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(ComputerFightFrameFramed)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 // The budget on a software driver is 20 ms.
 void DrawnFightFrame(benchmark::State& state) {
@@ -148,6 +164,31 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
         state.counters["beforeMs"] = std::max({longestTransforming, firstCharging, secondCharging});
     }
 }
+
+// A fight of two computer players at their best in a real window, from the menus: the peak resident memory from the
+// match's loading on (`peakMiB`, budget 220 MiB) and the longest frame once it runs. Run it alone.
+void FightInAWindow(benchmark::State& state) {
+    Memory::HandLargeBlocksBackAtOnce();
+    static Display window("Brawlvane", Display::Mode::Window);
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        EndlessFight fight(true, "GokuMaster", "Map2_0", &window);
+        double longest = 0;
+        for (int frame = 0; frame < 3000; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            fight.driver.Step();
+            window.Present(0);
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) state.counters["peakMiB"] = std::stod(line.substr(6)) / 1024;
+        }
+        state.counters["longestMs"] = longest;
+    }
+}
+BENCHMARK(FightInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const bool kUltimatesRegistered = [] {
     constexpr int kDrawnFrames = 150;

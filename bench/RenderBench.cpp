@@ -5,6 +5,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/device/ShrunkCopy.h"
 
 namespace {
 
@@ -56,5 +57,28 @@ void DrawABusyFrame(benchmark::State& state) {
     stage->DestroyNow();
 }
 BENCHMARK(DrawABusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+}  // namespace
+
+namespace {
+
+/// A hero atlas's size, shrunk to two thirds and to half as the picture threads shrink it, with a smaller version.
+void ShrinkAnAtlas(benchmark::State& state) {
+    Bitmap atlas(2044, 2012);
+    for (int y = 0; y < atlas.Height(); ++y) {
+        for (int x = 0; x < atlas.Width(); ++x) {
+            atlas.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y),
+                              static_cast<uint8_t>((x * y) % 7 == 0 ? 0 : 255)};
+        }
+    }
+    ShrunkCopy::Premultiply(atlas);
+    const float scale = static_cast<float>(state.range(0)) / 6;
+    const glm::ivec2 size = glm::ceil(Vec2(atlas.Width(), atlas.Height()) * scale);
+    for (auto _ : state) {
+        const Bitmap shrunk = ShrunkCopy::Make(atlas, size);
+        benchmark::DoNotOptimize(ShrunkCopy::Make(shrunk, size / 2).Row(0));
+    }
+}
+BENCHMARK(ShrinkAnAtlas)->ArgName("sixths")->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/BootWatch.h"
 
+#include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -24,7 +25,9 @@ bool IsSceneInUse() {
 void WatchTheBoot() {
     if (!isBooting) return;
     if (Errors::Count() > errorsBefore) BootWatch::Fail(Errors::Last());
-    if (!hasFailed && IsSceneInUse()) isBooting = false;
+    if (hasFailed || !IsSceneInUse()) return;
+    isBooting = false;
+    ConfigManager::KeepLoadedCopy();
 }
 
 FRAME_SYSTEM(End, WatchTheBoot);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,8 +67,12 @@ public:
     static void LoadAll();
     /// Migrates `save`, makes it `DATA_GAMESAVE` and rebuilds all that derives from it.
     static void AdoptSave(const Json& save);
-    /// Adopts a stored text, or the default save for none, and reads all that the boot reads of it.
-    static void LoadSaveText(const std::string& text);
+    /// Adopts a stored text, or the default save for none, and reads all that the boot reads of it. A value that
+    /// cannot be read is taken from the first of the older `copies` that holds it soundly.
+    static void LoadSaveText(const std::string& text, const std::vector<std::string>& copies = {});
+    /// Keeps the save as this start loaded it as the copy that a damaged save gives way to: once the start reached the
+    /// menus or the match, since a start that fails later proves nothing of it.
+    static void KeepLoadedCopy();
 
     // ---- Timers ----
 
@@ -76,6 +81,9 @@ public:
     /// Zeroes the counters of the day, once a date unless `forced`, and saves.
     static void DailyRefresh(bool forced);
     static int GetDaysFromFirstLaunch();
+    /// The date that day-by-day rules go by: the clock's, or the latest this save has seen while the clock stands
+    /// earlier, so that a clock set back starts no day again. A later date is recorded in the save.
+    static DateTime LatestDay();
     static bool hasInternet();
     static bool IsMatchRunning();
 
@@ -107,6 +115,8 @@ public:
     static std::vector<std::pair<Json*, std::string_view>> NamedTables();
     /// Reads every table and works out all that needs no save.
     static void LoadTables();
+    /// Holds the tables as their files stand to the rules on them, and throws the first fault with its file and line.
+    static void CheckTables();
     static void ApplyDiamondGainMult();
     static void ApplyGoldCostMult();
 
@@ -171,10 +181,16 @@ public:
     static void SaveData(std::string_view name, const Json& data);
     static Json ValidateData(const Json& data, std::string_view name);
     static Json ValidateDataRecusive(const Json& targetData, const Json& refData);
-    /// Gives each value of `save` that cannot be read as the default's kind, or lies outside its range, the default's
-    /// value, and cuts texts down to size, so that one bad value costs only itself. A first-launch flag that cannot be
-    /// read is decided by whether the rest of the save shows a played game.
-    static void RepairValues(const Json& save, const Json& reference);
+    /// The top-level keys of a save whose values could not be read, by where their new values came from.
+    struct ValueRepairs {
+        std::set<std::string> fromCopy, toDefault;
+    };
+    /// Gives each value of `save` that cannot be read as the default's kind, or lies outside its range, the value
+    /// that the first of the older `copies` holds soundly there, else the default's, and cuts texts down to size, so
+    /// that one bad value costs only itself. A first-launch flag that cannot be read is decided by whether the rest of
+    /// the save shows a played game.
+    static ValueRepairs RepairValues(const Json& save, const Json& reference,
+                                     const std::vector<std::string>& copies = {});
     /// A date that the save holds as ticks under a top-level key.
     static DateTime GetSavedDate(std::string_view key);
 
@@ -712,7 +728,8 @@ public:
 private:
     static inline bool _hasInternet = false;
 
-    static Json ParseStoredData(std::string_view text, std::string_view name);
+    static Json ParseStoredData(std::string_view text, std::string_view name,
+                                const std::vector<std::string>& copies = {}, ValueRepairs* repairs = nullptr);
     static void LoadNewestSoundSave();
     static void GrantStaminaForTimeAway();
     static int GetStoreIntOrCreate(std::string_view name, int initial);

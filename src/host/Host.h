@@ -4,15 +4,28 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Color.h"
 #include "host/HostSettings.h"
 
-/// A reminder that the device shows while the app is closed.
+/// A reminder that the device shows while the app is closed. How much of it is shown is the device's choice.
 struct Notification {
     int id = 0;
     double delaySeconds = 0;
     std::string title;
     std::string body;
+    /// Behind the reminder.
+    Color color;
+    bool hasSound = false;
+    bool vibrates = false;
+    bool lights = false;
+    /// None when empty.
+    std::string largeIcon;
+    /// The device's own sound when empty.
+    std::string soundName;
+    std::string channel;
+    std::vector<std::string> actions;
 };
 
 /// Everything that the game asks of the device and of the app around it. No call blocks or takes the focus.

@@ -4,7 +4,6 @@
 #include "data/ExtensionMethods.h"
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
-#include "engine/render/Display.h"
 #include "engine/ui/UiGroup.h"
 #include "match/audio/AudioManager.h"
 #include "menus/GUIManager2.h"
@@ -42,9 +41,9 @@ void FormBase2::Open() {
     callback_onClose = nullptr;
     // The activation may have closed the screen again.
     if (!isOpened) return;
+    // It fades in with the pictures that are ready; each of the others comes in whole as soon as its copy is up.
+    // The home screen has asked ahead for those of the screens it leads to.
     PlayAnimTransit(true);
-    // Its pictures come in with it, not blank at first.
-    Display::WaitForPictures(kFadeSeconds);
 }
 
 void FormBase2::OpenWithCallback(std::function<void()> onClose) {

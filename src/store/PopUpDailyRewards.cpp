@@ -67,7 +67,7 @@ void PopUpDailyRewards::OpenPopUp() const {
         At(listDailyRewards, day)->imgClaimed->SetActive(day < claimed);
     }
 
-    const int today = FirebaseMP::GetServerTime().Day();
+    const int today = ConfigManager::LatestDay().Day();
     if (calendar["day"].ToInt() != today) {
         if (HasIndex(listDailyRewards, claimed)) Claim(claimed, round[claimed]);
         calendar.Set("day", today);

@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
+#include "engine/storage/KeyValueStore.h"
 #include "host/Host.h"
 #include "match/audio/AudioManager.h"
 #include "menus/GUIManager2.h"
@@ -40,14 +41,19 @@ int DiamondsOf(const std::string& sku, int buyAmount) {
     return IsFirstPurchaseDoubled(sku) ? 2 * buyAmount : buyAmount;
 }
 
-void GrantDiamonds(const std::string& sku, const Json& item) {
+/// How the reward popup shows a grant, once the grant is stored.
+using RewardShow = std::function<void(PopUpCongratulation&)>;
+
+RewardShow GrantDiamonds(const std::string& sku, const Json& item) {
     const int amount = DiamondsOf(sku, item["buyAmount"].ToInt());
     ConfigManager::AddCurrency(CurrencyType::diamond, amount, false, ItemSource::StoreNormal);
     AddOrSetInt(ConfigManager::DATA_GAMESAVE, "boughtDiamonds", amount);
-    if (const auto popUp = RewardPopUp()) popUp->ShowItem("diamond", amount, Purchaser::OnClosePopUpCongrat_diamond);
+    return [amount](PopUpCongratulation& popUp) {
+        popUp.ShowItem("diamond", amount, Purchaser::OnClosePopUpCongrat_diamond);
+    };
 }
 
-void GrantBundle(const std::string& sku, const Json& item) {
+RewardShow GrantBundle(const std::string& sku, const Json& item) {
     if (item.Get("once", false).ToBool())
         AddUniqueString(GetOrAddArray(ConfigManager::DATA_GAMESAVE["promo"], "exclude"), sku);
     const Json contents = ConfigManager::CONFIG_Equips["promo_pack"][sku]["content"];
@@ -55,7 +61,15 @@ void GrantBundle(const std::string& sku, const Json& item) {
     ConfigManager::RefreshPromo(false, sku, false);
     // The next sale popup must not draw the pack just bought from the pool of its last showing.
     PopUpStarterPack::RefreshPool();
-    if (const auto popUp = RewardPopUp()) popUp->Show(contents, true);
+    return [contents](PopUpCongratulation& popUp) { popUp.Show(contents, true); };
+}
+
+/// The player paid real money, and the host is not asked again: what was granted must be on the disk before the
+/// player is shown it and before the host hears back, or a kill in between would take it back.
+void StoreNow() {
+    ConfigManager::SaveGame();
+    KeyValueStore::Current().Settle();
+    ConfigManager::TellOfFailedSaves();
 }
 
 void EndAdverts() {
@@ -191,13 +205,16 @@ void Purchaser::OnIapDone(const std::string& sku) {
         const std::string baseId = BaseId(sku);
         const Json item = ConfigManager::mergedInventoryConfig[baseId];
         const std::string category = item["storeCategory"].ToString();
-        if (category == "diamond") GrantDiamonds(baseId, item);
-        if (category == "promo") GrantBundle(baseId, item);
+        RewardShow showReward;
+        if (category == "diamond") showReward = GrantDiamonds(baseId, item);
+        if (category == "promo") showReward = GrantBundle(baseId, item);
         EndAdverts();
         currentIAPLocation = LocationOf(baseId);
         ConfigManager::RecordIAP(baseId, std::nullopt, currentIAPLocation);
-        ConfigManager::SaveGame();
+        StoreNow();
+        if (const auto popUp = RewardPopUp(); popUp && showReward) showReward(*popUp);
         RefreshMenus();
+        Log::Info("IAP DONE: " + baseId);
     } catch (const std::exception& error) {
         Log::Problem(Format("IAP EXCEPTION: {}", error.what()));
     }

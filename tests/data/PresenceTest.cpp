@@ -25,6 +25,28 @@ TEST(Comeback, TheTierIsTheLongestAbsenceReachedAndIsGrantedOnce) {
     EXPECT_EQ(reminders[1].delaySeconds, 3 * 86400);
 }
 
+TEST(Comeback, EveryDayCountIsReadBeforeAnyReminderIsScheduled) {
+    const std::vector<Notification>& reminders = HeadlessHost::Get().record.notifications;
+    LoadSmallGame(R"(Game: {pushNotification: {"1": {gold: 10}, "soon": {gold: 30}}})",
+                  "{pushNotification: true, comebackReward: -1}");
+    const size_t before = reminders.size();
+    CM::checkedPushNotification = false;
+    EXPECT_THROW(CM::CheckPushNotifications(), Error);
+    EXPECT_EQ(reminders.size(), before);
+
+    LoadSmallGame(R"(Game: {pushNotification: {"1": {gold: 10}}})", "{pushNotification: true, comebackReward: -1}");
+    CM::checkedPushNotification = false;
+    CM::CheckPushNotifications();
+    ASSERT_EQ(reminders.size(), before + 1);
+    const Notification& reminder = reminders.back();
+    EXPECT_EQ(reminder.color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(reminder.hasSound && reminder.vibrates && reminder.lights);
+    EXPECT_EQ(reminder.largeIcon, "");
+    EXPECT_EQ(reminder.soundName, "");
+    EXPECT_EQ(reminder.channel, "default");
+    EXPECT_TRUE(reminder.actions.empty());
+}
+
 TEST(TimeAway, RestoresStaminaButAClockSetBackTakesNone) {
     LoadSmallGame("{}", "bosses: {Goku: {stamina: 0.5}}");
     ConfigManager manager;

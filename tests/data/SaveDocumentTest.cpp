@@ -1,4 +1,6 @@
 // Completing an older save from the default one, and where the entries are kept.
+#include <set>
+
 #include "data/ConfigManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/SmallGame.h"
@@ -112,6 +114,61 @@ TEST(SaveRepair, ABadValueTakesItsDefaultAndASoundOneStays) {
         const Json save = Yaml(Format("{{{}}}", given));
         CM::RepairValues(save, Yaml(kDefaultSave));
         EXPECT_EQ(save, Yaml(Format("{{{}}}", kept))) << given;
+    }
+}
+
+TEST(SaveRepair, ABadValueIsTakenFromTheFirstOlderCopyThatHoldsItSoundlyAndOnlyThenFromTheDefault) {
+    CM::CONFIG_VIP = Yaml("{vip1: {}, vip2: {}}");
+    const struct {
+        std::string_view given;
+        std::vector<std::string_view> copies;
+        std::string_view kept;
+        std::set<std::string> fromCopy, toDefault;
+    } cases[] = {
+        {"gold: abc", {"{gold: 251460}"}, "gold: 251460", {"gold"}, {}},
+        {"gold: abc", {"{gold: x}", "{gold: 77}"}, "gold: 77", {"gold"}, {}},
+        {"gold: abc", {"{}", "not a save", "[1]"}, "gold: 600", {}, {"gold"}},
+        {"gold: abc", {}, "gold: 600", {}, {"gold"}},
+        {"gold: 5", {"{gold: 251460}"}, "gold: 5", {}, {}},
+        // A copy's value that is unsound too, or out of range, is passed over.
+        {"userStats: {vipLevel: -1}",
+         {"{userStats: {vipLevel: 3}}", "{userStats: {vipLevel: 2}}"},
+         "userStats: {vipLevel: 2}",
+         {"userStats"},
+         {}},
+        {"bosses: 5",
+         {"{bosses: {Goku: {exp: 120.5, level: 2}}}"},
+         "bosses: {Goku: {exp: 120.5, level: 2}}",
+         {"bosses"},
+         {}},
+        // A record taken from a copy is repaired in its turn, from the copies after it.
+        {"bosses: 5",
+         {"{bosses: {Goku: {exp: lots, level: 2}}}", "{bosses: {Goku: {exp: 9}}}"},
+         "bosses: {Goku: {exp: 9, level: 2}}",
+         {"bosses"},
+         {}},
+        {"bosses: {Goku: {exp: lots}, Hulk: {exp: 3}}",
+         {"{bosses: {Hulk: {exp: 99}}}"},
+         "bosses: {Goku: {exp: 0}, Hulk: {exp: 3}}",
+         {},
+         {"bosses"}},
+        {"inventory: {potions: {heal_1: x, heal_2: x, heal_3: x}}",
+         {"{inventory: {potions: {heal_1: 5, heal_2: 4}}}"},
+         "inventory: {potions: {heal_1: 5, heal_2: 4}}",
+         {"inventory"},
+         {"inventory"}},
+        {"teamHealth: [1, x, 0.5]", {"{teamHealth: [1, 0.25]}"}, "teamHealth: [1, 0.25, 0.5]", {"teamHealth"}, {}},
+    };
+    for (const auto& [given, copies, kept, fromCopy, toDefault] : cases) {
+        const Json save = Yaml(Format("{{{}}}", given));
+        std::vector<std::string> texts;
+        for (const std::string_view copy : copies) {
+            texts.push_back(copy.starts_with("{") ? Yaml(copy).ToJson() : std::string(copy));
+        }
+        const CM::ValueRepairs repairs = CM::RepairValues(save, Yaml(kDefaultSave), texts);
+        EXPECT_EQ(save, Yaml(Format("{{{}}}", kept))) << given;
+        EXPECT_EQ(repairs.fromCopy, fromCopy) << given;
+        EXPECT_EQ(repairs.toDefault, toDefault) << given;
     }
 }
 

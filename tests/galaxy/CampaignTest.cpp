@@ -159,6 +159,24 @@ TEST(Campaign, ConqueredPlanetsPayOnceADay) {
     EXPECT_EQ(StoredSave()["gold"], Json(25));
 }
 
+TEST(Campaign, AClockSetBackPaysNoIncomeUntilItPassesTheLatestDaySeen) {
+    LoadCampaign();
+    Planet("TERRA I").Set("isConquered", true);
+    EXPECT_EQ(ConfigManager::ClaimDailyGold(), 20);
+    const std::pair<int, float> moves[] = {{-1, -1}, {1, -1}, {-3, -1}, {4, 20}};
+    for (const auto& [days, paid] : moves) {
+        Clock::Advance(TimeSpan::FromDays(days));
+        ConfigManager::dailyGoldClaimed.clear();  // as a new launch finds it
+        EXPECT_EQ(ConfigManager::ClaimDailyGold(), paid) << days;
+    }
+    EXPECT_EQ(StoredSave()["gold"], Json(40));
+
+    save.Remove("latestDay");  // as a save from before it was kept
+    Clock::Advance(TimeSpan::FromDays(-2));
+    ConfigManager::dailyGoldClaimed.clear();
+    EXPECT_EQ(ConfigManager::ClaimDailyGold(), -1);
+}
+
 TEST(Campaign, AnAnomalyExpiresWithTheCooldown) {
     LoadCampaign(R"({TX_location: "0_1", TX_scannedEnemy: Hulk})");
     save.Set("TX_nextScan", Clock::UtcNow().AddHours(1).Ticks());

@@ -1,5 +1,8 @@
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
+#include "data/HeroSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/device/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
@@ -155,6 +158,21 @@ TEST_F(Home, ANewDayBringsACubeAndANewMonthTheNextCalendar) {
         reward.Set("dayAmount", claims);
         EXPECT_EQ(FromMainMenu::instance()->CheckAttentionDailyQuest(), claims == 27);
     }
+}
+
+TEST_F(Home, AClockSetBackBringsNoCubeAndStartsNoCalendar) {
+    const Json reward = Save()["dailyReward"];
+    FromMainMenu::instance()->CheckAttention();
+    Save()["gacha"].Set("gacha_daily", 0);
+    reward.Set("dayAmount", 5);
+    reward.Set("day", FirebaseMP::GetServerTime().Day());
+    const Json before = reward.Clone();
+
+    game.Run("clock -2851200");
+    FromMainMenu::instance()->CheckAttention();
+    EXPECT_EQ(Save()["gacha"]["gacha_daily"].ToInt(), 0);
+    EXPECT_EQ(reward, before);
+    EXPECT_FALSE(FromMainMenu::instance()->CheckAttentionDailyQuest());
 }
 
 TEST_F(Home, OnlyTheFormInUseOfAnAwakenedHeroIsListed) {
@@ -402,4 +420,31 @@ TEST_F(Home, TheKeypadUnlocksOnlyForTheWholeCodeFromItsFirstDigit) {
             EXPECT_EQ(StoredSave().Get("debugLogin", -1).ToInt(), 0) << "the unlock is written";
         }
     }
+}
+
+TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
+    const Texture& portrait =
+        ConfigManager::GetHeroSprite(ConfigManager::baseHeroIds.front(), HeroSprite::Portrait)->GetTexture();
+    const Texture& storeItem = ConfigManager::itemIcons.begin()->second->GetTexture();
+    const auto isAsked = [](const std::vector<std::weak_ptr<Texture>>& asked, const Texture& texture) {
+        return std::ranges::any_of(asked,
+                                   [&](const std::weak_ptr<Texture>& one) { return one.lock().get() == &texture; });
+    };
+    const auto asks = [&](const Texture& texture) { return isAsked(Texture::TakeAskedAhead(), texture); };
+    Texture::TakeAskedAhead();
+    game.Run("wait 1");
+    const std::vector<std::weak_ptr<Texture>> asked = Texture::TakeAskedAhead();
+    EXPECT_TRUE(isAsked(asked, portrait));
+    EXPECT_TRUE(isAsked(asked, storeItem));
+    // Again only when the copies might otherwise be let go as idle, and never from another screen.
+    game.Run("wait 20");
+    EXPECT_FALSE(asks(portrait));
+    game.Run("wait 10");
+    EXPECT_TRUE(asks(portrait));
+    FromMainMenu::OpenFormHero();
+    game.Run("wait 40");
+    EXPECT_FALSE(asks(portrait));
+    FormBase2::HomeForm();
+    game.Run("wait 1.5");
+    EXPECT_TRUE(asks(portrait));
 }

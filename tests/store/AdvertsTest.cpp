@@ -241,6 +241,22 @@ TEST_F(CrossPromotion, FallsBackOnTheBuiltInConfigWhateverGoesWrong) {
     }
 }
 
+// A config is downloaded at every launch and kept for the run, so one past its cap is never read nor kept.
+TEST_F(CrossPromotion, RefusesAConfigPastItsCapAndTakesTheBuiltInOne) {
+    Http::Install(std::make_unique<OnlineHttp>(HttpLimits{.time = 2s, .bytes = 8 << 20}));
+    const auto config = [&](size_t titleLength) {
+        const Json ad = Ad("market://details?id=com.example.other", "/none.png");
+        ad.Set("adsTitle", std::string(titleLength, 'x'));
+        return Json::Object({{"adsList", Json::Array({ad})}, {"countryIpUrl", "downloaded"}}).ToJson();
+    };
+    server.Serve("/small", config(1000));
+    server.Serve("/large", config(CrossAdsManager::kMostConfigBytes));
+    EXPECT_EQ(Load("/small")->config.value().countryIpUrl, "downloaded");
+    const Ref<CrossAdsManager> manager = Load("/large");
+    EXPECT_EQ(manager->config.value().countryIpUrl, "built in");
+    EXPECT_TRUE(manager->config->adsList->empty());
+}
+
 TEST(CrossPromotionLog, StartsOverWithItsFiftiethLine) {
     CrossAdsDebug::enableLog = true;
     for (int line = 1; line <= 51; ++line) CrossAdsDebug::LogMessage(ToText(line));

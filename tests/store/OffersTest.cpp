@@ -15,6 +15,13 @@ protected:
 
     static Json Save() { return ConfigManager::DATA_GAMESAVE; }
     static std::string TextOf(const char* path) { return World::Find(path)->GetInChildren<Text>()->PlainText(); }
+    /// The calendar of this month is `round`, with nothing claimed yet.
+    static void UseCalendar(const Json& round, float vipShare) {
+        ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round}));
+        ConfigManager::myVIPBenefit.dailyGiftReward = vipShare;
+        const int month = FirebaseMP::GetServerTime().Month();
+        Save().Set("dailyReward", Json::Object({{"indexRound", 0}, {"dayAmount", 0}, {"day", 0}, {"month", month}}));
+    }
 
     DrivenGame game{{.save = kVeteranSave}};
 };
@@ -92,10 +99,7 @@ TEST_F(StoreOffers, TheOfferButtonShowsDuringTheTutorialAndCountsNoShowing) {
 TEST_F(StoreOffers, TheCalendarPaysOneSlotADayWithTheVipShareOfMoneyAndPotions) {
     const Json round = Json::Array({Json::Array({"money", "gold", 25}), Json::Array({"gacha", "gacha_blue", 1})});
     for (int slot = 2; slot < 28; ++slot) round.Add(Json::Array({"potion", "heal_1", 2}));
-    ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round}));
-    ConfigManager::myVIPBenefit.dailyGiftReward = 1.5f;
-    const int month = FirebaseMP::GetServerTime().Month();
-    Save().Set("dailyReward", Json::Object({{"indexRound", 0}, {"dayAmount", 0}, {"day", 0}, {"month", month}}));
+    UseCalendar(round, 1.5f);
     const int gold = Save()["gold"].ToInt();
     const int cubes = Save()["gacha"].Get("gacha_blue", 0).ToInt();
 
@@ -114,6 +118,21 @@ TEST_F(StoreOffers, TheCalendarPaysOneSlotADayWithTheVipShareOfMoneyAndPotions) 
     game.Run("clock +86400\n wait 0.1\n call PopUpDailyRewards Open()\n wait 0.5\n expect inactive NextDay");
     EXPECT_EQ(Save()["dailyReward"]["dayAmount"].ToInt(), 29);
     EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), potions);
+}
+
+TEST_F(StoreOffers, TheCalendarCountsNoDayForAClockSetBack) {
+    const Json round = Json::Array();
+    for (int slot = 0; slot < 28; ++slot) round.Add(Json::Array({"money", "gold", 10}));
+    UseCalendar(round, 1);
+    const int gold = Save()["gold"].ToInt();
+
+    const std::pair<const char*, int> moves[] = {{"+0", 1}, {"-86400", 1}, {"+86400", 1}, {"+86400", 2}};
+    for (const auto& [seconds, claims] : moves) {
+        game.Run(Format("clock {}\n wait 0.1\n call PopUpDailyRewards Open()\n wait 0.5\n key Escape", seconds));
+        EXPECT_EQ(Save()["dailyReward"]["dayAmount"].ToInt(), claims) << seconds;
+    }
+    // The one new day also pays the planets' income, once.
+    EXPECT_EQ(Save()["gold"].ToInt(), gold + 20 + TruncateToInt(ConfigManager::GetDailyGold()));
 }
 
 TEST_F(StoreOffers, TheVideoLadderShowsHowFarTheDayHasClimbed) {

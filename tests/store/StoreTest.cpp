@@ -1,10 +1,12 @@
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
+#include "menus/popups/PopUpCongratulation.h"
 #include "store/PopUpBuy.h"
 #include "store/PopUpStarterPack.h"
 #include "store/PopUpStore.h"
@@ -229,4 +231,75 @@ TEST(Purchases, AGrantDuringAFightIsKeptThoughNothingShowsIt) {
     EXPECT_GT(StoredSave()["diamond"].ToInt(), diamonds);
     EXPECT_EQ(StoredSave()["diamond"].ToInt() - diamonds, StoredSave()["boughtDiamonds"].ToInt() - bought);
     EXPECT_EQ(StoredSave()["IAP"]["packs"]["diamond1"].ToInt(), 1);
+}
+
+namespace {
+
+/// Keeps what a flush hands over only once it is settled, as a disk does once its writer is done; a kill in between
+/// loses it. It notes whether the player was already shown a reward by then.
+class SettlingStore : public KeyValueStore {
+public:
+    explicit SettlingStore(const Entries& entries) : durable(entries) { Adopt(entries); }
+    bool Settle() override {
+        durable = handed_;
+        const Ref<PopUpCongratulation> popUp = PopUpCongratulation::instance();
+        wasRewardShown = popUp && popUp->isOpened;
+        return true;
+    }
+    Entries durable;
+    bool wasRewardShown = false;
+
+protected:
+    bool Persist(const Entries& entries) override {
+        handed_ = entries;
+        return true;
+    }
+
+private:
+    Entries handed_;
+};
+
+Json DurableSave(const SettlingStore& store) {
+    const auto entry = store.durable.find(std::string(ConfigManager::betaPrefix) + "GameSave");
+    return entry == store.durable.end() ? Json() : Json::Parse(std::get<std::string>(entry->second));
+}
+
+}  // namespace
+
+// Real money was paid: a kill at any moment after the player sees the goods must not take them back.
+TEST(Purchases, WhatWasPaidForIsStoredBeforeThePlayerIsShownIt) {
+    const struct {
+        const char *tab, *sku, *owned;
+    } purchases[] = {{"Tab_diamond", "diamond1", "diamond"}, {"Tab_promo", "ud1_daily_cube_099", "gacha.gacha_blue"}};
+    for (const auto& [tab, sku, owned] : purchases) {
+        SCOPED_TRACE(sku);
+        DrivenGame game{{.save = kVeteranSave}};
+        game.Run(
+            Format("until scene MainGUI\n wait 1\n tap Store\n until tappable {}\n tap {}\n wait 0.5\n"
+                   "tap Row_{}/Button_Buy\n until tappable Button_Confirm",
+                   tab, tab, sku));
+        const Json before = Json::Parse(ConfigManager::GetStoreString("GameSave"));
+        auto store = std::make_unique<SettlingStore>(KeyValueStore::Current().Flushed());
+        SettlingStore& disk = *store;
+        KeyValueStore::Install(std::move(store));
+
+        game.Run("tap Button_Confirm\n until active PopUpCongratulation");
+        const Json stored = DurableSave(disk);
+        ASSERT_FALSE(stored.IsNull());
+        EXPECT_FALSE(disk.wasRewardShown);
+        EXPECT_EQ(stored.Get("IAP").Get("packs").Get(sku, 0).ToInt(), 1);
+        const auto amountAt = [&](const Json& save) {
+            Json value = save;
+            for (const std::string& key : Split(owned, '.')) value = value.Get(key, 0);
+            return value.ToInt();
+        };
+        const Json item = ConfigManager::mergedInventoryConfig[sku];
+        const int paid = Contains(sku, "diamond")
+                             ? item["buyAmount"].ToInt()
+                             : ConfigManager::CONFIG_Equips["promo_pack"][sku]["content"]["gacha_blue"].ToInt();
+        // The first purchase of a diamond pack pays double while the launch event runs.
+        const int gained = amountAt(stored) - amountAt(before);
+        EXPECT_TRUE(gained == paid || (Contains(sku, "diamond") && gained == 2 * paid)) << gained << " for " << paid;
+        KeyValueStore::Install(nullptr);
+    }
 }

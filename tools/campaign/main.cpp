@@ -263,6 +263,8 @@ void Campaign::Upgrade() {
 
 bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Shown& shown) {
     const std::string place = Save()["currentPlanet"].ToString() + " " + Save()["currentNodeId"].ToString();
+    // Beating a lord opens the next system, so the fight is booked to the system where it began.
+    const int system = CurrentSystem();
     driver_.Until([] { return GameManager::instance() && GameManager::isGameStarted; }, 60);
     GameManager& match = *GameManager::instance();
     match.OnAutoClicked(true);
@@ -284,9 +286,10 @@ bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Sho
     Line("wait 2\ntap Buttons/Button_Continue\nuntil scene MainGUI 60");
     AwaitMenus();
     ++fights_;
-    SystemTally& tally = systems_[CurrentSystem()];
+    SystemTally& tally = systems_[system];
     (won ? tally.wins : tally.losses)++;
     if (tally.firstDay < 0) tally.firstDay = day_;
+    tally.lastDay = day_;
     hasFoughtToday_ = true;
     if (!won) ++lossesToday_;
     const std::string planet = Save()["currentPlanet"].ToString().empty() ? place.substr(0, place.rfind(' '))
@@ -505,10 +508,8 @@ bool Campaign::Play() {
             if (lossesToday_ >= kLossesPerDay && !IsOpen(FormLanding::instance()) && !IsOpen(FormVSGalaxy::instance()))
                 break;
         }
-        const int system = CurrentSystem();
-        systems_[system].lastDay = day_;
         std::cout << Format(R"({{"day": {}, "system": {}, "fights": {}, "power": {}, "gold": {}, "rep": {}}})", day_,
-                            system, fights_, BestPower(), Save()["gold"].ToString(), Save()["rep"].ToString())
+                            CurrentSystem(), fights_, BestPower(), Save()["gold"].ToString(), Save()["rep"].ToString())
                   << std::endl;
         if (IsFinished()) break;
         NextDay();

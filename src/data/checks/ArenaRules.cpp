@@ -46,7 +46,7 @@ void CheckLeague(const TableEntry& arena) {
 
 }  // namespace
 
-CONTENT_RULE(BothLeaguesAreComplete) {
+TABLE_RULE(BothLeaguesAreComplete) {
     const TableEntry release(check, "Arena");
     const TableEntry test(check, "ArenaTest");
     CheckLeague(release);
@@ -54,7 +54,7 @@ CONTENT_RULE(BothLeaguesAreComplete) {
     test["rank"].ExpectKeyOrder(release["rank"].Keys());
 }
 
-CONTENT_RULE(EveryArenaItemRunsOut) {
+TABLE_RULE(EveryArenaItemRunsOut) {
     const TableEntry equips(check, "Equips");
     equips["avatars"].ExpectAtLeast(1);
     const TableEntry items = equips["arena"];

@@ -77,7 +77,7 @@ void CheckHabits(const TableEntry& habits) {
 
 }  // namespace
 
-CONTENT_RULE(EverySkillCanBeCast) {
+TABLE_RULE(EverySkillCanBeCast) {
     const Json records = ConfigManager::LoadConfig("Skills")["small"];
     for (const TableEntry& entry : TableEntry(check, "Skills")["small"].Children()) {
         try {
@@ -88,7 +88,7 @@ CONTENT_RULE(EverySkillCanBeCast) {
     }
 }
 
-CONTENT_RULE(SkillsNamedByTheCodeExist) {
+TABLE_RULE(SkillsNamedByTheCodeExist) {
     const TableEntry skills = TableEntry(check, "Skills")["small"];
     for (const char* id : {"Mini Kame 10 Blood1", "Spirit Bomb 4 T", "Ulti_Toxic0_sub"}) skills[id];
     const TableEntry heavy = skills["Heavy Attack"];
@@ -103,7 +103,7 @@ CONTENT_RULE(SkillsNamedByTheCodeExist) {
                     "the eclipse launches it at a point, so it must teleport or stop on its target");
 }
 
-CONTENT_RULE(EveryCharacterCanFight) {
+TABLE_RULE(EveryCharacterCanFight) {
     const TableEntry skills = TableEntry(check, "Skills")["small"];
     for (const TableEntry& fighter : TableEntry(check, "Characters").Children()) {
         fighter.ExpectNumbers("manaPerMeleeHit hitStunTime meleeRestTime shieldHealthToMana");
@@ -114,14 +114,14 @@ CONTENT_RULE(EveryCharacterCanFight) {
     }
 }
 
-CONTENT_RULE(TheTutorialHeroCanChargeAVolley) {
+TABLE_RULE(TheTutorialHeroCanChargeAVolley) {
     const TableEntry characters(check, "Characters");
     const TableEntry hero = characters[TableEntry(check, "Game")["tutorialHero"].Text()];
     const TableEntry charge = TableEntry(check, "Skills")["small"][hero["small"][0].Text()]["maxMult"];
     charge.Expect(charge.Number() > 2, "the tutorial waits for a volley of three");
 }
 
-CONTENT_RULE(EveryClassHasADebuff) {
+TABLE_RULE(EveryClassHasADebuff) {
     const TableEntry skills(check, "Skills");
     const TableEntry debuffs = skills["debuff"];
     skills.ExpectKeys("melee");
@@ -141,7 +141,7 @@ CONTENT_RULE(EveryClassHasADebuff) {
     for (const TableEntry& name : byClass.Children()) name.ExpectKeyOf(debuffs);
 }
 
-CONTENT_RULE(EveryDifficultyIsComplete) {
+TABLE_RULE(EveryDifficultyIsComplete) {
     const TableEntry ai(check, "AI");
     ai["UnlockSkill"].ExpectCount(5);
     ai["StoryLevel"].ExpectNumbers("healthMultAdd manaMultAdd damageMultAdd");

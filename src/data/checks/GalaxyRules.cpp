@@ -36,7 +36,7 @@ void CheckCompletionReward(const TableEntry& reward, const Goods& goods) {
 
 }  // namespace
 
-CONTENT_RULE(EveryPlanetKnowsItsPlace) {
+TABLE_RULE(EveryPlanetKnowsItsPlace) {
     const Goods goods(check);
     const TableEntry galaxy(check, "Galaxy");
     const TableEntry emblems = TableEntry(check, "Equips")["emblem"];
@@ -55,7 +55,7 @@ CONTENT_RULE(EveryPlanetKnowsItsPlace) {
     galaxy.Expect(planets == Count(ConfigManager::fullMapIds), "needs a planet for every stage");
 }
 
-CONTENT_RULE(EveryScanFindsAPrize) {
+TABLE_RULE(EveryScanFindsAPrize) {
     const Goods goods(check);
     const TableEntry grades = TableEntry(check, "Game")["TX_scanItems"];
     grades.ExpectAtLeast(2);

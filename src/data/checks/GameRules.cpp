@@ -4,7 +4,7 @@
 #include "data/HeroClass.h"
 #include "data/checks/TableEntry.h"
 
-CONTENT_RULE(TunablesAreComplete) {
+TABLE_RULE(TunablesAreComplete) {
     const TableEntry game(check, "Game");
     game.ExpectPositives(
         "baseHealth baseMana gameTimeNormal gameTimeGalaxy switchDelay minutesPerStamina darkBacktrackCooldown "
@@ -26,7 +26,7 @@ CONTENT_RULE(TunablesAreComplete) {
     }
 }
 
-CONTENT_RULE(EveryHeroLevelHasAPrice) {
+TABLE_RULE(EveryHeroLevelHasAPrice) {
     const TableEntry game(check, "Game");
     for (const char* key : {"expLevels", "diamondLevels", "fragDestinyLevels"}) {
         game[key].ExpectCount(ConfigManager::maxHeroLevel + 1);
@@ -34,7 +34,7 @@ CONTENT_RULE(EveryHeroLevelHasAPrice) {
     }
 }
 
-CONTENT_RULE(EveryAccountGainIsDescribed) {
+TABLE_RULE(EveryAccountGainIsDescribed) {
     const TableEntry game(check, "Game");
     const TableEntry amounts = game["accountExp"];
     amounts["rankUpHero"].ExpectCount(ConfigManager::maxHeroLevel + 1);
@@ -45,7 +45,7 @@ CONTENT_RULE(EveryAccountGainIsDescribed) {
     for (const TableEntry& kind : amounts.Children()) game["accountExpDesc"][kind.Key()].ExpectCount(kind.Count());
 }
 
-CONTENT_RULE(MenusHaveSomethingToSay) {
+TABLE_RULE(MenusHaveSomethingToSay) {
     TableEntry(check, "Tips")["content"].ExpectAtLeast(1);
     const TableEntry game(check, "Game");
     game.ExpectTexts("updateLogTitle");
@@ -53,7 +53,7 @@ CONTENT_RULE(MenusHaveSomethingToSay) {
     for (const TableEntry& chapter : game["updateLog"].Children()) chapter.ExpectTexts("category title text");
 }
 
-CONTENT_RULE(TutorialPresetsComeFirst) {
+TABLE_RULE(TutorialPresetsComeFirst) {
     for (const char* table : {"Tutorial", "TutorialGUI"}) {
         const TableEntry presets = TableEntry(check, table)["transPresets"];
         presets.Expect(presets.Position() == 0, "must come first, or it is offered as a tutorial");

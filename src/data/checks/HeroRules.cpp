@@ -43,7 +43,7 @@ float BestEmblemRate(const TableEntry& emblems, std::string_view stat) {
 
 }  // namespace
 
-CONTENT_RULE(EveryCharacterHasStats) {
+TABLE_RULE(EveryCharacterHasStats) {
     const TableEntry characters(check, "Characters");
     characters.ExpectKeys("HellPortal");
     for (const TableEntry& character : characters.Children()) {
@@ -58,7 +58,7 @@ CONTENT_RULE(EveryCharacterHasStats) {
     }
 }
 
-CONTENT_RULE(EveryHeroFillsItsScreens) {
+TABLE_RULE(EveryHeroFillsItsScreens) {
     const TableEntry characters(check, "Characters");
     const TableEntry emblems = TableEntry(check, "Equips")["emblem"];
     std::set<int> classes;
@@ -74,7 +74,7 @@ CONTENT_RULE(EveryHeroFillsItsScreens) {
     characters.Expect(Count(classes) == kHeroClassCount, "needs a hero of every class");
 }
 
-CONTENT_RULE(OnlyTheApprenticeAwakens) {
+TABLE_RULE(OnlyTheApprenticeAwakens) {
     const TableEntry characters(check, "Characters");
     for (const TableEntry& hero : characters.Children()) {
         const std::string to = hero.Key() == "Goku" ? "GokuMaster" : "";
@@ -93,7 +93,7 @@ CONTENT_RULE(OnlyTheApprenticeAwakens) {
     }
 }
 
-CONTENT_RULE(EveryRankHasAnUpgradeStep) {
+TABLE_RULE(EveryRankHasAnUpgradeStep) {
     const TableEntry upgrades(check, "Upgrades");
     for (const char* stat : {"Health", "Mana", "Melee", "Spell"}) {
         const TableEntry steps = upgrades[stat]["incr"];

@@ -74,7 +74,7 @@ bool HoldsOnlyHeroes(const TableEntry& cube) {
 
 }  // namespace
 
-CONTENT_RULE(EveryItemHasItsOwnId) {
+TABLE_RULE(EveryItemHasItsOwnId) {
     const Goods goods(check);
     std::vector<std::string> taken = ConfigManager::baseHeroIds;
     for (const CurrencyType currency : EnumValues<CurrencyType>()) taken.push_back(EnumName(currency));
@@ -87,7 +87,7 @@ CONTENT_RULE(EveryItemHasItsOwnId) {
     }
 }
 
-CONTENT_RULE(ConsumablesFillTheirGroups) {
+TABLE_RULE(ConsumablesFillTheirGroups) {
     const Goods goods(check);
     const TableEntry consumables = TableEntry(check, "Equips")["consumable"];
     for (const ConsumableGroup& group : kConsumableGroups) {
@@ -104,7 +104,7 @@ CONTENT_RULE(ConsumablesFillTheirGroups) {
     TableEntry(check, "Game")["videoReviveItemId"].ExpectKeyOf(consumables);
 }
 
-CONTENT_RULE(EveryExperienceDropExists) {
+TABLE_RULE(EveryExperienceDropExists) {
     const TableEntry items = TableEntry(check, "Equips")["fragExp"];
     for (int grade = 1; grade <= ConfigManager::expFragNeutralCount; ++grade) items[Format("fragExp_{}", grade)];
     for (const std::string& heroClass : ConfigManager::heroClasses) {
@@ -122,7 +122,7 @@ CONTENT_RULE(EveryExperienceDropExists) {
     }
 }
 
-CONTENT_RULE(EmblemsRaiseWhatTheirCardsSay) {
+TABLE_RULE(EmblemsRaiseWhatTheirCardsSay) {
     const TableEntry emblems = TableEntry(check, "Equips")["emblem"];
     emblems.ExpectCount(Count(kEmblemStats));
     for (const TableEntry& emblem : emblems.Children()) {
@@ -142,7 +142,7 @@ CONTENT_RULE(EmblemsRaiseWhatTheirCardsSay) {
     TableEntry(check, "Game")["freeEmblemDropType"].ExpectKeyOf(emblems);
 }
 
-CONTENT_RULE(EveryCubeCanBeOpened) {
+TABLE_RULE(EveryCubeCanBeOpened) {
     const Goods goods(check);
     for (const TableEntry& cube : TableEntry(check, "Equips")["gacha_pack"].Children()) {
         cube.Expect(Contains(cube.Key(), "gacha_"), "its id must contain \"gacha_\"");
@@ -161,7 +161,7 @@ CONTENT_RULE(EveryCubeCanBeOpened) {
     }
 }
 
-CONTENT_RULE(SpecialCubesKeepTheirPlaces) {
+TABLE_RULE(SpecialCubesKeepTheirPlaces) {
     constexpr int kHeroCubePosition = 4;
     const TableEntry cubes = TableEntry(check, "Equips")["gacha_pack"];
     cubes.ExpectKeys("gacha_green gacha_platinum");

@@ -80,7 +80,7 @@ void CheckPerRecordLists(const TableEntry& values, int records) {
 
 }  // namespace
 
-CONTENT_RULE(EveryQuestCanBeFinished) {
+TABLE_RULE(EveryQuestCanBeFinished) {
     const Goods goods(check);
     const TableEntry table(check, "DailyQuest");
     table.ExpectRanges("numQuestRewards numBonusRewards");
@@ -95,7 +95,7 @@ CONTENT_RULE(EveryQuestCanBeFinished) {
     TableEntry(check, "Game")["accountExp"]["doneDailyQuest"].ExpectAtLeast(amounts);
 }
 
-CONTENT_RULE(EveryAchievementCanBeEarned) {
+TABLE_RULE(EveryAchievementCanBeEarned) {
     const Goods goods(check);
     const TableEntry table(check, "Achievements");
     const TableEntry experience = TableEntry(check, "Game")["accountExp"]["doneAchievement"];

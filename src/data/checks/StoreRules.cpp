@@ -55,7 +55,7 @@ void CheckCalendarDay(const TableEntry& day, const TableEntry& cubes, const Good
 
 }  // namespace
 
-CONTENT_RULE(EveryItemHasAPrice) {
+TABLE_RULE(EveryItemHasAPrice) {
     const Goods goods(check);
     for (const TableEntry& item : goods.Catalogue()) {
         const std::string currency = item["currencyType"].Text();
@@ -70,7 +70,7 @@ CONTENT_RULE(EveryItemHasAPrice) {
     }
 }
 
-CONTENT_RULE(EveryProductIsOnSale) {
+TABLE_RULE(EveryProductIsOnSale) {
     const Goods goods(check);
     const TableEntry equips(check, "Equips");
     for (int size = 1; size <= kDiamondPacks; ++size) {
@@ -90,14 +90,14 @@ CONTENT_RULE(EveryProductIsOnSale) {
     for (const TableEntry& id : game["starterPacks"].Children()) id.ExpectKeyOf(packs);
 }
 
-CONTENT_RULE(EveryEventRepeats) {
+TABLE_RULE(EveryEventRepeats) {
     // An event without a repeat time starts again at every launch.
     const TableEntry events = TableEntry(check, "Game")["events"];
     for (const GameEvent event : EnumValues<GameEvent>())
         events[EnumName(event)].ExpectPositives("duration repeatAfter");
 }
 
-CONTENT_RULE(VipLevelsFillTheirPanels) {
+TABLE_RULE(VipLevelsFillTheirPanels) {
     const Goods goods(check);
     const TableEntry cubes = TableEntry(check, "Equips")["gacha_pack"];
     const TableEntry levels(check, "VIP");
@@ -120,7 +120,7 @@ CONTENT_RULE(VipLevelsFillTheirPanels) {
     }
 }
 
-CONTENT_RULE(VideosPayRealGifts) {
+TABLE_RULE(VideosPayRealGifts) {
     const Goods goods(check);
     const TableEntry stages = TableEntry(check, "VideoGift")["stage"];
     stages.ExpectKeyOrder({"1", "2", "3", "4", "5"});
@@ -144,7 +144,7 @@ CONTENT_RULE(VideosPayRealGifts) {
     }
 }
 
-CONTENT_RULE(CalendarsAndCodesPayRealGifts) {
+TABLE_RULE(CalendarsAndCodesPayRealGifts) {
     const Goods goods(check);
     const TableEntry cubes = TableEntry(check, "Equips")["gacha_pack"];
     const TableEntry calendars = TableEntry(check, "DailyReward")["dailyReward"];

@@ -3,7 +3,10 @@
 #include "data/ConfigManager.h"
 
 TableEntry::TableEntry(ContentCheck& check, std::string_view table)
-    : check_(&check), path_(Format("Configs/{}", table)), key_(table), value_(ConfigManager::LoadConfig(table)) {}
+    : check_(&check),
+      path_(Format("{}{}", ConfigManager::kConfigFolder, table)),
+      key_(table),
+      value_(check.Parsed(table, [table] { return ConfigManager::LoadConfig(table); })) {}
 
 TableEntry TableEntry::Child(std::string key, int position, std::optional<Json> value) const {
     TableEntry child = *this;
@@ -113,4 +116,13 @@ void TableEntry::ExpectIn(std::string_view id, const TableEntry& table) const {
     Expect(table.Has(id), "\"{}\" is not in {}", id, table.path_);
 }
 
-void TableEntry::Report(std::string_view fault) const { check_->Problem(Format("{}: {}", path_, fault)); }
+void TableEntry::Report(std::string_view fault) const {
+    // The place leads with the file and line where the value was read, as a broken table at the start does.
+    const Json::Origin origin = value_ ? value_->GetOrigin() : Json::Origin();
+    if (origin.file && origin.line > 0) {
+        check_->Problem(Format("{}:{}: {}: {}", *origin.file, origin.line,
+                               path_.substr(ConfigManager::kConfigFolder.size()), fault));
+    } else {
+        check_->Problem(Format("{}: {}", path_, fault));
+    }
+}

@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
@@ -20,8 +22,27 @@ void ConvertToV20(const Json& save) {
     save.Set("isV20", true);
 }
 
+/// The numbers of a version such as "2.10.0", which comes after "2.9"; none for a text that is no version.
+std::optional<std::vector<int>> VersionNumbers(std::string_view version) {
+    std::vector<int> numbers;
+    for (const std::string& part : Split(version, '.')) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// A later version of the game wrote this save and ran its own settings fix, which this one must not undo.
+bool IsFixedByALaterVersion(std::string_view marker) {
+    const auto fixed = VersionNumbers(marker);
+    return fixed && *fixed > *VersionNumbers(kLastSettingFix);
+}
+
 void FixSettings(const Json& save) {
-    if (save.Get("settingFixed", "").ToString() == kLastSettingFix) return;
+    const std::string marker = save.Get("settingFixed", "").ToString();
+    if (marker == kLastSettingFix || IsFixedByALaterVersion(marker)) return;
     save.Set("settingFixed", kLastSettingFix);
     ConfigManager::SETTING_HD(false);
     ConfigManager::SetHD(false);

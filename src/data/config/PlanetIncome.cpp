@@ -1,4 +1,3 @@
-#include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 
 namespace {
@@ -22,7 +21,7 @@ float IncomeOf(std::string_view key) {
 const std::string& TodayText() {
     static int64_t day = 0;
     static std::string text;
-    const DateTime today = FirebaseMP::Today();
+    const DateTime today = ConfigManager::LatestDay();
     if (text.empty() || today.Ticks() != day) {
         day = today.Ticks();
         text = today.ToString("yyyy-MM-dd");
@@ -34,7 +33,9 @@ const std::string& TodayText() {
 float Claim(CurrencyType currency, float (*income)(), std::string_view entry, std::string& claimedOn) {
     if (claimedOn.empty()) claimedOn = ConfigManager::GetStoreString(entry);
     const std::string& today = TodayText();
-    if (claimedOn == today || !ConfigManager::DATA_GAMESAVE.ContainsKey("galaxy")) return kNothingDue;
+    // The text orders as the dates do, so a claim on a later date than the clock's, as a save from before the latest
+    // day was kept shows, pays nothing either.
+    if (claimedOn >= today || !ConfigManager::DATA_GAMESAVE.ContainsKey("galaxy")) return kNothingDue;
 
     const float amount = income();
     claimedOn = today;

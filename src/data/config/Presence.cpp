@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "arena/FirebaseMP.h"
 #include "data/AnalyticManager.h"
 #include "data/ConfigManager.h"
@@ -14,11 +16,30 @@ void NoteTimeOfLeaving() {
     ConfigManager::DATA_GAMESAVE.Set("lastGameRunningTime", FirebaseMP::GetServerTime().Ticks());
 }
 
+constexpr Color kReminderColor{1, 0, 0, 1};
+constexpr std::string_view kReminderChannel = "default";
+
 void ScheduleGiftReminder(int number, float days) {
     Host::Current().ScheduleNotification({.id = number,
                                           .delaySeconds = TimeSpan::FromDays(days).TotalSeconds(),
                                           .title = Format("Special gift (tier {})", number),
-                                          .body = std::string(kGiftReminder)});
+                                          .body = std::string(kGiftReminder),
+                                          .color = kReminderColor,
+                                          .hasSound = true,
+                                          .vibrates = true,
+                                          .lights = true,
+                                          .channel = std::string(kReminderChannel)});
+}
+
+/// The keys of the comeback tiers, in order. One that is no number ends the check before anything is scheduled.
+std::vector<float> ReadDayCounts(const Json& tiers) {
+    std::vector<float> days;
+    for (const std::string& key : tiers.Keys()) {
+        const std::optional<double> count = TryParseDouble(key);
+        if (!count || !std::isfinite(*count)) tiers.Reject(Format("the day count \"{}\" is not a number", key));
+        days.push_back(static_cast<float>(*count));
+    }
+    return days;
 }
 
 float DaysSinceLastLogin() {
@@ -76,13 +97,12 @@ bool ConfigManager::CheckPushNotifications() {
     if (!DATA_GAMESAVE["pushNotification"].ToBool()) return false;
     Log::Info("CHECK PUSH NOTIFICATION");
 
+    const std::vector<float> pushNotificationDays = ReadDayCounts(CONFIG_Game["pushNotification"]);
     const float daysAway = DaysSinceLastLogin();
-    const Json tiers = CONFIG_Game["pushNotification"];
     int tier = -1;
-    for (int i = 0; i < tiers.Count(); ++i) {
-        const float days = ParseFloat(tiers.GetKeyByIndex(i));
-        ScheduleGiftReminder(i + 1, days);
-        if (daysAway >= days) tier = i;
+    for (int i = 0; i < Count(pushNotificationDays); ++i) {
+        ScheduleGiftReminder(i + 1, At(pushNotificationDays, i));
+        if (daysAway >= At(pushNotificationDays, i)) tier = i;
     }
     if (tier < 0) return false;
     Log::Info(Format("SET COMEBACK REWARD LEVEL: {}", tier));

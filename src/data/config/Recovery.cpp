@@ -9,6 +9,11 @@ constexpr std::string_view kSaveEntry = "GameSave";
 constexpr std::string_view kLastLoadedEntry = "GameSaveLastLoaded";
 constexpr std::string_view kDamagedEntryStem = "GameSaveDamaged";
 
+/// The save as this start loaded it, until the start succeeds.
+std::string loadedText;
+/// What was repaired in the save that this start loaded.
+ConfigManager::ValueRepairs loadedRepairs;
+
 void ReadEventDates() {
     if (ConfigManager::DATA_GAMESAVE["events"].IsArray()) Fail("the events are a list");
     for (const auto& [name, record] : ConfigManager::DATA_GAMESAVE["events"].Members()) {
@@ -66,11 +71,13 @@ bool IsShippedDataFault(const std::exception_ptr& failure) {
     }
 }
 
-/// Loads a stored copy, and gives the error that it failed on.
-std::exception_ptr LoadCopy(const std::string& text) {
+/// Loads a stored copy, with the values that it cannot read taken from the first of the other `copies` that holds
+/// them, and gives the error that it failed on.
+std::exception_ptr LoadCopy(const std::string& text, std::vector<std::string> copies) {
     try {
         if (IsEmptied(text)) Fail("the stored save is empty");
-        ConfigManager::LoadSaveText(text);
+        std::erase_if(copies, [&](const std::string& copy) { return copy == text || IsEmptied(copy); });
+        ConfigManager::LoadSaveText(text, copies);
         return nullptr;
     } catch (const Error& error) {
         Log::Warning(Format("A stored save cannot be loaded: {}", error.what()));
@@ -86,12 +93,11 @@ std::string TextIn(const KeyValueStore::Entries& entries, std::string_view name)
 
 /// Once both copies in the store fail, the store's older copy may still hold the player. A table that it trips over
 /// stops the start as the store's own copies would.
-bool LoadOlderCopy() {
-    const KeyValueStore::Entries older = KeyValueStore::Current().Older();
+bool LoadOlderCopy(const KeyValueStore::Entries& older, const std::vector<std::string>& copies) {
     for (const std::string_view name : {kSaveEntry, kLastLoadedEntry}) {
         const std::string text = TextIn(older, name);
         if (IsEmptied(text)) continue;
-        const std::exception_ptr failure = LoadCopy(text);
+        const std::exception_ptr failure = LoadCopy(text, copies);
         if (!failure) return true;
         if (IsShippedDataFault(failure)) std::rethrow_exception(failure);
         KeepAside(text);
@@ -108,26 +114,54 @@ std::string NoticeOf(KeyValueStore::Recovery recovery) {
     return "";
 }
 
+/// The kinds of what the player owns among the top-level keys of the save, in the game's words.
+std::string OwnedKinds(const std::set<std::string>& keys) {
+    std::vector<std::string> kinds;
+    const auto isCurrency = [](const std::string& key) { return TryParseEnum<CurrencyType>(key).has_value(); };
+    if (std::ranges::any_of(keys, isCurrency)) kinds.emplace_back("资源");
+    if (keys.contains("bosses")) kinds.emplace_back("英雄");
+    if (keys.contains("inventory") || keys.contains("gacha") || keys.contains("equipped")) kinds.emplace_back("物品");
+    return Join(kinds, "、");
+}
+
+/// What the player must hear of values that could not be read, where they change what the player owns.
+std::string NoticeOf(const ConfigManager::ValueRepairs& repairs) {
+    std::string notice;
+    if (const std::string kinds = OwnedKinds(repairs.fromCopy); !kinds.empty()) {
+        notice += Format("存档中的部分{}数据已损坏，已按较早的存档找回。", kinds);
+    }
+    if (const std::string kinds = OwnedKinds(repairs.toDefault); !kinds.empty()) {
+        notice += Format("存档中的部分{}数据已损坏且无法找回，已恢复为初始值。", kinds);
+    }
+    return notice;
+}
+
 }  // namespace
 
-void ConfigManager::LoadSaveText(const std::string& text) {
-    AdoptSave(ParseStoredData(text, kSaveEntry));
+void ConfigManager::LoadSaveText(const std::string& text, const std::vector<std::string>& copies) {
+    ValueRepairs repairs;
+    AdoptSave(ParseStoredData(text, kSaveEntry, copies, &repairs));
     RefreshLoginDebug();
     ReadWhatTheBootNeeds();
+    loadedRepairs = repairs;
 }
 
 void ConfigManager::LoadNewestSoundSave() {
     const KeyValueStore::Recovery storeRecovery = KeyValueStore::Current().TakeRecovery();
     const std::string stored = GetStoreString(kSaveEntry);
     const std::string lastLoaded = GetStoreString(kLastLoadedEntry);
+    const KeyValueStore::Entries older = KeyValueStore::Current().Older();
+    // Where a value of the save cannot be read, the copy that loaded at the last start may hold it, then the spare.
+    const std::vector<std::string> copies = {lastLoaded, TextIn(older, kSaveEntry), TextIn(older, kLastLoadedEntry)};
+    loadedRepairs = {};
     if (!HasStoreKey(kSaveEntry) && lastLoaded.empty()) {
         LoadSaveText("");
-    } else if (const std::exception_ptr failure = LoadCopy(stored)) {
-        const std::exception_ptr lastFailure = lastLoaded.empty() ? failure : LoadCopy(lastLoaded);
+    } else if (const std::exception_ptr failure = LoadCopy(stored, copies)) {
+        const std::exception_ptr lastFailure = lastLoaded.empty() ? failure : LoadCopy(lastLoaded, copies);
         // A table that every copy trips over stops the start, and the store stays as it is until it is mended.
         const bool isSaveBlameless = IsEmptied(stored) || IsShippedDataFault(failure);
         if (lastFailure && isSaveBlameless && IsShippedDataFault(lastFailure)) std::rethrow_exception(lastFailure);
-        const bool isLost = lastFailure && !LoadOlderCopy();
+        const bool isLost = lastFailure && !LoadOlderCopy(older, copies);
         if (isLost) LoadSaveText("");
         KeepAside(stored);
         if (lastFailure) KeepAside(lastLoaded);
@@ -137,5 +171,10 @@ void ConfigManager::LoadNewestSoundSave() {
                    isKeptAside ? "原存档另有保留。" : "");
     }
     if (recoveryNotice.empty()) recoveryNotice = NoticeOf(storeRecovery);
-    SetStoreString(kLastLoadedEntry, DATA_GAMESAVE.ToJson(), false);
+    recoveryNotice += NoticeOf(loadedRepairs);
+    loadedText = DATA_GAMESAVE.ToJson();
+}
+
+void ConfigManager::KeepLoadedCopy() {
+    if (!loadedText.empty()) SetStoreString(kLastLoadedEntry, std::exchange(loadedText, {}), true);
 }

@@ -60,13 +60,15 @@ Json ConfigManager::LoadData(std::string_view name, bool ignorePrefix) {
     return ParseStoredData(GetStoreString(name, ignorePrefix), name);
 }
 
-Json ConfigManager::ParseStoredData(std::string_view text, std::string_view name) {
+Json ConfigManager::ParseStoredData(std::string_view text, std::string_view name,
+                                    const std::vector<std::string>& copies, ValueRepairs* repairs) {
     if (isTest) Log::Info(Format("LOAD DATA full: {}: {}", name, text));
     if (text.empty()) return LoadConfig(name);
     const Json data = Json::Parse(Replace(text, kRunTogetherKeys, kSeparatedKeys), "the stored save");
     if (!data.IsObject()) Fail("the stored save is not an object");
     const Json reference = LoadConfig(name);
-    RepairValues(data, reference);
+    const ValueRepairs made = RepairValues(data, reference, copies);
+    if (repairs) *repairs = made;
     return ValidateDataRecusive(data, reference);
 }
 

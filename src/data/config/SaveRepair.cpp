@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <variant>
 
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
@@ -145,34 +148,111 @@ Json ModelFor(const Json& reference, const std::string& key, const std::string& 
     return IsMapOfRecords(reference) ? reference[0] : nullptr;
 }
 
-void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path);
+/// What the repair of one save reads besides it, and what it tells: older copies of the save, each read only once a
+/// value needs one, and the top-level keys whose values it took from them or from the default.
+class Repairing {
+public:
+    /// A key of an object or a position in a list.
+    using Member = std::variant<std::string, int>;
 
-void RepairMembers(const Json& save, const Json& reference, const std::string& path) {
+    explicit Repairing(const std::vector<std::string>& copies) : texts_(copies) {}
+
+    /// Into a member for as long as it lives.
+    class Step {
+    public:
+        Step(Repairing& repairing, Member at) : steps_(repairing.steps_) { steps_.push_back(std::move(at)); }
+        ~Step() { steps_.pop_back(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        std::vector<Member>& steps_;
+    };
+
+    /// The first copy's value here that `isSound` accepts; none if no copy holds one.
+    Json SoundCopy(const std::function<bool(const Json&)>& isSound) {
+        for (const Json& root : Roots()) {
+            Json value = root;
+            for (const Member& step : steps_) value = At(value, step);
+            if (!value.IsNull() && isSound(value)) return value.Clone();
+        }
+        return nullptr;
+    }
+
+    void Note(const Json& taken) {
+        const std::string& key = std::get<std::string>(steps_.front());
+        (taken.IsNull() ? repairs.toDefault : repairs.fromCopy).insert(key);
+    }
+
+    ConfigManager::ValueRepairs repairs;
+
+private:
+    static Json At(const Json& value, const Member& step) {
+        if (const auto* key = std::get_if<std::string>(&step)) return value.IsObject() ? value.Get(*key) : nullptr;
+        const int index = std::get<int>(step);
+        return value.IsArray() && index < value.Count() ? value[index] : nullptr;
+    }
+
+    const std::vector<Json>& Roots() {
+        if (roots_) return *roots_;
+        roots_.emplace();
+        for (const std::string& text : texts_) {
+            try {
+                if (const Json root = Json::Parse(text, "a copy of the save"); root.IsObject()) roots_->push_back(root);
+            } catch (const Error&) {
+                // A copy that does not read has nothing to give.
+            }
+        }
+        return *roots_;
+    }
+
+    const std::vector<std::string>& texts_;
+    std::optional<std::vector<Json>> roots_;
+    std::vector<Member> steps_;
+};
+
+void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path,
+                 Repairing& repairing);
+
+void RepairMembers(const Json& save, const Json& reference, const std::string& path, Repairing& repairing) {
     if (save.IsObject() && reference.IsObject()) {
         for (const std::string& key : save.Keys()) {
             const Json model = ModelFor(reference, key, PathTo(path, key));
+            const Repairing::Step step(repairing, key);
             if (!model.IsNull()) {
-                RepairValue(save, key, model, PathTo(path, key));
+                RepairValue(save, key, model, PathTo(path, key), repairing);
             } else if (IsMapOfCounts(path) && !ReadsAs(save[key], &Json::ToDouble)) {
-                Log::Warning(Format("The save's {} cannot be read and is dropped", PathTo(path, key)));
-                save.Remove(key);
+                const Json count = repairing.SoundCopy([](const Json& copy) { return ReadsAs(copy, &Json::ToDouble); });
+                repairing.Note(count);
+                Log::Warning(Format("The save's {} cannot be read and is {}", PathTo(path, key),
+                                    count.IsNull() ? "dropped" : "taken from an older copy"));
+                count.IsNull() ? void(save.Remove(key)) : save.Set(key, count);
             }
         }
     } else if (save.IsArray() && reference.IsArray() && reference.Count() > 0) {
         for (int i = 0; i < save.Count(); ++i) {
-            RepairValue(save, i, reference[std::min(i, reference.Count() - 1)], Format("{}[{}]", path, i));
+            const Repairing::Step step(repairing, i);
+            RepairValue(save, i, reference[std::min(i, reference.Count() - 1)], Format("{}[{}]", path, i), repairing);
         }
     }
 }
 
-void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path) {
+void RepairValue(const Json& parent, const auto& at, const Json& reference, const std::string& path,
+                 Repairing& repairing) {
     const Json value = parent[at];
     // A null reads as no number, bool or text, and a map or list made afresh for it would lack what the default holds.
     if (value.IsNull() || !IsSound(value, reference, path)) {
-        Log::Warning(Format("The save's {} cannot be read and takes its default", path));
-        return parent.Set(at, reference.Clone());
+        const Json copy = repairing.SoundCopy([&](const Json& held) { return IsSound(held, reference, path); });
+        repairing.Note(copy);
+        if (copy.IsNull()) {
+            Log::Warning(Format("The save's {} cannot be read and takes its default", path));
+            return parent.Set(at, reference.Clone());
+        }
+        Log::Warning(Format("The save's {} cannot be read and is taken from an older copy", path));
+        parent.Set(at, copy);
+        return RepairMembers(copy, reference, path, repairing);
     }
-    RepairMembers(value, reference, path);
+    RepairMembers(value, reference, path, repairing);
 }
 
 /// Drops every text too long to be the game's own, wherever it lies.
@@ -262,14 +342,17 @@ void DecideFirstTime(const Json& save) {
 
 }  // namespace
 
-void ConfigManager::RepairValues(const Json& save, const Json& reference) {
+ConfigManager::ValueRepairs ConfigManager::RepairValues(const Json& save, const Json& reference,
+                                                        const std::vector<std::string>& copies) {
     const Json firstTime = save.Get(kFirstTimeKey);
     const bool isFirstTimeLost = reference.ContainsKey(kFirstTimeKey) && save.ContainsKey(kFirstTimeKey) &&
                                  (firstTime.IsNull() || !ReadsAs(firstTime, &Json::ToBool));
     CapName(save);
-    RepairMembers(save, reference, "");
+    Repairing repairing(copies);
+    RepairMembers(save, reference, "", repairing);
     DropLongTexts(save, "");
     TakeOffUnknownEmblems(save);
     LeaveUnknownPlanet(save, reference);
     if (isFirstTimeLost) DecideFirstTime(save);
+    return repairing.repairs;
 }

@@ -65,6 +65,7 @@ void ConfigManager::LoadAll() {
     loadFailure.clear();
     try {
         LoadTables();
+        CheckTables();
         LoadNewestSoundSave();
     } catch (const std::exception& error) {
         loadFailure = error.what();

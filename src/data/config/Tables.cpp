@@ -1,6 +1,7 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/Resources.h"
 
 std::vector<std::string> ConfigManager::baseHeroIds = {"Goku", "Hulk", "Ironman",    "Frieza",        "GreenArrow",
@@ -87,6 +88,14 @@ void ConfigManager::LoadTables() {
     InitItemIcons();
     InitPromoGroupConfig();
     LoadSkillData();
+}
+
+void ConfigManager::CheckTables() {
+    const std::vector<std::string> problems = ContentCheck::RunTableRules();
+    if (problems.empty()) return;
+    for (const std::string& problem : problems) Log::Problem(problem);
+    const std::string more = problems.size() > 1 ? Format(" ({} more in the log)", problems.size() - 1) : "";
+    Fail("{}{}", problems.front(), more);
 }
 
 void ConfigManager::ApplyDiamondGainMult() {

@@ -85,3 +85,12 @@ int ConfigManager::GetDaysFromFirstLaunch() {
     // A clock set back before the first launch must not give a negative day, which picks no offer.
     return std::max((FirebaseMP::Today() - firstLaunch.Date()).Days(), 0);
 }
+
+DateTime ConfigManager::LatestDay() {
+    const DateTime today = FirebaseMP::Today();
+    // A save from before this key, or one whose value does not read as a date, has seen no later day.
+    const Json seen = DATA_GAMESAVE.Get("latestDay", 0);
+    if (seen.IsInteger() && seen.ToLong() >= today.Ticks()) return DateTime(seen.ToLong());
+    DATA_GAMESAVE.Set("latestDay", today.Ticks());
+    return today;
+}

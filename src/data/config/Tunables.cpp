@@ -6,19 +6,22 @@ std::vector<float> ConfigManager::hitReduceShieldCD = {0.75f, 1.5f, 3};
 
 namespace {
 
-/// Reads values by their dotted paths; a failure names the table's file and the path.
+/// Reads values by their dotted paths; a failure names the table's file, the line and the path.
 class TunableReader {
 public:
     TunableReader(const Json& table, std::string_view name) : table(table), name(name) {}
 
+    /// A failure names the line of the value, or of the deepest member on the way to one that is missing.
     template <class T>
     void Read(T& tunable, std::string_view path) const {
+        Json reached = table;
         try {
-            Json value = table;
-            for (const std::string& key : Split(path, '.')) value = value[key];
-            Convert(value, tunable);
+            for (const std::string& key : Split(path, '.')) reached = reached[key];
+            Convert(reached, tunable);
         } catch (const Error&) {
-            Fail("Configs/{}.json: \"{}\" is missing or holds the wrong kind of value", name, path);
+            const int line = reached.GetOrigin().line;
+            Fail("Configs/{}.json{}: \"{}\" is missing or holds the wrong kind of value", name,
+                 line > 0 ? Format(":{}", line) : "", path);
         }
     }
 

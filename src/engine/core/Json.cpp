@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <limits>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Error.h"
@@ -217,6 +218,9 @@ void Json::Reject(std::string_view message) const {
 }
 
 const std::string* Json::InternFile(std::string_view file) {
+    // Text is parsed on worker threads too.
+    static auto& guard = *new std::mutex;
     static auto& names = *new std::set<std::string, std::less<>>;
+    const std::lock_guard lock(guard);
     return &*names.emplace(file).first;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/device/Device.h"
 #include "engine/render/device/DrawOrder.h"
 #include "engine/render/device/GlyphCache.h"
@@ -119,7 +120,7 @@ void Display::Present(int heightCap) {
         DrawList(stretched, kScreen, area).AddSprite(&picture, kScreen);
         device_->DrawToWindow(stretched, size);
     } else {
-        device_->DrawToWindow(PaintWorld(area, waits), size);
+        device_->DrawToWindow(KeepBackdrop(PaintWorld(area, waits), size), size);
     }
     SDL_GL_SwapWindow(Window());
 }
@@ -155,6 +156,7 @@ Batcher Display::PaintWorld(const Box& area, bool waits) {
 
     Batcher screen;
     for (const Ref<Camera>& camera : Camera::All()) {
+        camera->Reframe();
         if (camera->HasPicture()) {
             Batcher picture;
             PaintView(*camera, items, picture, camera->ScreenBox());
@@ -167,6 +169,33 @@ Batcher Display::PaintWorld(const Box& area, bool waits) {
         if (item.renderer->IsOverlay()) Paint(item, DrawList(screen, kScreen, area));
     }
     return screen;
+}
+
+Batcher Display::KeepBackdrop(const Batcher& screen, Vec2 size) {
+    const std::optional<Batcher::Backdrop>& backdrop = screen.GetBackdrop();
+    if (!backdrop) {
+        backdrop_.reset();
+        return screen;
+    }
+    const Batcher behind = Batcher::BackdropOf(screen);
+    if (backdrop_ && backdropKey_ == backdrop->key && backdrop_->Size() == size) {
+        device_->KeepCopies(behind);
+    } else {
+        backdrop_ = Texture::ForDrawing(RoundToInt(size.x), RoundToInt(size.y));
+        backdropKey_ = backdrop->key;
+        device_->DrawToTexture(behind, *backdrop_);
+        // A picture kept with a part missing would stay so: drawn as usual, it is kept on a later frame.
+        if (device_->LeftOutAny()) {
+            backdrop_.reset();
+            return screen;
+        }
+    }
+    const Box whole{{0, 0}, size};
+    const Sprite picture("", backdrop_, {whole, size});
+    Batcher kept;
+    DrawList(kept, whole, whole).AddSprite(&picture, whole);
+    kept.Append(screen);
+    return kept;
 }
 
 void Display::DrawToCanvas(Vec2 size, bool waits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,11 +42,16 @@ private:
 
     Vec2 PixelSize() const;
     Batcher PaintWorld(const Box& area, bool waits);
+    /// The screen with its backdrop, if it has one, drawn from the picture kept of it.
+    Batcher KeepBackdrop(const Batcher& screen, Vec2 size);
     void DrawToCanvas(Vec2 size, bool waits);
 
     std::unique_ptr<Context> context_;
     std::unique_ptr<Device> device_;
     std::shared_ptr<Texture> canvas_;
+    /// The picture of the backdrop last drawn, and which it was.
+    std::shared_ptr<Texture> backdrop_;
+    uint64_t backdropKey_ = 0;
 };
 
 /// The largest box of the logical screen's shape, in whole pixels, that fits in the middle of `size`.

@@ -207,3 +207,5 @@ void DrawList::Submit(const Sprite* sprite, std::span<const Vertex> vertices, st
     const bool shrunk = IsShrunk(texture, corners, indices, !isStretching_ && !(sprite && sprite->IsSoft()));
     batcher_.Add({&texture, clips_.back(), solid, styled, shrunk}, bounds, corners, indices);
 }
+
+void DrawList::MarkBackdrop(uint64_t key) { batcher_.MarkBackdrop(key); }

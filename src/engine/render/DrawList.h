@@ -39,6 +39,8 @@ public:
     /// Until the matching pop, shows only what lies in the upright box around `area`. Clips nest.
     void PushClip(const Box& area);
     void PopClip();
+    /// What has been added so far is a backdrop, which may be kept as a picture while `key` stays the same.
+    void MarkBackdrop(uint64_t key);
 
     /// Stretches `part` of the sprite over `area`.
     void AddSprite(const Sprite* sprite, const Box& area, Color color = kWhite, const Box& part = kWholeSprite);

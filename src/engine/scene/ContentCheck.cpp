@@ -4,21 +4,32 @@
 
 namespace {
 
-std::multimap<std::string_view, ContentCheck::Rule>& Rules() {
-    static std::multimap<std::string_view, ContentCheck::Rule> rules;
+struct Entry {
+    ContentCheck::Rule rule;
+    bool readsTablesAlone;
+};
+
+std::multimap<std::string_view, Entry>& Rules() {
+    static std::multimap<std::string_view, Entry> rules;
     return rules;
 }
 
 }  // namespace
 
-bool ContentCheck::AddRule(std::string_view name, Rule rule) {
-    Rules().emplace(name, rule);
+bool ContentCheck::AddRule(std::string_view name, Rule rule, bool readsTablesAlone) {
+    Rules().emplace(name, Entry{rule, readsTablesAlone});
     return true;
 }
 
-std::vector<std::string> ContentCheck::RunAll() {
+std::vector<std::string> ContentCheck::RunAll() { return Run(false); }
+
+std::vector<std::string> ContentCheck::RunTableRules() { return Run(true); }
+
+std::vector<std::string> ContentCheck::Run(bool tableRulesAlone) {
     ContentCheck check;
-    for (const auto& [name, rule] : Rules()) {
+    for (const auto& [name, entry] : Rules()) {
+        if (tableRulesAlone && !entry.readsTablesAlone) continue;
+        const Rule rule = entry.rule;
         check.rule_ = name;
         try {
             rule(check);
@@ -30,3 +41,8 @@ std::vector<std::string> ContentCheck::RunAll() {
 }
 
 void ContentCheck::Problem(std::string_view message) { problems_.push_back(Format("{}: {}", rule_, message)); }
+
+Json ContentCheck::Parsed(std::string_view name, const std::function<Json()>& parse) {
+    if (const auto found = parsed_.find(name); found != parsed_.end()) return found->second;
+    return parsed_.emplace(name, parse()).first->second;
+}

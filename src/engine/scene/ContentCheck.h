@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
 /// The rules that content must obey, each written beside the code that relies on it:
@@ -11,15 +14,21 @@
 ///     CONTENT_RULE(EveryHeroHasAPortrait) {
 ///         for (...) check.Expect(Sprite::Load(path) != nullptr, "{} is missing", path);
 ///     }
+///
+/// A rule that reads the tables alone is a `TABLE_RULE`: those are quick enough for every start to run.
 class ContentCheck {
 public:
     using Rule = void (*)(ContentCheck&);
 
-    static bool AddRule(std::string_view name, Rule rule);
+    static bool AddRule(std::string_view name, Rule rule, bool readsTablesAlone = false);
     /// Runs every rule and returns one line a problem. A rule that throws is a problem too.
     static std::vector<std::string> RunAll();
+    /// The same for the table rules alone.
+    static std::vector<std::string> RunTableRules();
 
     void Problem(std::string_view message);
+    /// What `parse` makes of the file `name`, made once for all the rules of this run, which only read it.
+    Json Parsed(std::string_view name, const std::function<Json()>& parse);
     template <class... Args>
     bool Expect(bool holds, FormatText<Args...> format, Args&&... args) {
         if (!holds) Problem(Format(format, std::forward<Args>(args)...));
@@ -27,11 +36,19 @@ public:
     }
 
 private:
+    static std::vector<std::string> Run(bool tableRulesAlone);
+
     std::string_view rule_;
     std::vector<std::string> problems_;
+    std::map<std::string, Json, std::less<>> parsed_;
 };
 
 #define CONTENT_RULE(Name)                                                               \
     static void Name(ContentCheck& check);                                               \
     [[maybe_unused]] static const bool kRule##Name = ContentCheck::AddRule(#Name, Name); \
+    static void Name(ContentCheck& check)
+
+#define TABLE_RULE(Name)                                                                       \
+    static void Name(ContentCheck& check);                                                     \
+    [[maybe_unused]] static const bool kRule##Name = ContentCheck::AddRule(#Name, Name, true); \
     static void Name(ContentCheck& check)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/Display.h"
+#include "engine/render/device/Texture.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
@@ -75,6 +76,7 @@ void Scenes::Advance() {
     currentName = request.name;
     load.progress_ = 1;
     Stage::Get().Enter(*request.built);
-    // Its first frame comes whole, not filling in picture by picture.
+    // Its first frame comes whole, not filling in picture by picture, and what the scene before showed goes.
     Display::WaitForPictures();
+    Texture::NoteNewScene();
 }

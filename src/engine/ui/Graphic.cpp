@@ -4,7 +4,7 @@
 #include "engine/ui/Layout.h"
 
 void Graphic::Describe(Fields& fields) {
-    OPTIONAL_FIELDS(color, touch, grey);
+    OPTIONAL_FIELDS(color, touch, grey, backdrop);
     ACTIONS(SetAlpha);
 }
 

@@ -21,4 +21,7 @@ public:
     /// Takes the touches on its rectangle, however transparent, and hands them to the nearest handler at or above it.
     bool touch = false;
     bool grey = false;
+    /// Stands over the whole screen, as a popup's dim does. While it is shown at full strength, what is drawn
+    /// behind it, itself with it, is drawn once into a picture, which stands in for it on the next frames.
+    bool backdrop = false;
 };

@@ -28,6 +28,9 @@ void DrawNode(DrawList& list, const UiNode& node) {
         if (const auto* graphic = dynamic_cast<const Graphic*>(behaviour.get())) {
             list.SetTransform(transform);
             DrawGraphic(list, *graphic, node.context.style);
+            if (graphic->backdrop && node.context.style.opacity >= 1) {
+                list.MarkBackdrop(reinterpret_cast<uintptr_t>(graphic));
+            }
         } else if (auto* renderer = dynamic_cast<Renderer*>(behaviour.get()); renderer && !renderer->IsOverlay()) {
             list.SetTransform(transform);
             list.SetStyle(renderer->style.Within(node.context.style));

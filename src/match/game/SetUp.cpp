@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Ribbon.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/device/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -141,7 +142,9 @@ Routine GameManager::_StartGame() {
     CameraFollow::instance()->ResetView();
     isBothAlive = true;
     InitObjectPool(-1);
-    // Their copies are made while the loading bar covers the match, so that a first draw in the fight finds one.
+    // Their copies are made while the loading bar covers the match, so that a first draw in the fight finds one;
+    // those of the round before that this one does not show go.
+    Texture::NoteNewScene();
     ReadTeamsPicturesAhead(*this);
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();

@@ -53,6 +53,12 @@ public:
     static void MoreGame();
     static void ShowAD();
 
+    // ---- Reading ahead ----
+
+    /// Has the device copy, coarsely, the pictures of the screens that the buttons lead to, so that opening one finds
+    /// them at hand. Asked again now and then while the player stays, so that they are not let go as idle.
+    static void ReadDestinationsAhead();
+
 protected:
     /// Asks whether to quit.
     void OnBackKey() override;
@@ -83,4 +89,6 @@ private:
     bool isInitiated = false;
     /// The arrival is due in the next frame.
     bool isOnEnableDelayed = false;
+    /// Real seconds until the destinations' pictures are asked for again.
+    float readAheadIn_ = 0;
 };

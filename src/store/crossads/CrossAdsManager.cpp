@@ -69,15 +69,19 @@ void CrossAdsManager::Preload(const std::string& androidConfigFileUrl, const std
                               ConfigCallback callback) {
     if (std::exchange(isPreloadExcuted, true)) return;
     if (config) return OnAdsLoaded(config, callback);
-    const auto onText = [this, callback](const std::string& text) {
-        OnAdsLoaded(CrossAdsJsonUtil::JsonToObject<CrossAdsConfig>(text), callback);
+    auto read = std::make_shared<std::optional<CrossAdsConfig>>();
+    const auto onText = [read](const std::string& text) {
+        *read = CrossAdsJsonUtil::JsonToObject<CrossAdsConfig>(text);
+    };
+    const auto onRead = [this, read, callback] {
+        OnAdsLoaded(std::move(*read), callback);
         if (config && config->adsList) ForgetOtherPictures(*config->adsList);
     };
     const auto onFailure = [this, callback](const std::string& reason) {
         CrossAdsDebug::LogMessage(reason);
         OnAdsLoaded(CrossAdsJsonUtil::ReadJsonFromResources<CrossAdsConfig>("DefaultConfig_Android"), callback);
     };
-    Run(NetworkUtils::DownloadTxt(androidConfigFileUrl, onText, onFailure));
+    Run(NetworkUtils::DownloadTxt(androidConfigFileUrl, kMostConfigBytes, onText, onRead, onFailure));
 }
 
 void CrossAdsManager::OnAdsLoaded(std::optional<CrossAdsConfig> loaded, const ConfigCallback& callback) {

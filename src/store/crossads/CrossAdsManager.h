@@ -19,6 +19,9 @@ class CrossAdsManager : public CrossAdPlugin::Singleton<CrossAdsManager> {
 public:
     using ConfigCallback = std::function<void(const std::optional<CrossAdsConfig>&)>;
 
+    /// Many times what a config of every advert that is kept takes; a longer one is refused as it comes.
+    static constexpr size_t kMostConfigBytes = 64 << 10;
+
     /// None until loaded.
     std::optional<CrossAdsConfig> config;
     /// These three index the same ads. A texture is none until its picture has come.

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/net/Http.h"
 #include "engine/net/Md5.h"
 #include "host/Host.h"
@@ -13,13 +14,24 @@ void NetworkUtils::CheckInternetConnection(const std::function<void(bool)>& call
     callback(Host::Current().IsNetworkReachable());
 }
 
-Routine NetworkUtils::DownloadTxt(std::string url, TextCallback onSuccess, TextCallback onFailure) {
-    const std::shared_ptr<const Download> download = Http::Current().Get(url);
+Routine NetworkUtils::DownloadTxt(std::string url, size_t mostBytes, TextReader read, std::function<void()> onRead,
+                                  TextCallback onFailure) {
+    std::shared_ptr<const Download> download = Http::Current().Get(url);
     while (!download->done) co_await Wait::NextFrame();
     if (download->body.empty()) co_return onFailure(download->error);
+    if (download->body.size() > mostBytes) {
+        co_return onFailure(Format("Refused {}: its {} bytes are more than {}", url, download->body.size(), mostBytes));
+    }
+    // The piece keeps its own copy and the download is let go, so the frame holds nothing while the thread reads.
+    const std::shared_ptr<WorkAhead::Piece> reading =
+        WorkAhead::Start([read = std::move(read), text = download->body] { read(text); }, download->body.size());
+    download.reset();
+    const std::function<bool()> isDone = [reading] { return reading->IsDone(); };
+    co_await Wait::Until(isDone);
     try {
-        onSuccess(download->body);
-    } catch (const Error& error) {
+        reading->Collect();
+        onRead();
+    } catch (const std::exception& error) {
         onFailure(error.what());
     }
 }

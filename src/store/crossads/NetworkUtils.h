@@ -12,12 +12,17 @@
 class NetworkUtils {
 public:
     using TextCallback = std::function<void(const std::string&)>;
+    /// Runs on a thread of its own, so it may touch nothing that the frame uses.
+    using TextReader = std::function<void(const std::string&)>;
     using ImageCallback = std::function<void(const CrossAdTextureInfo&)>;
 
     /// Answers at once.
     static void CheckInternetConnection(const std::function<void(bool)>& callback);
-    /// `onFailure` gets the reason when no text comes, and also when `onSuccess` throws at the text that came.
-    static Routine DownloadTxt(std::string url, TextCallback onSuccess, TextCallback onFailure);
+    /// A downloaded text is hostile, so one of more than `mostBytes` is refused, and the rest is read off the frame:
+    /// `read` gets the text, then `onRead` runs on the frame. `onFailure` gets the reason when no text comes, when it
+    /// is refused, and when `read` or `onRead` throws.
+    static Routine DownloadTxt(std::string url, size_t mostBytes, TextReader read, std::function<void()> onRead,
+                               TextCallback onFailure);
     /// Always calls back; the texture is none after a failure, or when the picture is refused before it is decoded.
     static Routine DownloadImage(CrossAdTextureInfo info, ImageCallback callback);
 

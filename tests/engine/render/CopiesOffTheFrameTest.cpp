@@ -15,6 +15,8 @@
 #include "engine/render/device/Batcher.h"
 #include "engine/render/device/Device.h"
 #include "engine/render/device/Texture.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -177,4 +179,60 @@ TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnP
         EXPECT_TRUE(Near(seen, kBluePixel) || Near(seen, averaged)) << Describe(seen);
         return Near(seen, averaged);
     });
+}
+
+TEST_F(CopiesOffTheFrame, ANewSceneLetsGoOfWhatItDoesNotDrawAndAPictureComesBackWholeWhenDrawnAgain) {
+    // Eight megabytes each: none goes up in one frame that does not wait.
+    const Sprite before = LowerCorner("before.png", Bitmap(2048, 1024, kRedPixel));
+    const Sprite kept = LowerCorner("kept.png", Bitmap(2048, 1024, kGreenPixel));
+    const Sprite ahead = LowerCorner("ahead.png", Bitmap(2048, 1024, kBluePixel));
+    const auto both = [&](DrawList& list) {
+        list.AddSprite(&before, kLeftBox);
+        list.AddSprite(&kept, kRightBox);
+    };
+    ASSERT_TRUE(Near(Shows(Frame(true, both), kLeftBox), kRedPixel));
+
+    // The new scene draws one of the two and asks for a third ahead; some seconds pass.
+    Texture::NoteNewScene();
+    ahead.ReadAhead();
+    const auto drawsKept = [&](DrawList& list) { list.AddSprite(&kept, kRightBox); };
+    for (int frame = 0; frame < 300; ++frame) {
+        World::Step(Time::kFixedDelta);
+        EXPECT_TRUE(Near(Shows(Frame(false, drawsKept), kRightBox), kGreenPixel));
+    }
+
+    // The first is gone: drawn again, it shows nothing until its copy is whole again, then all of it.
+    const std::optional<Pixel> first = Shows(Frame(false, both), kLeftBox);
+    EXPECT_TRUE(Near(first, kNothing)) << Describe(first);
+    FramesUntil(both, [&](const Bitmap& frame) {
+        const std::optional<Pixel> seen = Shows(frame, kLeftBox);
+        EXPECT_TRUE(Near(seen, kNothing) || Near(seen, kRedPixel)) << Describe(seen);
+        return Near(seen, kRedPixel);
+    });
+    // The one asked for ahead is still there for its first draw.
+    const std::optional<Pixel> third =
+        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&ahead, kLeftBox); }), kLeftBox);
+    EXPECT_TRUE(Near(third, kBluePixel)) << Describe(third);
+}
+
+TEST_F(CopiesOffTheFrame, APageMadeOnTheFrameLeavesTheCopiesOfFilesForTheNext) {
+    const Sprite picture = LowerCorner("picture.png", Bitmap(64, 64, kGreenPixel));
+    const auto drawsPicture = [&](DrawList& list) { list.AddSprite(&picture, kLeftBox); };
+    // Its copy is begun, and made on the picture threads meanwhile.
+    Frame(false, drawsPicture);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Four megabytes of storage, made as it is first drawn: more than the frame's allowance.
+    const std::shared_ptr<Texture> page = Texture::ForPasting(1024, 1024);
+    page->Paste(Bitmap(64, 64, kBluePixel), 0, 0);
+    const Sprite pasted("pasted", page, {.region = {{0, 0}, {64, 64}}, .size = {64, 64}});
+    const auto both = [&](DrawList& list) {
+        list.AddSprite(&pasted, kRightBox);
+        drawsPicture(list);
+    };
+    const Bitmap first = Frame(false, both);
+    EXPECT_TRUE(Near(Shows(first, kRightBox), kBluePixel)) << Describe(Shows(first, kRightBox));
+    EXPECT_TRUE(Near(Shows(first, kLeftBox), kNothing)) << Describe(Shows(first, kLeftBox));
+    const Bitmap next = Frame(false, both);
+    EXPECT_TRUE(Near(Shows(next, kLeftBox), kGreenPixel)) << Describe(Shows(next, kLeftBox));
 }

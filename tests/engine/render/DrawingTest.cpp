@@ -3,6 +3,7 @@
 #include "engine/render/LineRibbon.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/device/Batcher.h"
 #include "engine/render/device/Texture.h"
 #include "support/Frames.h"
 
@@ -177,4 +178,29 @@ TEST(Drawing, APageForPastingKeepsWhatWasPastedWhenItsCopyIsMadeAgain) {
     ExpectAt(picture, {0, 1.3f}, kRedPixel);
     ExpectAt(picture, {0, -0.6f}, {0, 255, 0});
     ExpectAt(picture, {0, 0.2f}, kBluePixel);
+}
+
+TEST(Drawing, ABackdropKeepsItsOwnBatchesAndWhatComesAfterIsDrawnApartFromIt) {
+    const Batcher::Kind plain{.texture = &Texture::White(), .clip = {{0, 0}, {100, 100}}};
+    const std::array<DeviceVertex, 3> corners{};
+    const std::array<int, 3> triangle{0, 1, 2};
+    Batcher screen;
+    screen.Add(plain, {{0, 0}, {10, 10}}, corners, triangle);
+    screen.MarkBackdrop(7);
+    // Of the same kind and clear of the first, it would join its batch.
+    screen.Add(plain, {{50, 50}, {60, 60}}, corners, triangle);
+    ASSERT_EQ(screen.Batches().size(), 2U);
+    EXPECT_EQ(screen.GetBackdrop()->key, 7U);
+
+    const Batcher behind = Batcher::BackdropOf(screen);
+    ASSERT_EQ(behind.Batches().size(), 1U);
+    EXPECT_EQ(behind.Batches()[0].indices, (std::vector<uint32_t>{0, 1, 2}));
+
+    // In front of a picture of the backdrop, only what came after it, its corners found where they now are.
+    Batcher kept;
+    kept.Add(plain, {{0, 0}, {100, 100}}, corners, triangle);
+    kept.Append(screen);
+    ASSERT_EQ(kept.Batches().size(), 2U);
+    EXPECT_EQ(kept.Batches()[1].indices, (std::vector<uint32_t>{6, 7, 8}));
+    EXPECT_EQ(kept.Vertices().size(), 9U);
 }

@@ -37,8 +37,30 @@ void Batcher::Add(const Kind& kind, const Box& bounds, std::span<const DeviceVer
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
+void Batcher::MarkBackdrop(uint64_t key) { backdrop_ = Backdrop{key, batches_.size()}; }
+
+void Batcher::Append(const Batcher& other) {
+    const auto offset = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    const size_t first = other.backdrop_ ? other.backdrop_->batches : 0;
+    for (size_t i = first; i < other.batches_.size(); ++i) {
+        Batch& batch = batches_.emplace_back(other.batches_[i]);
+        for (uint32_t& index : batch.indices) index += offset;
+    }
+}
+
+Batcher Batcher::BackdropOf(const Batcher& other) {
+    Batcher below;
+    below.vertices_ = other.vertices_;
+    const size_t end = other.backdrop_ ? other.backdrop_->batches : 0;
+    below.batches_.assign(other.batches_.begin(), other.batches_.begin() + static_cast<std::ptrdiff_t>(end));
+    return below;
+}
+
 Batcher::Batch& Batcher::BatchFor(const Kind& kind, const Box& bounds) {
-    const auto oldest = batches_.rbegin() + std::min(batches_.size(), kBatchesSearched);
+    // Not into a backdrop's batches.
+    const size_t open = batches_.size() - (backdrop_ ? backdrop_->batches : 0);
+    const auto oldest = batches_.rbegin() + std::min({batches_.size(), kBatchesSearched, open});
     const auto match =
         std::find_if(batches_.rbegin(), oldest, [&](const Batch& batch) { return Serves(batch, kind, bounds); });
     const auto isInTheWay = [&](const Batch& batch) { return Overlaps(batch, bounds); };

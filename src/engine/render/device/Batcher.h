@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,14 +43,29 @@ public:
         std::vector<Box> shapes;
     };
 
+    /// What has been drawn so far, such as the screen behind a popup's dim, that may be drawn once into a picture
+    /// and that picture shown in its place while the same backdrop stays. Nothing added later joins its batches.
+    struct Backdrop {
+        uint64_t key = 0;
+        size_t batches = 0;
+    };
+
     void Add(const Kind& kind, const Box& bounds, std::span<const DeviceVertex> vertices, std::span<const int> indices);
+    /// The last one marked counts.
+    void MarkBackdrop(uint64_t key);
+    /// The batches of `other` after its backdrop, or all of them without one, drawn after those here.
+    void Append(const Batcher& other);
+    /// Of `other`: the batches up to its backdrop.
+    static Batcher BackdropOf(const Batcher& other);
 
     const std::vector<DeviceVertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
+    const std::optional<Backdrop>& GetBackdrop() const { return backdrop_; }
 
 private:
     Batch& BatchFor(const Kind& kind, const Box& bounds);
 
     std::vector<DeviceVertex> vertices_;
     std::vector<Batch> batches_;
+    std::optional<Backdrop> backdrop_;
 };

@@ -96,9 +96,14 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     Upload(GL_ARRAY_BUFFER, batcher.Vertices());
+    leftOutAny_ = false;
     for (const auto& [kind, indices, shapes] : batcher.Batches()) {
+        if (kind.texture == target) continue;
         // A picture whose first copy is still being made shows nothing yet.
-        if (kind.texture == target || !textures_.Bind(*kind.texture, kind.shrunk)) continue;
+        if (!textures_.Bind(*kind.texture, kind.shrunk)) {
+            leftOutAny_ = true;
+            continue;
+        }
         (kind.styled ? styled_ : plain_).Use(size, upsideDown);
         (kind.solid ? glDisable : glEnable)(GL_BLEND);
         SetClip(kind.clip, size.y, upsideDown);

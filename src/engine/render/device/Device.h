@@ -21,6 +21,10 @@ public:
     /// picture it shows whole on the device; another draws what is there while new copies are made.
     void BeginFrame(bool waits);
     int DrawCalls() const { return drawCalls_; }
+    /// Whether the last draw left out a picture whose copy was not there yet.
+    bool LeftOutAny() const { return leftOutAny_; }
+    /// Asks for the copies that these batches need, as drawing them would, without drawing them.
+    void KeepCopies(const Batcher& batcher) { textures_.Prepare(batcher); }
 
 private:
     void Draw(const Batcher& batcher, Vec2 size, const Texture* target);
@@ -32,4 +36,5 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;
+    bool leftOutAny_ = false;
 };

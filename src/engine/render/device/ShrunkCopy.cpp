@@ -21,23 +21,30 @@ Pixel Premultiplied(Pixel pixel) {
     return {Scaled(pixel.r, pixel.a), Scaled(pixel.g, pixel.a), Scaled(pixel.b, pixel.a), pixel.a};
 }
 
-/// For each pixel of a row `to` wide, the pixels of a row `from` wide that it covers, with the share of each: those of
-/// pixel i are taps first[i] up to first[i + 1].
+/// A share of a pixel, in 256ths: a row's sums of channels times shares, and a column's of those, fit in 32 bits.
+constexpr uint32_t kWhole = 256;
+
+/// For each pixel of a row `to` wide, the pixels of a row `from` wide that it covers, with the share of each in
+/// 256ths, which add up to a whole: those of pixel i are taps first[i] up to first[i + 1].
 struct Footprints {
     std::vector<int> first;
     std::vector<int> source;
-    std::vector<float> share;
+    std::vector<uint32_t> share;
 
     Footprints(int from, int to) {
-        const float step = static_cast<float>(from) / static_cast<float>(to);
+        const double step = static_cast<double>(from) / to;
         for (int i = 0; i < to; ++i) {
             first.push_back(static_cast<int>(source.size()));
-            const float start = static_cast<float>(i) * step;
-            const float end = std::min(static_cast<float>(i + 1) * step, static_cast<float>(from));
-            for (int tap = static_cast<int>(start); static_cast<float>(tap) < end; ++tap) {
-                const float covered = std::min(end, tap + 1.0f) - std::max(start, static_cast<float>(tap));
+            const double start = i * step;
+            const double end = std::min((i + 1) * step, static_cast<double>(from));
+            // Each tap takes what its end has covered less what the taps before it took, so that none is lost.
+            uint32_t taken = 0;
+            for (int tap = static_cast<int>(start); tap < end; ++tap) {
+                const double covered = std::min(end, tap + 1.0) - start;
+                const auto upTo = static_cast<uint32_t>(std::lround(covered / (end - start) * kWhole));
                 source.push_back(tap);
-                share.push_back(covered / step);
+                share.push_back(upTo - taken);
+                taken = upTo;
             }
         }
         first.push_back(static_cast<int>(source.size()));
@@ -60,29 +67,66 @@ void ShrunkCopy::Premultiply(std::span<const Pixel> from, Pixel* into) {
     std::ranges::transform(from, into, Premultiplied);
 }
 
-// A row at a time: a whole atlas in floats would outweigh the atlas itself.
+namespace {
+
+/// A row `across.first.size() - 1` pixels wide of sums of a row's channels times their shares: at most 255 × 256.
+void ShrinkRow(const Pixel* row, const Footprints& across, std::vector<std::array<uint16_t, 4>>& into) {
+    const auto add = [](std::array<uint16_t, 4>& sum, Pixel pixel, uint32_t share) {
+        sum[0] = static_cast<uint16_t>(sum[0] + pixel.r * share);
+        sum[1] = static_cast<uint16_t>(sum[1] + pixel.g * share);
+        sum[2] = static_cast<uint16_t>(sum[2] + pixel.b * share);
+        sum[3] = static_cast<uint16_t>(sum[3] + pixel.a * share);
+    };
+    const size_t width = into.size();
+    // Halves and two thirds, the usual scales, take two old pixels for each new one.
+    if (across.source.size() == 2 * width) {
+        for (size_t x = 0; x < width; ++x) {
+            std::array<uint16_t, 4> sum{};
+            add(sum, row[across.source[2 * x]], across.share[2 * x]);
+            add(sum, row[across.source[2 * x + 1]], across.share[2 * x + 1]);
+            into[x] = sum;
+        }
+        return;
+    }
+    for (size_t x = 0; x < width; ++x) {
+        std::array<uint16_t, 4> sum{};
+        for (int tap = across.first[x]; tap < across.first[x + 1]; ++tap) {
+            add(sum, row[across.source[tap]], across.share[tap]);
+        }
+        into[x] = sum;
+    }
+}
+
+}  // namespace
+
+// A row at a time: a whole atlas in sums would outweigh the atlas itself. Whole numbers throughout, and each old row
+// is shrunk across once, even where it lends to two new ones.
 Bitmap ShrunkCopy::Make(const Bitmap& premultiplied, glm::ivec2 size) {
+    static_assert(UINT8_MAX * kWhole <= UINT16_MAX);
     const Footprints across(premultiplied.Width(), size.x), down(premultiplied.Height(), size.y);
     Bitmap shrunk(size.x, size.y);
-    std::vector<Vec4> sums(size.x);
+    std::vector<std::array<uint32_t, 4>> sums(size.x);
+    std::vector<std::array<uint16_t, 4>> acrossSums(size.x);
+    int lastShrunkRow = -1;
     for (int y = 0; y < size.y; ++y) {
-        std::ranges::fill(sums, Vec4(0));
+        std::ranges::fill(sums, std::array<uint32_t, 4>{});
         for (int tap = down.first[y]; tap < down.first[y + 1]; ++tap) {
-            const Pixel* row = premultiplied.Row(down.source[tap]);
-            const float rowShare = down.share[tap];
+            if (down.source[tap] != lastShrunkRow) {
+                lastShrunkRow = down.source[tap];
+                ShrinkRow(premultiplied.Row(lastShrunkRow), across, acrossSums);
+            }
+            const uint32_t rowShare = down.share[tap];
             for (int x = 0; x < size.x; ++x) {
-                Vec4 sum(0);
-                for (int acrossTap = across.first[x]; acrossTap < across.first[x + 1]; ++acrossTap) {
-                    const Pixel pixel = row[across.source[acrossTap]];
-                    sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * across.share[acrossTap];
-                }
-                sums[x] += sum * rowShare;
+                for (int c = 0; c < 4; ++c) sums[x][c] += acrossSums[x][c] * rowShare;
             }
         }
         Pixel* out = shrunk.Row(y);
+        constexpr uint32_t kHalf = kWhole * kWhole / 2, kShift = 16;
+        static_assert(kWhole * kWhole == 1u << kShift);
         for (int x = 0; x < size.x; ++x) {
-            const glm::u8vec4 rounded = glm::clamp(glm::round(sums[x]), 0.0f, 255.0f);
-            out[x] = {rounded.r, rounded.g, rounded.b, rounded.a};
+            const std::array<uint32_t, 4>& sum = sums[x];
+            const auto channel = [&](int i) { return static_cast<uint8_t>((sum[i] + kHalf) >> kShift); };
+            out[x] = {channel(0), channel(1), channel(2), channel(3)};
         }
     }
     return shrunk;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Maths.h"
@@ -56,6 +57,11 @@ public:
     static void ReadAhead(const std::shared_ptr<Texture>& texture);
     /// Those asked for since the last call.
     static std::vector<std::weak_ptr<Texture>> TakeAskedAhead();
+    /// A new scene, or a new match in one, has come in: the copies that it does not draw in its first seconds go
+    /// then, rather than when long idle.
+    static void NoteNewScene() { isNewScene_ = true; }
+    /// Whether one has come in since the last call.
+    static bool TakeNewScene() { return std::exchange(isNewScene_, false); }
     /// The ids of textures with a device copy that were destroyed since the last call, so that their copies can go.
     static std::vector<uint64_t> TakeDestroyedIds();
     /// The device has made a copy.
@@ -101,6 +107,8 @@ public:
     void Paste(const Bitmap& piece, int x, int y);
     /// The rows pasted into since the last call.
     Rows TakeChangedRows();
+    /// The same, leaving them to the next call.
+    Rows ChangedRows() const { return changed_; }
     /// Every row pasted into so far, from the first pasted to the last.
     Rows PastedRows() const { return pasted_; }
     /// Says that nothing more will be pasted, so that once the device has every row, only its copy need be kept.
@@ -118,6 +126,7 @@ public:
 
 private:
     static std::vector<uint64_t>& DestroyedIds();
+    static inline bool isNewScene_ = false;
     static std::vector<std::weak_ptr<Texture>>& AskedAhead();
     void ReadFile();
     void Accept(Reading reading);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kIdleSeconds = 90;
+/// A copy that a new scene has not drawn in this long is let go: the scene before drew it.
+constexpr float kSceneSettleSeconds = 5;
 /// A copy on its way that no draw has asked for in this long is let go, so that it cannot hold the picture threads'
 /// allowance for ever.
 constexpr float kUnaskedSeconds = 1;
@@ -68,10 +70,13 @@ void TextureStore::BeginFrame(bool waits) {
         }
     }
     const float now = Time::RealNow();
+    if (Texture::TakeNewScene()) sceneBegan_ = now;
+    const bool isSceneSettled = now - sceneBegan_ > kSceneSettleSeconds;
     for (auto entry = copies_.begin(); entry != copies_.end();) {
         Copy& copy = entry->second;
         // A copy that is the only one left of its pixels stays for as long as its texture.
-        const bool isIdle = !copy.isOnlyOne && now - copy.lastUsed > kIdleSeconds;
+        const bool isLeftBehind = isSceneSettled && copy.lastUsed < sceneBegan_;
+        const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
         if (copy.making && (isIdle || now - copy.making->lastAsked > kUnaskedSeconds)) {
             Delete(*copy.making);
             copy.making.reset();
@@ -112,7 +117,12 @@ void TextureStore::Prepare(const Batcher& batcher) {
     std::vector<std::pair<Texture*, Copy*>> coming;
     for (const Batcher::Batch& batch : batcher.Batches()) {
         Texture& texture = *batch.kind.texture;
-        if (!IsFile(texture) || !asked.insert(texture.Id()).second) continue;
+        if (!asked.insert(texture.Id()).second) continue;
+        if (!IsFile(texture)) {
+            // Its storage, or its new rows, go up as it is drawn, and leave that much less for the copies of files.
+            uploadBytesLeft_ -= std::min(uploadBytesLeft_, BytesOnTheFrame(texture));
+            continue;
+        }
         Copy& copy = copies_[texture.Id()];
         Ask(texture, copy);
         if (copy.making) coming.emplace_back(&texture, &copy);
@@ -142,6 +152,14 @@ void TextureStore::BindAsTarget(Texture& texture) {
     if (isNew) glGenFramebuffers(1, &copy.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+}
+
+size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
+    const glm::ivec2 size = texture.Size();
+    const auto found = copies_.find(texture.Id());
+    if (found == copies_.end() || found->second.name == 0) return Texture::CopyBytes(size, 0) * kStorageCost;
+    const Texture::Rows changed = texture.ChangedRows();
+    return static_cast<size_t>(size.x) * std::max(changed.end - changed.first, 0) * sizeof(Pixel);
 }
 
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -61,6 +62,8 @@ private:
     /// Carries on with the coarse copies asked for ahead of their first draw, until each is whole.
     void CarryOnAhead();
     Copy& BindCopy(Texture& texture);
+    /// What a texture that is not a file's costs the frame's allowance to be drawn now.
+    size_t BytesOnTheFrame(Texture& texture) const;
     void Ask(Texture& texture, Copy& copy);
     void BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps);
     /// True once the new copy is whole and has taken the old one's place.
@@ -75,4 +78,6 @@ private:
     bool waits_ = true;
     /// What may still go up to the device on this frame.
     size_t uploadBytesLeft_ = 0;
+    /// When the latest scene came in.
+    float sceneBegan_ = -INFINITY;
 };

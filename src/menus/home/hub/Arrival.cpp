@@ -13,6 +13,7 @@
 #include "host/Host.h"
 #include "match/GameManager.h"
 #include "menus/GUIManager2.h"
+#include "menus/SceneLoadingBar.h"
 #include "menus/TopBar.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/popups/PopUpWarning.h"
@@ -31,6 +32,10 @@ constexpr Vec2 kNearLayerSway{50, 10};
 constexpr float kSwaySpeed = 8;
 constexpr float kFirstLevelRefresh = 0.2f;
 constexpr float kLevelRefreshInterval = 3;
+/// After the home screen's own pictures have come in.
+constexpr float kFirstReadAheadSeconds = 1;
+/// Well within the time after which a copy that nothing draws is let go.
+constexpr float kReadAheadAgainSeconds = 30;
 
 void Sway(const Ref<SceneObject>& layer, Vec2 reach) {
     const Vec3 goal = WithZ(reach * Flat(Input::Tilt()));
@@ -91,6 +96,7 @@ void FromMainMenu::OnActivate() {
     if (!GUIManager2::isFirstLoad)
         FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     isOnEnableDelayed = true;
+    readAheadIn_ = kFirstReadAheadSeconds;
     Run(LoadLevelAccount());
 }
 
@@ -98,6 +104,11 @@ void FromMainMenu::OnFrame() {
     if (std::exchange(isOnEnableDelayed, false)) Arrive();
     FollowTilt();
     RefreshVideoReward();
+    readAheadIn_ -= Time::RealDelta();
+    if (readAheadIn_ <= 0 && !SceneLoadingBar::isShown && GUIManager2::formCurrent == this) {
+        readAheadIn_ = kReadAheadAgainSeconds;
+        ReadDestinationsAhead();
+    }
 }
 
 void FromMainMenu::Open() {

@@ -17,7 +17,7 @@ Json Save() { return ConfigManager::DATA_GAMESAVE; }
 
 /// The save holds the day of the month alone.
 void ApplyDailyReset() {
-    const int today = FirebaseMP::GetServerTime().Day();
+    const int today = ConfigManager::LatestDay().Day();
     if (Save()["day"].ToInt() == today) return;
     Save()["gacha"].Set("gacha_daily", 1);
     Save().Set("videoGiftStage", 0);
@@ -25,7 +25,7 @@ void ApplyDailyReset() {
 }
 
 void ApplyMonthlyReset(const Json& dailyReward) {
-    const int month = FirebaseMP::GetServerTime().Month();
+    const int month = ConfigManager::LatestDay().Month();
     if (dailyReward["month"].ToInt() == month) return;
     const int nextCalendar = dailyReward["indexRound"].ToInt() + 1;
     dailyReward.Set("month", month);
@@ -86,7 +86,7 @@ bool FromMainMenu::CheckAttentionDailyQuest() {
     const Json dailyReward = Save()["dailyReward"];
     ApplyMonthlyReset(dailyReward);
     const bool canClaim = dailyReward["dayAmount"].ToInt() < kDailyRewardsPerMonth &&
-                          dailyReward["day"].ToInt() != FirebaseMP::GetServerTime().Day();
+                          dailyReward["day"].ToInt() != ConfigManager::LatestDay().Day();
     icon_AttentionDailyReward->SetActive(canClaim);
     return canClaim;
 }

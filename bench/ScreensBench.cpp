@@ -1,0 +1,172 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "drive/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Memory.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Resources.h"
+#include "match/GameManager.h"
+#include "menus/FormBase2.h"
+#include "menus/GUIManager2.h"
+#include "menus/SceneLoadingBar.h"
+#include "menus/home/FormFight.h"
+#include "menus/home/FromMainMenu.h"
+#include "menus/settings/PopUpSetting.h"
+#include "store/PopUpDailyRewards.h"
+
+// Frames and memory in a real window, where a player goes from the home screen. Run each alone, so that what it
+// reads is the first of the process and its peak its own; bench/side_by_side.py runs them for two builds at once.
+namespace {
+
+/// Of this process, in MiB: the resident memory now, or the most since the last reset.
+double MemoryMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+/// Processor time of the whole process, the driver's drawing threads with it.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The peak that MemoryMiB("VmHWM") gives starts again from what is resident now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The veteran's menus in a window, each frame stepped and drawn as the game does.
+class WindowedMenus {
+public:
+    WindowedMenus() {
+        Memory::HandLargeBlocksBackAtOnce();
+        Log::SetThreshold(Log::Level::Warning);
+        Until([] { return GUIManager2::instance() && !SceneLoadingBar::isShown; }, 60);
+    }
+
+    /// Milliseconds, from the step to the picture's swap.
+    double Frame() {
+        const auto start = std::chrono::steady_clock::now();
+        driver.Step();
+        window.Present(0);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    /// The longest frame of the next `seconds` of game time.
+    double Longest(double seconds) {
+        double longest = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) longest = std::max(longest, Frame());
+        return longest;
+    }
+
+    void Until(const std::function<bool()>& holds, double limitSeconds) {
+        for (int frame = 0; !holds(); ++frame) {
+            if (frame > limitSeconds * 50) throw std::runtime_error("the menus did not get there");
+            Frame();
+        }
+    }
+
+    /// Back on the home screen, with nothing over it.
+    void GoHome() {
+        GUIManager2::instance()->ClearPopUpStack();
+        if (GUIManager2::formCurrent != GUIManager2::instance()->fromMainMenu) FormBase2::HomeForm();
+    }
+
+    // Made before the game, so that the game draws into it.
+    Display window{"Brawlvane", Display::Mode::Window};
+    std::ostringstream output;
+    Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
+};
+
+constexpr double kSettleSeconds = 4;
+constexpr double kOpenSeconds = 1.5;
+
+/// Opens each screen that the home screen leads to, in the order a player might, and comes back home between them.
+/// For each: the longest frame from the tap until it has faded in and run a while (`NAMEMs`, budget 25 ms), and the
+/// peak resident memory meanwhile (`NAMEMiB`, budget 220 MiB); `homeMiB` is the home screen's before any.
+void ScreensInAWindow(benchmark::State& state) {
+    WindowedMenus menus;
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"heroes", FromMainMenu::OpenFormHero},   {"store", FromMainMenu::OpenPopUpStore},
+        {"quests", FromMainMenu::OpenPopUpQuest}, {"inventory", FromMainMenu::OpenPopUpInventory},
+        {"cubes", FromMainMenu::OpenFormCube},    {"galaxy", FormFight::OpenFormGalaxy2},
+    };
+    for (auto _ : state) {
+        menus.GoHome();
+        ResetPeak();
+        state.counters["homeMs"] = menus.Longest(kSettleSeconds);
+        state.counters["homeMiB"] = MemoryMiB("VmHWM");
+        double worst = 0, most = 0;
+        for (const auto& [name, open] : screens) {
+            ResetPeak();
+            open();
+            const double longest = menus.Longest(kOpenSeconds);
+            const double peak = MemoryMiB("VmHWM");
+            state.counters[std::string(name) + "Ms"] = longest;
+            state.counters[std::string(name) + "MiB"] = peak;
+            worst = std::max(worst, longest);
+            most = std::max(most, peak);
+            menus.GoHome();
+            menus.Longest(kSettleSeconds);
+        }
+        state.counters["worstMs"] = worst;
+        state.counters["mostMiB"] = most;
+    }
+}
+BENCHMARK(ScreensInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The home screen with the daily reward's popup over it, as a new day's first launch shows it, once it has faded
+/// in, and the home screen alone: the median frame on the clock (`medianMs`, `withoutMedianMs`) and the processor
+/// time of a frame, the driver's threads with it (`cpuMs`, `withoutCpuMs`), which a busy machine affects less.
+void DailyPopupInAWindow(benchmark::State& state) {
+    constexpr int kFrames = 150;
+    WindowedMenus menus;
+    menus.GoHome();
+    menus.Longest(kSettleSeconds);
+    const auto measure = [&](const std::string& prefix) {
+        menus.Longest(1);
+        std::vector<double> times;
+        const double startCpu = ProcessMilliseconds();
+        for (int frame = 0; frame < kFrames; ++frame) times.push_back(menus.Frame());
+        state.counters[prefix + "CpuMs"] = (ProcessMilliseconds() - startCpu) / kFrames;
+        std::ranges::sort(times);
+        state.counters[prefix + "MedianMs"] = times[times.size() / 2];
+    };
+    for (auto _ : state) {
+        PopUpDailyRewards::instance()->Open();
+        measure("with");
+        menus.GoHome();
+        measure("without");
+    }
+}
+BENCHMARK(DailyPopupInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The peak resident memory of watch mode, over its first rounds (`peakMiB`, budget 220 MiB), and of the menus it
+/// comes back to.
+void WatchModeInAWindow(benchmark::State& state) {
+    constexpr int kRounds = 3;
+    WindowedMenus menus;
+    for (auto _ : state) {
+        ResetPeak();
+        PopUpSetting::OpenPopUpWatch();
+        for (int round = 0; round < kRounds; ++round) {
+            menus.Until([] { return GameManager::instance() && GameManager::isGameStarted; }, 120);
+            menus.Until([] { return !GameManager::isGameStarted; }, 600);
+        }
+        state.counters["peakMiB"] = MemoryMiB("VmHWM");
+        state.counters["nowMiB"] = MemoryMiB("VmRSS");
+    }
+}
+BENCHMARK(WatchModeInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Runs the real-window benchmarks of two builds side by side and prints their figures in one table.
+
+    bench/side_by_side.py --before OTHER/build [--after build] [--runs N] [--only NAME,...]
+
+Each benchmark runs alone in a process of its own, so that what it reads is the first of the process and its peak
+memory its own, under Xvfb with Mesa's software GL; the two builds take turns, run by run, so that a change in the
+machine's load falls on both. Each cell is the median over the runs, with the range after it.
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# (benchmark, counter, what it is, budget)
+ROWS = [
+    ("ScreensInAWindow", "heroesMs", "longest frame, opening the heroes", "25 ms"),
+    ("ScreensInAWindow", "storeMs", "longest frame, opening the store", "25 ms"),
+    ("ScreensInAWindow", "questsMs", "longest frame, opening the quests", "25 ms"),
+    ("ScreensInAWindow", "inventoryMs", "longest frame, opening the inventory", "25 ms"),
+    ("ScreensInAWindow", "cubesMs", "longest frame, opening the cubes", "25 ms"),
+    ("ScreensInAWindow", "galaxyMs", "longest frame, opening the galaxy", "25 ms"),
+    ("ScreensInAWindow", "homeMiB", "peak memory, the home screen", "220 MiB"),
+    ("ScreensInAWindow", "heroesMiB", "peak memory, the heroes", "220 MiB"),
+    ("ScreensInAWindow", "storeMiB", "peak memory, the store", "220 MiB"),
+    ("ScreensInAWindow", "questsMiB", "peak memory, the quests", "220 MiB"),
+    ("ScreensInAWindow", "inventoryMiB", "peak memory, the inventory", "220 MiB"),
+    ("ScreensInAWindow", "cubesMiB", "peak memory, the cubes", "220 MiB"),
+    ("ScreensInAWindow", "galaxyMiB", "peak memory, the galaxy", "220 MiB"),
+    ("FightInAWindow", "peakMiB", "peak memory, a fight", "220 MiB"),
+    ("WatchModeInAWindow", "peakMiB", "peak memory, watch mode", "220 MiB"),
+    ("DailyPopupInAWindow", "withMedianMs", "home frame with the daily popup, median", ""),
+    ("DailyPopupInAWindow", "withCpuMs", "the same, processor time of a frame", ""),
+    ("DailyPopupInAWindow", "withoutMedianMs", "home frame without it, median", ""),
+    ("DailyPopupInAWindow", "withoutCpuMs", "the same, processor time of a frame", ""),
+    ("FirstUltimateInAWindow/Blood1", "trueFormMs", "the true form's change with the count", "25 ms"),
+]
+
+
+def run(build, bench):
+    env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+    result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
+                             "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
+    if result.returncode != 0:
+        sys.stderr.write(result.stderr[-2000:])
+        return {}
+    return json.loads(result.stdout)["benchmarks"][0]
+
+
+def cell(values):
+    if not values:
+        return "-"
+    low, high, mid = min(values), max(values), statistics.median(values)
+    return f"{mid:.1f}" if len(values) == 1 else f"{mid:.1f} ({low:.1f} to {high:.1f})"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--before", required=True)
+    parser.add_argument("--after", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--only", default="", help="benchmarks to run, comma-separated")
+    parser.add_argument("--inside-display", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    if not args.inside_display and "DISPLAY" not in os.environ:
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", sys.executable, __file__,
+                               *sys.argv[1:], "--inside-display"])
+
+    benches = list(dict.fromkeys(row[0] for row in ROWS))
+    if args.only:
+        benches = [bench for bench in benches if bench in args.only.split(",")]
+    figures = {(build, bench): [] for build in (args.before, args.after) for bench in benches}
+    for _ in range(args.runs):
+        for bench in benches:
+            for build in (args.before, args.after):
+                figures[(build, bench)].append(run(build, bench))
+
+    print(f"runs: {args.runs}; load average now: {os.getloadavg()[0]:.1f}")
+    print("| What | Before | After | Budget |")
+    print("|---|---|---|---|")
+    for bench, counter, what, budget in ROWS:
+        if bench not in benches:
+            continue
+        before, after = ([r[counter] for r in figures[(build, bench)] if counter in r]
+                         for build in (args.before, args.after))
+        print(f"| {what} | {cell(before)} | {cell(after)} | {budget} |")
+
+
+if __name__ == "__main__":
+    main()

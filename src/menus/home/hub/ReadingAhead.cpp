@@ -1,0 +1,27 @@
+#include "data/ConfigManager.h"
+#include "data/HeroSprite.h"
+#include "engine/render/Sprite.h"
+#include "galaxy/FormLanding.h"
+#include "match/GameManager.h"
+#include "menus/home/FromMainMenu.h"
+#include "progression/inventory/PopUpInventory.h"
+#include "progression/roster/FormHero.h"
+#include "store/PopUpStore.h"
+
+void FromMainMenu::ReadDestinationsAhead() {
+    // Those whose pictures are large enough to hold up their first frame; each copy held costs memory on the home.
+    const Ref<FormBase2> destinations[] = {FormHero::instance(), PopUpStore::instance(), PopUpInventory::instance(),
+                                           FormLanding::instance()};
+    for (const Ref<FormBase2>& form : destinations) {
+        if (form) GameManager::ReadPicturesAhead(*form->Object());
+    }
+    // What they fill in as they open: the roster's cards, the store's and the inventory's items.
+    for (const std::string& heroId : ConfigManager::baseHeroIds) {
+        if (const Ref<Sprite> portrait = ConfigManager::GetHeroSprite(heroId, HeroSprite::Portrait)) {
+            portrait->ReadAhead();
+        }
+    }
+    for (const auto& [id, icon] : ConfigManager::itemIcons) {
+        if (icon) icon->ReadAhead();
+    }
+}
