@@ -82,7 +82,7 @@ void InputField::BeginEdit() {
     Input::SetTextEntry(true);
     afterCaret_ = 0;
     lastEditAt_ = Time::RealNow();
-    // Behind the letters, so that they stay readable over it.
+    // Translucent, so that the letters show through it.
     selectionImage_ = SceneObject::Create("Selection", label_->Object())->Add<Image>();
     selectionImage_->solid = true;
     selectionImage_->Rect()->SetAnchors(Anchors::At(Vec2(0)));
@@ -114,9 +114,8 @@ void InputField::EndEdit() {
 
 void InputField::Type(const std::string& typed) {
     if (typed.empty()) return;
-    const std::u32string before = DecodeUtf8(text_);
     // Typing over the selection starts from an empty text, unless the field takes none of what was typed.
-    std::u32string text = isAllSelected_ ? std::u32string() : before;
+    std::u32string text = isAllSelected_ ? std::u32string() : DecodeUtf8(text_);
     size_t afterCaret = isAllSelected_ ? 0 : afterCaret_;
     for (const char32_t character : DecodeUtf8(typed)) {
         if (Accepts(character, text, afterCaret)) text.insert(text.size() - afterCaret, 1, character);
@@ -139,19 +138,12 @@ void InputField::ApplyEditingKeys() {
 }
 
 void InputField::ApplyKeysToSelection() {
-    const size_t length = DecodeUtf8(text_).size();
-    if (Input::KeyTyped(Key::Backspace) || Input::KeyTyped(Key::Delete)) {
-        isAllSelected_ = false;
-        return Edit({}, 0);
-    }
-    if (Input::KeyTyped(Key::Left) || Input::KeyTyped(Key::Home)) {
-        isAllSelected_ = false;
-        return Edit(DecodeUtf8(text_), length);
-    }
-    if (Input::KeyTyped(Key::Right) || Input::KeyTyped(Key::End)) {
-        isAllSelected_ = false;
-        return Edit(DecodeUtf8(text_), 0);
-    }
+    const bool clears = Input::KeyTyped(Key::Backspace) || Input::KeyTyped(Key::Delete);
+    const bool toStart = Input::KeyTyped(Key::Left) || Input::KeyTyped(Key::Home);
+    if (!clears && !toStart && !Input::KeyTyped(Key::Right) && !Input::KeyTyped(Key::End)) return;
+    isAllSelected_ = false;
+    const std::u32string text = clears ? std::u32string() : DecodeUtf8(text_);
+    Edit(text, toStart ? text.size() : 0);
 }
 
 void InputField::Edit(const std::u32string& text, size_t afterCaret) {
