@@ -14,7 +14,6 @@ namespace {
 constexpr float kTimeOutSeconds = 7;
 constexpr float kTurnSeconds = 0.15f;
 constexpr float kTurnDegrees = -90;
-constexpr const char* kPleaseWait = "请稍候";
 /// Every wait behind this sign is for the online service, which this build never reaches.
 constexpr const char* kNoService = "需要在线服务，目前暂未开放。";
 
@@ -26,6 +25,11 @@ void PopUpLoading::Describe(Fields& fields) {
     OPTIONAL_FIELDS(isBackForm, txtMessage);
 }
 
+void PopUpLoading::OnCreate() {
+    PopUpBase2::OnCreate();
+    if (txtMessage) pleaseWait = txtMessage->GetText();
+}
+
 void PopUpLoading::OnActivate() {
     GUIManager2::instance()->SetInputBlock(true);
     Run(Rotate(imageLoading));
@@ -33,7 +37,7 @@ void PopUpLoading::OnActivate() {
 }
 
 void PopUpLoading::OnDeactivate() {
-    SetMessage(kPleaseWait);
+    SetMessage(pleaseWait);
     if (GUIManager2::instance()) GUIManager2::instance()->SetInputBlock(false);
     if (const auto board = PopUpLeaderBoard::instance(); board && board->IsActive()) board->LoadFalse();
 }

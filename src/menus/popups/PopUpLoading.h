@@ -13,9 +13,10 @@ public:
     bool isBackForm = true;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
-    /// What the sign says until it is hidden; then it says "please wait" again.
+    /// What the sign says until it is hidden; then it says what its template does again.
     void SetMessage(const std::string& message) const;
     /// Turns a spinner for ever, in clockwise quarter steps.
     static Routine Rotate(Ref<SceneObject> spinner);
@@ -25,4 +26,6 @@ private:
 
     Ref<SceneObject> imageLoading;
     Ref<Text> txtMessage;
+    /// What the template's sign says.
+    std::string pleaseWait;
 };
