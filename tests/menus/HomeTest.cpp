@@ -349,6 +349,17 @@ TEST_F(Home, ANoticeStillWaitingWhenTheSceneChangesShowsInTheNextMenus) {
 }
 
 // The one place that no screen uses is the middle of the top bar, between its buttons and the purses.
+TEST_F(Home, TheSaleTagHangsUnderTheDiamondPurseWithinTheBarTouchingNeither) {
+    World::Find("TopBar/Bonus")->SetActive(true);
+    game.Run("wait 0.1");
+    const Box tag = UiQuery::ScreenBox(*World::Find("TopBar/Bonus"));
+    const Box purse = UiQuery::ScreenBox(*World::Find("TopBar/Diamond"));
+    const Box bar = UiQuery::ScreenBox(*World::Find("TopBar/Plate"));
+    // Screen boxes count y upward.
+    EXPECT_LT(tag.max.y, purse.min.y);
+    EXPECT_GT(tag.min.y, bar.min.y);
+}
+
 TEST_F(Home, NoticesCoverNoControlAndNoTextOfAnyScreen) {
     game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
     const auto expectClear = [](const char* notice, const std::string& screen) {
@@ -426,14 +437,14 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     const Texture& portrait =
         ConfigManager::GetHeroSprite(ConfigManager::baseHeroIds.front(), HeroSprite::Portrait)->GetTexture();
     const Texture& storeItem = ConfigManager::itemIcons.begin()->second->GetTexture();
-    const auto isAsked = [](const std::vector<std::weak_ptr<Texture>>& asked, const Texture& texture) {
+    const auto isAsked = [](const std::vector<Texture::Ahead>& asked, const Texture& texture) {
         return std::ranges::any_of(asked,
-                                   [&](const std::weak_ptr<Texture>& one) { return one.lock().get() == &texture; });
+                                   [&](const Texture::Ahead& one) { return one.texture.lock().get() == &texture; });
     };
     const auto asks = [&](const Texture& texture) { return isAsked(Texture::TakeAskedAhead(), texture); };
     Texture::TakeAskedAhead();
     game.Run("wait 1");
-    const std::vector<std::weak_ptr<Texture>> asked = Texture::TakeAskedAhead();
+    const std::vector<Texture::Ahead> asked = Texture::TakeAskedAhead();
     EXPECT_TRUE(isAsked(asked, portrait));
     EXPECT_TRUE(isAsked(asked, storeItem));
     // Again only when the copies might otherwise be let go as idle, and never from another screen.
