@@ -192,6 +192,23 @@ TEST_F(MenuTutorial, TheHomeScreenStartsTheEventLessonWhoseConditionHolds) {
          },
          "",
          {"E6", "E6a"}},
+        // The emblem lesson's first step leaves the planet: during a run it waits for the run's end.
+        {"an emblem worn by nobody, during a planet run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             for (const Json& hero : Save()["bosses"].Values()) hero.Set("emblem", "");
+             GetOrAddObject(Save(), "equipped").Set("emblems", Json::Array({1}));
+             Save().Set("currentPlanet", "TERRA I");
+         },
+         "",
+         {}},
+        {"an emblem worn by nobody, after the run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             Save().Set("currentPlanet", "");
+         },
+         "E6",
+         {}},
     };
     for (const Case& c : cases) {
         Use("{transPresets: {}, E3: " + lesson + ", E5: " + lesson + ", E6: " + lesson + ", E6a: " + lesson + "}");
