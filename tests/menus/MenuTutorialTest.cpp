@@ -258,6 +258,17 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     game.Run("until shown joined");
 }
 
+TEST_F(MenuTutorial, TheFirstHeroStepNamesTheHeroTheCubeGaveWhoeverItIs) {
+    Use(R"({transPresets: {}, Hero: {dialogs: [{text: "{cubeHero} joins", action: GotFirstHero, block: true}]}})");
+    const std::string tutorialHero = ConfigManager::CONFIG_Game["tutorialHero"].ToString();
+    const std::string given = tutorialHero == "Hulk" ? "GreenArrow" : "Hulk";
+    Save()["bosses"][given].Set("unlocked", false);
+    ASSERT_TRUE(ConfigManager::UnlockHero(given));
+    Tut().TryShowNextTut();
+    EXPECT_EQ(ConfigManager::CONFIG_TutorialsGUI["Hero"]["dialogs"][0]["text"].ToString(),
+              ConfigManager::GetHeroName(given) + " joins");
+}
+
 TEST_F(MenuTutorial, TheIntroStepGivesWayWhenAHeroIsOwned) {
     Use(R"({transPresets: {}, Intro: {dialogs: [{text: welcome, action: Intro, block: true}, {text: more}]},
             Then: {dialogs: [{text: then, block: true}]}})");
