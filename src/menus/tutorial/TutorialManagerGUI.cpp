@@ -293,8 +293,11 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
                 return ShowTut("E5");
             }
             if (!isDone(E6) && ConfigManager::GetTotalUnlockedEmblems() >= 1) {
-                if (!IsAnyEmblemEquipped()) return ShowTut("E6");
-                return MarkTutorialsAsFinished({"E6", "E6a"});
+                if (IsAnyEmblemEquipped()) return MarkTutorialsAsFinished({"E6", "E6a"});
+                // Its first step leaves the current planet: it waits until the run on that planet is over, so that
+                // no fight won there is lost by following it.
+                if (save.Get("currentPlanet", "").ToString().empty()) ShowTut("E6");
+                return;
             }
             if (!isDone(E7) && SecondTeamSlot() != ConfigManager::SlotKind::Locked &&
                 ConfigManager::GetTotalHeroesUnlocked() < 2)
