@@ -224,9 +224,29 @@ TEST_F(MenuTutorial, TheHomeScreenStartsTheEventLessonWhoseConditionHolds) {
          },
          "E6",
          {}},
+        // The second-slot lesson's first step leaves the planet too.
+        {"an open second slot and one hero, during a planet run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             GetOrAddObject(Save(), "equipped").Set("emblems", Json::Array());
+             const std::vector<std::string> ids = Save()["bosses"].Keys();
+             for (const std::string& id : ids) Save()["bosses"][id].Set("unlocked", id == ids.front());
+             Save().Set("teamHeroes", Json::Array({ids.front(), ConfigManager::kEmptySlot}));
+             Save().Set("currentPlanet", "TERRA I");
+         },
+         "",
+         {}},
+        {"an open second slot and one hero, after the run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             Save().Set("currentPlanet", "");
+         },
+         "E7",
+         {}},
     };
     for (const Case& c : cases) {
-        Use("{transPresets: {}, E3: " + lesson + ", E5: " + lesson + ", E6: " + lesson + ", E6a: " + lesson + "}");
+        Use("{transPresets: {}, E3: " + lesson + ", E5: " + lesson + ", E6: " + lesson + ", E6a: " + lesson +
+            ", E7: " + lesson + "}");
         Save().Set("lossesGalaxy", 1);
         c.arrange();
         Tut().HandleEvent(TutEventConGUI::Open_HomeScreen);
