@@ -31,6 +31,8 @@ constexpr float kForwardDash = 3.5f, kVolleyRange = 4;
 constexpr float kLowMana = 0.2f, kSoftenedDamage = 0.33f;
 constexpr float kLastInstant = 0.001f;
 constexpr float kBlockableCharge = 2;
+/// The energy lesson's bar fills from empty in this long with no hit at all; hits only make it quicker.
+constexpr float kUltiOnItsOwnSeconds = 15;
 /// Time to read a step's dialog before the opponent does what the step teaches to meet.
 constexpr float kReadingSeconds = 2;
 /// The opponent's true form is charged when the free fight begins; the player gets the first moves.
@@ -119,6 +121,18 @@ float LessonStage::Conclude(TutorialAction action) const {
         default: break;
     }
     return LingerAfter(action);
+}
+
+void LessonStage::TakeHeldBlock() const {
+    const CharController& controls = *match.charCtrl;
+    if (controls.actrlLeft->buttonDown != AnalogControl::kCentre || controls.isBlocked()) return;
+    if (player.isUsingMiniShield || !Contains(BaseCharacter::idleClipNames, player.currentClipName())) return;
+    player.UseMiniShield();
+}
+
+bool LessonStage::ChargeUltiOnItsOwn(float seconds) const {
+    player.SetUltiCharge(player.ultiCharge() + seconds / kUltiOnItsOwnSeconds);
+    return player.ultiCharge() >= 1;
 }
 
 void LessonStage::PrepareMovement(TutorialAction action) const {

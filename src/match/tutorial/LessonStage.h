@@ -24,6 +24,12 @@ public:
     void Prepare(TutorialAction action) const;
     /// Lets the match answer the action that was awaited. Returns the game seconds until the next step; 0 for at once.
     float Conclude(TutorialAction action) const;
+    /// The controls drop a press of block made while the hero could not block; the block lesson takes the key still
+    /// held as soon as the hero can.
+    void TakeHeldBlock() const;
+    /// The energy lesson's bar also fills with time, so that the lesson ends even when nothing lands either way.
+    /// Tells whether the bar is full.
+    bool ChargeUltiOnItsOwn(float seconds) const;
 
 private:
     void PrepareMovement(TutorialAction action) const;
