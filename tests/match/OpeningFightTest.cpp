@@ -156,6 +156,19 @@ TEST(OpeningFight, TheEnergyLessonGoesOnWhileNothingLands) {
     EXPECT_GT(Player().ultiCharge(), before);
 }
 
+// The foe's true form is first shown by its taunt: a full bar earlier does not bring it on.
+TEST(OpeningFight, TheFoeKeepsItsTrueFormForItsTaunt) {
+    DrivenGame game;
+    ReachStep(game, TutorialAction::ChargeUlti);
+    Match().char1->SetUltiCharge(1);
+    bool transformed = false;
+    RunUntil(game, 8, [&] {
+        transformed |= Match().char1->isOnTrans;
+        return TutorialManager::IsAwaiting(TutorialAction::UseTrans);
+    });
+    EXPECT_FALSE(transformed);
+}
+
 // Past the foe's taunt the player has the first moves; its charged true form does not land at once.
 TEST(OpeningFight, TheTauntsContinueLeavesThePlayerTheFirstMoves) {
     DrivenGame game;

@@ -336,6 +336,8 @@ void LessonStage::StartFoeShooting(float after) const {
     ai.canKnockdown = false;
     foe.SetSelectedSkillSlot(kThrowSlot);
     foe.canSkill2 = foe.canMoveY = false;
+    // Its taunt is the first to show its true form; the free fight gives back what the match allows.
+    foe.isTransUnlocked = false;
     ai.forceAimOffsetY = 0;
     if (after > 0) return tutorial.HoldFoeFire(after);
     ai.SetActive(true);

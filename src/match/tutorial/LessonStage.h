@@ -48,7 +48,7 @@ private:
     void AimFoeBomb() const;
     void ChargeFoeBomb() const;
     void KeepFoeAtRange(bool shoots) const;
-    /// Right away, or once the player has had that many seconds.
+    /// Its plain throw only, right away or once the player has had that many seconds.
     void StartFoeShooting(float after = 0) const;
     void UnleashReaper() const;
     void StartFreeFight(float playerRegeneration) const;
