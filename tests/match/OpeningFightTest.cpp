@@ -43,9 +43,9 @@ constexpr const char* kToTheBombThrow = R"(include tests/journeys/tutorial/learn
         until shown 烈日
         wait 1
         key O)";
-/// On to the block lesson, and from there through the combo lesson.
+/// On to the block lesson, and from there up to the foe's taunt.
 const std::string kToTheBlockLesson = std::string(kToTheBombThrow) + "\n until shown 按住空格";
-constexpr const char* kOnThroughTheCombo = R"(wait 1
+constexpr const char* kOnToTheTaunt = R"(wait 1
         key Space down
         until shown 冲击波
         key Space up
@@ -56,8 +56,8 @@ constexpr const char* kOnThroughTheCombo = R"(wait 1
         key J
         until shown 打出连击
         wait 1.8
-        key J)";
-constexpr const char* kOnToTheTaunt = R"(until shown 显现真身
+        key J
+        until shown 显现真身
         wait 1.8
         key L
         until shown 发光
@@ -173,7 +173,6 @@ TEST(OpeningFight, TheFoeKeepsItsTrueFormForItsTaunt) {
 TEST(OpeningFight, TheTauntsContinueLeavesThePlayerTheFirstMoves) {
     DrivenGame game;
     game.Run(kToTheBlockLesson);
-    game.Run(kOnThroughTheCombo);
     game.Run(kOnToTheTaunt);
     game.Run("wait 1\n key Enter");
     ASSERT_TRUE(TutorialManager::IsAwaiting(TutorialAction::WaitTillEnemyDies));
