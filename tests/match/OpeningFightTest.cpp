@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 #include "match/hud/CharHud.h"
 #include "match/tutorial/DialogBox.h"
 #include "match/tutorial/TutorialManager.h"
+#include "skills/ai/AIController.h"
 #include "support/DrivenGame.h"
 
 namespace {
@@ -20,8 +22,8 @@ GameManager& Match() { return *GameManager::instance(); }
 TutorialManager& Lessons() { return *TutorialManager::instance(); }
 BaseCharacter& Player() { return *Match().char0; }
 
-/// The first launch's fight played by keys, up to the block lesson, and on from there up to the foe's taunt.
-constexpr const char* kToTheBlockLesson = R"(include tests/journeys/tutorial/learn_to_move.lines
+/// The first launch's fight played by keys, up to the last key of the lesson before the block lesson.
+constexpr const char* kToTheBombThrow = R"(include tests/journeys/tutorial/learn_to_move.lines
         until shown 掷出火球
         wait 1
         key U
@@ -40,8 +42,9 @@ constexpr const char* kToTheBlockLesson = R"(include tests/journeys/tutorial/lea
         key S
         until shown 烈日
         wait 1
-        key O
-        until shown 按住空格)";
+        key O)";
+/// On to the block lesson, and from there up to the foe's taunt.
+const std::string kToTheBlockLesson = std::string(kToTheBombThrow) + "\n until shown 按住空格";
 constexpr const char* kOnToTheTaunt = R"(wait 1
         key Space down
         until shown 冲击波
@@ -129,6 +132,41 @@ TEST(OpeningFight, TheBlockLessonsShotsComeAfterItHasBeenRead) {
     EXPECT_EQ(Player().health(), before);
     game.Run("key Space down");
     EXPECT_TRUE(RunUntil(game, 10, [] { return TutorialManager::IsAwaiting(TutorialAction::UseShield); }));
+}
+
+// Block held down from before the hero may block, while its throw still plays out, counts as soon as it may block:
+// the shield goes up and the lesson ends without a second press.
+TEST(OpeningFight, ABlockKeyHeldSinceTheThrowRaisesTheShieldOnceTheHeroMayBlock) {
+    DrivenGame game;
+    game.Run(kToTheBombThrow);
+    game.Run("wait 0.3\n key Space down\n until shown 按住空格");
+    EXPECT_TRUE(RunUntil(game, 3, [] { return Player().isUsingMiniShield; }));
+    EXPECT_TRUE(RunUntil(game, 10, [] { return TutorialManager::IsAwaiting(TutorialAction::UseShield); }));
+}
+
+// The energy lesson ends on its own time even when nothing lands either way: with the foe held from the start, the
+// bar still fills, and the true-form lesson follows within the lesson's longest wait.
+TEST(OpeningFight, TheEnergyLessonGoesOnWhileNothingLands) {
+    DrivenGame game;
+    ReachStep(game, TutorialAction::ChargeUlti);
+    Lessons().HoldFoeFire(60);
+    Match().aiCtrl->SetActive(false);
+    const float before = Player().ultiCharge();
+    EXPECT_TRUE(RunUntil(game, 16, [] { return TutorialManager::IsAwaiting(TutorialAction::UseTrans); }));
+    EXPECT_GT(Player().ultiCharge(), before);
+}
+
+// The foe's true form is first shown by its taunt: a full bar earlier does not bring it on.
+TEST(OpeningFight, TheFoeKeepsItsTrueFormForItsTaunt) {
+    DrivenGame game;
+    ReachStep(game, TutorialAction::ChargeUlti);
+    Match().char1->SetUltiCharge(1);
+    bool transformed = false;
+    RunUntil(game, 8, [&] {
+        transformed |= Match().char1->isOnTrans;
+        return TutorialManager::IsAwaiting(TutorialAction::UseTrans);
+    });
+    EXPECT_FALSE(transformed);
 }
 
 // Past the foe's taunt the player has the first moves; its charged true form does not land at once.

@@ -31,6 +31,8 @@ constexpr float kForwardDash = 3.5f, kVolleyRange = 4;
 constexpr float kLowMana = 0.2f, kSoftenedDamage = 0.33f;
 constexpr float kLastInstant = 0.001f;
 constexpr float kBlockableCharge = 2;
+/// The energy lesson's bar fills from empty in this long with no hit at all; hits only make it quicker.
+constexpr float kUltiOnItsOwnSeconds = 15;
 /// Time to read a step's dialog before the opponent does what the step teaches to meet.
 constexpr float kReadingSeconds = 2;
 /// The opponent's true form is charged when the free fight begins; the player gets the first moves.
@@ -119,6 +121,18 @@ float LessonStage::Conclude(TutorialAction action) const {
         default: break;
     }
     return LingerAfter(action);
+}
+
+void LessonStage::TakeHeldBlock() const {
+    const CharController& controls = *match.charCtrl;
+    if (controls.actrlLeft->buttonDown != AnalogControl::kCentre || controls.isBlocked()) return;
+    if (player.isUsingMiniShield || !Contains(BaseCharacter::idleClipNames, player.currentClipName())) return;
+    player.UseMiniShield();
+}
+
+bool LessonStage::ChargeUltiOnItsOwn(float seconds) const {
+    player.SetUltiCharge(player.ultiCharge() + seconds / kUltiOnItsOwnSeconds);
+    return player.ultiCharge() >= 1;
 }
 
 void LessonStage::PrepareMovement(TutorialAction action) const {
@@ -322,6 +336,8 @@ void LessonStage::StartFoeShooting(float after) const {
     ai.canKnockdown = false;
     foe.SetSelectedSkillSlot(kThrowSlot);
     foe.canSkill2 = foe.canMoveY = false;
+    // Its taunt is the first to show its true form; the free fight gives back what the match allows.
+    foe.isTransUnlocked = false;
     ai.forceAimOffsetY = 0;
     if (after > 0) return tutorial.HoldFoeFire(after);
     ai.SetActive(true);

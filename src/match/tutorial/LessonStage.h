@@ -24,6 +24,12 @@ public:
     void Prepare(TutorialAction action) const;
     /// Lets the match answer the action that was awaited. Returns the game seconds until the next step; 0 for at once.
     float Conclude(TutorialAction action) const;
+    /// The controls drop a press of block made while the hero could not block; the block lesson takes the key still
+    /// held as soon as the hero can.
+    void TakeHeldBlock() const;
+    /// The energy lesson's bar also fills with time, so that the lesson ends even when nothing lands either way.
+    /// Tells whether the bar is full.
+    bool ChargeUltiOnItsOwn(float seconds) const;
 
 private:
     void PrepareMovement(TutorialAction action) const;
@@ -42,7 +48,7 @@ private:
     void AimFoeBomb() const;
     void ChargeFoeBomb() const;
     void KeepFoeAtRange(bool shoots) const;
-    /// Right away, or once the player has had that many seconds.
+    /// Its plain throw only, right away or once the player has had that many seconds.
     void StartFoeShooting(float after = 0) const;
     void UnleashReaper() const;
     void StartFreeFight(float playerRegeneration) const;

@@ -197,8 +197,10 @@ void TutorialManager::OnFrame() {
     if (curFinishActionDelay.Expires(Time::Delta())) FinishAction();
     const GameManager& match = *GameManager::instance();
     if (foeHoldsFire.Expires(Time::Delta())) ReleaseFoe();
-    if (!IsAwaiting(TutorialAction::ChargeUlti) || !match.aiCtrl->IsActiveSelf()) return;
-    if (match.charCtrl->targetBC->ultiCharge() < 1) return;
+    if (IsAwaiting(TutorialAction::UseBlock)) LessonStage(*this).TakeHeldBlock();
+    // Once full, the step only lingers; the bar is not watched again.
+    if (!IsAwaiting(TutorialAction::ChargeUlti) || curFinishActionDelay > -1) return;
+    if (!LessonStage(*this).ChargeUltiOnItsOwn(Time::Delta())) return;
     match.aiCtrl->SetActive(false);
     OnFinishAction(TutorialAction::ChargeUlti);
 }
