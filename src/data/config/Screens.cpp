@@ -3,6 +3,7 @@
 #include "data/helpers/JsonHelpers.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Toggle.h"
@@ -37,8 +38,18 @@ void ConfigManager::InitItemIcons() {
     for (const std::string& currency : currencyTypes) AddItemIcon(currency, LoadItemIcon(currency));
 }
 
+namespace {
+
+std::map<std::string, std::vector<Ref<Sprite>>, std::less<>>& MultiSpritePool() {
+    static std::map<std::string, std::vector<Ref<Sprite>>, std::less<>> pool;
+    return pool;
+}
+[[maybe_unused]] const bool kSheetsCached = Resources::AddCache([] { MultiSpritePool().clear(); });
+
+}  // namespace
+
 Ref<Sprite> ConfigManager::GetMultiSprite(std::string_view path, int index) {
-    static std::map<std::string, std::vector<Ref<Sprite>>, std::less<>> multiSpritePool;
+    std::map<std::string, std::vector<Ref<Sprite>>, std::less<>>& multiSpritePool = MultiSpritePool();
     auto sheet = multiSpritePool.find(path);
     if (sheet == multiSpritePool.end()) sheet = multiSpritePool.emplace(path, Sprite::LoadSheet(path)).first;
     if (!HasIndex(sheet->second, index)) Fail("the sheet {} has no picture {}", path, index);

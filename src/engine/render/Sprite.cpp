@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <deque>
+#include <optional>
 
 #include "engine/core/Files.h"
 #include "engine/render/device/Texture.h"
@@ -37,10 +38,17 @@ SpriteTable ReadBakedSprites() {
     return sprites;
 }
 
+std::optional<SpriteTable>& BakedSprites() {
+    static std::optional<SpriteTable> sprites;
+    return sprites;
+}
+[[maybe_unused]] const bool kSpritesCached = Resources::AddCache([] { BakedSprites().reset(); });
+
 Ref<Sprite> FindBaked(std::string_view path) {
-    static SpriteTable sprites = ReadBakedSprites();
-    const auto found = sprites.find(path);
-    return found == sprites.end() ? nullptr : &found->second;
+    std::optional<SpriteTable>& sprites = BakedSprites();
+    if (!sprites) sprites = ReadBakedSprites();
+    const auto found = sprites->find(path);
+    return found == sprites->end() ? nullptr : &found->second;
 }
 
 Ref<Sprite> FindFrame(std::string_view path, size_t index) { return FindBaked(Format("{}#{}", path, index)); }
