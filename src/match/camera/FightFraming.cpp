@@ -128,6 +128,19 @@ Box Relative(const Box& world, const BaseCharacter& fighter) {
     return {world.min - place, world.max - place};
 }
 
+/// Takes into `figure` the running parts drawn below `object`, itself included. This is measured every frame, so it
+/// walks the tree in place, and passes over an inactive object whole, since nothing below it is active.
+void EncloseParts(const SceneObject& object, std::optional<Box>& figure) {
+    if (!object.IsActive()) return;
+    for (const auto& behaviour : object.RawBehaviours()) {
+        const auto* part = dynamic_cast<const Renderer*>(behaviour.get());
+        if (!part || !part->IsAlive() || !part->IsEnabled()) continue;
+        const Box bounds = part->Bounds();
+        figure = figure ? Enclosing(*figure, bounds) : bounds;
+    }
+    for (const auto& child : object.RawChildren()) EncloseParts(*child, figure);
+}
+
 }  // namespace
 
 void FightFraming::Describe(Fields& fields) {
@@ -236,10 +249,7 @@ std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
     std::optional<Box> figure;
-    for (const Ref<Renderer>& part : fighter.modelContainer->GetAllInChildren<Renderer>()) {
-        if (part && part->IsActive() && part->IsEnabled())
-            figure = figure ? Enclosing(*figure, part->Bounds()) : part->Bounds();
-    }
+    EncloseParts(*fighter.modelContainer, figure);
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
 }
 
