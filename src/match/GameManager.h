@@ -221,6 +221,8 @@ public:
     /// Ends a running arena round as a loss and leaves the match.
     void SetDisconnected();
     void OnWarmUpComplete();
+    /// The count or the call to fight is on screen.
+    bool IsWarmUpShown() const;
 
     // ---- TagTeam ----
 

@@ -35,6 +35,8 @@ protected:
         return Save()["boughtDiamonds"].ToInt() - before;
     }
 
+    static std::string Quantity() { return PopUpBuy::instance()->Object()->GetInChildren<InputField>()->GetText(); }
+
     DrivenGame game{{.save = kVeteranSave}};
 };
 
@@ -52,6 +54,22 @@ TEST_F(Store, WhateverIsTypedTheGoodsMatchThePayment) {
         EXPECT_EQ(Save()["gold"].ToInt(), 0) << typed;
         EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), owned + 5 * count) << typed;
     }
+}
+
+// Typed as a player would: too many is cut to the most at once, a click selects that, and the count typed over it is
+// the count paid for.
+TEST_F(Store, ARetypedQuantityIsTheOneShownAndPaidFor) {
+    constexpr int kPrice = 60, kGold = 6420;
+    Save().Set("gold", kGold);
+    const int owned = ConfigManager::GetInventoryItemQuantity("heal_1");
+    PopUpBuy::instance()->Show(Json::Object({{"id", "heal_1"}, {"value", kPrice}}), false);
+    game.Run("wait 0.5\n tap Field_Quantity\n type 99999");
+    EXPECT_EQ(Quantity(), "100");
+    game.Run("tap Field_Quantity\n type 2");
+    EXPECT_EQ(Quantity(), "2");
+    game.Run("tap Button_Pay");
+    EXPECT_EQ(Save()["gold"].ToInt(), kGold - 2 * kPrice);
+    EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), owned + 2);
 }
 
 TEST_F(Store, APriceBeyondAnIntIsRefusedNotWrapped) {
