@@ -13,5 +13,5 @@ Box Renderer::Bounds() const {
     const Box local = LocalBounds().value_or(Box{});
     const Mat4& toWorld = RawObject().WorldMatrix();
     const Vec2 size = glm::abs(Vec2(toWorld[0]) * local.Size().x) + glm::abs(Vec2(toWorld[1]) * local.Size().y);
-    return Box::Around(Flat(RawObject().ToWorld(WithZ(local.Centre()))), size);
+    return Box::Around(Flat(Vec3(toWorld * Vec4(WithZ(local.Centre()), 1))), size);
 }

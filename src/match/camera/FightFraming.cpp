@@ -1,5 +1,8 @@
 #include "match/camera/FightFraming.h"
 
+#include <typeinfo>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
@@ -128,6 +131,31 @@ Box Relative(const Box& world, const BaseCharacter& fighter) {
     return {world.min - place, world.max - place};
 }
 
+/// Whether the behaviour is a `Renderer`, known by its class after the first of it: a figure has a few kinds of
+/// behaviour, met again every frame.
+bool IsDrawn(const Behaviour& behaviour) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(behaviour);
+    for (const auto& [kind, drawn] : known) {
+        if (kind == type) return drawn;
+    }
+    return known.emplace_back(type, dynamic_cast<const Renderer*>(&behaviour) != nullptr).second;
+}
+
+/// Takes into `figure` the running parts drawn below `object`, itself included. This is measured every frame, so it
+/// walks the tree in place, and passes over an inactive object whole, since nothing below it is active.
+void EncloseParts(const SceneObject& object, std::optional<Box>& figure) {
+    if (!object.IsActive()) return;
+    for (const auto& behaviour : object.RawBehaviours()) {
+        if (!IsDrawn(*behaviour)) continue;
+        const auto* part = static_cast<const Renderer*>(behaviour.get());
+        if (!part->IsAlive() || !part->IsEnabled()) continue;
+        const Box bounds = part->Bounds();
+        figure = figure ? Enclosing(*figure, bounds) : bounds;
+    }
+    for (const auto& child : object.RawChildren()) EncloseParts(*child, figure);
+}
+
 }  // namespace
 
 void FightFraming::Describe(Fields& fields) {
@@ -236,10 +264,7 @@ std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
     std::optional<Box> figure;
-    for (const Ref<Renderer>& part : fighter.modelContainer->GetAllInChildren<Renderer>()) {
-        if (part && part->IsActive() && part->IsEnabled())
-            figure = figure ? Enclosing(*figure, part->Bounds()) : part->Bounds();
-    }
+    EncloseParts(*fighter.modelContainer, figure);
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
 }
 
