@@ -100,7 +100,7 @@ void GameManager::NewGame() {
     rewardItems = Json::Object();
     selectedTeam0Index = selectedTeam1Index = 0;
     matchStartTime = Time::Now();
-    if (gameType == GameType::Galaxy) ConfigManager::DATA_GAMESAVE.Set("currentNodeDefeated", false);
+    if (setUp.gameType == GameType::Galaxy) ConfigManager::DATA_GAMESAVE.Set("currentNodeDefeated", false);
     if (!ConfigManager::isOnEditor && admobEnabled()) {
         AdmobManager::instance()->NewInterstitial();
         AdmobManager::instance()->RequestInterstitial();
@@ -109,15 +109,15 @@ void GameManager::NewGame() {
 
 void GameManager::OnDeactivate() {
     if (instance() != this) return;
-    if (gameType == GameType::Galaxy) ConfigManager::RemoveBoosters();
+    if (setUp.gameType == GameType::Galaxy) ConfigManager::RemoveBoosters();
     // There is no fighter until the first set-up.
     if (char0) WriteBackHealth();
     ConfigManager::SaveGame();
 }
 
 void GameManager::WriteBackHealth() {
-    if (gameType == GameType::Galaxy && !isTeamHealthReset) {
-        ConfigManager::DATA_GAMESAVE["teamHealth"].Set(teamHeroIndex, GalaxyHealthLeft());
+    if (setUp.gameType == GameType::Galaxy && !isTeamHealthReset) {
+        ConfigManager::DATA_GAMESAVE["teamHealth"].Set(setUp.teamHeroIndex, GalaxyHealthLeft());
     }
     SaveHealthArena(false);
 }
