@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/core/Memory.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Resources.h"
@@ -70,6 +71,19 @@ void ComputerFightFrame(benchmark::State& state) {
     state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(ComputerFightFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// The same, with the fighters framed each frame as a picture drawn then would have them, which every frame did before
+// the framing waited to be asked: beside the one above, what a headless fight saves.
+void ComputerFightFrameFramed(benchmark::State& state) {
+    EndlessFight fight(true);
+    const Ref<Camera> camera = Camera::Main();
+    for (auto _ : state) {
+        fight.driver.Step();
+        camera->Reframe();
+    }
+    state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(ComputerFightFrameFramed)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 // The budget on a software driver is 20 ms.
 void DrawnFightFrame(benchmark::State& state) {

@@ -81,3 +81,8 @@ sprite("Effects/IceBlock",
 sprite("Effects/Notice", outlined([(8, 6), (36, 6), (29, 46), (15, 46)], GOLD) + outlined(disc(22, 61, 8), GOLD), 44, 76)
 shape("BombMark", rect(0, 0, 50, 760, gradient(CLEAR, (WHITE, 0.22), end=(1, 0))) + rect(47, 0, 3, 760, gradient(CLEAR, WHITE))
       + path("M0 744Q70 744 70 760Q70 776 0 776", stroke=WHITE, stroke_width=6), 76, 780, pivot=(0, 0.025), scale=0.5)
+
+# A plate of light seen from a little above, for a height's rung under a fighter: outline, base, shade and a highlight.
+RUNG = [(6, 32), (46, 8), (210, 8), (250, 32), (210, 56), (46, 56)]
+shape("Rung", glow(path(RUNG, gradient(WHITE, "#b8b8cc"), stroke="#0b0a1a", stroke_width=6, stroke_linejoin="round"), 3)
+      + line([(52, 17), (204, 17)], WHITE, 4, opacity=0.9) + line([(40, 46), (216, 46)], "#8a8aa0", 3), 256, 64)

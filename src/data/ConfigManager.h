@@ -629,9 +629,13 @@ public:
     /// A system has been unlocked, and the node map has yet to say so.
     static inline bool isUnlockNewStar = false;
 
-    static bool IsHeroSlot(const std::string& slot) {
-        return !slot.empty() && slot != kEmptySlot && slot != kLockedSlot;
+    enum class SlotKind { Hero, Empty, Locked };
+    /// A slot that holds no word and no hero id is empty.
+    static SlotKind KindOfSlot(const std::string& slot) {
+        if (slot == kLockedSlot) return SlotKind::Locked;
+        return slot.empty() || slot == kEmptySlot ? SlotKind::Empty : SlotKind::Hero;
     }
+    static bool IsHeroSlot(const std::string& slot) { return KindOfSlot(slot) == SlotKind::Hero; }
     /// Completes the save's system and planet records, and saves.
     static void InitGalaxyData();
     static void InitStarSystemData(const Json& planetsData, const std::string& systemId);

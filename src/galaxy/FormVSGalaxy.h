@@ -34,6 +34,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnActivate() override;
+    /// Closes the power table or the item lists first, as a popup would be.
+    void OnBackKey() override;
     void ChangeHeroSelected(int idCard);
     /// Works out every stat again and shows it.
     void ResetPowerUp();

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kShortLength = 6;
 constexpr int kBitsPerCharacter = 5;
 constexpr uint32_t kCharacterMask = 31;
 constexpr int kLeastNumber = 1000;
@@ -27,13 +26,13 @@ std::vector<std::string> CouponGenerator::Generate(int amount) {
 
 std::string CouponGenerator::CouponCode2(uint32_t onumber) {
     std::string code;
-    for (int i = 0; i < kShortLength; ++i) code += At(ALPHABET, (onumber >> (kBitsPerCharacter * i)) & kCharacterMask);
+    for (int i = 0; i < ShortLength; ++i) code += At(ALPHABET, (onumber >> (kBitsPerCharacter * i)) & kCharacterMask);
     return code;
 }
 
 uint32_t CouponGenerator::CodeFromCoupon(std::string_view coupon) {
     uint32_t number = 0;
-    for (int i = 0; i < kShortLength; ++i)
+    for (int i = 0; i < ShortLength; ++i)
         number |= static_cast<uint32_t>(ALPHABET.find(At(coupon, i))) << (kBitsPerCharacter * i);
     return number;
 }

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     /// Of the long form, and of the shift table.
     static constexpr int Length = 10;
+    /// Of the short form, the one that players are given.
+    static constexpr int ShortLength = 6;
 
     std::vector<std::string> Generate(int amount);
     /// The short form: six characters that hold the number's low 30 bits, the lowest first.

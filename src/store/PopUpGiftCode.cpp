@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menus/popups/PopUpLoading.h"
+#include "store/CouponGenerator.h"
 
 REGISTER_BEHAVIOUR(PopUpGiftCode);
 
@@ -32,6 +33,7 @@ void PopUpGiftCode::Open() {
     }
     PopUpBase2::Open();
     AnalyticManager::SetScreen(ScreenName::GiftCode);
+    ifCode->limit = CouponGenerator::ShortLength;
     ifCode->SetText("");
     twnColor_error->Stop();
     txtError->SetAlpha(0);

@@ -23,8 +23,6 @@ namespace {
 constexpr Color kClaimedLabel = Color::FromHex(0xfffaae);
 constexpr Color kOpenLabel = Color::FromHex(0x485155);
 constexpr float kUpperBarStep = 350;
-/// By the number of stages claimed; the columns grow wider as the gifts do.
-constexpr float kLowerBarWidths[] = {0, 150, 500, 1000, 1650, 2460};
 constexpr int kLastStage = 5;
 
 int SavedStage() { return ConfigManager::DATA_GAMESAVE["videoGiftStage"].ToInt(); }
@@ -48,7 +46,10 @@ void PopUpVideoGifts::Refresh() {
     for (int column = 0; column < Count(listRewards); ++column) {
         At(listRewards, column)->Show(column + 1, column < stage, column < stage ? pointOn : pointOff);
     }
-    imageCoreBot->SetWidth(At(kLowerBarWidths, stage));
+    // The lower bar runs to the last column claimed, wherever the columns stand.
+    const float reach =
+        stage == 0 ? 0 : At(listRewards, std::min(stage, Count(listRewards)) - 1)->Get<UiRect>()->AnchoredPosition().x;
+    imageCoreBot->SetWidth(reach / imageCoreBot->Object()->LocalScale().x);
     scrollListRewards->SetNormalizedOn(kAxisX, Clamp01((stage - 2) / 3.0f));
 }
 

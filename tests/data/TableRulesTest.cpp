@@ -15,7 +15,7 @@ std::string ProblemsInTables() {
 }
 
 struct Slip {
-    /// The table's name, then the keys down to the member.
+    /// The table's name, then the keys or list positions down to the member.
     std::string_view path;
     /// Null removes the member.
     Json value;
@@ -28,7 +28,8 @@ std::string ProblemsAfter(const Slip& slip) {
     const std::string sound = Resources::ReadText(file).value();
     const Json table = Json::Parse(sound);
     Json parent = table;
-    for (size_t i = 1; i + 1 < keys.size(); ++i) parent = parent[keys[i]];
+    for (size_t i = 1; i + 1 < keys.size(); ++i)
+        parent = parent.IsArray() ? parent[TryParseInt(keys[i]).value()] : parent[keys[i]];
     if (slip.value.IsNull()) {
         parent.Remove(keys.back());
     } else {
@@ -66,6 +67,11 @@ TEST(TableRules, ADesignersSlipIsReportedWithItsPlace) {
         {"ArenaTest.maxPlayers", 21, "ArenaTest.rank.Bronze: its first level"},
         {"GameSave.consumable", Json::Object(), "GameSave.consumable: its presence alone"},
         {"GameSave.bosses.Zeus.winsAgainst.Galaxy", nullptr, "Zeus.winsAgainst: lacks \"Galaxy\""},
+        {"TutorialGUI.E8.dialogs.0.passTo", "teamOfThree", "E8.dialogs.0: passes to \"teamOfThree\""},
+        {"TutorialGUI.E7.dialogs.1.passTo", "newHero", "E7.dialogs.1: passes to \"newHero\""},
+        {"TutorialGUI.E7.dialogs.2.name", "toTheTeam", "E7.dialogs.6: shares its name"},
+        {"TutorialGUI.FirstHero.dialogs.1.glove.side", "Beside", "glove: \"Beside\" is not a known name"},
+        {"TutorialGUI.FirstHero.dialogs.2.window.size", Json::Array({300}), "window.size: needs exactly 2"},
     };
     for (const Slip& slip : slips) {
         const std::string problems = ProblemsAfter(slip);

@@ -1,9 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 #include "fighter/controls/AnalogControlV2Right.h"
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
@@ -38,11 +41,61 @@ TEST(FightFraming, FitMovesTheLeastAndWidensOnlyWhatTheFiguresNeed) {
         {{{-1, -3}, {1, 11}}, {0, 2.3333f}, 12.0f / 9},
     };
     for (const Case& c : cases) {
-        const Camera::Framing framing = FightFraming::Fit(kView, c.figures, kClear, 12);
+        const Camera::Framing framing = FightFraming::Fit(kView, {&c.figures, 1}, kClear, {}, 12);
         EXPECT_NEAR(framing.shift.x, c.shift.x, 1e-3f);
         EXPECT_NEAR(framing.shift.y, c.shift.y, 1e-3f);
         EXPECT_NEAR(framing.zoom, c.zoom, 1e-4f);
     }
+}
+
+TEST(FightFraming, FitWidensAndMovesTheLeastThatClearsTheOverlays) {
+    struct Case {
+        Box figures[2];
+        Box overlay;
+        Vec2 shift;
+        float zoom;
+    };
+    // The view of 16 by 9 units is 80 pixels a unit, its top at y 4.5 and its middle at x 0; the room is as above.
+    const Case cases[] = {
+        // Clear of a bar across the top's left half already: nothing moves.
+        {{{{-6, -1}, {-4, 1}}, {{4, -1}, {6, 3}}}, {{0, 600}, {600, 720}}, {0, 0}, 1},
+        // A head 0.2 into a bar 120 pixels deep lowers what is drawn by 0.2 and the 8 pixels kept around an overlay.
+        {{{{-6, -1}, {-4, 1}}, {{4, -1}, {6, 3.2f}}}, {{640, 600}, {1280, 720}}, {0, 0.2f + 8 / 80.0f}, 1},
+        // A narrow button over the middle: moving aside is shorter than moving down, and nothing widens.
+        {{{{-6, -1}, {-4, 1}}, {{-0.5f, -1}, {-0.2f, 3.6f}}}, {{600, 600}, {680, 720}}, {-0.2f + 48 / 80.0f, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        const Camera::Framing framing = FightFraming::Fit(kView, c.figures, kClear, {&c.overlay, 1}, 12);
+        EXPECT_NEAR(framing.shift.x, c.shift.x, 1e-3f);
+        EXPECT_NEAR(framing.shift.y, c.shift.y, 1e-3f);
+        EXPECT_NEAR(framing.zoom, c.zoom, 1e-4f);
+    }
+    // Both figures as tall as the room can hold leave no room for a bar above them: the picture widens until it does.
+    const Box tall[] = {{{-6, -2}, {-4, 4.5f}}, {{4, -2}, {6, 4.5f}}};
+    const Box bar{{0, 600}, {1280, 720}};
+    const Camera::Framing widened = FightFraming::Fit(kView, tall, kClear, {&bar, 1}, 12);
+    EXPECT_GT(widened.zoom, 1.05f);
+    const float top = (tall[0].max.y - widened.shift.y) / (9 * widened.zoom) * 720 + 360;
+    EXPECT_LE(top, 600 - 8 + 1e-2f);
+}
+
+/// The screen box of what the object shows: its drawn parts, a text by its letters.
+std::optional<Box> ShownOnScreen(const SceneObject& object) {
+    std::optional<Box> shown;
+    for (const Ref<Graphic>& part : object.GetAllInChildren<Graphic>()) {
+        if (!part->IsActive() || part->color.a <= 0) continue;
+        Box box = UiQuery::ScreenBox(*part->Object());
+        if (const Ref<Text> text = part->Object()->Get<Text>(); text && text == part) {
+            if (text->GetText().empty()) continue;
+            const Box local = part->Get<UiRect>()->LocalBox();
+            const Vec2 size = glm::min(text->Typeset().Size(), local.Size());
+            const Vec2 min = local.min + (local.Size() - size) * text->Align();
+            box = TransformBox(UiTree::ContextOf(*part->Object()).toScreen * part->Object()->WorldMatrix(),
+                               {min, min + size});
+        }
+        shown = shown ? Enclosing(*shown, box) : box;
+    }
+    return shown;
 }
 
 Box OnScreen(const BaseCharacter& fighter) {
@@ -50,20 +103,53 @@ Box OnScreen(const BaseCharacter& fighter) {
     return {Camera::Main()->WorldToScreen(world.min), Camera::Main()->WorldToScreen(world.max)};
 }
 
-TEST(FightFraming, AFighterHighAboveTheOtherLeavesBothWholeAndClearOfThePads) {
+TEST(FightFraming, EveryPairOfHeightsLeavesBothWholeAndClearOfThePadsAndTheOverlays) {
     Sparring ring("Goku", "Hulk");
     GameManager& match = *GameManager::instance();
-    for (const int level : {0, 1, 2}) {
-        Sparring::Place(ring.target, 3, level);
+    match.ShowCombo(12);
+    const std::vector<Box> pads = match.charCtrl->ScreenBoxes();
+    ASSERT_FALSE(pads.empty());
+    std::vector<std::pair<std::string, Box>> overlays;
+    for (const char* name : {"HudLeft", "HudRight", "Clock", "Button_Pause", "Combo"}) {
+        const std::optional<Box> shown = ShownOnScreen(*World::Find(name));
+        ASSERT_TRUE(shown) << name;
+        overlays.emplace_back(name, *shown);
+    }
+    for (const auto& [casterLevel, targetLevel] :
+         {std::pair(0, 2), std::pair(2, 0), std::pair(2, 2), std::pair(1, 1)}) {
+        Sparring::Place(ring.caster, -2.5f, casterLevel);
+        Sparring::Place(ring.target, 2.5f, targetLevel);
         RunSeconds(2);
-        const std::vector<Box> pads = match.charCtrl->ScreenBoxes();
-        ASSERT_FALSE(pads.empty());
+        match.ShowCombo(12);
+        Camera::Main()->Reframe();
         for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
             const Box figure = OnScreen(*fighter);
-            EXPECT_TRUE(kWholeScreen.Contains(figure.min) && kWholeScreen.Contains(figure.max)) << level;
-            for (const Box& pad : pads) EXPECT_FALSE(pad.Intersects(figure)) << level;
+            const std::string at = Format("{} at heights {} {}", fighter->Name(), casterLevel, targetLevel);
+            EXPECT_TRUE(kWholeScreen.Contains(figure.min) && kWholeScreen.Contains(figure.max)) << at;
+            for (const Box& pad : pads) EXPECT_FALSE(pad.Intersects(figure)) << at;
+            for (const auto& [name, box] : overlays) EXPECT_FALSE(box.Intersects(figure)) << at << " under " << name;
         }
     }
+}
+
+TEST(FightFraming, IsReckonedForEachPictureDrawnAndInNoFrameThatNobodyLooksAt) {
+    Sparring ring("Goku", "Hulk");
+    Sparring::Place(ring.target, 2.5f, 2);
+    Camera& camera = *Camera::Main();
+    const std::function<Camera::Framing()> framer = camera.framer;
+    ASSERT_TRUE(framer);
+    int reckonings = 0;
+    camera.framer = [&] {
+        ++reckonings;
+        return framer();
+    };
+    RunSeconds(1);
+    EXPECT_EQ(reckonings, 0);
+    Screenshot::DrawOnly();
+    EXPECT_EQ(reckonings, 1);
+    // The fighter on the top height had the picture widen or move.
+    EXPECT_TRUE(camera.framing.zoom > 1 || camera.framing.shift != Vec2(0));
+    camera.framer = framer;
 }
 
 /// A part that reaches far above its fighter, as a summoned weapon might.
@@ -92,12 +178,14 @@ public:
 TEST(FightFraming, APartThatJoinsTheFigureMidFrameIsFramedThatFrame) {
     Sparring ring("Goku", "Hulk");
     RunSeconds(1);
+    Camera::Main()->Reframe();
     const float before = Camera::Main()->framing.zoom;
     const Ref<PartGiver> giver = SceneObject::Create("Giver")->Add<PartGiver>();
     RunFrames(1);
     giver->into = ring.caster->modelContainer;
     RunFrames(1);
     ASSERT_TRUE(giver->given);
+    Camera::Main()->Reframe();
     EXPECT_GT(Camera::Main()->framing.zoom, before * 1.2f);
 }
 

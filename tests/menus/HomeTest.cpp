@@ -349,6 +349,17 @@ TEST_F(Home, ANoticeStillWaitingWhenTheSceneChangesShowsInTheNextMenus) {
 }
 
 // The one place that no screen uses is the middle of the top bar, between its buttons and the purses.
+TEST_F(Home, TheSaleTagHangsUnderTheDiamondPurseWithinTheBarTouchingNeither) {
+    World::Find("TopBar/Bonus")->SetActive(true);
+    game.Run("wait 0.1");
+    const Box tag = UiQuery::ScreenBox(*World::Find("TopBar/Bonus"));
+    const Box purse = UiQuery::ScreenBox(*World::Find("TopBar/Diamond"));
+    const Box bar = UiQuery::ScreenBox(*World::Find("TopBar/Plate"));
+    // Screen boxes count y upward.
+    EXPECT_LT(tag.max.y, purse.min.y);
+    EXPECT_GT(tag.min.y, bar.min.y);
+}
+
 TEST_F(Home, NoticesCoverNoControlAndNoTextOfAnyScreen) {
     game.Run("until inactive AccExpNotification 120\n until inactive CornerNotification 10");
     const auto expectClear = [](const char* notice, const std::string& screen) {

@@ -207,11 +207,11 @@ TEST_F(MenuTutorial, TheHomeScreenStartsTheEventLessonWhoseConditionHolds) {
 TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     Use(R"({transPresets: {wide: {textSize: 30, dim: 0.5}},
             Hero: {dialogs: [{text: "{tutorialHero} and {tutorialHero}", transPreset: wide, textSize: 50, block: true},
-                             {text: got, action: GotFirstHero, block: true},
+                             {text: got, action: GotFirstHero, block: true, passTo: end},
                              {text: skipped, block: true}, {text: skipped too, block: true}]},
             Held: {dialogs: [{text: wait, action: OpenScreenCube}, {notAvailable: true}]},
-            Cube2: {dialogs: [{text: c, action: OpenScreenCube_second}, {text: 1}, {text: 2}, {text: 3}, {text: 4},
-                              {text: fifth, block: true}]}})");
+            Cube2: {dialogs: [{text: c, action: OpenScreenCube_second, passTo: joined}, {text: 1}, {text: 2},
+                              {name: joined, text: joined, block: true}, {text: after, block: true}]}})");
     Tut().TryShowNextTut();
     const Json first = ConfigManager::CONFIG_TutorialsGUI["Hero"]["dialogs"][0];
     const std::string name = ConfigManager::GetHeroName(ConfigManager::CONFIG_Game["tutorialHero"].ToString());
@@ -219,7 +219,7 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     EXPECT_EQ(first["textSize"].ToInt(), 50);
     EXPECT_EQ(first["dim"].ToFloat(), 0.5f);
 
-    // A run in progress passes over the two steps after this one, which ends the lesson.
+    // A run in progress passes over the rest of the lesson, which ends it.
     Save().Set("currentPlanet", "TERRA II");
     Tut().OnDialogNext();
     EXPECT_TRUE(IsDone(Save(), "Hero"));
@@ -232,12 +232,13 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     EXPECT_EQ(Tut().listeningTutAction, Action::None);
     TutorialManagerGUI::FinishTutorial("Held", false);
 
-    // Two heroes owned: the four cube steps go by.
+    // Two heroes owned: the cube steps go by, to the step named, wherever it stands.
     Save()["bosses"]["Goku"].Set("unlocked", true);
     Save()["bosses"]["Hulk"].Set("unlocked", true);
     Tut().TryShowNextTut();
     EXPECT_EQ(Tut().currentTutId, "Cube2");
-    EXPECT_EQ(Tut().currentDialogIndex, 5);
+    EXPECT_EQ(Tut().currentDialogIndex, 3);
+    game.Run("until shown joined");
 }
 
 TEST_F(MenuTutorial, TheIntroStepGivesWayWhenAHeroIsOwned) {

@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardCube.h"
+#include "progression/cubes/CubeComponentSpin.h"
 #include "progression/cubes/FormCube.h"
+#include "progression/cubes/FormCubeSpin.h"
 
 namespace {
 
@@ -108,6 +110,50 @@ TEST_F(CubesTest, OpeningAllSumsThePacksOfOneCurrency) {
                 expect text Section3/SummaryTile/Tile/Count x28
                 expect save gold == 28
                 expect save gacha.gacha_green == 0)");
+}
+
+TEST_F(CubesTest, TheReelStopsWithThePrizeUnderTheArrowWhenTheStopComesAndHoweverFastTheGameRuns) {
+    for (const float scale : {1.0f, 0.5f}) {
+        for (const float spun : {0.3f, 1.13f}) {
+            Select("gacha_green", R"({"potion": {"heal_1": 1}})");
+            game.Run("wait 0.5\n tap Actions/Button_Open\n until active FormCubeSpin");
+            Time::SetScale(scale);
+            game.Run(Format("wait {}\n tap Button_Stop", spun));
+            for (int frame = 0;
+                 frame < 1000 && !(CubeComponentSpin::isDecreaseVelocity && CubeComponentSpin::velocity <= 0); ++frame)
+                game.Run("wait 0.02");
+            const Ref<CubeComponentSpin> prize =
+                At(FormCubeSpin::instance()->cubeComponentSpin, FormCubeSpin::INDEX_CARD_REWARD);
+            EXPECT_EQ(CubeComponentSpin::velocity, 0) << scale << ", " << spun;
+            EXPECT_EQ(prize->Object()->LocalPosition().x, 0) << scale << ", " << spun;
+            Time::SetScale(1);
+            game.Run("until inactive FormCubeSpin 9\n key Escape\n wait 0.5");
+        }
+    }
+}
+
+TEST_F(CubesTest, BackFromASpinTheCardsKeepTheirPlacesThoughTheCubeOpenedRanOut) {
+    Select("gacha_green", R"({"potion": {"heal_1": 1}})");
+    game.Run("key Escape\n wait 0.5");
+    FormBase2::ChangeForm(FormCube::instance());
+    game.Run("wait 0.5\n tap gacha_green");
+    const auto order = [] {
+        std::vector<std::string> ids;
+        for (const Ref<SceneObject>& card : Cubes().listTypeCube.front()->Object()->Parent()->Children()) {
+            if (card->IsActive()) ids.push_back(card->Name());
+        }
+        return ids;
+    };
+    const std::vector<std::string> before = order();
+    game.Run(R"(tap Actions/Button_Open
+                until active FormCubeSpin
+                wait 0.5
+                tap Button_Stop
+                until inactive FormCubeSpin 9
+                key Escape
+                wait 0.5)");
+    EXPECT_EQ(Save()["gacha"]["gacha_green"].ToInt(), 0);
+    EXPECT_EQ(order(), before);
 }
 
 TEST_F(CubesTest, TheRatesListTheRarestFirst) {

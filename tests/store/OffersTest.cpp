@@ -1,6 +1,7 @@
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRect.h"
 #include "store/PopUpStarterPack.h"
 #include "store/Purchaser.h"
@@ -136,14 +137,28 @@ TEST_F(StoreOffers, TheCalendarCountsNoDayForAClockSetBack) {
 }
 
 TEST_F(StoreOffers, TheVideoLadderShowsHowFarTheDayHasClimbed) {
-    const std::tuple<int, const char*, const char*, float> cases[] = {
-        {0, "", "阶段 1", 0}, {2, "阶段 2", "阶段 3", 500}, {5, "阶段 5", "阶段 1", 2460}};
-    for (const auto& [stage, previous, next, lowerWidth] : cases) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "", "阶段 1"}, {2, "阶段 2", "阶段 3"}, {5, "阶段 5", "阶段 1"}};
+    for (const auto& [stage, previous, next] : cases) {
         Save().Set("videoGiftStage", stage);
         game.Run("call PopUpVideoGifts Open()\n wait 0.5");
         EXPECT_EQ(TextOf("PopUpVideoGifts/Frame/Body/Previous"), previous) << stage;
         EXPECT_EQ(TextOf("PopUpVideoGifts/Frame/Body/Next"), next) << stage;
-        EXPECT_EQ(World::Find("LowerFill")->Get<UiRect>()->Width(), lowerWidth) << stage;
+        // The lower bar ends at the last column claimed.
+        const Ref<SceneObject> lower = World::Find("LowerFill");
+        const float reach = lower->Get<UiRect>()->Width() * lower->LocalScale().x;
+        const float column =
+            stage == 0 ? 0 : World::Find(Format("Columns/Stage{}", stage))->Get<UiRect>()->AnchoredPosition().x;
+        EXPECT_FLOAT_EQ(reach, column) << stage;
+        // Every stage's gifts are in sight at once.
+        const Box ladder = UiQuery::ScreenBox(*World::Find("PopUpVideoGifts/Frame/Body/Ladder"));
+        for (int shown = 1; shown <= 5; ++shown) {
+            for (const Ref<SceneObject>& gift : World::Find(Format("Columns/Stage{}/Gifts", shown))->Children()) {
+                if (!gift->IsActive()) continue;
+                const Box box = UiQuery::ScreenBox(*gift);
+                EXPECT_EQ(Overlap(box, ladder).Area(), box.Area()) << stage << ": a gift of stage " << shown;
+            }
+        }
         EXPECT_EQ(World::Find("UpperFill")->Get<UiRect>()->Width(), 350.0f * stage) << stage;
         game.Run("key Escape\n wait 0.5");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
         float zoom = 1;
     };
     Framing framing;
+    /// Gives `framing` afresh for each picture drawn and at each `Reframe`, so that a framing that costs is reckoned
+    /// only when something looks at the picture. Between pictures `framing` is that of the last one.
+    std::function<Framing()> framer;
+    void Reframe() {
+        if (framer) framing = framer();
+    }
 
     /// The running camera of the lowest order that draws to the screen, or none.
     static Ref<Camera> Main();

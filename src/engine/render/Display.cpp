@@ -156,6 +156,7 @@ Batcher Display::PaintWorld(const Box& area, bool waits) {
 
     Batcher screen;
     for (const Ref<Camera>& camera : Camera::All()) {
+        camera->Reframe();
         if (camera->HasPicture()) {
             Batcher picture;
             PaintView(*camera, items, picture, camera->ScreenBox());

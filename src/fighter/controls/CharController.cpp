@@ -23,6 +23,13 @@ constexpr float kShortestDash = 0.1f, kReachMargin = 0.01f;
 constexpr float kLyingAimLift = 0.5f;
 constexpr float kLockedIconAlpha = 0.33f, kLockedButtonAlpha = 0.25f;
 
+/// Where a touch lands in the world: through the picture that the player sees now, framed as it would be drawn.
+Vec3 Touched(Vec2 point) {
+    Camera& camera = *Camera::Main();
+    camera.Reframe();
+    return camera.ScreenToWorld(point);
+}
+
 bool IsIdleOrDashing(const BaseCharacter& fighter) {
     return Contains(BaseCharacter::idleClipNames, fighter.currentClipName()) ||
            Contains(BaseCharacter::dashClipNames, fighter.currentClipName());
@@ -169,7 +176,7 @@ void CharController::Aim() {
     const Vec2 finger = actrlRightV2->currentTouch().position;
     if (!isAutoTrack) {
         const Vec2 pointer = isFreeTrackPressed ? Input::PointerPosition() : finger;
-        targetBC->SetTargetFirePos(Camera::Main()->ScreenToWorld(pointer));
+        targetBC->SetTargetFirePos(Touched(pointer));
     } else if (oriAutoTrackMousePos != Vec2(0) && Distance(finger, oriAutoTrackMousePos) > autoTrackDeadzone) {
         isAutoTrack = false;
     } else {
@@ -195,7 +202,7 @@ void CharController::DashToClick(bool isAttack, Vec3 clickedPos) {
     dashCooldown = ConfigManager::dashCooldown;
     if (fighter.currentClipName() == "Attack") return;
 
-    if (clickedPos == Vec3(0)) clickedPos = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+    if (clickedPos == Vec3(0)) clickedPos = Touched(Input::PointerPosition());
     const float distance = std::abs(clickedPos.x - fighter.Position().x);
     if (distance <= changeHeightXoffset && ChangeHeightToward(clickedPos.y)) return;
     if (isAttack || distance > kShortestDash) DashAlongLevel(isAttack, clickedPos.x);

@@ -66,6 +66,12 @@ void FormVSGalaxy::OnActivate() {
     GUIManager2::instance()->BlockInputFor(kOpeningBlockSeconds);
 }
 
+void FormVSGalaxy::OnBackKey() {
+    if (tableInfo->IsActiveSelf()) return CloseTableInfo();
+    if (backgroundPopupItem->IsActiveSelf()) return Close_PopupItem();
+    FormBase2::OnBackKey();
+}
+
 const HeroStats& FormVSGalaxy::MyStats() const { return *At(statsHeroTeam, sttHeroOnTeamSelect); }
 
 void FormVSGalaxy::ShowEnemy() const {

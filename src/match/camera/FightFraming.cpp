@@ -2,7 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
@@ -13,8 +17,14 @@ namespace {
 
 /// How fast a held figure box shrinks back to the drawn figure, in world units a second.
 constexpr float kLetGoRate = 1.5f;
-/// Screen pixels kept free at the screen's edges and above the controls.
-constexpr float kEdgeMargin = 6, kControlsMargin = 10;
+/// Screen pixels kept free at the screen's edges, above the pads and around each control and overlay.
+constexpr float kEdgeMargin = 6, kPadsMargin = 10, kOverlayMargin = 8;
+/// Where the figures may be drawn, less what covers it.
+const Box kRoom{kWholeScreen.min + Vec2(kEdgeMargin), kWholeScreen.max - Vec2(kEdgeMargin)};
+/// The search for the narrowest picture that clears stops once it knows that picture to this ratio.
+constexpr float kWideningStep = 1.02f;
+/// World units within which two edges count as meeting.
+constexpr float kSlack = 1e-4f;
 
 /// How far `inner` must move along one axis to lie within [low, high], or to be centred there when it is wider.
 float Nudge(float innerMin, float innerMax, float low, float high) {
@@ -26,84 +36,213 @@ float Nudge(float innerMin, float innerMax, float low, float high) {
 
 bool IsShown(const Ref<BaseCharacter>& fighter) { return fighter && fighter->IsActive() && fighter->modelContainer; }
 
+/// Whether the shift lies strictly inside `barred`: on its edge the figure and the overlay only meet.
+bool IsBarred(Vec2 shift, const Box& barred) {
+    return shift.x > barred.min.x + kSlack && shift.x < barred.max.x - kSlack && shift.y > barred.min.y + kSlack &&
+           shift.y < barred.max.y - kSlack;
+}
+
+/// The shift nearest to none within `allowed` and in none of `barred`. The nearest such lies on the edges of these
+/// boxes, so their edges are the only places tried.
+std::optional<Vec2> LeastShift(const Box& allowed, const std::vector<Box>& barred) {
+    const auto isFree = [&](Vec2 shift) {
+        return std::ranges::none_of(barred, [&](const Box& box) { return IsBarred(shift, box); });
+    };
+    const Vec2 least = allowed.ClosestPoint(Vec2(0));
+    if (isFree(least)) return least;
+    std::vector<float> xs{least.x, allowed.min.x, allowed.max.x}, ys{least.y, allowed.min.y, allowed.max.y};
+    for (const Box& box : barred) {
+        xs.insert(xs.end(), {box.min.x, box.max.x});
+        ys.insert(ys.end(), {box.min.y, box.max.y});
+    }
+    // Nearest first along each axis, so that a row stops at its first free place, or once it is farther than the best.
+    const auto byReach = [](float a, float b) { return std::abs(a) < std::abs(b); };
+    std::ranges::sort(xs, byReach);
+    std::ranges::sort(ys, byReach);
+    std::optional<Vec2> best;
+    for (const float x : xs) {
+        if (x < allowed.min.x || x > allowed.max.x) continue;
+        for (const float y : ys) {
+            const Vec2 shift{x, y};
+            if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) break;
+            if (y < allowed.min.y || y > allowed.max.y || !isFree(shift)) continue;
+            best = shift;
+            break;
+        }
+    }
+    return best;
+}
+
+/// What of an overlay is shown, on the screen, of its drawn `parts`: a text counts by its letters.
+std::optional<Box> ShownBox(const SceneObject& overlay, const std::vector<FightFraming::Part>& parts) {
+    if (!overlay.IsActive()) return std::nullopt;
+    // All the parts of one overlay lie in one canvas.
+    const Mat4 toScreen = UiTree::ContextOf(overlay).toScreen;
+    std::optional<Box> shown;
+    for (const auto& [graphic, rect, text] : parts) {
+        if (!graphic || !rect || !graphic->IsActive() || graphic->color.a <= 0) continue;
+        Box local = rect->LocalBox();
+        if (text) {
+            if (text->GetText().empty()) continue;
+            const Vec2 size = glm::min(text->Typeset().Size(), local.Size());
+            local.min += (local.Size() - size) * text->Align();
+            local.max = local.min + size;
+        }
+        const Box box = TransformBox(toScreen * graphic->Object()->WorldMatrix(), local);
+        shown = shown ? Enclosing(*shown, box) : box;
+    }
+    return shown;
+}
+
+Box Enclosing(std::span<const Box> boxes) {
+    Box all = boxes.front();
+    for (const Box& box : boxes) all = Enclosing(all, box);
+    return all;
+}
+
+/// The narrowest picture, as a share of `view`, that holds `figures` in `clear` of the screen, up to the widest.
+float Least(const Box& view, const Box& figures, const Box& clear, float mostHeight) {
+    const Vec2 needed = figures.Size() / (view.Size() * (clear.Size() / kWholeScreen.Size()));
+    return std::clamp(std::max(needed.x, needed.y), 1.0f, std::max(mostHeight / view.Size().y, 1.0f));
+}
+
+/// A box of the screen as the world that it shows, in a picture `zoom` times as wide as `view` at no shift.
+Box ShownAt(const Box& view, float zoom, const Box& onScreen) {
+    const Box drawn = Box::Around(view.Centre(), view.Size() * zoom);
+    const auto toWorld = [&](Vec2 point) {
+        return drawn.min + (point - kWholeScreen.min) / kWholeScreen.Size() * drawn.Size();
+    };
+    return {toWorld(onScreen.min), toWorld(onScreen.max)};
+}
+
+/// The room above the highest of the pads, where the stage is composed to have its fighters.
+Box AbovePads(const std::vector<Box>& pads) {
+    float floor = kRoom.min.y;
+    for (const Box& pad : pads) floor = std::max(floor, pad.max.y + kPadsMargin);
+    return {{kRoom.min.x, floor}, kRoom.max};
+}
+
 }  // namespace
 
-void FightFraming::Describe(Fields& fields) { REQUIRED_FIELDS(cam); }
-
-void FightFraming::OnFrame() {
-    const Ref<GameManager>& match = GameManager::instance();
-    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
-    for (const int team : {0, 1}) {
-        const Ref<BaseCharacter>& fighter = team == 0 ? match->char0 : match->char1;
-        if (gatheredFrom[team] != fighter) Gather(team, fighter);
-        lastDrawn[team] = AroundPlace(team, *fighter);
-    }
+void FightFraming::Describe(Fields& fields) {
+    REQUIRED_FIELDS(cam);
+    OPTIONAL_FIELDS(overlays);
 }
 
-void FightFraming::OnLateFrame() {
+void FightFraming::OnActivate() {
+    reckonedAt = Time::Now();
+    cam->framer = [self = Ref<FightFraming>(this)] { return self ? self->Reckon() : Camera::Framing{}; };
+}
+
+void FightFraming::OnDeactivate() {
+    if (!cam) return;
+    cam->framer = nullptr;
+    cam->framing = {};
+}
+
+Camera::Framing FightFraming::Reckon() {
     const Ref<GameManager>& match = GameManager::instance();
-    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) {
-        cam->framing = {};
-        return;
-    }
-    // Gathered here, so that a part that joined the figure during the frame is framed as soon as it is drawn.
-    Gather(0, match->char0);
-    Gather(1, match->char1);
-    const Box figures = Enclosing(HeldFigure(0, *match->char0), HeldFigure(1, *match->char1));
+    covered.clear();
+    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return {};
+    const float letGo = kLetGoRate * (Time::Now() - std::exchange(reckonedAt, Time::Now()));
+    drawn[0] = DrawnFigure(*match->char0);
+    drawn[1] = DrawnFigure(*match->char1);
+    const Box figures[] = {Held(0, *match->char0, letGo), Held(1, *match->char1, letGo)};
     const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
-    const std::vector<Box> controls = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
-    cam->framing = Fit(view, figures, ClearArea(controls));
+    covered = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
+    const std::vector<Box> shown = ShownOverlays();
+    const Box abovePads = AbovePads(covered);
+    covered.insert(covered.end(), shown.begin(), shown.end());
+    // Above the pads wherever that can be. Else between them, in the widest picture, which sinks the stage the least.
+    if (const auto framing = Clearing(view, figures, abovePads, shown)) return *framing;
+    if (const auto framing = Clearing(view, figures, kRoom, covered, 2 * mostSize, 2 * mostSize)) return *framing;
+    return Fit(view, figures, kRoom, covered);
 }
 
-Camera::Framing FightFraming::Fit(const Box& view, const Box& figures, const Box& clear, float mostHeight) {
-    const Vec2 from = (clear.min - kWholeScreen.min) / kWholeScreen.Size();
-    const Vec2 to = (clear.max - kWholeScreen.min) / kWholeScreen.Size();
-    const Vec2 needed = figures.Size() / (view.Size() * (to - from));
-    const float zoom = std::max(std::min(std::max(needed.x, needed.y), mostHeight / view.Size().y), 1.0f);
+std::vector<Box> FightFraming::ShownOverlays() {
+    if (overlayParts.size() != overlays.size()) {
+        overlayParts.clear();
+        for (const Ref<SceneObject>& overlay : overlays) {
+            std::vector<Part>& parts = overlayParts.emplace_back();
+            if (!overlay) continue;
+            for (const Ref<Graphic>& graphic : overlay->GetAllInChildren<Graphic>()) {
+                const Ref<Text> text = graphic->Get<Text>();
+                parts.push_back({graphic, graphic->Get<UiRect>(), text == graphic ? text : nullptr});
+            }
+        }
+    }
+    std::vector<Box> shown;
+    for (size_t i = 0; i < overlays.size(); ++i) {
+        if (overlays[i])
+            if (const std::optional<Box> box = ShownBox(*overlays[i], overlayParts[i])) shown.push_back(*box);
+    }
+    return shown;
+}
 
-    const Box drawn = Box::Around(view.Centre(), view.Size() * zoom);
-    const Box room{drawn.min + from * drawn.Size(), drawn.min + to * drawn.Size()};
-    const Vec2 shift{Nudge(figures.min.x, figures.max.x, room.min.x, room.max.x),
-                     Nudge(figures.min.y, figures.max.y, room.min.y, room.max.y)};
-    return {shift, zoom};
+Camera::Framing FightFraming::Fit(const Box& view, std::span<const Box> figures, const Box& clear,
+                                  std::span<const Box> overlays, float mostHeight) {
+    if (const auto framing = Clearing(view, figures, clear, overlays, mostHeight)) return *framing;
+    const Box all = Enclosing(figures);
+    const float zoom = Least(view, all, clear, mostHeight);
+    const Box room = ShownAt(view, zoom, clear);
+    return {{Nudge(all.min.x, all.max.x, room.min.x, room.max.x), Nudge(all.min.y, all.max.y, room.min.y, room.max.y)},
+            zoom};
+}
+
+std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span<const Box> figures, const Box& clear,
+                                                      std::span<const Box> overlays, float mostHeight,
+                                                      float leastHeight) {
+    const Box all = Enclosing(figures);
+    const float widest = std::max(mostHeight / view.Size().y, 1.0f);
+    // The shifts that keep every figure in the room and off every overlay. A shift moves the room and the overlays
+    // over the world together.
+    const auto clearShift = [&](float zoom) -> std::optional<Vec2> {
+        const Box room = ShownAt(view, zoom, clear);
+        Box allowed{all.max - room.max, all.min - room.min};
+        for (const int axis : {0, 1}) {
+            if (allowed.min[axis] > allowed.max[axis] + kSlack) return std::nullopt;
+            if (allowed.min[axis] > allowed.max[axis]) allowed.min[axis] = allowed.max[axis];
+        }
+        std::vector<Box> barred;
+        for (const Box& overlay : overlays) {
+            const Box over =
+                ShownAt(view, zoom, {overlay.min - Vec2(kOverlayMargin), overlay.max + Vec2(kOverlayMargin)});
+            for (const Box& figure : figures) barred.push_back({figure.min - over.max, figure.max - over.min});
+        }
+        return LeastShift(allowed, barred);
+    };
+    // The narrowest that clears, found by halving, which takes a wider picture to clear whatever a narrower one does.
+    float narrow = std::max(Least(view, all, clear, mostHeight), std::min(leastHeight / view.Size().y, widest));
+    if (const std::optional<Vec2> shift = clearShift(narrow)) return Camera::Framing{*shift, narrow};
+    std::optional<Vec2> shift = clearShift(widest);
+    if (!shift) return std::nullopt;
+    float wide = widest;
+    while (wide > narrow * kWideningStep) {
+        const float middle = (narrow + wide) / 2;
+        if (const std::optional<Vec2> found = clearShift(middle)) {
+            wide = middle;
+            shift = found;
+        } else {
+            narrow = middle;
+        }
+    }
+    return Camera::Framing{*shift, wide};
 }
 
 Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
-    return DrawnFigure(fighter, fighter.modelContainer->GetAllInChildren<Renderer>());
-}
-
-Box FightFraming::DrawnFigure(const BaseCharacter& fighter, const std::vector<Ref<Renderer>>& parts) {
     std::optional<Box> figure;
-    for (const Ref<Renderer>& part : parts) {
+    for (const Ref<Renderer>& part : fighter.modelContainer->GetAllInChildren<Renderer>()) {
         if (part && part->IsActive() && part->IsEnabled())
             figure = figure ? Enclosing(*figure, part->Bounds()) : part->Bounds();
     }
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
 }
 
-Box FightFraming::HeldFigure(int team, const BaseCharacter& fighter) {
+Box FightFraming::Held(int team, const BaseCharacter& fighter, float letGo) {
     const Vec2 place = Flat(fighter.Position());
-    const Box now = Enclosing(AroundPlace(team, fighter), lastDrawn[team]);
+    const Box now{drawn[team].min - place, drawn[team].max - place};
     Box& box = held[team];
-    const float letGo = kLetGoRate * Time::Delta();
     box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
            glm::max(now.max, glm::max(box.max - letGo, now.min))};
     return {place + box.min, place + box.max};
-}
-
-void FightFraming::Gather(int team, const Ref<BaseCharacter>& fighter) {
-    parts[team] = fighter->modelContainer->GetAllInChildren<Renderer>();
-    gatheredFrom[team] = fighter;
-}
-
-Box FightFraming::AroundPlace(int team, const BaseCharacter& fighter) const {
-    const Vec2 place = Flat(fighter.Position());
-    const Box drawn = DrawnFigure(fighter, parts[team]);
-    return {drawn.min - place, drawn.max - place};
-}
-
-Box FightFraming::ClearArea(const std::vector<Box>& controls) {
-    float floor = kWholeScreen.min.y;
-    for (const Box& control : controls) floor = std::max(floor, control.max.y + kControlsMargin);
-    return {{kWholeScreen.min.x + kEdgeMargin, floor}, kWholeScreen.max - Vec2(kEdgeMargin)};
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 
 class BaseCharacter;
-class Renderer;
+class Graphic;
+class Text;
+class UiRect;
 
-/// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls. It
-/// changes the picture only: the camera's place and size, which the rules read, stay as the follow step left them.
+/// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls and of
+/// what lies over the top of the stage. It changes the picture only: the camera's place and size, which the rules read,
+/// stay as the follow step left them. It is reckoned for each picture drawn, and for whoever asks by `Reframe`, never
+/// in a frame that nobody looks at.
 class FightFraming : public Behaviour {
 public:
     /// Half the height of the widest picture, in world units: the maps' backdrops cover no more.
@@ -17,33 +23,51 @@ public:
 
     /// The match camera.
     Ref<Camera> cam;
+    /// What lies over the stage and must hide no fighter, besides the pads: the fighters' panels, the clock, the pause
+    /// button, the combo count. Each counts by what of it is shown.
+    std::vector<Ref<SceneObject>> overlays;
+
+    /// A drawn part of an overlay, with what places it.
+    struct Part {
+        Ref<Graphic> graphic;
+        Ref<UiRect> rect;
+        Ref<Text> text;
+    };
 
     void Describe(Fields& fields) override;
-    /// Notes the pose as it was last drawn: some fighters turn their body after this object's late step.
-    void OnFrame() override;
-    void OnLateFrame() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
-    /// Fits `figures` into `clear`, a part of the screen in pixels, for a camera that shows `view`. It never narrows
-    /// the view, widens it at most to `mostHeight`, and moves it as little as it can.
-    static Camera::Framing Fit(const Box& view, const Box& figures, const Box& clear, float mostHeight = 2 * mostSize);
+    /// As the last reckoning found them: the screen boxes that a fighter must keep clear of, the pads shown and the
+    /// shown parts of `overlays`, and the world that each fighter's figure covers.
+    const std::vector<Box>& Covered() const { return covered; }
+    const Box& Drawn(int team) const { return drawn[team]; }
+
+    /// Fits `figures` into `clear`, a part of the screen in pixels, and clear of `overlays`, boxes on the screen, for a
+    /// camera that shows `view`. It never narrows the view, widens it at most to `mostHeight` and as little as it can,
+    /// and then moves it as little as it can. Where no picture up to the widest leaves the overlays clear, it keeps
+    /// the figures in `clear` alone, in the narrowest picture that holds them.
+    static Camera::Framing Fit(const Box& view, std::span<const Box> figures, const Box& clear,
+                               std::span<const Box> overlays = {}, float mostHeight = 2 * mostSize);
+    /// The same, but none where no picture up to the widest leaves the overlays clear. None narrower than
+    /// `leastHeight` is tried.
+    static std::optional<Camera::Framing> Clearing(const Box& view, std::span<const Box> figures, const Box& clear,
+                                                   std::span<const Box> overlays, float mostHeight = 2 * mostSize,
+                                                   float leastHeight = 0);
     /// The world that a fighter's figure covers as it is drawn now.
     static Box DrawnFigure(const BaseCharacter& fighter);
-    /// The same, of `parts` gathered from its figure before.
-    static Box DrawnFigure(const BaseCharacter& fighter, const std::vector<Ref<Renderer>>& parts);
-    /// The screen bar a thin margin, above the highest of the controls.
-    static Box ClearArea(const std::vector<Box>& controls);
 
 private:
-    /// The figure's box around the fighter's place: it takes in a stretched limb at once and lets go of it slowly, so
-    /// that the picture does not twitch with every blow.
-    Box HeldFigure(int team, const BaseCharacter& fighter);
-    /// The figure relative to the fighter's place.
-    Box AroundPlace(int team, const BaseCharacter& fighter) const;
-    void Gather(int team, const Ref<BaseCharacter>& fighter);
+    Camera::Framing Reckon();
+    /// The figure's box: it takes in a stretched limb at once and lets go of it slowly, by `letGo` world units a side,
+    /// so that the picture does not twitch with every blow.
+    Box Held(int team, const BaseCharacter& fighter, float letGo);
+    std::vector<Box> ShownOverlays();
 
-    Box held[2]{}, lastDrawn[2]{};
-    /// Each fighter's drawn parts, gathered once a frame by the late step: the next frame's first measure takes the
-    /// same parts in their pose before animation.
-    std::vector<Ref<Renderer>> parts[2];
-    Ref<BaseCharacter> gatheredFrom[2];
+    Box held[2]{}, drawn[2]{};
+    std::vector<Box> covered;
+    /// The drawn parts of each overlay, gathered at the first reckoning.
+    std::vector<std::vector<Part>> overlayParts;
+    /// The game time of the last reckoning.
+    float reckonedAt = 0;
 };

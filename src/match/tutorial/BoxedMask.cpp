@@ -59,7 +59,13 @@ void BoxedMask::FocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 
 void BoxedMask::PointHand(HandSide side, Ref<SceneObject> at, Vec3 shift) {
     handAt = std::move(at);
     handShift = shift;
+    handShare.reset();
     handSide = side;
+}
+
+void BoxedMask::PointHand(HandSide side, Ref<SceneObject> at, Vec2 share) {
+    PointHand(side, std::move(at));
+    handShare = share;
 }
 
 void BoxedMask::Show() {
@@ -79,8 +85,8 @@ void BoxedMask::OnFinishClose() {
 
 void BoxedMask::OnFrame() {
     // A followed control that has left the screen, with the form it sits on, leaves the window pointing at nothing:
-    // the window and its hand wait unseen until the control is back.
-    const bool isTargetShown = !targetTrans || targetTrans->IsActive();
+    // the window and its hand wait unseen until the control is back, as they do under a popup.
+    const bool isTargetShown = !IsTargetAway() && !isAside;
     for (const Ref<SceneObject>& child : Object()->Children()) {
         if (child->IsActiveSelf() != isTargetShown) child->SetActive(isTargetShown);
     }
@@ -91,9 +97,15 @@ void BoxedMask::OnFrame() {
     target->Object()->SetPosition(Lerp(target->Position(), keptGoal, step * kMoveSpeedFactor));
     // Where the screen's edge holds the window back, the hand still points at the target itself.
     const Vec3 touched = handAt ? WithZ(Flat(handAt->Position()), goal.z) : target->Position() + goal - keptGoal;
-    hand->Object()->SetPosition(touched + handShift * ConfigManager::sreenRate());
+    hand->Object()->SetPosition(touched + HandShift());
     hand->Get<HandTarget>()->ComeFromWithin(handSide);
     UpdatePos();
+}
+
+Vec3 BoxedMask::HandShift() const {
+    const Ref<UiRect> rect = handAt && handShare ? handAt->Get<UiRect>() : nullptr;
+    if (!rect) return handShift * ConfigManager::sreenRate();
+    return Vec3((*handShare - rect->Pivot()) * rect->Size() * Flat(handAt->WorldScale()), 0);
 }
 
 Vec3 BoxedMask::targetPos() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -28,15 +29,24 @@ public:
     /// Until the next focus, the hand touches `at` (none is the window's target) moved by `shift`, in the units of
     /// the focus offset; its glove comes from `side`, or from another side where that one would leave the screen.
     void PointHand(HandSide side, Ref<SceneObject> at = nullptr, Vec3 shift = Vec3(0));
+    /// Until the next focus, the hand touches the control `at` at `share` of its rectangle, wherever the control
+    /// moves or grows meanwhile, as a popup does while it pops in.
+    void PointHand(HandSide side, Ref<SceneObject> at, Vec2 share);
     void Show();
     void Hide();
     void OnFinishClose();
+    /// The window and its hand wait unseen, and take no touch, while something is shown over the step.
+    void StepAside(bool aside) { isAside = aside; }
+    /// The control that the window follows has left the screen, with the form that it sits on.
+    bool IsTargetAway() const { return targetTrans && !targetTrans->IsActive(); }
 
     void Describe(Fields& fields) override;
     void OnFrame() override;
 
 private:
     Vec3 targetPos() const;
+    /// From the control's pivot to the point that the hand touches, in world units.
+    Vec3 HandShift() const;
     Vec3 KeptOnScreen(Vec3 point) const;
     void UpdatePos() const;
 
@@ -54,5 +64,7 @@ private:
     bool trackWorldPosition = false;
     Ref<SceneObject> handAt;
     Vec3 handShift{0};
+    std::optional<Vec2> handShare;
     HandSide handSide = HandSide::Below;
+    bool isAside = false;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Behaviour.h"
 
 class Image;
@@ -16,6 +17,7 @@ class UiGroup;
 /// The side of the point touched on which the glove lies. Its label lies on the glove, so it covers nothing that the
 /// glove leaves in sight.
 enum class HandSide { Below, Right, Left, Above };
+ENUM_NAMES(HandSide, Below, Right, Left, Above);
 
 /// A hand that acts out a gesture at its parent's origin. Each gesture shows it; its owner hides it.
 class HandTarget : public Behaviour {

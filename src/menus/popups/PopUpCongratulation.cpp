@@ -67,6 +67,7 @@ void PopUpCongratulation::ShowItem(const std::string& itemId, int quantity, std:
 void PopUpCongratulation::Close() {
     PopUpBase2::Close();
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::DoneFirstCube);
+    TutorialManagerGUI::OnFinishAction(TutorialActionGUI::CloseReward);
     TopBar::instance()->RefreshResource();
     // A copy, because the callback may show the next reward.
     if (const auto onClose = OnClosePopUp) onClose();

@@ -18,6 +18,7 @@
 #include "menus/FormBase2.h"
 #include "menus/GUIManager2.h"
 #include "menus/cards/CardHero.h"
+#include "menus/helpers/ModalShade.h"
 #include "menus/home/FromMainMenu.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "progression/powerup/FormUpdate.h"
@@ -64,7 +65,7 @@ void RunFinalEffects() {
     ConfigManager::StartGameEvent(GameEvent::ftx2, true, 0);
 }
 
-std::string SecondTeamSlot() { return TutorialManagerGUI::TeamSlot(1); }
+ConfigManager::SlotKind SecondTeamSlot() { return ConfigManager::KindOfSlot(TutorialManagerGUI::TeamSlot(1)); }
 
 }  // namespace
 
@@ -99,16 +100,20 @@ void TutorialManagerGUI::OnFrame() {
     if (skipButton && skipButton->IsActiveSelf() == currentTutId.empty()) skipButton->SetActive(!currentTutId.empty());
 }
 
+// A dialog of a screen's own, such as the cube's drop rates, is no popup of the stack, but it shades what is under it.
 int TutorialManagerGUI::OpenPopUps() {
-    return GUIManager2::instance() ? Count(GUIManager2::instance()->popUpStack) : 0;
+    return (GUIManager2::instance() ? Count(GUIManager2::instance()->popUpStack) : 0) + ModalShade::CountShown();
 }
 
-// A popup opened over a step, such as the home screen's welcome, is read first: the dialog fades out of its way and
-// comes back once it is closed. A step winding down is already out of the way.
+// A popup opened over a step, such as the home screen's welcome, is read first: the dialog, the window and the hand
+// go out of its way and come back once it is closed. So they do while the step's control is off screen, on another
+// tab of its form. A step winding down is already out of the way.
 void TutorialManagerGUI::GiveWayToPopUps() {
     if (!dialogBox->isShown || curFinishActionDelay.left > Countdown::kOff) return;
-    const bool isCovered = OpenPopUps() > popUpsUnderStep;
-    if (isCovered != isGivingWay) dialogBox->StepAside(isGivingWay = isCovered);
+    const bool isCovered = OpenPopUps() > popUpsUnderStep || focusBox->IsTargetAway();
+    if (isCovered == isGivingWay) return;
+    dialogBox->StepAside(isGivingWay = isCovered);
+    focusBox->StepAside(isCovered);
 }
 
 Json TutorialManagerGUI::Dialogs() const { return table[currentTutId]["dialogs"]; }
@@ -153,13 +158,7 @@ void TutorialManagerGUI::ShowTut(const std::string& tutId) {
 
 void TutorialManagerGUI::OnDialogNext() {
     if (currentTutId.empty()) return;
-    listeningTutAction = TutorialActionGUI::None;
-    if (currentDialogIndex < Dialogs().Count() - 1) {
-        ShowDialog(currentDialogIndex + 1);
-        return;
-    }
-    dialogBox->HideDialog();
-    FinishTutorial(currentTutId, false);
+    GoOnAt(currentDialogIndex + 1);
 }
 
 void TutorialManagerGUI::OnFinishAction(TutorialActionGUI action) {
@@ -178,7 +177,6 @@ void TutorialManagerGUI::_OnFinishAction(TutorialActionGUI action) {
         case ClaimFirstAchReward: PopUpAchievements::instance()->srListQuest->vertical = true; break;
         case OpenScreenHero: SelectDeadHeroCard(); break;
         case GoHome: FromMainMenu::ReturnToLastPlayingMode(GameType::Galaxy); break;
-        case CloseTeamSetup: Log::Info(Format(">>> ONFINISH ACTION CLOSE TEAM SETUP {}", Time::Now())); break;
         default: break;
     }
     FinishAction();
@@ -271,7 +269,8 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
                 if (!IsAnyEmblemEquipped()) return ShowTut("E6");
                 return MarkTutorialsAsFinished({"E6", "E6a"});
             }
-            if (!isDone(E7) && SecondTeamSlot() != "Locked" && ConfigManager::GetTotalHeroesUnlocked() < 2)
+            if (!isDone(E7) && SecondTeamSlot() != ConfigManager::SlotKind::Locked &&
+                ConfigManager::GetTotalHeroesUnlocked() < 2)
                 ShowTut("E7");
             return;
         case TutEventConGUI::Open_UpgradeScreen: {
@@ -284,7 +283,8 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
             if (!isDone(E6a)) ShowTut("E6a");
             return;
         case TutEventConGUI::Open_PreLandScreen:
-            if (!isDone(E8) && ConfigManager::GetTotalHeroesUnlocked() >= 2 && SecondTeamSlot() == "Empty")
+            if (!isDone(E8) && ConfigManager::GetTotalHeroesUnlocked() >= 2 &&
+                SecondTeamSlot() == ConfigManager::SlotKind::Empty)
                 ShowTut("E8");
             return;
         case TutEventConGUI::Open_FightScreen: return;
@@ -303,7 +303,7 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
 
 std::string TutorialManagerGUI::TeamSlot(int slot) {
     const Json heroes = save.Get("teamHeroes", Json::Array());
-    return slot < heroes.Count() ? heroes[slot].ToString() : "Locked";
+    return slot < heroes.Count() ? heroes[slot].ToString() : ConfigManager::kLockedSlot;
 }
 
 bool TutorialManagerGUI::IsAnyEmblemEquipped() {
@@ -336,8 +336,7 @@ bool TutorialManagerGUI::isAllHeroesDead() {
     const Json heroes = save.Get("teamHeroes", Json::Array());
     const Json health = save.Get("teamHealth", Json::Array());
     for (int slot = 0; slot < heroes.Count(); ++slot) {
-        const std::string hero = heroes[slot].ToString();
-        if (hero == "Locked" || hero == "Empty" || hero.empty()) continue;
+        if (!ConfigManager::IsHeroSlot(heroes[slot].ToString())) continue;
         if (slot < health.Count() && health[slot].ToFloat() > 0) return false;
     }
     return true;

@@ -23,6 +23,8 @@ class Tween;
 class TutorialManagerGUI : public Behaviour {
 public:
     static Ref<TutorialManagerGUI> instance() { return Utils::Instance<TutorialManagerGUI>(); }
+    /// The `passTo` of a step that, once passed over, ends its lesson.
+    static constexpr const char* kLessonEnd = "end";
 
     /// None until the scene gives one, or the first start makes one.
     Ref<DialogBox> dialogBox;
@@ -82,7 +84,7 @@ public:
     static bool HasArenaItems(ArenaRankType rankType);
     static bool HasArenaCurrentDead();
     static bool isAllHeroesDead();
-    /// A galaxy team slot's hero id, "Empty" or "Locked"; "Locked" when the save has no such slot.
+    /// A galaxy team slot's hero id or slot word; a slot that the save does not have is locked.
     static std::string TeamSlot(int slot);
     /// Shows the first knocked-out hero of the galaxy team on the roster.
     static void SelectDeadHeroCard();
@@ -91,10 +93,6 @@ public:
 
     /// Presents step `dialogIndex` of the current tutorial; false when it showed no dialog.
     bool ShowDialog(int dialogIndex);
-    /// Waits a fixed step for a screen that has just opened, then focuses a node of the planet map.
-    Routine DelayFocusOn(Ref<SceneObject> trans, Vec2 size, bool fromStart, Vec3 offset);
-    /// Focuses the first achievement's claim button once the list has loaded.
-    Routine WaitAchievement();
 
     static Ref<SceneObject> Find2ndSkillUnlockTrans();
     static Ref<SceneObject> FindReviveItem(bool disableOthers);
@@ -119,16 +117,23 @@ private:
     std::optional<Setup> PrepareGalaxyStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
     std::optional<Setup> PrepareProgressionStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
     std::optional<Setup> PrepareArenaStep(TutorialActionGUI action, int dialogIndex, bool& blockVisible);
-    void SkipSteps(int dialogIndex, int count);
+    /// Shows step `dialogIndex`, or ends the lesson past its last step.
+    void GoOnAt(int dialogIndex);
+    /// The step's set-up found it done already: the lesson goes on at the step that its `passTo` names, at the next
+    /// one without, or ends on "end".
+    Setup PassOver();
     /// Puts the tutorial to sleep until the menus load again.
     Setup GoDormant();
-    void Focus(const Ref<SceneObject>& target, Vec2 size, Vec3 offset = Vec3(0), bool tap = true) const;
-    /// A window on a button, the hand touching it at `share` of its rectangle with the glove on `side`.
-    void FocusButton(const Ref<SceneObject>& button, Vec2 size, HandSide side, Vec2 share, Vec3 offset = Vec3(0)) const;
-    /// A square window on a home tile or a small round button, the hand on its icon.
-    void FocusTile(const Ref<SceneObject>& tile) const;
-    void FocusFightCard(Vec2 size) const;
-    void ShowHand(const Json& dialog) const;
+    /// Opens the step's window on `target` as its `window` says, holding `held` (the target's own box by default),
+    /// and lays the hand on `touched` as its `glove` says. A step with neither shows none.
+    void Place(const Ref<SceneObject>& target, const Ref<SceneObject>& touched, std::optional<Box> held = {}) const;
+    void Place(const Ref<SceneObject>& target) const { Place(target, target); }
+    /// A home tile's window holds its badge too, and its hand lies on its icon.
+    void PlaceOnTile(const Ref<SceneObject>& tile) const;
+    /// Places the step a fixed step later, on a screen that has just opened.
+    Routine PlaceSoon(Ref<SceneObject> target);
+    /// Starts the gesture of the step's `hand`.
+    void PlayGesture() const;
     void GiveWayToPopUps();
     static int OpenPopUps();
     static Ref<SceneObject> FindUsableItem(int row, bool disableOthers);

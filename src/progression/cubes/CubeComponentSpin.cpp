@@ -13,8 +13,6 @@ REGISTER_BEHAVIOUR(CubeComponentSpin);
 
 namespace {
 
-/// From the right edge, this long a brake leaves the prize near the middle.
-constexpr float kBrakeSeconds = 2.4f;
 constexpr float kRestSeconds = 1;
 /// For each card's distance from the middle.
 constexpr float kTurnDegrees = 20, kWidthFalloff = 0.82f, kHeightFalloff = 0.9f;
@@ -29,6 +27,7 @@ void CubeComponentSpin::OnActivate() {
     isFirst = true;
     isResetReward = isStop = isDecreaseVelocity = false;
     velocity = MAX_VELOCITY;
+    brakeRate = 0;
     Place(static_cast<float>(idCard) * DISTANCE_CARD - SCREEN_WIDTH_HALF);
 }
 
@@ -42,13 +41,18 @@ void CubeComponentSpin::OnFrame() {
 
 bool CubeComponentSpin::CarriesPrize() const { return idCard == FormCubeSpin::INDEX_CARD_REWARD; }
 
+// The brake is worked out once, from where the prize stands, so that the prize comes to rest under the arrow in the
+// middle at any frame rate, and lands there exactly.
 void CubeComponentSpin::Brake() {
     if (velocity <= 0) return;
-    velocity = std::max(velocity - MAX_VELOCITY / kBrakeSeconds * Time::RealDelta(), 0.0f);
+    if (brakeRate <= 0) brakeRate = velocity * velocity / (2 * std::max(Position().x, 1.0f));
+    velocity = std::max(velocity - brakeRate * Time::Delta(), 0.0f);
     if (velocity <= 0) Run(DelayTime());
 }
 
 float CubeComponentSpin::Advance() const {
+    if (CarriesPrize() && isDecreaseVelocity)
+        return velocity <= 0 ? 0 : std::max(Position().x - velocity * Time::Delta(), 0.0f);
     if (CarriesPrize()) return Position().x - velocity * Time::Delta();
     const Ref<CubeComponentSpin> leader = At(formCubeSpin->cubeComponentSpin, FormCubeSpin::INDEX_CARD_REWARD);
     return leader->Position().x - static_cast<float>(idCard) * DISTANCE_CARD;

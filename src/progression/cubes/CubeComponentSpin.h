@@ -20,6 +20,8 @@ public:
     /// The prize is booked and the ring brakes.
     static inline bool isDecreaseVelocity = false;
     static inline float velocity = 0;
+    /// How fast the ring slows, once the prize is booked.
+    static inline float brakeRate = 0;
 
     int idCard = 0;
     /// The prize that the face shows.

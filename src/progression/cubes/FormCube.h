@@ -89,7 +89,7 @@ private:
     Json SelectedCube() const { return Cubes()[SelectedId()]; }
 
     void BuildCards();
-    void FillCard(const Ref<CardCube>& card, int index);
+    void FillCard(const Ref<CardCube>& card, int index, bool keepsOrder);
     void ChooseFirstSelection();
     void ReplayCardTweens() const;
     void ShowDailyCountdown();

@@ -112,7 +112,7 @@ void Fight(Driver& driver, Words& words) {
     driver.Until(
         [&] {
             record.Note(*GameManager::instance());
-            framing.Note(*GameManager::instance());
+            framing.Note();
             return GameManager::instance()->currentGameEndDelay.IsRunning();
         },
         kLongestFight);

@@ -3,31 +3,30 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiContext.h"
-#include "fighter/BaseCharacter.h"
-#include "fighter/controls/CharController.h"
-#include "match/GameManager.h"
 #include "match/camera/FightFraming.h"
 
 namespace {
 
-Box DrawnFigure(const BaseCharacter& fighter, const Camera& camera) {
-    const Box world = FightFraming::DrawnFigure(fighter);
+Box OnScreen(const Box& world, const Camera& camera) {
     return {camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
 }
 
-bool IsFramed(const Box& figure, const std::vector<Box>& controls) {
+bool IsFramed(const Box& figure, const std::vector<Box>& covered) {
     const bool isWhole = kWholeScreen.Contains(figure.min) && kWholeScreen.Contains(figure.max);
-    return isWhole && std::ranges::none_of(controls, [&](const Box& control) { return control.Intersects(figure); });
+    return isWhole && std::ranges::none_of(covered, [&](const Box& box) { return box.Intersects(figure); });
 }
 
 }  // namespace
 
-void FramingRecord::Note(const GameManager& match) {
+void FramingRecord::Note() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const std::vector<Box> controls = match.charCtrl->ScreenBoxes();
+    if (!framing) framing = World::FindFirst<FightFraming>();
+    if (!framing) return;
+    // Reckoned as for a picture drawn now, which measures the figures and what covers the stage.
+    camera->Reframe();
     ++frames;
-    const bool isFramed = IsFramed(DrawnFigure(*match.char0, *camera), controls) &&
-                          IsFramed(DrawnFigure(*match.char1, *camera), controls);
+    const bool isFramed = IsFramed(OnScreen(framing->Drawn(0), *camera), framing->Covered()) &&
+                          IsFramed(OnScreen(framing->Drawn(1), *camera), framing->Covered());
     if (isFramed) ++framed;
 }

@@ -118,10 +118,21 @@ void ExpectOnScreen(const std::string& name, const Box& part) {
     }
 }
 
+/// A step whose box has stepped aside, for a popup over it or a tab that hides its control, leaves nothing of itself
+/// over what is shown instead.
+void ExpectAsideWhole() {
+    if (SeenBox(kBox)) return;
+    if (const std::optional<Box> window = SeenBox(kWindow); window && FocusTarget())
+        Fail("the focus window at ({}, {})-({}, {}) stays while the step's box is away", window->min.x, window->min.y,
+             window->max.x, window->max.y);
+    for (const auto& [part, box] : HandParts()) Fail("the {} stays while the step's box is away", part);
+}
+
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
 /// or the skip button covers the focus window, if the window's edge runs across one of the objects named (also where
 /// the window frames a whole scene), if the box, the skip button, the hand or its label covers one of the objects
-/// named, or if the hand or its label runs off the screen.
+/// named, if the box, the hand or its label runs off the screen, or if the window or the hand stays where the box has
+/// gone out of the way.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
@@ -131,6 +142,7 @@ void Lesson(Driver& driver, Words& words) {
         named.emplace_back(path, ShownBox(*Driver::Find(path)));
     }
     Screenshot::Take().WritePng(driver.OutputFile("$OUT/" + name + ".png"));
+    ExpectAsideWhole();
     // A window round a whole scene may lie under the box, but its edge still runs across what is named.
     if (const std::optional<Box> window = SeenBox(kWindow)) {
         for (const auto& [what, other] : named) ExpectWholeOrOutside(*window, what, other);
@@ -142,6 +154,7 @@ void Lesson(Driver& driver, Words& words) {
         if (!box) continue;
         for (const auto& [what, other] : keptClear) ExpectApart(part, *box, what, other);
     }
+    if (const std::optional<Box> box = SeenBox(kBox)) ExpectOnScreen("dialog box", *box);
     for (const auto& [part, box] : HandParts()) {
         ExpectOnScreen(part, box);
         for (const auto& [what, other] : named) ExpectApart(part, box, what, other);

@@ -77,18 +77,21 @@ void FormCube::OnActivate() {
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::OpenScreenCube_second);
 }
 
+// Back from a spin, the pointer is still where the player opened the cube: the cards keep their places, though the
+// cube opened may have run out, so that the next tap lands on the card that was under it.
 void FormCube::BuildCards() {
+    const bool keepsOrder = GUIManager2::formLast == FormCubeSpin::instance() && !listTypeCube.empty();
     factoryTypeCube->CreateObj(Cubes().Count());
     listTypeCube.clear();
     for (int i = 0; i < Cubes().Count(); ++i) {
         listTypeCube.push_back(At(factoryTypeCube->listComponents, i)->Get<CardCube>());
-        FillCard(listTypeCube.back(), i);
+        FillCard(listTypeCube.back(), i, keepsOrder);
     }
     const Ref<CardCube> first = At(listTypeCube, kTutorialCard);
-    if (Owned(first->idCube) > 0) first->Object()->MoveToFirst();
+    if (Owned(first->idCube) > 0 && !keepsOrder) first->Object()->MoveToFirst();
 }
 
-void FormCube::FillCard(const Ref<CardCube>& card, int index) {
+void FormCube::FillCard(const Ref<CardCube>& card, int index, bool keepsOrder) {
     const Json cube = Cubes()[index];
     card->idCard = index;
     card->idCube = Cubes().GetKeyByIndex(index);
@@ -105,6 +108,7 @@ void FormCube::FillCard(const Ref<CardCube>& card, int index) {
     const bool canOpen = Owned(card->idCube) > 0 || CanPayInDestiny(cube);
     card->noteObj->SetActive(canOpen);
     card->SetActive(canOpen || !cube["isLocked"].ToBool());
+    if (keepsOrder) return;
     if (canOpen) {
         card->Object()->MoveToFirst();
     } else {
