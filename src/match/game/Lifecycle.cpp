@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr float kNotchMargin = 87;
 constexpr float kScoreBoardTestDelay = 1;
 
 /// Moves the two borders by these shares of the band between them.
@@ -64,7 +63,7 @@ void GameManager::OnCreate() {
 void GameManager::FitToScreen() {
     if (!ThisPlatform::IsIphoneX && !(ConfigManager::isOnEditor && isTestIphoneX)) return;
     for (const Ref<UiRect>& container : canvasContainers) {
-        SetLeftRightTopBottom(container, kNotchMargin, kNotchMargin, 0, 0);
+        SetLeftRightTopBottom(container, ThisPlatform::kNotchMargin, ThisPlatform::kNotchMargin, 0, 0);
     }
 }
 
