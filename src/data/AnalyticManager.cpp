@@ -19,12 +19,11 @@ std::vector<int> VersionParts(std::string_view version) {
 
 }  // namespace
 
-AnalyticManager::AnalyticManager() {
-    isOnAnalyticVersion = VersionParts(ConfigManager::startVersion) >= VersionParts(analyticVersion);
-}
+AnalyticManager::AnalyticManager() = default;
 
 AnalyticManager* AnalyticManager::instance() {
     static AnalyticManager facade;
+    isOnAnalyticVersion = VersionParts(ConfigManager::startVersion) >= VersionParts(analyticVersion);
     return &facade;
 }
 

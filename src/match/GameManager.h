@@ -145,7 +145,10 @@ public:
     /// Fills the pool with the skills of a side's active fighter; of both sides when `teamId` is negative.
     void InitObjectPool(int teamId);
     void InitSonicBlastPrefab(Ref<BaseCharacter> bc);
-    /// Has the device copy, coarsely, every picture that the tree's renderers can show, before the fight draws them.
+    /// Has the device copy, coarsely, every picture that the tree's renderers can show, before they are drawn: at
+    /// that scale of each picture's own size.
+    static void ReadPicturesAhead(const SceneObject& tree, float scale);
+    /// At the scale of the match's coarse copies.
     static void ReadPicturesAhead(const SceneObject& tree);
 
     // ---- Rounds ----
@@ -181,6 +184,8 @@ public:
     /// Ends a running arena round as a loss and leaves the match.
     void SetDisconnected();
     void OnWarmUpComplete();
+    /// The count or the call to fight is on screen.
+    bool IsWarmUpShown() const;
 
     // ---- TagTeam ----
 

@@ -138,6 +138,11 @@ void Purchaser::OnCreate() {
     Object()->KeepAcrossScenes();
 }
 
+// The catalogue is the host's answer to this purchaser: the next one declares the products again.
+void Purchaser::OnDestroy() {
+    if (instance_ == this) m_StoreController.reset();
+}
+
 void Purchaser::OnStart() {
     if (!m_StoreController) InitializePurchasing();
 }

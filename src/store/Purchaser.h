@@ -71,6 +71,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
 
     /// Declares the products to the host's store, which lists them once the tables are loaded.

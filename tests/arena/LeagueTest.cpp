@@ -9,6 +9,7 @@ namespace {
 
 /// Keeps the last update set, and finds every user as it stands.
 struct Recorder : OnlineClient {
+    Recorder() { last = {}; }
     Task<bool> Write(const UpdateSet& update) override {
         last = update;
         return {};

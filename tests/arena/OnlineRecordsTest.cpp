@@ -163,6 +163,7 @@ TEST(RandomRivals, FieldDistinctHeroesWithinTheirRangesAndSpellAtTheManaLevel) {
 namespace {
 
 struct Writes : OnlineClient {
+    Writes() { sent.clear(); }
     Task<bool> Write(const UpdateSet& update) override {
         sent.push_back(update);
         return {};

@@ -11,6 +11,7 @@
 namespace {
 
 struct Recorder : OnlineClient {
+    Recorder() { writes.clear(); }
     Task<bool> Write(const UpdateSet& update) override {
         writes.push_back(update);
         return {};

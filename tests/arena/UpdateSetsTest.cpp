@@ -32,6 +32,11 @@ Paths PathsOf(const UpdateSet& update) {
 
 /// Keeps every update set; answers nothing, as the shipped client does, unless told to.
 struct Recorder : OnlineClient {
+    Recorder() {
+        writes.clear();
+        loads = true;
+        offer = nullptr;
+    }
     Task<bool> Write(const UpdateSet& update) override {
         writes.push_back(update);
         return {};

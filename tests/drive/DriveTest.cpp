@@ -33,7 +33,10 @@ REGISTER_BEHAVIOUR(DriveProbe);
 
 class Drive : public testing::Test {
 protected:
-    Drive() { Resources::Override("Scenes/Buffer.yaml", "children: [{name: The Probe, DriveProbe: {}}]"); }
+    Drive() {
+        DriveProbe::trace.clear();
+        Resources::Override("Scenes/Buffer.yaml", "children: [{name: The Probe, DriveProbe: {}}]");
+    }
 };
 
 TEST_F(Drive, PixelsCountFromTheTopAndActionsTakeArguments) {

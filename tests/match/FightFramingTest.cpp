@@ -189,6 +189,33 @@ TEST(FightFraming, APartThatJoinsTheFigureMidFrameIsFramedThatFrame) {
     EXPECT_GT(Camera::Main()->framing.zoom, before * 1.2f);
 }
 
+/// Where a touch at one point of the screen lands once a tall part has come and gone from the caster's figure, in a
+/// fight whose picture is drawn every frame or never.
+Vec3 TouchAfterATallPartWent(bool drawn) {
+    Sparring ring("Goku", "Hulk");
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1);
+            if (drawn) Camera::Main()->Reframe();
+        }
+    };
+    run(30);
+    const Ref<SceneObject> tall = SceneObject::Create("Tall", ring.caster->modelContainer);
+    tall->Add<TallPart>();
+    run(5);
+    tall->SetActive(false);
+    run(6);
+    Camera::Main()->Reframe();
+    return Camera::Main()->ScreenToWorld({900, 500});
+}
+
+TEST(FightFraming, ATouchLandsAlikeWhetherOrNotThePictureIsDrawn) {
+    const Vec3 drawn = TouchAfterATallPartWent(true);
+    const Vec3 unseen = TouchAfterATallPartWent(false);
+    EXPECT_FLOAT_EQ(drawn.x, unseen.x);
+    EXPECT_FLOAT_EQ(drawn.y, unseen.y);
+}
+
 /// All that a control shows, glows included, in canvas units.
 Box ShownBox(const SceneObject& control) {
     std::optional<Box> shown;

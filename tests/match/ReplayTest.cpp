@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <sstream>
 
 #include "engine/render/Screenshot.h"
 #include "support/DrivenGame.h"
@@ -31,15 +33,20 @@ std::string Fight(uint64_t seed, bool isDrawn) {
     return game.Ask("fight Zeus Krobelus Map0_0 5")["checksum"].ToString();
 }
 
-/// A process holds one game, so each run gets its own. Returns what reads its checksum; empty if the run failed.
+constexpr const char* kRunVariable = "BRAWLVANE_REPLAY_RUN";
+
+/// A process holds one game, and one that has drawn cannot fork another, which would wait for ever on the graphics
+/// driver's threads left behind. So each run is this program anew, playing only `OneRunForAnother`. Returns what reads
+/// its checksum; empty if the run failed.
 std::function<std::string()> FightApart(uint64_t seed, bool isDrawn) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) Fail("no pipe");
     const pid_t child = fork();
     if (child == 0) {
-        std::string checksum;
-        ErrorOf([&] { checksum = Fight(seed, isDrawn); });
-        _exit(write(ends[1], checksum.data(), checksum.size()) > 0 ? 0 : 1);
+        close(ends[0]);
+        setenv(kRunVariable, Format("{} {} {}", seed, isDrawn ? 1 : 0, ends[1]).c_str(), 1);
+        execl("/proc/self/exe", "brawlvane-tests", "--gtest_filter=Replay.OneRunForAnother", nullptr);
+        _exit(EXIT_FAILURE);
     }
     close(ends[1]);
     return [child, source = ends[0]] {
@@ -49,6 +56,17 @@ std::function<std::string()> FightApart(uint64_t seed, bool isDrawn) {
         close(source);
         return std::string(text.data(), static_cast<size_t>(std::max<ssize_t>(length, 0)));
     };
+}
+
+TEST(Replay, OneRunForAnother) {
+    const char* run = std::getenv(kRunVariable);
+    if (!run) GTEST_SKIP() << "a run of the test below, in a process of its own";
+    uint64_t seed = 0;
+    int isDrawn = 0, output = -1;
+    std::istringstream(run) >> seed >> isDrawn >> output;
+    std::string checksum;
+    ErrorOf([&] { checksum = Fight(seed, isDrawn != 0); });
+    EXPECT_GT(write(output, checksum.data(), checksum.size()), 0);
 }
 
 TEST(Replay, TheSameSeedGivesTheSameFightDrawnOrNot) {

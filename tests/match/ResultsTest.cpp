@@ -56,6 +56,12 @@ protected:
         RunFrames(2);
     }
     static Json Save() { return ConfigManager::DATA_GAMESAVE; }
+    /// Gold, reputation, fragments, green cubes and account experience in the save.
+    static std::vector<int> Balances() {
+        const Json save = Save();
+        return {save["gold"].ToInt(), save["rep"].ToInt(), save["frag_destiny"].ToInt(),
+                save["gacha"]["gacha_green"].ToInt(), RoundToInt(save["accountExp"].ToFloat())};
+    }
 
     DrivenGame game{{.save = kVeteranSave}};
 };
@@ -87,15 +93,19 @@ TEST_F(Results, EachKindOfMatchPaysByItsOwnRule) {
         match.gameWinner = row.won ? 0 : 1;
         match.isFirstTimeWinThisNode = row.firstWin;
         match.enPR = row.enemyRating;
+        const std::vector<int> before = Balances();
         MatchRewards rewards(match);
         if (row.won && row.type == Galaxy) rewards.EarnGalaxy();
         if (row.won && row.type == Versus) rewards.EarnVersus();
         rewards.Pay();
 
-        std::vector<int> paid;
+        const std::vector expected{row.gold, row.rep, row.fragments, row.cubes, row.exp};
+        std::vector<int> listed, paid;
         for (const char* id : {"gold", "rep", "frag_destiny", "gacha_green", "exp"})
-            paid.push_back(RoundToInt(match.rewardItems.Get(id, 0).ToFloat()));
-        EXPECT_EQ(paid, (std::vector{row.gold, row.rep, row.fragments, row.cubes, row.exp})) << "case " << &row - cases;
+            listed.push_back(RoundToInt(match.rewardItems.Get(id, 0).ToFloat()));
+        for (size_t i = 0; i < before.size(); ++i) paid.push_back(Balances()[i] - before[i]);
+        EXPECT_EQ(listed, expected) << "case " << &row - cases;
+        EXPECT_EQ(paid, expected) << "case " << &row - cases;
     }
 }
 

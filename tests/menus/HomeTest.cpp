@@ -437,14 +437,14 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     const Texture& portrait =
         ConfigManager::GetHeroSprite(ConfigManager::baseHeroIds.front(), HeroSprite::Portrait)->GetTexture();
     const Texture& storeItem = ConfigManager::itemIcons.begin()->second->GetTexture();
-    const auto isAsked = [](const std::vector<std::weak_ptr<Texture>>& asked, const Texture& texture) {
+    const auto isAsked = [](const std::vector<Texture::Ahead>& asked, const Texture& texture) {
         return std::ranges::any_of(asked,
-                                   [&](const std::weak_ptr<Texture>& one) { return one.lock().get() == &texture; });
+                                   [&](const Texture::Ahead& one) { return one.texture.lock().get() == &texture; });
     };
     const auto asks = [&](const Texture& texture) { return isAsked(Texture::TakeAskedAhead(), texture); };
     Texture::TakeAskedAhead();
     game.Run("wait 1");
-    const std::vector<std::weak_ptr<Texture>> asked = Texture::TakeAskedAhead();
+    const std::vector<Texture::Ahead> asked = Texture::TakeAskedAhead();
     EXPECT_TRUE(isAsked(asked, portrait));
     EXPECT_TRUE(isAsked(asked, storeItem));
     // Again only when the copies might otherwise be let go as idle, and never from another screen.

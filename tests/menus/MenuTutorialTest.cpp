@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiQuery.h"
 #include "galaxy/FormVSGalaxy.h"
 #include "match/tutorial/DialogBox.h"
 #include "menus/MenusFixture.h"
@@ -22,6 +23,17 @@ using Action = TutorialActionGUI;
 
 bool IsDone(const Json& save, std::string_view tutId) {
     return save.Get("tutorialGUI").Get(tutId).Get("isDone", false).ToBool();
+}
+
+/// The skip button lies where the step laid its box: a tab astride the box's top edge, within its width.
+void ExpectSkipOnTheBox() {
+    const Box box = UiQuery::ScreenBox(*World::Find("DialogBox/Parts/Box"));
+    const Box skip = UiQuery::ScreenBox(*World::Find("TutorialManagerGUI/Button_Skip"));
+    EXPECT_GE(skip.min.x, box.min.x);
+    EXPECT_LE(skip.max.x, box.max.x);
+    // Screen boxes count y upwards.
+    EXPECT_LT(skip.min.y, box.max.y);
+    EXPECT_GT(skip.max.y, box.max.y);
 }
 
 }  // namespace
@@ -138,16 +150,19 @@ TEST_F(MenuTutorial, ASecondReportDuringTheDelayDoesNotRestartIt) {
 }
 
 TEST_F(MenuTutorial, SkippingClearsTheStepAndGoesOnToTheNextLesson) {
-    Use(R"({transPresets: {}, A: {dialogs: [{text: first, action: OpenScreenCube}, {text: second, block: true}]},
-            B: {dialogs: [{text: b, block: true}]}})");
+    Use(R"({transPresets: {}, A: {dialogs: [{text: first, action: OpenScreenCube, anchorX: 1, pos: [-200, 700]},
+                                           {text: second, block: true}]},
+            B: {dialogs: [{text: b, block: true, anchorX: 0, pos: [100, 300], size: [900, 200], transDur: 0.2}]}})");
     game.Run("expect inactive Button_Skip");
     Tut().TryShowNextTut();
-    game.Run("wait 0.1\n expect active Button_Skip");
+    game.Run("wait 0.1\n expect active Button_Skip\n expect inactive Button_SkipAsleep");
+    ExpectSkipOnTheBox();
     game.Run("tap Button_Skip");
     EXPECT_TRUE(IsDone(Save(), "A"));
     EXPECT_EQ(Tut().currentTutId, "B");
     EXPECT_EQ(Tut().listeningTutAction, Action::None);
-    game.Run("until shown b");
+    game.Run("until shown b\n wait 0.5");
+    ExpectSkipOnTheBox();
     game.Run("tap Button_Skip\n wait 0.5\n expect inactive Button_Skip");
     EXPECT_FALSE(Tut().dialogBox->isShown);
     EXPECT_TRUE(Save()["doneTutorialGUI"].ToBool());
@@ -267,7 +282,7 @@ TEST_F(MenuTutorial, AStepThatCannotBeDoneYetPutsTheLessonToSleepButLeavesItSkip
     EXPECT_FALSE(Tut().isOn());
     TutorialManagerGUI::OnFinishAction(Action::OpenScreenAchievement);
     EXPECT_EQ(Tut().currentDialogIndex, 0);
-    game.Run("wait 0.1\n tap Button_Skip");
+    game.Run("wait 0.1\n expect inactive TutorialManagerGUI/Button_Skip\n tap Button_SkipAsleep");
     EXPECT_TRUE(IsDone(Save(), "E5"));
 }
 

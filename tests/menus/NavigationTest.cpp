@@ -102,6 +102,25 @@ TEST_F(Navigation, TheSpinnerGivesUpAndIsExcusedFromGoingBackOnce) {
     EXPECT_FALSE(Menus().isInputBlocked);
 }
 
+// The login's wait shows one message, on the sign over the popup; a later wait says only "please wait" again.
+TEST_F(Navigation, TheLoginsWaitSaysOneThing) {
+    const auto occurrences = [](const std::string& shown, const std::string& words) {
+        int count = 0;
+        for (size_t at = shown.find(words); at != std::string::npos; at = shown.find(words, at + 1)) ++count;
+        return count;
+    };
+    game.Run("call PopUpLoginFB SetActive(true)\n wait 1");
+    std::string shown = game.Print("texts").ToJson();
+    EXPECT_EQ(occurrences(shown, "正在连接服务器…"), 1) << shown;
+    EXPECT_EQ(occurrences(shown, "请稍候"), 0) << shown;
+
+    game.Run("until inactive PopUpLoading 10\n call PopUpLoginFB SetActive(false)");
+    PopUpLoading::instance()->SetActive(true);
+    shown = game.Print("texts").ToJson();
+    EXPECT_EQ(occurrences(shown, "请稍候"), 1) << shown;
+    EXPECT_EQ(occurrences(shown, "正在连接服务器…"), 0) << shown;
+}
+
 TEST_F(Navigation, RewardsListWhatIsNotZeroAndRefreshThePurses) {
     Save().Set("gold", 777);
     PopUpCongratulation::instance()->Show(Json::Object({{"diamond", 0}, {"gold", 100}}), true);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "menus/MenusFixture.h"
 #include "menus/TopBar.h"
+#include "progression/powerup/IndexUpdate.h"
 #include "store/AdmobManager.h"
 
 namespace {
@@ -33,10 +34,18 @@ TEST_F(SkipUpgradeTest, DiamondsFinishTheStepAtTheShownPrice) {
     OpenOn("Health");
     game.Run(R"(expect text PopUpSkipUpgrade/Frame/Title 生命值
                 expect text Button_Diamond/Price 0
-                expect text PopUpSkipUpgrade/Frame/Body/Problem ""
+                expect text PopUpSkipUpgrade/Frame/Body/Problem "")");
+
+    // Every skip is shown at 0; a price of the test's own shows that it is taken, exactly once.
+    Save().Set("diamond", 50);
+    TopBar::instance()->RefreshResource();
+    Driver::Find("6IndexHero/Health")->Get<IndexUpdate>()->skipCost = 30;
+    game.Run(R"(wait 0.1
+                expect text Button_Diamond/Price 30
                 tap Button_Diamond
                 wait 0.5
                 expect inactive PopUpSkipUpgrade
+                expect save diamond == 20
                 expect save bosses.Thor.upgrades.Health == 29
                 expect text 6IndexHero/Health/Plate/Step 9
                 expect inactive 6IndexHero/Health/Plate/Button_Skip

@@ -35,6 +35,8 @@ protected:
         return Save()["boughtDiamonds"].ToInt() - before;
     }
 
+    static std::string Quantity() { return PopUpBuy::instance()->Object()->GetInChildren<InputField>()->GetText(); }
+
     DrivenGame game{{.save = kVeteranSave}};
 };
 
@@ -52,6 +54,22 @@ TEST_F(Store, WhateverIsTypedTheGoodsMatchThePayment) {
         EXPECT_EQ(Save()["gold"].ToInt(), 0) << typed;
         EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), owned + 5 * count) << typed;
     }
+}
+
+// Typed as a player would: too many is cut to the most at once, a click selects that, and the count typed over it is
+// the count paid for.
+TEST_F(Store, ARetypedQuantityIsTheOneShownAndPaidFor) {
+    constexpr int kPrice = 60, kGold = 6420;
+    Save().Set("gold", kGold);
+    const int owned = ConfigManager::GetInventoryItemQuantity("heal_1");
+    PopUpBuy::instance()->Show(Json::Object({{"id", "heal_1"}, {"value", kPrice}}), false);
+    game.Run("wait 0.5\n tap Field_Quantity\n type 99999");
+    EXPECT_EQ(Quantity(), "100");
+    game.Run("tap Field_Quantity\n type 2");
+    EXPECT_EQ(Quantity(), "2");
+    game.Run("tap Button_Pay");
+    EXPECT_EQ(Save()["gold"].ToInt(), kGold - 2 * kPrice);
+    EXPECT_EQ(ConfigManager::GetInventoryItemQuantity("heal_1"), owned + 2);
 }
 
 TEST_F(Store, APriceBeyondAnIntIsRefusedNotWrapped) {
@@ -79,7 +97,9 @@ TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_099"));
     EXPECT_TRUE(game.GetHost().record.rewardKeys.empty());
 
+    ConfigManager::mergedInventoryConfig["diamond4"].Set("buyAmount", 400);
     const int diamonds = Save()["diamond"].ToInt();
+    const int bought = Save().Get("boughtDiamonds", 0).ToInt();
     purchaser.BuyProductID("diamond4");
     purchaser.BuyProductID("diamond1");
     EXPECT_EQ(game.GetHost().record.rewardKeys, (std::vector<std::string>{"diamond_4", "diamond_1"}));
@@ -89,7 +109,9 @@ TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
     purchaser.Reward();
     EXPECT_EQ(Save()["IAP"]["packs"]["diamond4"].ToInt(), 1);
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("diamond1"));
-    EXPECT_EQ(Save()["diamond"].ToInt(), diamonds + Save()["boughtDiamonds"].ToInt());
+    // The first purchase of a pack counts twice while the first week's offer runs.
+    EXPECT_EQ(Save()["diamond"].ToInt(), diamonds + 800);
+    EXPECT_EQ(Save()["boughtDiamonds"].ToInt(), bought + 800);
     EXPECT_FALSE(ConfigManager::isAdsEnabled);
 }
 
@@ -207,11 +229,12 @@ TEST(Purchases, AGrantDuringAFightIsKeptThoughNothingShowsIt) {
     DrivenGame game{{.save = kVeteranSave}};
     game.Run("until scene MainGUI\n wait 1\n spar Goku GreenArrow Map0_2 0");
     ASSERT_FALSE(GUIManager2::instance());
+    ConfigManager::mergedInventoryConfig["diamond1"].Set("buyAmount", 60);
     const int diamonds = StoredSave()["diamond"].ToInt();
     const int bought = StoredSave().Get("boughtDiamonds", 0).ToInt();
     Purchaser::OnIapDone("diamond1");
-    EXPECT_GT(StoredSave()["diamond"].ToInt(), diamonds);
-    EXPECT_EQ(StoredSave()["diamond"].ToInt() - diamonds, StoredSave()["boughtDiamonds"].ToInt() - bought);
+    EXPECT_EQ(StoredSave()["diamond"].ToInt(), diamonds + 120);
+    EXPECT_EQ(StoredSave()["boughtDiamonds"].ToInt(), bought + 120);
     EXPECT_EQ(StoredSave()["IAP"]["packs"]["diamond1"].ToInt(), 1);
 }
 

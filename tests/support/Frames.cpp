@@ -1,10 +1,13 @@
 #include "support/Frames.h"
 
+#include "support/FreshStart.h"
+
 namespace {
 
 int expectedErrors = 0;
 
 class EngineErrorWatch : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { expectedErrors = 0; }
     void OnTestEnd(const testing::TestInfo&) override {
         EXPECT_EQ(Errors::Count(), expectedErrors) << "errors raised in callbacks; the first: " << Errors::First();
     }
@@ -34,6 +37,7 @@ std::string ErrorOf(const std::function<void()>& step) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     testing::UnitTest::GetInstance()->listeners().Append(new EngineErrorWatch);
     return RUN_ALL_TESTS();
 }

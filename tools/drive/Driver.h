@@ -48,6 +48,8 @@ public:
     std::string OutputFile(const std::string& name) const;
     void Print(const Json& value);
 
+    /// Tells this driver from one made before it in the same process, as tests make them one after another.
+    int Serial() const { return serial_; }
     App& GetApp() { return app_; }
     HeadlessHost& GetHost() { return host_; }
     const DriveOptions& Options() const { return options_; }
@@ -65,6 +67,8 @@ private:
     App app_;
     bool bootPending_ = true;
     bool refusesQuitting_ = false;
+    static inline int driversMade_ = 0;
+    const int serial_ = ++driversMade_;
     bool hasQuit_ = false;
     int refusedQuits_ = 0;
     std::string firstErrorPlace_;

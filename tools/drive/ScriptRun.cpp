@@ -70,7 +70,10 @@ bool LiveInChild(const Life& life, const DriveOptions& options, const std::strin
             KeyValueStore::Current().Settle();
             if (life.endsKilled) _exit(EXIT_SUCCESS);
         });
-        std::exit(held ? EXIT_SUCCESS : EXIT_FAILURE);
+        // No static destructor runs: the work-ahead crew's would wait on threads that a forked child may not have.
+        std::cout.flush();
+        std::cerr.flush();
+        _exit(held ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) Fail("cannot run a new process: {}", std::strerror(errno));

@@ -55,6 +55,8 @@ void PopUpLoginFB::Login(AuthMethod method, const std::string& methodWord) {
                       method);
     loginType = methodWord;
     PopUpLoading::instance()->SetActive(true);
+    // The sign over the popup is the one message of the wait.
+    PopUpLoading::instance()->SetMessage("正在连接服务器…");
 }
 
 void PopUpLoginFB::OnFinishLogin(bool isSuccessful, bool isNewUser) {

@@ -14,6 +14,12 @@
 
 namespace {
 
+std::map<std::string, std::unique_ptr<AnimationGraph>, std::less<>>& LoadedGraphs() {
+    static std::map<std::string, std::unique_ptr<AnimationGraph>, std::less<>> loaded;
+    return loaded;
+}
+[[maybe_unused]] const bool kGraphsCached = Resources::AddCache([] { LoadedGraphs().clear(); });
+
 constexpr std::string_view kGraphEnding = ".graph.yaml";
 constexpr std::string_view kClipsEnding = ".clips.yaml";
 constexpr int kDeepestInclude = 8;
@@ -97,7 +103,7 @@ std::vector<std::string> GraphLayer::DeadEnds() const {
 }
 
 Ref<AnimationGraph> AnimationGraph::Load(std::string_view path) {
-    static std::map<std::string, std::unique_ptr<AnimationGraph>, std::less<>> loaded;
+    std::map<std::string, std::unique_ptr<AnimationGraph>, std::less<>>& loaded = LoadedGraphs();
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second.get();
     const std::optional<Json> file = ReadYaml(path, kGraphEnding);
     if (!file) return nullptr;

@@ -38,3 +38,9 @@ int Errors::Count() { return count; }
 const std::string& Errors::First() { return first; }
 
 const std::string& Errors::Last() { return last; }
+
+void Errors::Clear() {
+    count = 0;
+    first.clear();
+    last.clear();
+}

@@ -41,6 +41,8 @@ public:
     static int Count();
     static const std::string& First();
     static const std::string& Last();
+    /// Starts the tally again from zero.
+    static void Clear();
 };
 
 /// Runs `step`; an error is reported, not passed on. Returns whether the step ran to its end.

@@ -189,6 +189,8 @@ void InputFeed::Tilt(Vec3 acceleration) {
 
 void InputFeed::ReleaseAll() { Queue(ApplyReleaseAll); }
 
+void InputFeed::Reset() { state = {}; }
+
 void InputFeed::BeginFrame() {
     ForgetLastFrame();
     while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();

@@ -24,6 +24,8 @@ public:
 
     /// Cancels every touch and releases every key, for when the app loses focus and will not hear the real release.
     static void ReleaseAll();
+    /// Forgets every event, touch and key at once, as a new process has none. Only between two tests.
+    static void Reset();
 
     /// Applies the queued events; the frame calls this before anything else.
     static void BeginFrame();

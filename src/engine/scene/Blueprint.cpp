@@ -18,9 +18,15 @@ constexpr int kDeepestUse = 32;
 
 std::set<std::string> usedFiles;
 
+std::map<std::string, Json>& Documents() {
+    static std::map<std::string, Json> documents;
+    return documents;
+}
+[[maybe_unused]] const bool kDocumentsCached = Resources::AddCache([] { Documents().clear(); });
+
 /// Null when there is no such file.
 Json DocumentOf(const std::string& path) {
-    static std::map<std::string, Json> documents;
+    std::map<std::string, Json>& documents = Documents();
     if (const auto found = documents.find(path); found != documents.end()) return found->second;
     const std::string file = path + ".yaml";
     const std::optional<std::string> text = Resources::ReadText(file);

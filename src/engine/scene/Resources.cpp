@@ -12,6 +12,11 @@ namespace {
 
 std::map<std::string, std::optional<std::string>, std::less<>> overrides;
 
+std::vector<void (*)()>& Caches() {
+    static std::vector<void (*)()> caches;
+    return caches;
+}
+
 bool StaysInside(std::string_view file) { return !Contains(Split(file, '/'), "..") && !Contains(file, {"\0", 1}); }
 
 std::string OnDisk(std::string_view file) { return Format("{}/{}", Resources::AssetsFolder(), file); }
@@ -49,4 +54,14 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 
 void Resources::Override(std::string_view file, std::optional<std::string> text) {
     overrides[std::string(file)] = std::move(text);
+}
+
+bool Resources::AddCache(void (*forget)()) {
+    Caches().push_back(forget);
+    return true;
+}
+
+void Resources::Reset() {
+    overrides.clear();
+    for (void (*forget)() : Caches()) forget();
 }

@@ -22,4 +22,9 @@ public:
 
     /// Lets `text` stand in for a file, or hides the file when there is no text. Tests bring small tables this way.
     static void Override(std::string_view file, std::optional<std::string> text);
+    /// Drops every stand-in, and all that the caches below keep of what was read, so that each resource is read
+    /// afresh from its file. Only while nothing is placed, as between two tests.
+    static void Reset();
+    /// Registers a cache of what was read from resources, and the way to empty it, for `Reset`.
+    static bool AddCache(void (*forget)());
 };

@@ -16,10 +16,23 @@ std::optional<std::string> ProblemOf(Step step) {
     }
 }
 
+std::map<std::string, Ref<SceneObject>, std::less<>>& Loaded() {
+    static std::map<std::string, Ref<SceneObject>, std::less<>> loaded;
+    return loaded;
+}
+
+void ForgetLoaded() {
+    for (const auto& [path, root] : Loaded()) {
+        if (root) root->DestroyNow();
+    }
+    Loaded().clear();
+}
+[[maybe_unused]] const bool kTemplatesCached = Resources::AddCache(ForgetLoaded);
+
 }  // namespace
 
 Ref<SceneObject> Template::Load(std::string_view path) {
-    static std::map<std::string, Ref<SceneObject>, std::less<>> loaded;
+    std::map<std::string, Ref<SceneObject>, std::less<>>& loaded = Loaded();
     if (const auto found = loaded.find(path); found != loaded.end() && found->second) return found->second;
     if (!Exists(path)) return nullptr;
     Ref<SceneObject>& root = loaded[std::string(path)];

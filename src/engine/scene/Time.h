@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-/// Frame time in seconds. Game time follows the scale and is never reset; real time runs on.
+/// Frame time in seconds. Game time follows the scale; real time runs on. Neither goes back while a game runs.
 class Time {
 public:
     static constexpr float kFixedDelta = 0.02f;
@@ -18,6 +18,14 @@ public:
     static float Scale() { return scale_; }
     /// Takes effect with the next frame. 0 pauses; a negative scale counts as 0.
     static void SetScale(float scale) { scale_ = scale > 0 ? scale : 0; }
+
+    /// Back to the program's start: both times and the frame count at 0, the scale at 1. Only between two tests.
+    static void Restart() {
+        delta_ = realDelta_ = 0;
+        scale_ = 1;
+        now_ = realNow_ = 0;
+        frameCount_ = fixedStepCount_ = 0;
+    }
 
 private:
     friend class World;

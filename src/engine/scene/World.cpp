@@ -99,6 +99,7 @@ void World::Quit() {
     stage.DestroyAll(Stage::Home::Persistent);
     Scenes::Forget();
     stage.FinishDestruction();
+    fixedTimeOwed = 0;
 }
 
 std::vector<Ref<SceneObject>> World::Roots() { return Stage::Get().PlacedRoots(); }

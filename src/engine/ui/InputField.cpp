@@ -15,6 +15,7 @@ constexpr float kCaretWidth = 3;
 constexpr float kBlinkSeconds = 1;
 constexpr char32_t kPasswordDot = U'●';
 constexpr char32_t kDeleteCode = 0x7f;
+constexpr Color kSelectionColor{0.36f, 0.55f, 1, 0.45f};
 
 Ref<InputField>& Edited() {
     static Ref<InputField>& field = *new Ref<InputField>;
@@ -52,7 +53,10 @@ void InputField::OnDeactivate() {
     EndEdit();
 }
 
-void InputField::OnPointerClick(const PointerEvent&) { BeginEdit(); }
+void InputField::OnPointerClick(const PointerEvent&) {
+    if (IsEditing()) return SelectAll();
+    BeginEdit();
+}
 
 void InputField::SetText(std::string text) {
     const std::string before = text_;
@@ -61,6 +65,7 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::SetTextSilently(std::string text) {
+    if (text != text_) isAllSelected_ = false;
     std::u32string characters = DecodeUtf8(text);
     if (limit > 0 && std::ssize(characters) > limit) characters.resize(limit);
     text_ = EncodeUtf8(characters);
@@ -77,9 +82,20 @@ void InputField::BeginEdit() {
     Input::SetTextEntry(true);
     afterCaret_ = 0;
     lastEditAt_ = Time::RealNow();
+    // Translucent, so that the letters show through it.
+    selectionImage_ = SceneObject::Create("Selection", label_->Object())->Add<Image>();
+    selectionImage_->solid = true;
+    selectionImage_->Rect()->SetAnchors(Anchors::At(Vec2(0)));
     caretImage_ = SceneObject::Create("Caret", label_->Object())->Add<Image>();
     caretImage_->solid = true;
     caretImage_->Rect()->SetAnchors(Anchors::At(Vec2(0)));
+    SelectAll();
+}
+
+void InputField::SelectAll() {
+    isAllSelected_ = !text_.empty();
+    afterCaret_ = 0;
+    lastEditAt_ = Time::RealNow();
     ShowText();
     ShowCaret();
 }
@@ -88,21 +104,29 @@ void InputField::EndEdit() {
     if (!IsEditing()) return;
     Edited() = nullptr;
     Input::SetTextEntry(false);
-    if (caretImage_) caretImage_->Object()->Destroy();
+    isAllSelected_ = false;
+    for (const Ref<Image>& image : {caretImage_, selectionImage_}) {
+        if (image) image->Object()->Destroy();
+    }
     ShowText();
     onEndEdit.Emit(text_);
 }
 
 void InputField::Type(const std::string& typed) {
     if (typed.empty()) return;
-    std::u32string text = DecodeUtf8(text_);
+    // Typing over the selection starts from an empty text, unless the field takes none of what was typed.
+    std::u32string text = isAllSelected_ ? std::u32string() : DecodeUtf8(text_);
+    size_t afterCaret = isAllSelected_ ? 0 : afterCaret_;
     for (const char32_t character : DecodeUtf8(typed)) {
-        if (Accepts(character, text)) text.insert(text.size() - afterCaret_, 1, character);
+        if (Accepts(character, text, afterCaret)) text.insert(text.size() - afterCaret, 1, character);
     }
-    Edit(text, afterCaret_);
+    if (isAllSelected_ && text.empty()) return;
+    isAllSelected_ = false;
+    Edit(text, afterCaret);
 }
 
 void InputField::ApplyEditingKeys() {
+    if (isAllSelected_) return ApplyKeysToSelection();
     std::u32string text = DecodeUtf8(text_);
     const size_t caret = text.size() - afterCaret_;
     if (Input::KeyTyped(Key::Backspace) && caret > 0) return Edit(text.erase(caret - 1, 1), afterCaret_);
@@ -113,16 +137,25 @@ void InputField::ApplyEditingKeys() {
     if (Input::KeyTyped(Key::End)) return Edit(text, 0);
 }
 
+void InputField::ApplyKeysToSelection() {
+    const bool clears = Input::KeyTyped(Key::Backspace) || Input::KeyTyped(Key::Delete);
+    const bool toStart = Input::KeyTyped(Key::Left) || Input::KeyTyped(Key::Home);
+    if (!clears && !toStart && !Input::KeyTyped(Key::Right) && !Input::KeyTyped(Key::End)) return;
+    isAllSelected_ = false;
+    const std::u32string text = clears ? std::u32string() : DecodeUtf8(text_);
+    Edit(text, toStart ? text.size() : 0);
+}
+
 void InputField::Edit(const std::u32string& text, size_t afterCaret) {
     afterCaret_ = afterCaret;
     lastEditAt_ = Time::RealNow();
     SetText(EncodeUtf8(text));
 }
 
-bool InputField::Accepts(char32_t character, const std::u32string& text) const {
+bool InputField::Accepts(char32_t character, const std::u32string& text, size_t afterCaret) const {
     if (character < U' ' || character == kDeleteCode || (limit > 0 && std::ssize(text) >= limit)) return false;
     if (content == FieldContent::Any || content == FieldContent::Password) return true;
-    const bool atStart = afterCaret_ == text.size();
+    const bool atStart = afterCaret == text.size();
     if (atStart && text.starts_with(U'-')) return false;
     return (character >= U'0' && character <= U'9') ||
            (content == FieldContent::Integer && character == U'-' && atStart);
@@ -135,7 +168,8 @@ bool InputField::WasPressedElsewhere() const {
 }
 
 void InputField::ShowText() {
-    if (placeholder_) placeholder_->SetActive(text_.empty() && !IsEditing());
+    // While empty it shows what an empty field stands for, also while it is edited.
+    if (placeholder_) placeholder_->SetActive(text_.empty());
     if (!label_) return;
     const bool hidden = content == FieldContent::Password;
     label_->SetText(hidden ? EncodeUtf8(std::u32string(DecodeUtf8(text_).size(), kPasswordDot)) : text_);
@@ -146,5 +180,16 @@ void InputField::ShowCaret() {
     const bool lit = Repeat(Time::RealNow() - lastEditAt_, kBlinkSeconds) < kBlinkSeconds / 2;
     caretImage_->Rect()->SetSize({kCaretWidth, place.Size().y});
     caretImage_->Rect()->SetAnchoredPosition(place.Centre());
-    caretImage_->color = lit ? label_->color : kClear;
+    caretImage_->color = lit && !isAllSelected_ ? label_->color : kClear;
+    ShowSelection();
+}
+
+void InputField::ShowSelection() {
+    if (!selectionImage_) return;
+    const TextLayout& layout = label_->Typeset();
+    const Box first = layout.Caret(0), last = layout.Caret(static_cast<int>(DecodeUtf8(text_).size()));
+    const Box band{{first.min.x, first.min.y}, {last.max.x, first.max.y}};
+    selectionImage_->Rect()->SetSize(band.Size());
+    selectionImage_->Rect()->SetAnchoredPosition(band.Centre());
+    selectionImage_->color = isAllSelected_ ? kSelectionColor : kClear;
 }

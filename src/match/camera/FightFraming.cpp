@@ -122,6 +122,12 @@ Box AbovePads(const std::vector<Box>& pads) {
     return {{kRoom.min.x, floor}, kRoom.max};
 }
 
+/// A box of the world as it lies around the fighter's place.
+Box Relative(const Box& world, const BaseCharacter& fighter) {
+    const Vec2 place = Flat(fighter.Position());
+    return {world.min - place, world.max - place};
+}
+
 }  // namespace
 
 void FightFraming::Describe(Fields& fields) {
@@ -130,7 +136,7 @@ void FightFraming::Describe(Fields& fields) {
 }
 
 void FightFraming::OnActivate() {
-    reckonedAt = Time::Now();
+    heldAt = Time::Now();
     cam->framer = [self = Ref<FightFraming>(this)] { return self ? self->Reckon() : Camera::Framing{}; };
 }
 
@@ -144,10 +150,9 @@ Camera::Framing FightFraming::Reckon() {
     const Ref<GameManager>& match = GameManager::instance();
     covered.clear();
     if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return {};
-    const float letGo = kLetGoRate * (Time::Now() - std::exchange(reckonedAt, Time::Now()));
     drawn[0] = DrawnFigure(*match->char0);
     drawn[1] = DrawnFigure(*match->char1);
-    const Box figures[] = {Held(0, *match->char0, letGo), Held(1, *match->char1, letGo)};
+    const Box figures[] = {Holding(0, *match->char0), Holding(1, *match->char1)};
     const Box view = Box::Around(Flat(cam->Position()), Vec2(cam->Aspect(), 1) * (2 * cam->size));
     covered = match->charCtrl ? match->charCtrl->ScreenBoxes() : std::vector<Box>{};
     const std::vector<Box> shown = ShownOverlays();
@@ -238,11 +243,21 @@ Box FightFraming::DrawnFigure(const BaseCharacter& fighter) {
     return figure.value_or(Box::Around(Flat(fighter.Position()), Vec2(0)));
 }
 
-Box FightFraming::Held(int team, const BaseCharacter& fighter, float letGo) {
+void FightFraming::OnLateFrame() {
+    const Ref<GameManager>& match = GameManager::instance();
+    const float letGo = kLetGoRate * (Time::Now() - std::exchange(heldAt, Time::Now()));
+    if (!match || !IsShown(match->char0) || !IsShown(match->char1)) return;
+    for (const int team : {0, 1}) {
+        const BaseCharacter& fighter = team == 0 ? *match->char0 : *match->char1;
+        const Box now = Relative(DrawnFigure(fighter), fighter);
+        Box& box = held[team];
+        box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
+               glm::max(now.max, glm::max(box.max - letGo, now.min))};
+    }
+}
+
+Box FightFraming::Holding(int team, const BaseCharacter& fighter) const {
     const Vec2 place = Flat(fighter.Position());
-    const Box now{drawn[team].min - place, drawn[team].max - place};
-    Box& box = held[team];
-    box = {glm::min(now.min, glm::min(box.min + letGo, now.max)),
-           glm::max(now.max, glm::max(box.max - letGo, now.min))};
+    const Box box = Enclosing(held[team], Relative(drawn[team], fighter));
     return {place + box.min, place + box.max};
 }

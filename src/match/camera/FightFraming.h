@@ -15,7 +15,8 @@ class UiRect;
 /// Moves and widens what the match camera draws, so that both fighters are seen whole and clear of the controls and of
 /// what lies over the top of the stage. It changes the picture only: the camera's place and size, which the rules read,
 /// stay as the follow step left them. It is reckoned for each picture drawn, and for whoever asks by `Reframe`, never
-/// in a frame that nobody looks at.
+/// in a frame that nobody looks at; only the hold on each figure is kept up every frame, so that drawing or not never
+/// changes what a reckoning gives.
 class FightFraming : public Behaviour {
 public:
     /// Half the height of the widest picture, in world units: the maps' backdrops cover no more.
@@ -37,6 +38,9 @@ public:
     void Describe(Fields& fields) override;
     void OnActivate() override;
     void OnDeactivate() override;
+    /// Holds each fighter's figure as the frame left it, whether or not a picture is drawn, so that a framing asked
+    /// for a touch is the one that the player would see.
+    void OnLateFrame() override;
 
     /// As the last reckoning found them: the screen boxes that a fighter must keep clear of, the pads shown and the
     /// shown parts of `overlays`, and the world that each fighter's figure covers.
@@ -59,15 +63,16 @@ public:
 
 private:
     Camera::Framing Reckon();
-    /// The figure's box: it takes in a stretched limb at once and lets go of it slowly, by `letGo` world units a side,
-    /// so that the picture does not twitch with every blow.
-    Box Held(int team, const BaseCharacter& fighter, float letGo);
+    /// The figure's box: it takes in a stretched limb at once and lets go of it slowly, frame by frame, so that the
+    /// picture does not twitch with every blow.
+    Box Holding(int team, const BaseCharacter& fighter) const;
     std::vector<Box> ShownOverlays();
 
-    Box held[2]{}, drawn[2]{};
+    Box drawn[2]{};
     std::vector<Box> covered;
     /// The drawn parts of each overlay, gathered at the first reckoning.
     std::vector<std::vector<Part>> overlayParts;
-    /// The game time of the last reckoning.
-    float reckonedAt = 0;
+    /// Around each fighter's place, as the frames so far held its figure; and the game time of the last frame.
+    Box held[2]{};
+    float heldAt = 0;
 };

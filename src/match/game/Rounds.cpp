@@ -100,6 +100,8 @@ Routine GameManager::DelayWarmUpFinish() {
 
 void GameManager::OnWarmUpComplete() { warmUpContainer->SetActive(false); }
 
+bool GameManager::IsWarmUpShown() const { return warmUpContainer->IsActiveSelf(); }
+
 void GameManager::PlaySlowMotionEffect(float timeScale, float duration) {
     Time::SetScale(timeScale);
     slomoDur = duration;

@@ -82,12 +82,12 @@ Ref<BaseCharacter> PlacePortal(const Ref<SceneObject>& parent) {
     return portal;
 }
 
-void ReadAhead(const Ref<Sprite>& sprite) {
-    if (sprite) sprite->ReadAhead();
+void ReadAhead(const Ref<Sprite>& sprite, float scale) {
+    if (sprite) sprite->ReadAhead(scale);
 }
 
-void ReadAhead(const SpriteSheet& sheet) {
-    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame);
+void ReadAhead(const SpriteSheet& sheet, float scale) {
+    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame, scale);
 }
 
 /// What the fight can show of the teams: their heroes with their true forms and pets, the skills in the pool, and
@@ -108,19 +108,22 @@ void ReadTeamsPicturesAhead(const GameManager& game) {
 
 }  // namespace
 
-void GameManager::ReadPicturesAhead(const SceneObject& tree) {
+void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale) {
     for (const Ref<SpriteRenderer>& renderer : tree.GetAllInChildren<SpriteRenderer>()) {
-        ReadAhead(renderer->sprite);
-        ReadAhead(renderer->sheet);
+        ReadAhead(renderer->sprite, scale);
+        ReadAhead(renderer->sheet, scale);
     }
     for (const Ref<Ribbon>& ribbon : tree.GetAllInChildren<Ribbon>()) {
-        ReadAhead(ribbon->sprite);
-        ReadAhead(ribbon->sheet);
+        ReadAhead(ribbon->sprite, scale);
+        ReadAhead(ribbon->sheet, scale);
     }
-    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite);
-    for (const Ref<Particles>& particles : tree.GetAllInChildren<Particles>()) ReadAhead(particles->recipe.sprite);
-    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite());
+    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite, scale);
+    for (const Ref<Particles>& particles : tree.GetAllInChildren<Particles>())
+        ReadAhead(particles->recipe.sprite, scale);
+    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite(), scale);
 }
+
+void GameManager::ReadPicturesAhead(const SceneObject& tree) { ReadPicturesAhead(tree, Texture::kAheadScale); }
 
 void GameManager::StartGame() {
     setUpRoutine.Stop();

@@ -31,6 +31,10 @@ constexpr float kForwardDash = 3.5f, kVolleyRange = 4;
 constexpr float kLowMana = 0.2f, kSoftenedDamage = 0.33f;
 constexpr float kLastInstant = 0.001f;
 constexpr float kBlockableCharge = 2;
+/// Time to read a step's dialog before the opponent does what the step teaches to meet.
+constexpr float kReadingSeconds = 2;
+/// The opponent's true form is charged when the free fight begins; the player gets the first moves.
+constexpr float kFreeFightGrace = 2.5f;
 
 /// The swipe's window holds the whole left pad with its key labels, not only the band of the swipe.
 constexpr Vec2 kSwipeWindow{340, 340};
@@ -41,6 +45,7 @@ constexpr Vec2 kBarMargin{40, 36};
 constexpr float kDirectionReach = 100, kSwipeStart = -60, kSwipeLean = 40;
 
 constexpr int kReaperLevel = 1, kReaperUpgrades = 19;
+constexpr float kReaperDistance = 3;
 constexpr float kReaperChargeRate = 2, kReaperDamage = 3, kReaperExpShare = 0.1f;
 
 std::shared_ptr<HeroStats> StatsOf(const std::string& heroId, int level, int upgrades) {
@@ -60,6 +65,8 @@ float LingerAfter(TutorialAction action) {
         case FireSkill1Full:
         case FireSkill2Quick:
         case FireSkill3Quick: return 1.5f;
+        // The blast's throw is over before the reaper comes in, so that it can stand on the enemy's side of the player.
+        case DestroyPortal: return 1.6f;
         default: return 0;
     }
 }
@@ -109,7 +116,6 @@ float LessonStage::Conclude(TutorialAction action) const {
             break;
         case UseSpecialAbility: foe.isTransForever = false; break;
         case WaitTillEnemyDies: CameraFollow::instance()->targetEnemy = tutorial.hellPortal->Object(); break;
-        case DestroyPortal: SpawnReaper(); break;
         default: break;
     }
     return LingerAfter(action);
@@ -221,11 +227,13 @@ void LessonStage::PrepareFinale(TutorialAction action) const {
             StartFreeFight(1);
             ai.ApplyDifLevel(0, false);
             player.damageTakenMult = foe.damageTakenMult = 1;
-            return;
+            ai.SetActive(false);
+            return tutorial.HoldFoeFire(kFreeFightGrace);
         case DestroyPortal:
             StartFreeFight(0);
             tutorial.hellPortal->hitBox->SetEnabled(true);
             return match.SetChar1(tutorial.hellPortal, StatsOf("HellPortal", 0, 0));
+        case TutorialAction::SpawnReaper: return SpawnReaper();
         case ActivateReaper: return UnleashReaper();
         default: return;
     }
@@ -256,7 +264,7 @@ void LessonStage::PrepareBlock() const {
     foe.isDashClamped = false;
     foe.DashTo({foe.spawnX, foe.Position().y, foe.Position().z}, false, false);
     ai.targetMedMultOverride = kBlockableCharge;
-    StartFoeShooting();
+    StartFoeShooting(kReadingSeconds);
     foe.canSkill1 = false;
 }
 
@@ -310,13 +318,14 @@ void LessonStage::KeepFoeAtRange(bool shoots) const {
     if (shoots) ai.canUseHeavyRange = false;
 }
 
-void LessonStage::StartFoeShooting() const {
+void LessonStage::StartFoeShooting(float after) const {
     ai.canKnockdown = false;
-    ai.SetActive(true);
     foe.SetSelectedSkillSlot(kThrowSlot);
-    ai.StartSkillPursuit();
     foe.canSkill2 = foe.canMoveY = false;
     ai.forceAimOffsetY = 0;
+    if (after > 0) return tutorial.HoldFoeFire(after);
+    ai.SetActive(true);
+    ai.StartSkillPursuit();
 }
 
 void LessonStage::StartFreeFight(float playerRegeneration) const {
@@ -330,7 +339,10 @@ void LessonStage::SpawnReaper() const {
     match.ForceSpawnChar1("Blood1", StatsOf("Blood1", kReaperLevel, kReaperUpgrades));
     BaseCharacter& reaper = *match.char1;
     reaper.hud->Sync();
-    reaper.Object()->SetPosition({0, GameManager::height0, 0});
+    // On the enemy's side of the player, as the bars above show the two.
+    const float edge = GameManager::mapWidth / 2;
+    const float x = std::clamp(player.Position().x + kReaperDistance, 0.0f, edge);
+    reaper.Object()->SetPosition({x, GameManager::height0, 0});
     reaper.ShowTelePrepAt(Flat(reaper.Position()));
 }
 

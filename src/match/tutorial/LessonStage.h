@@ -42,7 +42,8 @@ private:
     void AimFoeBomb() const;
     void ChargeFoeBomb() const;
     void KeepFoeAtRange(bool shoots) const;
-    void StartFoeShooting() const;
+    /// Right away, or once the player has had that many seconds.
+    void StartFoeShooting(float after = 0) const;
     void UnleashReaper() const;
     void StartFreeFight(float playerRegeneration) const;
     void SpawnReaper() const;

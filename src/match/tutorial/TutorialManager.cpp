@@ -5,6 +5,7 @@
 #include "data/HeroStats.h"
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
+#include "engine/ui/UiGroup.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
@@ -90,12 +91,25 @@ void TutorialManager::ShowTut(const std::string& tutId) {
     IngameGUIManager::instance()->btnMainMenu->SetActive(false);
     gates.Save();
     currentTutId = tutId;
-    for (const Ref<Tween>& tween : {twnAlpha_main, twnScale_main, twnAlpha_tut}) tween->Restart();
+    twnAlpha_tut->Restart();
     const GameManager& match = *GameManager::instance();
     for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
         fighter->genHPPerSec = fighter->genMPPerSec = 1;
         fighter->canDie = false;
     }
+
+    match.charCtrl->SetIsBlocked(true);
+    LessonStage(*this).CloseGates();
+    Run(Introduce(tutId));
+}
+
+Routine TutorialManager::Introduce(std::string tutId) {
+    const GameManager& match = *GameManager::instance();
+    co_await Wait::Until([&match] { return !match.IsWarmUpShown(); });
+    if (currentTutId != tutId) co_return;
+    for (const Ref<Tween>& tween : {twnAlpha_main, twnScale_main}) tween->Restart();
+    co_await Wait::Seconds(twnAlpha_main->duration);
+    if (currentTutId != tutId || currentDialogIndex != -1) co_return;
 
     const bool isFirstLaunch = tutId == kFirstLaunchLesson;
     if (ShowDialog(0) && isFirstLaunch) AnalyticManager::ReportEventParam("Tutorial_Start", {"Phase", "AP_Intro"});
@@ -183,10 +197,18 @@ void TutorialManager::DelayFinishAction(float delay) {
 void TutorialManager::OnFrame() {
     if (curFinishActionDelay.Expires(Time::Delta())) FinishAction();
     const GameManager& match = *GameManager::instance();
+    if (foeHoldsFire.Expires(Time::Delta())) ReleaseFoe();
     if (!IsAwaiting(TutorialAction::ChargeUlti) || !match.aiCtrl->IsActiveSelf()) return;
     if (match.charCtrl->targetBC->ultiCharge() < 1) return;
     match.aiCtrl->SetActive(false);
     OnFinishAction(TutorialAction::ChargeUlti);
+}
+
+void TutorialManager::ReleaseFoe() {
+    if (!isOn) return;
+    AIController& ai = *GameManager::instance()->aiCtrl;
+    ai.SetActive(true);
+    if (listeningTutAction == TutorialAction::UseBlock) ai.StartSkillPursuit();
 }
 
 void TutorialManager::FinishAction() {
@@ -213,6 +235,7 @@ void TutorialManager::FinishTutorial(std::string tutId) {
     instance()->currentTutId.clear();
     instance()->listeningTutAction = TutorialAction::None;
     instance()->curFinishActionDelay = -1;
+    instance()->foeHoldsFire.Stop();
     GameManager::isTutorial = false;
     GameManager::tutId.clear();
 
@@ -222,6 +245,9 @@ void TutorialManager::FinishTutorial(std::string tutId) {
     player.isImmortal = false;
     ConfigManager::SaveGame();
     instance()->focusBox->Hide();
+    // A title still on screen would name a lesson that is over, and stand still under the pause menu.
+    for (const Ref<Tween>& tween : {instance()->twnAlpha_main, instance()->twnScale_main}) tween->Stop();
+    instance()->twnAlpha_main->Object()->Get<UiGroup>()->alpha = 0;
     instance()->isOn = false;
 }
 

@@ -54,8 +54,13 @@ public:
     static void FinishTutorial(std::string tutId);
     void OnDialogNext();
     void OnControlSelectorFadedOut() const;
+    /// The computer stays still this long, and then plays again.
+    void HoldFoeFire(float seconds) { foeHoldsFire = seconds; }
 
 private:
+    /// The match's own call to fight goes first, then the lesson's title, and only then its first dialog.
+    Routine Introduce(std::string tutId);
+    void ReleaseFoe();
     Json Dialogs() const;
     /// False when the dialog was passed over or the tutorial was given up.
     bool ShowDialog(int dialogIndex);
@@ -72,4 +77,5 @@ private:
     Ref<TweenAlpha> twnControlSelector;
     int currentDialogIndex = -1;
     Countdown curFinishActionDelay;
+    Countdown foeHoldsFire;
 };

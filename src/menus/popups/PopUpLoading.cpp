@@ -3,6 +3,7 @@
 #include "arena/popups/PopUpLeaderBoard.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 
@@ -21,7 +22,12 @@ constexpr const char* kNoService = "需要在线服务，目前暂未开放。";
 void PopUpLoading::Describe(Fields& fields) {
     PopUpBase2::Describe(fields);
     REQUIRED_FIELDS(imageLoading);
-    OPTIONAL_FIELDS(isBackForm);
+    OPTIONAL_FIELDS(isBackForm, txtMessage);
+}
+
+void PopUpLoading::OnCreate() {
+    PopUpBase2::OnCreate();
+    if (txtMessage) pleaseWait = txtMessage->GetText();
 }
 
 void PopUpLoading::OnActivate() {
@@ -31,8 +37,13 @@ void PopUpLoading::OnActivate() {
 }
 
 void PopUpLoading::OnDeactivate() {
+    SetMessage(pleaseWait);
     if (GUIManager2::instance()) GUIManager2::instance()->SetInputBlock(false);
     if (const auto board = PopUpLeaderBoard::instance(); board && board->IsActive()) board->LoadFalse();
+}
+
+void PopUpLoading::SetMessage(const std::string& message) const {
+    if (txtMessage) txtMessage->SetText(message);
 }
 
 Routine PopUpLoading::Rotate(Ref<SceneObject> spinner) {

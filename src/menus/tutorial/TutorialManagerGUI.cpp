@@ -32,6 +32,9 @@ namespace {
 
 constexpr const char* kMenuScene = "MainGUI";
 constexpr const char* kPresets = "transPresets";
+/// From the box's top right corner to the skip button's pivot, in canvas units: a tab astride the box's edge, mostly
+/// above it, as a step's words may begin 17 units below it.
+constexpr Vec2 kSkipOnBox{-14, 24};
 
 const Json& save = ConfigManager::DATA_GAMESAVE;
 const Json& table = ConfigManager::CONFIG_TutorialsGUI;
@@ -71,7 +74,7 @@ ConfigManager::SlotKind SecondTeamSlot() { return ConfigManager::KindOfSlot(Tuto
 
 void TutorialManagerGUI::Describe(Fields& fields) {
     REQUIRED_FIELDS(hand, focusBox, twnAlpha_tut, inputBlocker);
-    OPTIONAL_FIELDS(dialogBox, skipButton);
+    OPTIONAL_FIELDS(dialogBox, skipButton, skipAsleepButton);
     ACTIONS(SkipToNextTut, ToMainMenu, OnDialogNext);
 }
 
@@ -97,7 +100,31 @@ void TutorialManagerGUI::OnCreate() {
 void TutorialManagerGUI::OnFrame() {
     if (curFinishActionDelay.Expires(Time::Delta())) FinishAction();
     GiveWayToPopUps();
-    if (skipButton && skipButton->IsActiveSelf() == currentTutId.empty()) skipButton->SetActive(!currentTutId.empty());
+}
+
+void TutorialManagerGUI::OnLateFrame() {
+    const bool isAsleep = !currentTutId.empty() && !dialogBox->isShown;
+    if (skipAsleepButton && skipAsleepButton->IsActiveSelf() != isAsleep) skipAsleepButton->SetActive(isAsleep);
+    if (skipButton) RideOnBox(*skipButton);
+}
+
+// After the box's glide of this frame: the button's pivot goes to the box's top right corner, moved by
+// `kSkipOnBox`, and the button is seen as much as the box is.
+void TutorialManagerGUI::RideOnBox(SceneObject& button) const {
+    const Ref<SceneObject> box = dialogBox->Object()->Find("Parts/Box");
+    float alpha = 1;
+    for (Ref<SceneObject> at = box; at && at != dialogBox->Object()->Parent(); at = at->Parent()) {
+        if (const Ref<UiGroup> group = at->Get<UiGroup>()) alpha *= group->alpha;
+    }
+    const bool isOnBox = !currentTutId.empty() && dialogBox->isShown && dialogBox->Object()->IsActive() &&
+                         !isGivingWay && curFinishActionDelay.left <= Countdown::kOff && alpha > 0;
+    if (button.IsActiveSelf() != isOnBox) button.SetActive(isOnBox);
+    if (!isOnBox) return;
+    button.Get<UiGroup>()->alpha = alpha;
+    const Ref<UiRect> rect = box->Get<UiRect>();
+    const Vec2 scale = Flat(box->WorldScale());
+    const Vec2 corner = Flat(box->Position()) + (Vec2(1) - rect->Pivot()) * rect->Size() * scale;
+    button.SetPosition(Vec3(corner + kSkipOnBox * scale, button.Position().z));
 }
 
 // A dialog of a screen's own, such as the cube's drop rates, is no popup of the stack, but it shades what is under it.

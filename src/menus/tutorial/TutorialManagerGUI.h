@@ -47,6 +47,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     // ---- Flow ----
 
@@ -132,6 +133,7 @@ private:
     void PlaceOnTile(const Ref<SceneObject>& tile) const;
     /// Places the step a fixed step later, on a screen that has just opened.
     Routine PlaceSoon(Ref<SceneObject> target);
+    void RideOnBox(SceneObject& button) const;
     /// Starts the gesture of the step's `hand`.
     void PlayGesture() const;
     void GiveWayToPopUps();
@@ -141,8 +143,9 @@ private:
     bool _isOn = false;
     Ref<Tween> twnAlpha_tut;
     Ref<SceneObject> inputBlocker;
-    /// Shown while a tutorial is current, since the back key is dead meanwhile.
-    Ref<SceneObject> skipButton;
+    /// Shown while a tutorial is current: one rides on the dialog box and fades with it, the other stands in the top
+    /// bar's row while the tutorial shows no box.
+    Ref<SceneObject> skipButton, skipAsleepButton;
     std::string tutHeroName;
     Json dialogData;
     std::function<void()> delayFinishActionCallback;

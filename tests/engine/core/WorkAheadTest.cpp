@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/core/WorkAhead.h"
+
+namespace {
+
+/// Waits a generous while for a thread to do `piece`: false, rather than waiting for ever, if none does.
+bool IsDoneSoon(const WorkAhead::Piece& piece) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!piece.IsDone()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+}  // namespace
 
 TEST(WorkAhead, EachPieceIsDoneOnceByAThreadOrByItsOwner) {
     constexpr int kPieces = 40;
@@ -35,11 +50,11 @@ TEST(WorkAhead, PiecesDroppedUncollectedFreeTheirPlace) {
     // Many rounds, for the race of a piece dropped while a thread waits for room.
     for (int i = 0; i < 5000; ++i) {
         const auto piece = WorkAhead::Start([] {}, size_t{8} << 20);
-        while (!piece->IsDone()) std::this_thread::yield();
+        ASSERT_TRUE(IsDoneSoon(*piece)) << "round " << i;
     }
-    // Were the dropped ones still counted, nothing more would be done ahead and this would wait for ever.
+    // Were the dropped ones still counted, nothing more would be done ahead.
     const auto last = WorkAhead::Start([] {}, 1);
-    while (!last->IsDone()) std::this_thread::yield();
+    EXPECT_TRUE(IsDoneSoon(*last));
 }
 
 TEST(WorkAhead, ASmallPiecePassesOneThatWaitsForRoomButNotOnceThatOneHasWaitedLong) {

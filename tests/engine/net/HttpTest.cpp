@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/net/Md5.h"
 #include "engine/net/OnlineHttp.h"
@@ -52,6 +54,8 @@ TEST(Http, FailuresGiveAnErrorAndNoBody) {
         EXPECT_NE(download.error, "") << url;
         EXPECT_EQ(download.body, "") << url;
     }
+    // Five redirects are followed and then no more, long before the time limit would end the loop.
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/loop"), 6);
 }
 
 TEST(Md5, MatchesThePublishedDigests) {

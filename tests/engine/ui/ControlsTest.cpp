@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "UiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -77,6 +79,49 @@ TEST_F(UiControls, AFieldEditsByCharacterAndEndsOnAPressElsewhere) {
     Press({5, 5});
     EXPECT_EQ(ended, "英豪<b");
     EXPECT_FALSE(Input::IsTextEntryOn());
+}
+
+// A field selects its whole text as it takes the focus, and on each click while it has it: typing takes the text's
+// place, Backspace clears it, an arrow key keeps it and moves the caret; what the field refuses leaves it as it was.
+TEST_F(UiControls, AFocusedFieldSelectsItsTextSoThatTypingReplacesIt) {
+    Show(R"({name: F, UiRect: {size: [300, 60]}, InputField: {label: $L, placeholder: $P, content: Digits, text: "100"},
+             children: [{name: L, Text: {}}, {name: P, Text: {text: "1"}}]})");
+    const Ref<InputField> field = The<InputField>("F");
+    const auto typeAndKey = [this](const char* text, std::optional<Key> key) {
+        if (*text) InputFeed::Text(text);
+        if (key) {
+            InputFeed::KeyDown(*key);
+            InputFeed::KeyUp(*key);
+        }
+        RunFrames(2);
+    };
+    const auto click = [this] {
+        Tap("F");
+        RunFrames(2);
+    };
+    click();
+    EXPECT_TRUE(field->IsEditing());
+    EXPECT_TRUE(field->IsAllSelected());
+    EXPECT_TRUE(Named("Caret"));
+    typeAndKey("x", std::nullopt);
+    EXPECT_EQ(field->GetText(), "100");
+    typeAndKey("2", std::nullopt);
+    EXPECT_EQ(field->GetText(), "2");
+    EXPECT_FALSE(field->IsAllSelected());
+    typeAndKey("5", std::nullopt);
+    EXPECT_EQ(field->GetText(), "25");
+
+    click();
+    EXPECT_TRUE(field->IsAllSelected());
+    typeAndKey("", Key::Backspace);
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_TRUE(Named("P")->IsActive()) << "an emptied field shows what it stands for, also while edited";
+
+    field->SetText("48");
+    click();
+    typeAndKey("", Key::Home);
+    typeAndKey("7", std::nullopt);
+    EXPECT_EQ(field->GetText(), "748");
 }
 
 class UiScrolling : public UiFixture {

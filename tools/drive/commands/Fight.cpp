@@ -18,6 +18,9 @@ namespace {
 constexpr int kUpgradesPerLevel = 10;
 constexpr double kLongestFight = 600;
 
+/// The side that won the last `fight`: 0 or 1, or -1 for a round that ended with no winner.
+int lastWinner = -1;
+
 /// Times the longest spell in which a fighter is held in one place and one clip. Standing idle is a choice.
 class Standstill {
 public:
@@ -117,6 +120,7 @@ void Fight(Driver& driver, Words& words) {
         },
         kLongestFight);
     const Json report = record.Report(*GameManager::instance());
+    lastWinner = report["winner"].ToInt();
     report.Set("power", Json::Array({powers[0], powers[1]}));
     report.Set("framed", Round(framing.Share() * 1000) / 1000);
     driver.Print(report);
@@ -124,7 +128,12 @@ void Fight(Driver& driver, Words& words) {
 
 void Spar(Driver& driver, Words& words) { BeginFight(driver, words); }
 
+void ExpectDecided(Driver&, Words&) {
+    if (lastWinner < 0) Fail("the last fight ended with no winner");
+}
+
 const DriveCommand kFight("fight", "HERO HERO MAP LEVEL [LEVEL]", Fight);
 const DriveCommand kSpar("spar", "HERO HERO MAP LEVEL [LEVEL]", Spar);
+const DriveCommand kExpectDecided("expect decided", "", ExpectDecided);
 
 }  // namespace

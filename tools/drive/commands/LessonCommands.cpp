@@ -25,6 +25,8 @@ constexpr float kSeenAlpha = 0.5f;
 constexpr const char* kBox = "DialogBox/Parts/Box";
 constexpr const char* kWindow = "FocusMask/Window";
 constexpr const char* kSkip = "TutorialManagerGUI/Button_Skip";
+constexpr const char* kSkipAsleep = "TutorialManagerGUI/Button_SkipAsleep";
+constexpr const char* kSpeech = "Parts/Box/Mirror/TextArea/Speech";
 constexpr const char* kGlove = "FocusMask/Window/Hand/Arm/Glove";
 constexpr const char* kGesture = "FocusMask/Window/Hand/Gesture";
 
@@ -129,10 +131,10 @@ void ExpectAsideWhole() {
 }
 
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
-/// or the skip button covers the focus window, if the window's edge runs across one of the objects named (also where
-/// the window frames a whole scene), if the box, the skip button, the hand or its label covers one of the objects
-/// named, if the box, the hand or its label runs off the screen, or if the window or the hand stays where the box has
-/// gone out of the way.
+/// or a skip button covers the focus window, if the skip button on the box covers its words, if the window's edge runs
+/// across one of the objects named (also where the window frames a whole scene), if the box, the skip button, the hand
+/// or its label covers one of the objects named, if the box, its skip button, the hand or its label runs off the
+/// screen, or if the window or the hand stays where the box has gone out of the way.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
@@ -149,12 +151,20 @@ void Lesson(Driver& driver, Words& words) {
     }
     std::vector<std::pair<std::string, Box>> keptClear = named;
     if (const std::optional<Box> window = FocusTarget()) keptClear.emplace_back("the focus window", *window);
-    for (const auto& [part, path] : {std::pair{"dialog box", kBox}, {"skip button", kSkip}}) {
+    for (const auto& [part, path] :
+         {std::pair{"dialog box", kBox}, {"skip button", kSkip}, {"skip button", kSkipAsleep}}) {
         const std::optional<Box> box = SeenBox(path);
         if (!box) continue;
         for (const auto& [what, other] : keptClear) ExpectApart(part, *box, what, other);
     }
-    if (const std::optional<Box> box = SeenBox(kBox)) ExpectOnScreen("dialog box", *box);
+    if (const std::optional<Box> box = SeenBox(kBox)) {
+        ExpectOnScreen("dialog box", *box);
+        // The skip button on the box's edge leaves the step's words whole.
+        if (const std::optional<Box> skip = SeenBox(kSkip)) {
+            ExpectOnScreen("skip button", *skip);
+            ExpectApart("skip button", *skip, "the step's words", ShownBox(*World::Find(kSpeech)));
+        }
+    }
     for (const auto& [part, box] : HandParts()) {
         ExpectOnScreen(part, box);
         for (const auto& [what, other] : named) ExpectApart(part, box, what, other);

@@ -153,8 +153,11 @@ private:
 
 // One monkey plays every `monkey` line of a run, so that its dead-end timers see slices of play as one long play.
 Monkey& TheMonkey(Driver& driver) {
-    static Monkey monkey(driver);
-    return monkey;
+    static std::unique_ptr<Monkey> monkey;
+    static int driverPlayed = 0;
+    if (!monkey || std::exchange(driverPlayed, driver.Serial()) != driver.Serial())
+        monkey = std::make_unique<Monkey>(driver);
+    return *monkey;
 }
 
 void RunMonkey(Driver& driver, Words& words) {

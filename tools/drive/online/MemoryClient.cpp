@@ -189,3 +189,14 @@ Task<Record<MPLeaderboard>> MemoryClient::LoadLeaderboard(LeaderboardType type) 
         return Record<MPLeaderboard>(board);
     });
 }
+
+Task<int> MemoryClient::RedeemGiftCode(const std::string& code) {
+    return Later([=, this] {
+        if (code.empty() || Contains(code, "/") || !Read(code).IsString()) return 0;
+        const std::string redemption = "redeemed/" + code;
+        const std::string user = FirebaseMP::myUser ? FirebaseMP::myUser->userId : "";
+        if (const Json takenBy = Read(redemption); !takenBy.IsNull()) return takenBy.ToString() == user ? -1 : -2;
+        Store(redemption, user);
+        return 1;
+    });
+}

@@ -20,6 +20,9 @@ public:
     Task<Record<User>> FindRival(ArenaRankType rType) override;
     /// Highest score first; of two equal scores the earlier one.
     Task<Record<MPLeaderboard>> LoadLeaderboard(LeaderboardType type) override;
+    /// A code is good once when the tree holds it at its top, as the operator screen writes it with its pack's id:
+    /// 1, and then -1 for the user who took it and -2 for anyone else. Any other code is 0.
+    Task<int> RedeemGiftCode(const std::string& code) override;
 
 private:
     /// Closes the signed-in user's arena: the zone decides the new rank and the reward.

@@ -89,14 +89,14 @@ std::vector<uint64_t>& Texture::DestroyedIds() {
     return *ids;
 }
 
-void Texture::ReadAhead(const std::shared_ptr<Texture>& texture) {
-    if (texture && texture->source_ == Source::File && !texture->isOnDevice_) AskedAhead().push_back(texture);
+void Texture::ReadAhead(const std::shared_ptr<Texture>& texture, float scale) {
+    if (texture && texture->source_ == Source::File) AskedAhead().push_back({texture, scale});
 }
 
-std::vector<std::weak_ptr<Texture>> Texture::TakeAskedAhead() { return std::exchange(AskedAhead(), {}); }
+std::vector<Texture::Ahead> Texture::TakeAskedAhead() { return std::exchange(AskedAhead(), {}); }
 
-std::vector<std::weak_ptr<Texture>>& Texture::AskedAhead() {
-    static auto* asked = new std::vector<std::weak_ptr<Texture>>;
+std::vector<Texture::Ahead>& Texture::AskedAhead() {
+    static auto* asked = new std::vector<Ahead>;
     return *asked;
 }
 

@@ -52,11 +52,17 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// Of its own size: the coarse copy that a picture asked for ahead gets by default.
+    static constexpr float kAheadScale = 0.5f;
+    struct Ahead {
+        std::weak_ptr<Texture> texture;
+        float scale = kAheadScale;
+    };
     /// Has the device make a coarse copy of a file's picture ahead of its first draw, such as while the loading
-    /// covers the match that will show it. It holds no texture alive.
-    static void ReadAhead(const std::shared_ptr<Texture>& texture);
+    /// covers the match that will show it, and keep it while asked again. It holds no texture alive.
+    static void ReadAhead(const std::shared_ptr<Texture>& texture, float scale = kAheadScale);
     /// Those asked for since the last call.
-    static std::vector<std::weak_ptr<Texture>> TakeAskedAhead();
+    static std::vector<Ahead> TakeAskedAhead();
     /// A new scene, or a new match in one, has come in: the copies that it does not draw in its first seconds go
     /// then, rather than when long idle.
     static void NoteNewScene() { isNewScene_ = true; }
@@ -127,7 +133,7 @@ public:
 private:
     static std::vector<uint64_t>& DestroyedIds();
     static inline bool isNewScene_ = false;
-    static std::vector<std::weak_ptr<Texture>>& AskedAhead();
+    static std::vector<Ahead>& AskedAhead();
     void ReadFile();
     void Accept(Reading reading);
     /// Once for each file.

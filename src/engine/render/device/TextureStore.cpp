@@ -88,22 +88,24 @@ void TextureStore::BeginFrame(bool waits) {
 }
 
 void TextureStore::CarryOnAhead() {
-    for (std::weak_ptr<Texture>& texture : Texture::TakeAskedAhead()) ahead_.push_back(std::move(texture));
+    for (Texture::Ahead& asked : Texture::TakeAskedAhead()) ahead_.push_back(std::move(asked));
     if (ahead_.empty()) return;
     const float now = Time::RealNow();
     // Every piece is begun before any is waited for.
     std::vector<std::pair<std::shared_ptr<Texture>, Copy*>> coming;
     std::unordered_set<uint64_t> seen;
-    std::erase_if(ahead_, [&](const std::weak_ptr<Texture>& asked) {
-        std::shared_ptr<Texture> texture = asked.lock();
+    std::erase_if(ahead_, [&](const Texture::Ahead& asked) {
+        std::shared_ptr<Texture> texture = asked.texture.lock();
         if (!texture || !seen.insert(texture->Id()).second) return true;
         Copy& copy = copies_[texture->Id()];
-        copy.lastUsed = now;
+        // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
+        // ahead makes a coarse one.
+        if (copy.name == 0 || copy.scale <= asked.scale) copy.lastUsed = now;
         if (copy.name != 0) return true;
         if (copy.making) {
             copy.making->lastAsked = now;
         } else {
-            BeginMaking(*texture, copy, ShrunkCopy::kCoarsestScale, false);
+            BeginMaking(*texture, copy, asked.scale, false);
         }
         coming.emplace_back(std::move(texture), &copy);
         return false;

@@ -74,7 +74,7 @@ private:
     static void Delete(Making& making);
 
     std::unordered_map<uint64_t, Copy> copies_;
-    std::vector<std::weak_ptr<Texture>> ahead_;
+    std::vector<Texture::Ahead> ahead_;
     bool waits_ = true;
     /// What may still go up to the device on this frame.
     size_t uploadBytesLeft_ = 0;

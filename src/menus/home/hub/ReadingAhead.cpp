@@ -8,20 +8,28 @@
 #include "progression/roster/FormHero.h"
 #include "store/PopUpStore.h"
 
+namespace {
+
+/// Of each picture's own size: a quarter of the memory of the match's coarse copies, and as blurred only until the
+/// screen's own draws have had the finer copies made, a few frames into its fade.
+constexpr float kPreviewScale = 0.25f;
+
+}  // namespace
+
 void FromMainMenu::ReadDestinationsAhead() {
     // Those whose pictures are large enough to hold up their first frame; each copy held costs memory on the home.
     const Ref<FormBase2> destinations[] = {FormHero::instance(), PopUpStore::instance(), PopUpInventory::instance(),
                                            FormLanding::instance()};
     for (const Ref<FormBase2>& form : destinations) {
-        if (form) GameManager::ReadPicturesAhead(*form->Object());
+        if (form) GameManager::ReadPicturesAhead(*form->Object(), kPreviewScale);
     }
     // What they fill in as they open: the roster's cards, the store's and the inventory's items.
     for (const std::string& heroId : ConfigManager::baseHeroIds) {
         if (const Ref<Sprite> portrait = ConfigManager::GetHeroSprite(heroId, HeroSprite::Portrait)) {
-            portrait->ReadAhead();
+            portrait->ReadAhead(kPreviewScale);
         }
     }
     for (const auto& [id, icon] : ConfigManager::itemIcons) {
-        if (icon) icon->ReadAhead();
+        if (icon) icon->ReadAhead(kPreviewScale);
     }
 }
