@@ -207,9 +207,46 @@ TEST_F(MenuTutorial, TheHomeScreenStartsTheEventLessonWhoseConditionHolds) {
          },
          "",
          {"E6", "E6a"}},
+        // The emblem lesson's first step leaves the planet: during a run it waits for the run's end.
+        {"an emblem worn by nobody, during a planet run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             for (const Json& hero : Save()["bosses"].Values()) hero.Set("emblem", "");
+             GetOrAddObject(Save(), "equipped").Set("emblems", Json::Array({1}));
+             Save().Set("currentPlanet", "TERRA I");
+         },
+         "",
+         {}},
+        {"an emblem worn by nobody, after the run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             Save().Set("currentPlanet", "");
+         },
+         "E6",
+         {}},
+        // The second-slot lesson's first step leaves the planet too.
+        {"an open second slot and one hero, during a planet run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             GetOrAddObject(Save(), "equipped").Set("emblems", Json::Array());
+             const std::vector<std::string> ids = Save()["bosses"].Keys();
+             for (const std::string& id : ids) Save()["bosses"][id].Set("unlocked", id == ids.front());
+             Save().Set("teamHeroes", Json::Array({ids.front(), ConfigManager::kEmptySlot}));
+             Save().Set("currentPlanet", "TERRA I");
+         },
+         "",
+         {}},
+        {"an open second slot and one hero, after the run",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             Save().Set("currentPlanet", "");
+         },
+         "E7",
+         {}},
     };
     for (const Case& c : cases) {
-        Use("{transPresets: {}, E3: " + lesson + ", E5: " + lesson + ", E6: " + lesson + ", E6a: " + lesson + "}");
+        Use("{transPresets: {}, E3: " + lesson + ", E5: " + lesson + ", E6: " + lesson + ", E6a: " + lesson +
+            ", E7: " + lesson + "}");
         Save().Set("lossesGalaxy", 1);
         c.arrange();
         Tut().HandleEvent(TutEventConGUI::Open_HomeScreen);
@@ -254,6 +291,17 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     EXPECT_EQ(Tut().currentTutId, "Cube2");
     EXPECT_EQ(Tut().currentDialogIndex, 3);
     game.Run("until shown joined");
+}
+
+TEST_F(MenuTutorial, TheFirstHeroStepNamesTheHeroTheCubeGaveWhoeverItIs) {
+    Use(R"({transPresets: {}, Hero: {dialogs: [{text: "{cubeHero} joins", action: GotFirstHero, block: true}]}})");
+    const std::string tutorialHero = ConfigManager::CONFIG_Game["tutorialHero"].ToString();
+    const std::string given = tutorialHero == "Hulk" ? "GreenArrow" : "Hulk";
+    Save()["bosses"][given].Set("unlocked", false);
+    ASSERT_TRUE(ConfigManager::UnlockHero(given));
+    Tut().TryShowNextTut();
+    EXPECT_EQ(ConfigManager::CONFIG_TutorialsGUI["Hero"]["dialogs"][0]["text"].ToString(),
+              ConfigManager::GetHeroName(given) + " joins");
 }
 
 TEST_F(MenuTutorial, TheIntroStepGivesWayWhenAHeroIsOwned) {

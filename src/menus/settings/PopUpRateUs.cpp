@@ -41,15 +41,16 @@ void PopUpRateUs::Open() {
     const int surveysLeft = ConfigManager::DATA_GAMESAVE["surveysLeft"].ToInt();
     if (surveysLeft <= 0 || !ConfigManager::isAllTutsDone() || IsTutorialSpeaking()) return;
     if (IsAnotherShown() && GUIManager2::instance() && !IsActive()) {
-        GUIManager2::instance()->Run(OpenInTurn());
+        GUIManager2::instance()->Run(OpenInTurn(GUIManager2::formCurrent));
         return;
     }
     PopUpBase2::Open();
     SaveSurveysLeft(surveysLeft - 1);
 }
 
-Routine PopUpRateUs::OpenInTurn() {
-    while (IsAnotherShown()) co_await Wait::NextFrame();
+Routine PopUpRateUs::OpenInTurn(Ref<FormBase2> askedOn) {
+    // Only over the screen it was asked on: a player who went on meanwhile, to a fight perhaps, is not stopped.
+    while (IsAnotherShown() || GUIManager2::formCurrent != askedOn) co_await Wait::NextFrame();
     Open();
 }
 

@@ -9,10 +9,11 @@ public:
 
     void Describe(Fields& fields) override;
     /// Uses up one of the save's `surveysLeft`. Does nothing when none is left, or before the tutorial is over.
-    /// It waits while another popup or a notice is on screen, so that each is read in turn.
+    /// It waits while another popup or a notice is on screen, so that each is read in turn, and while the player is
+    /// away from the screen where it was asked.
     void Open() override;
     void OnClickRate();
 
 private:
-    Routine OpenInTurn();
+    Routine OpenInTurn(Ref<FormBase2> askedOn);
 };

@@ -70,6 +70,10 @@ void RunFinalEffects() {
 
 ConfigManager::SlotKind SecondTeamSlot() { return ConfigManager::KindOfSlot(TutorialManagerGUI::TeamSlot(1)); }
 
+/// The emblem and second-slot lessons open by leaving the current planet, so they wait until no run is under way there:
+/// following a lesson never costs a fight won on the planet.
+bool IsPlanetRunUnderWay() { return !save.Get("currentPlanet", "").ToString().empty(); }
+
 }  // namespace
 
 void TutorialManagerGUI::Describe(Fields& fields) {
@@ -293,11 +297,12 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
                 return ShowTut("E5");
             }
             if (!isDone(E6) && ConfigManager::GetTotalUnlockedEmblems() >= 1) {
-                if (!IsAnyEmblemEquipped()) return ShowTut("E6");
-                return MarkTutorialsAsFinished({"E6", "E6a"});
+                if (IsAnyEmblemEquipped()) return MarkTutorialsAsFinished({"E6", "E6a"});
+                if (!IsPlanetRunUnderWay()) ShowTut("E6");
+                return;
             }
             if (!isDone(E7) && SecondTeamSlot() != ConfigManager::SlotKind::Locked &&
-                ConfigManager::GetTotalHeroesUnlocked() < 2)
+                ConfigManager::GetTotalHeroesUnlocked() < 2 && !IsPlanetRunUnderWay())
                 ShowTut("E7");
             return;
         case TutEventConGUI::Open_UpgradeScreen: {

@@ -167,6 +167,14 @@ void Touch(BoxedMask& mask, const Ref<SceneObject>& part, HandSide side, Vec2 sh
 /// A small button's icon: the hand touches it there, so that the label under or beside it stays readable.
 Ref<SceneObject> IconOf(const Ref<SceneObject>& control) { return control ? control->FindDeep("Icon") : nullptr; }
 
+/// The hero unlocked last, which the roster has not shown yet; the first team slot when there is none.
+std::string LastHeroWon() {
+    const Json won = save.Get("newHeroUnlock", Json::Array());
+    if (won.Count() > 0) return won[won.Count() - 1].ToString();
+    const Json team = save.Get("teamHeroes", Json::Array());
+    return team.Count() > 0 ? team[0].ToString() : "";
+}
+
 void GiveFreePotion(const char* potion) {
     const Json potions = GetOrAddObject(GetOrAddObject(save, "inventory"), "potions");
     if (potions.Get(potion, 0).ToInt() == 0) potions.Set(potion, 1);
@@ -186,6 +194,9 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
 
     if (const Json text = dialog.Get("text"); text.IsString() && Contains(text.ToString(), "{tutorialHero}"))
         dialog.Set("text", Replace(text.ToString(), "{tutorialHero}", tutHeroName));
+    // The cube draws its hero, so the step after it names the hero just won, not the opening fight's one.
+    if (const Json text = dialog.Get("text"); text.IsString() && Contains(text.ToString(), "{cubeHero}"))
+        dialog.Set("text", Replace(text.ToString(), "{cubeHero}", ConfigManager::GetHeroName(LastHeroWon())));
     if (const Json preset = dialog.Get("transPreset"); preset.IsString())
         dialog.Set("transPreset", table["transPresets"][preset.ToString()]);
 
