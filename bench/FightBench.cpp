@@ -20,6 +20,7 @@
 #include "menus/SceneLoadingBar.h"
 #include "menus/settings/PopUpSetting.h"
 #include "skills/ai/AIController.h"
+#include "support/HandOver.h"
 
 namespace {
 
@@ -31,10 +32,8 @@ public:
                           Display* window = nullptr) {
         Log::SetThreshold(Log::Level::Warning);
         Play("until scene MainGUI");
-        GameManager::gameType = GameType::Training;
-        GameManager::mapId = map;
-        GameManager::char0stats = HeroStats::GetMaxHeroStats(hero, GameType::Training);
-        GameManager::char1stats = HeroStats::GetMaxHeroStats("Zeus", GameType::Training);
+        GameManager::setUp = HandOver(GameType::Training, {HeroStats::GetMaxHeroStats(hero, GameType::Training)},
+                                      {HeroStats::GetMaxHeroStats("Zeus", GameType::Training)}, false, map);
         GameManager::isGameStarted = false;
         Play("scene \"Main Ingame\"");
         if (window) {

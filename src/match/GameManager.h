@@ -13,6 +13,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Countdown.h"
 #include "engine/core/Json.h"
+#include "match/MatchSetUp.h"
 
 class AIController;
 class AIDebugger;
@@ -41,58 +42,20 @@ class TweenAlpha;
 class TweenScale;
 class UiGroup;
 class UiRect;
-enum class TutorialActionGUI;
 
-/// The one controller of the match scene. The menus describe a match in its class-wide fields and load the scene; it
+/// The one controller of the match scene. The menus describe a match in its class-wide `setUp` and load the scene; it
 /// then sets up round after round, decides the match, books the results and leads back to the menus.
 ///
 /// Team 0 is the player's side (`char0`, the left HUD panel) and team 1 the enemy's.
 /// Each section below has a source file of its name in game/.
 class GameManager : public BaseGameObject {
 public:
-    using HeroStatsList = std::vector<std::shared_ptr<HeroStats>>;
+    using HeroStatsList = MatchSetUp::HeroStatsList;
     using Team = std::vector<Ref<BaseCharacter>>;
 
     // ---- What the menus hand over ----
 
-    static inline GameType gameType = GameType::Training;
-    /// Empty means the training map.
-    static inline std::string mapId;
-    static inline bool isTagTeam = false;
-    /// Of each side's active fighter. Null lets the set-up choose the hero.
-    static inline std::shared_ptr<HeroStats> char0stats, char1stats;
-    /// Up to three members; the first one starts.
-    static inline HeroStatsList tagTeam0HeroStats, tagTeam1HeroStats;
-    /// Factors on each side's health.
-    static inline float char0Handicap = 1, char1Handicap = 1;
-
-    /// The enemy's fixed level, or -1 to let its controller derive one, to which `aiLevelAdd` is added.
-    static inline int aiLevel = -1, aiLevelAdd = 0;
-    /// What the enemy may do: 0 or 1 forces it, and -1 leaves it to the difficulty table.
-    static inline int canKnockdown = -1, canUseHeavy = -1, canDefMultiKnockdown = -1, canUseMultiKnockdown = -1,
-                      canUseShield = -1, canUseSkill1 = -1, canUseSkill2 = -1, canUseSkill3 = -1;
-    static inline float aiPowerMult = 1;
-    static inline int aiUpgradeLevel = 0, aiExpLevel = 0;
-    static inline bool isGalaxyAwaken = false, isGalaxySonicBlastUnlocked = false;
-
-    /// The slot of the player's hero in the galaxy team.
-    static inline int teamHeroIndex = -1;
-    static inline bool isPlanetBoss = false, isSystemBoss = false, systemBossWeakened = false, isScannedNode = false;
-    static inline std::string selectedStarSystem, selectedPlanet;
-    static inline int selectedStarSystemIndex = 0, selectedPlanetIndex = 0;
-    /// Item ids and amounts that take the place of the usual rewards.
-    static inline std::optional<std::vector<std::pair<std::string, int>>> fixedRewards;
-
-    /// The number of the versus bout, from 1, and the opponents still in its pool.
-    static inline int versusGameIndex = 0;
-    static inline std::vector<std::string> versusHeroIds;
-    /// From 0 on this is watch mode, and the index of the next map.
-    static inline int currentIntroMapIndex = -1;
-    /// The step of the menu tutorial that was running when the match began.
-    static inline std::string onGoingTutIdGUI;
-    static inline TutorialActionGUI onGoingTutActionGUI{};
-    static inline std::string lastGameLoserId;
-    static inline int lastGameLoserTeam = -1;
+    static inline MatchSetUp setUp;
 
     // ---- The stage ----
 
@@ -155,7 +118,7 @@ public:
     static void EnlargeZone0();
     static void EnlargeZone1();
     static void EnlargeZone2();
-    static bool IsWatchMode() { return currentIntroMapIndex >= 0; }
+    static bool IsWatchMode() { return setUp.currentIntroMapIndex >= 0; }
 
     // ---- SetUp, Contestants and SkillPools ----
 

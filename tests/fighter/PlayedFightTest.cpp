@@ -11,6 +11,7 @@
 #include "match/hud/PowerMult.h"
 #include "menus/ProgressBar.h"
 #include "skills/ai/AIController.h"
+#include "support/HandOver.h"
 #include "support/Sparring.h"
 
 namespace {
@@ -244,11 +245,8 @@ GameManager& StartTagTeam(DrivenGame& game) {
         return members;
     };
     game.Run("until scene MainGUI");
-    GameManager::isTagTeam = true;
-    GameManager::tagTeam0HeroStats = team({"Goku", "Hulk", "Vivi"});
-    GameManager::tagTeam1HeroStats = {HeroStats::GetEnemyHeroStats("Zeus", GameType::Training, "Goku")};
-    GameManager::char0stats = GameManager::tagTeam0HeroStats.front();
-    GameManager::char1stats = GameManager::tagTeam1HeroStats.front();
+    GameManager::setUp = HandOver(GameType::Training, team({"Goku", "Hulk", "Vivi"}),
+                                  {HeroStats::GetEnemyHeroStats("Zeus", GameType::Training, "Goku")}, true);
     game.Run("scene \"Main Ingame\"");
     EXPECT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }, 30));
     GameManager& match = *GameManager::instance();

@@ -78,12 +78,12 @@ using VersusStart = MenusFixture;
 
 TEST_F(VersusStart, APressWhileTheFightLoadsStartsNoSecondGame) {
     FormVSVersus::OnClickStartGame();
-    EXPECT_EQ(GameManager::gameType, GameType::Versus);
-    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::mapId)) << GameManager::mapId;
-    const std::string drawn = std::exchange(GameManager::mapId, "");
+    EXPECT_EQ(GameManager::setUp.gameType, GameType::Versus);
+    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::setUp.mapId)) << GameManager::setUp.mapId;
+    const std::string drawn = std::exchange(GameManager::setUp.mapId, "");
     FormVSVersus::OnClickStartGame();
-    EXPECT_EQ(GameManager::mapId, "") << "refused";
-    GameManager::mapId = drawn;
+    EXPECT_EQ(GameManager::setUp.mapId, "") << "refused";
+    GameManager::setUp.mapId = drawn;
     game.Run("until scene \"Main Ingame\"");
 }
 

@@ -9,6 +9,7 @@
 #include "match/maps/MinionBase.h"
 #include "match/maps/MinionSpawner.h"
 #include "skills/ai/AIController.h"
+#include "support/HandOver.h"
 #include "support/Sparring.h"
 
 namespace {
@@ -19,14 +20,9 @@ protected:
     void Start(const std::string& mapId, const std::vector<std::string>& team = {"Goku"}) {
         game.Run("until scene MainGUI");
         const auto stats = [](const std::string& id) { return HeroStats::GetMaxHeroStats(id, GameType::Versus); };
-        GameManager::gameType = GameType::Versus;
-        GameManager::mapId = mapId;
-        GameManager::isTagTeam = team.size() > 1;
-        GameManager::tagTeam0HeroStats.clear();
-        for (const std::string& id : team) GameManager::tagTeam0HeroStats.push_back(stats(id));
-        GameManager::tagTeam1HeroStats = {stats("Hulk"), stats("Thor")};
-        GameManager::char0stats = GameManager::tagTeam0HeroStats.front();
-        GameManager::char1stats = GameManager::tagTeam1HeroStats.front();
+        GameManager::HeroStatsList mine;
+        for (const std::string& id : team) mine.push_back(stats(id));
+        GameManager::setUp = HandOver(GameType::Versus, mine, {stats("Hulk"), stats("Thor")}, team.size() > 1, mapId);
         game.Run("scene \"Main Ingame\"\n until scene \"Main Ingame\"");
         Match().aiCtrl->SetEnabled(false);
         ASSERT_TRUE(RunUntil([] { return GameManager::isGameStarted; }));

@@ -16,6 +16,7 @@
 #include "match/utility/StickGUItoWorld.h"
 #include "skills/ai/AIController.h"
 #include "skills/ai/AIDebugger.h"
+#include "support/HandOver.h"
 #include "support/SmallGame.h"
 #include "support/Sparring.h"
 
@@ -27,22 +28,22 @@ class MatchFlow : public testing::Test {
 protected:
     MatchFlow() { game.Run("until scene MainGUI"); }
 
-    /// Loads the scene and stops before its first set-up.
-    void Enter(GameType type, const Heroes& mine = {"Goku"}, const Heroes& theirs = {"Hulk"}) {
+    /// Hands the match over, for a test to change before `Load`.
+    static MatchSetUp& Describe(GameType type, const Heroes& mine = {"Goku"}, const Heroes& theirs = {"Hulk"}) {
         const auto team = [](const Heroes& ids) {
             GameManager::HeroStatsList members;
             for (const std::string& id : ids) members.push_back(HeroStats::GetMaxHeroStats(id, GameType::Versus));
             return members;
         };
-        GameManager::gameType = type;
-        GameManager::mapId = "Map0_2";
-        GameManager::teamHeroIndex = 0;
-        GameManager::isTagTeam = type == GameType::Scanned;
-        GameManager::tagTeam0HeroStats = team(mine);
-        GameManager::tagTeam1HeroStats = team(theirs);
-        GameManager::char0stats = GameManager::tagTeam0HeroStats.front();
-        GameManager::char1stats = GameManager::tagTeam1HeroStats.front();
-        game.Run("scene \"Main Ingame\"\nwait 0.1");
+        GameManager::setUp = HandOver(type, team(mine), team(theirs), type == GameType::Scanned, "Map0_2");
+        GameManager::setUp.teamHeroIndex = 0;
+        return GameManager::setUp;
+    }
+    /// Loads the scene and stops before its first set-up.
+    void Load() { game.Run("scene \"Main Ingame\"\nwait 0.1"); }
+    void Enter(GameType type, const Heroes& mine = {"Goku"}, const Heroes& theirs = {"Hulk"}) {
+        Describe(type, mine, theirs);
+        Load();
     }
 
     /// Runs into a round in which the enemy stands still.
@@ -68,8 +69,8 @@ TEST_F(MatchFlow, LeavingAGalaxyMatchBeforeItsSetUpKeepsTheSaveSound) {
 
 TEST_F(MatchFlow, AGalaxyHeroBringsItsWoundsAndTakesThemAlong) {
     game.Run("set save teamHealth.0 0.5\nset save currentEnemyHealth 0.75");
-    GameManager::char1Handicap = 0.5f;
-    Enter(GameType::Galaxy);
+    Describe(GameType::Galaxy).char1Handicap = 0.5f;
+    Load();
     ASSERT_TRUE(Sparring::RunUntil([] { return Match().isBothAlive; }));
     EXPECT_NEAR(Match().char0->HealthShare(), 0.5f, 0.01f);
     EXPECT_NEAR(Match().char1->HealthShare(), 0.75f, 0.01f);
@@ -179,8 +180,8 @@ TEST_F(MatchFlow, TimeStandsStillFromAPauseInSlowMotionToTheEndOfTheCountdown) {
 }
 
 TEST_F(MatchFlow, InWatchModeTheWinnerStaysAndTheMapsWrapAround) {
-    GameManager::currentIntroMapIndex = Count(ConfigManager::baseMapIds) - 1;
-    Enter(GameType::Training);
+    Describe(GameType::Training).currentIntroMapIndex = Count(ConfigManager::baseMapIds) - 1;
+    Load();
     AwaitRound();
     const std::string winner = Match().char0->Name(), loser = Match().char1->Name();
     Match().SetWin(Match().char0);

@@ -10,6 +10,7 @@
 #include "store/AdmobManager.h"
 #include "support/DrivenGame.h"
 #include "support/Frames.h"
+#include "support/HandOver.h"
 #include "support/SmallGame.h"
 
 namespace {
@@ -22,16 +23,15 @@ protected:
         game.Run("until scene MainGUI");
         Save().Set("currentNodeGID", "1");
         Save().Set("currentNodeId", "Node");
-        GameManager::gameType = type;
-        GameManager::mapId = "Map0_2";
-        GameManager::selectedStarSystem = "TERRA";
-        GameManager::selectedPlanet = "TERRA II";
-        GameManager::teamHeroIndex = 0;
-        GameManager::versusGameIndex = 1;
+        GameManager::setUp =
+            HandOver(type, {HeroStats::GetPlayerHeroStats("Hulk", type)},
+                     {HeroStats::GetLinearHeroStats("Thor", type, "Hulk", nullptr, 1, 0, 0)}, false, "Map0_2");
+        GameManager::setUp.selectedStarSystem = "TERRA";
+        GameManager::setUp.selectedPlanet = "TERRA II";
+        GameManager::setUp.teamHeroIndex = 0;
+        GameManager::setUp.versusGameIndex = 1;
         GameManager::InitVersusHeroIds();
-        GameManager::char0stats = HeroStats::GetPlayerHeroStats("Hulk", type);
-        GameManager::char1stats = HeroStats::GetLinearHeroStats("Thor", type, "Hulk", nullptr, 1, 0, 0);
-        if (!enemyEmblem.empty()) GameManager::char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
+        if (!enemyEmblem.empty()) GameManager::setUp.char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
         game.Run("scene \"Main Ingame\"");
         game.GetDriver().Until([] { return GameManager::isGameStarted; });
 
@@ -87,8 +87,8 @@ TEST_F(Results, EachKindOfMatchPaysByItsOwnRule) {
     };
     GameManager& match = Begin(Galaxy);
     for (const Case& row : cases) {
-        GameManager::gameType = row.type;
-        GameManager::versusGameIndex = row.raisedBout;
+        GameManager::setUp.gameType = row.type;
+        GameManager::setUp.versusGameIndex = row.raisedBout;
         match.NewGame();
         match.gameWinner = row.won ? 0 : 1;
         match.isFirstTimeWinThisNode = row.firstWin;
@@ -177,7 +177,7 @@ TEST_F(Results, EachClosedScoreboardTakesOneAdvertTurnOnceTheMenuLessonsAreOver)
         GameManager& match = Begin(GameType::Galaxy);
         Save().Set("doneTutorialGUI", c.lessonsOver);
         Save().Set("skippedTutorialGUI", false);
-        GameManager::isPlanetBoss = c.planetBoss;
+        GameManager::setUp.isPlanetBoss = c.planetBoss;
         GameManager::showSalePopUp = false;
         ConfigManager::curPopUpSaleQueue = c.queue;
         Fell(match.char1);
@@ -244,7 +244,7 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
     Fell(match.char1);
     game.Run("until tappable Button_Continue\n wait 1\n expect inactive Button_Bonus\n tap Button_Continue\n wait 1");
     game.GetDriver().Until([] { return GameManager::isGameStarted; });
-    EXPECT_EQ(GameManager::versusGameIndex, 2);
+    EXPECT_EQ(GameManager::setUp.versusGameIndex, 2);
     EXPECT_NE(match.char1->Name(), "Thor");
     Fell(match.char0);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
@@ -253,15 +253,15 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
 TEST_F(Results, TheMastersJoinTheVersusPoolAtTheirBoutAndTheBeatenOpponentLeavesIt) {
     GameManager& match = Begin(GameType::Versus);
     ConfigManager::epicHeroVersusIndex = 2;
-    ASSERT_FALSE(Contains(GameManager::versusHeroIds, "GokuMaster"));
+    ASSERT_FALSE(Contains(GameManager::setUp.versusHeroIds, "GokuMaster"));
     Fell(match.char1);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n wait 1");
     game.GetDriver().Until([] { return GameManager::isGameStarted; });
-    std::vector<std::string> met = GameManager::versusHeroIds;
+    std::vector<std::string> met = GameManager::setUp.versusHeroIds;
     met.push_back(match.char1->Name());
     EXPECT_TRUE(Contains(met, "GokuMaster"));
     EXPECT_TRUE(Contains(met, "GokuMasterDark"));
-    EXPECT_FALSE(Contains(GameManager::versusHeroIds, "Thor"));
+    EXPECT_FALSE(Contains(GameManager::setUp.versusHeroIds, "Thor"));
 }
 
 TEST_F(Results, TheComboCountsLevelsAndEndsWithItsWindow) {

@@ -119,12 +119,12 @@ TEST_F(Home, ExperienceFragmentsComeFirstAndThoseNoLongerListedGo) {
 
 TEST_F(Home, ASecondStartWhileTheMatchLoadsIsRefused) {
     Menus().StartGame(GameType::Versus, ConfigManager::baseMapIds.front());
-    EXPECT_FALSE(GameManager::char0stats);
-    EXPECT_FALSE(GameManager::char1stats);
+    EXPECT_FALSE(GameManager::setUp.char0stats);
+    EXPECT_FALSE(GameManager::setUp.char1stats);
     Menus().StartGame(GameType::Training, "Training");
-    EXPECT_EQ(GameManager::gameType, GameType::Versus);
+    EXPECT_EQ(GameManager::setUp.gameType, GameType::Versus);
     EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Versus);
-    EXPECT_EQ(GameManager::mapId, ConfigManager::baseMapIds.front());
+    EXPECT_EQ(GameManager::setUp.mapId, ConfigManager::baseMapIds.front());
     game.Run("until scene \"Main Ingame\"");
 }
 
@@ -458,4 +458,28 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     FormBase2::HomeForm();
     game.Run("wait 1.5");
     EXPECT_TRUE(asks(portrait));
+}
+
+TEST_F(Home, EachStartOfTheMenusForgetsTheLastMatchItHandedOver) {
+    MatchSetUp& setUp = GameManager::setUp;
+    setUp.mapId = "Map0_2";
+    setUp.char1Handicap = 0.5f;
+    setUp.aiLevel = 4;
+    setUp.canUseSkill2 = 1;
+    setUp.isSystemBoss = setUp.systemBossWeakened = setUp.isPlanetBoss = true;
+    setUp.teamHeroIndex = 2;
+    setUp.currentIntroMapIndex = 1;
+    setUp.fixedRewards = {{{"gold", 10}}};
+    GameManager::aiPowerRating = 900;
+    game.Run("scene MainGUI\n until scene MainGUI");
+
+    EXPECT_EQ(setUp.mapId, "");
+    EXPECT_EQ(setUp.char1Handicap, 1);
+    EXPECT_EQ(setUp.aiLevel, -1);
+    EXPECT_EQ(setUp.canUseSkill2, -1);
+    EXPECT_FALSE(setUp.isSystemBoss || setUp.systemBossWeakened || setUp.isPlanetBoss);
+    EXPECT_EQ(setUp.teamHeroIndex, -1);
+    EXPECT_EQ(setUp.currentIntroMapIndex, -1);
+    EXPECT_FALSE(setUp.fixedRewards);
+    EXPECT_EQ(GameManager::aiPowerRating, -1);
 }

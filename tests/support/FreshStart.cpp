@@ -141,24 +141,11 @@ Kept KeepTheGamesState() {
     kept.Add(FormPlanet::idPlanetSelect);
     kept.Add(FormChapter::idChapterSelect);
     kept.Add(FormVersus2::idCardActive, FormVersus2::idHeroActive);
-    kept.Add(GameManager::gameType, GameManager::mapId, GameManager::isTagTeam, GameManager::char0stats,
-             GameManager::char1stats, GameManager::tagTeam0HeroStats, GameManager::tagTeam1HeroStats,
-             GameManager::char0Handicap, GameManager::char1Handicap, GameManager::aiLevel, GameManager::aiLevelAdd,
-             GameManager::canKnockdown, GameManager::canUseHeavy, GameManager::canDefMultiKnockdown,
-             GameManager::canUseMultiKnockdown, GameManager::canUseShield, GameManager::canUseSkill1,
-             GameManager::canUseSkill2, GameManager::canUseSkill3, GameManager::aiPowerMult,
-             GameManager::aiUpgradeLevel, GameManager::aiExpLevel, GameManager::isGalaxyAwaken,
-             GameManager::isGalaxySonicBlastUnlocked, GameManager::teamHeroIndex, GameManager::isPlanetBoss,
-             GameManager::isSystemBoss, GameManager::systemBossWeakened, GameManager::isScannedNode,
-             GameManager::selectedStarSystem, GameManager::selectedPlanet, GameManager::selectedStarSystemIndex,
-             GameManager::selectedPlanetIndex, GameManager::fixedRewards, GameManager::versusGameIndex,
-             GameManager::versusHeroIds, GameManager::currentIntroMapIndex, GameManager::onGoingTutIdGUI,
-             GameManager::onGoingTutActionGUI, GameManager::lastGameLoserId, GameManager::lastGameLoserTeam,
-             GameManager::maxCharDistance, GameManager::mapWidth, GameManager::mapHeight, GameManager::hitZoneLevel0,
-             GameManager::hitZoneLevel1, GameManager::isGameStarted, GameManager::isTutorial, GameManager::tutId,
-             GameManager::debugDisableTut, GameManager::aiPowerRating, GameManager::justDisconnected,
-             GameManager::justDefeatedSystemBoss1st, GameManager::showSalePopUp, GameManager::stageLevel,
-             GameManager::gameTime);
+    kept.Add(GameManager::setUp, GameManager::maxCharDistance, GameManager::mapWidth, GameManager::mapHeight,
+             GameManager::hitZoneLevel0, GameManager::hitZoneLevel1, GameManager::isGameStarted,
+             GameManager::isTutorial, GameManager::tutId, GameManager::debugDisableTut, GameManager::aiPowerRating,
+             GameManager::justDisconnected, GameManager::justDefeatedSystemBoss1st, GameManager::showSalePopUp,
+             GameManager::stageLevel, GameManager::gameTime);
     kept.Add(GUIManager2::isFirstLoad, GUIManager2::isFirstDailyAppLaunch, GUIManager2::guiHalfSize,
              GUIManager2::formCurrent, GUIManager2::formLast, GUIManager2::listHerosRareUp,
              GUIManager2::listHerosRareDown, GUIManager2::listHerosPowerUp, GUIManager2::listHerosPowerDown);

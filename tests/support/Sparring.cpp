@@ -5,6 +5,7 @@
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
 #include "skills/ai/AIController.h"
+#include "support/HandOver.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ void MakePlain(BaseCharacter& fighter) {
 
 Sparring::Sparring(const std::string& casterId, const std::string& targetId) {
     game.Run("until scene MainGUI");
-    GameManager::gameType = GameType::Training;
-    GameManager::char0stats = HeroStats::GetPlayerHeroStats(casterId, GameType::Training);
-    GameManager::char1stats = HeroStats::GetEnemyHeroStats(targetId, GameType::Training, casterId);
+    GameManager::setUp = HandOver(GameType::Training, {HeroStats::GetPlayerHeroStats(casterId, GameType::Training)},
+                                  {HeroStats::GetEnemyHeroStats(targetId, GameType::Training, casterId)});
     game.Run("scene \"Main Ingame\"");
     if (!RunUntil([] { return GameManager::isGameStarted; }, 30)) Fail("The fight did not start");
 

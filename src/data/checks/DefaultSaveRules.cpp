@@ -3,6 +3,7 @@
 #include "arena/UserStats.h"
 #include "data/ConfigManager.h"
 #include "data/CurrencyType.h"
+#include "data/SaveKinds.h"
 #include "data/checks/TableEntry.h"
 
 namespace {
@@ -11,25 +12,41 @@ constexpr int kTeamSlots = 5;
 constexpr int kSkillSlots = 3;
 
 void CheckHeroRecord(const TableEntry& hero) {
-    hero.ExpectFlags("unlocked isTransUnlocked isSonicBlastUnlocked");
-    hero.ExpectInts("level timesPlayed fightsAgainst defeatedTimes");
-    hero.ExpectNumbers("exp stamina");
-    hero.ExpectTexts("emblem");
-    hero["winsAgainst"].ExpectInts("Galaxy");
     hero["upgrades"].ExpectKeyOrder(ConfigManager::statIds);
     hero["unlockSkill"].ExpectCount(kSkillSlots);
-    hero["arena"].ExpectNumbers("healthSolo healthTeam");
 }
 
 void CheckSystemRecord(const TableEntry& saved, const TableEntry& system) {
-    saved.ExpectFlags("isUnlocked isBossWeakened finalBossKilled isClaimed");
-    saved.ExpectInts("conquers");
     saved.ExpectPositives("totalEnemies");
     saved["planets"].ExpectKeyOrder(system["planets"].Keys());
-    for (const TableEntry& planet : saved["planets"].Children()) {
-        planet.ExpectFlags("isUnlocked isConquered");
-        planet.ExpectInts("bossKills");
-        planet.ExpectPositives("totalEnemies");
+    for (const TableEntry& planet : saved["planets"].Children()) planet.ExpectPositives("totalEnemies");
+}
+
+/// The values at a path of the save's description.
+std::vector<TableEntry> Find(const TableEntry& save, std::string_view path) {
+    std::vector<TableEntry> found{save};
+    for (const std::string& step : Split(Replace(path, "[*]", ".*"), '.')) {
+        std::vector<TableEntry> next;
+        for (const TableEntry& entry : found) {
+            if (step != "*") {
+                next.push_back(entry[step]);
+                continue;
+            }
+            for (const TableEntry& child : entry.Children()) next.push_back(child);
+        }
+        found = std::move(next);
+    }
+    return found;
+}
+
+void ExpectKind(const TableEntry& value, SaveKind kind) {
+    switch (kind) {
+        case SaveKind::Flag: value.Flag(); break;
+        case SaveKind::Int: value.Int(); break;
+        case SaveKind::Fraction:
+        case SaveKind::Ticks: value.Number(); break;
+        case SaveKind::Text: value.Expect(value.IsText(), "is not a text"); break;
+        case SaveKind::Held: break;
     }
 }
 
@@ -38,24 +55,9 @@ void CheckSystemRecord(const TableEntry& saved, const TableEntry& system) {
 CONTENT_RULE(DefaultSaveHoldsWhatIsReadUntested) {
     const TableEntry save(check, "GameSave");
     for (const CurrencyType currency : EnumValues<CurrencyType>()) save.ExpectInts(EnumName(currency));
-    save.ExpectNumbers(
-        "timePlayed dailyRefresh lastLogin firstLaunch lastAppLaunch accountExp controlGap currentEnemyHealth "
-        "TX_nextScan versusCooldownFixed");
-    save.ExpectInts(
-        "boughtDiamonds wins losses lossesGalaxy versusPlays versusWins versusScore surveysLeft day videoGiftStage "
-        "TX_scannedRarity TX_scansToday TX_epicsToday");
-    save.ExpectFlags(
-        "pushNotification promoSeen currentNodeDefeated doneTutorial doneTutorialGUI droppedEmblem "
-        "compensated_20171225_2 compensatedHero_20171227");
-    save.ExpectTexts(
-        "startVersion character currentStarSystem currentPlanet currentNodeGID justUnlockedPlanet justCompletedPlanet "
-        "TX_location TX_scannedEnemy systemBossDebuffed systemBossWeakened furthestPlanetNodeReached nameAccount "
-        "loginMethod onlineId");
-    save.ExpectKeys("titles openedScreens events iapPopUp videoReward newHeroUnlock TX_scannedItem tutorialGUI");
-    save["IAP"].ExpectKeys("packs");
-    save["refreshed"].ExpectInts("dailyQuest promo versus");
-    save["dailyReward"].ExpectInts("indexRound dayAmount day month");
-    save["tutorial"]["Level1"].ExpectFlags("isDone");
+    for (const auto& [path, kind] : kSaveKinds) {
+        for (const TableEntry& value : Find(save, path)) ExpectKind(value, kind);
+    }
 
     const TableEntry stats = save["userStats"];
     for (const UserStatType type : EnumValues<UserStatType>()) stats.ExpectInts(EnumName(type));

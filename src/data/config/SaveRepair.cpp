@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "data/ConfigManager.h"
+#include "data/SaveKinds.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -25,34 +26,6 @@ const Range kRanges[] = {
     {"userStats.vipLevel", 0, [] { return static_cast<double>(ConfigManager::CONFIG_VIP.Count()); }},
     {"bosses.*.level", 0, [] { return static_cast<double>(ConfigManager::maxHeroLevel); }},
     {"bosses.*.upgrades.*", 0, [] { return static_cast<double>(ConfigManager::maxUpgradeLevel); }},
-};
-
-/// Whole numbers are read as ints, but for these: fractions, and dates kept as ticks.
-constexpr std::string_view kFractions[] = {
-    "timePlayed",
-    "accountExp",
-    "currentEnemyHealth",
-    "controlGap",
-    "teamHealth[*]",
-    "bosses.*.exp",
-    "bosses.*.stamina",
-    "bosses.*.arena.health",
-    "bosses.*.arena.healthSolo",
-    "bosses.*.arena.healthTeam",
-};
-constexpr std::string_view kTicks[] = {
-    "firstLaunch",
-    "lastAppLaunch",
-    "lastLogin",
-    "lastGameRunningTime",
-    "lastSaveTime",
-    "TX_nextScan",
-    "dailyRefresh",
-    "limitedShopRefresh",
-    "dailyQuestRandomTime",
-    "versusCooldownFixed",
-    "bosses.*.arena.countdownSolo",
-    "bosses.*.arena.countdownTeam",
 };
 
 bool IsPathOf(std::string_view pattern, const std::string& path) {
@@ -87,14 +60,16 @@ bool IsWithinRange(const Json& value, const std::string& path) {
     return true;
 }
 
-bool IsAnyOf(const auto& patterns, const std::string& path) {
-    return std::ranges::any_of(patterns, [&](std::string_view pattern) { return IsPathOf(pattern, path); });
+/// Whole numbers are read as ints, but for fractions and dates kept as ticks.
+bool IsOfKind(SaveKind kind, const std::string& path) {
+    return std::ranges::any_of(
+        kSaveKinds, [&](const SaveValue& value) { return value.kind == kind && IsPathOf(value.path, path); });
 }
 
 /// Where the default holds a whole number, a fraction or a number past an int's range fails every read but a few.
 bool ReadsAsNumber(const Json& value, const std::string& path) {
-    if (IsAnyOf(kFractions, path)) return ReadsAs(value, &Json::ToFloat);
-    if (IsAnyOf(kTicks, path)) return ReadsAs(value, [](const Json& ticks) { DateTime(ticks.ToLong()); });
+    if (IsOfKind(SaveKind::Fraction, path)) return ReadsAs(value, &Json::ToFloat);
+    if (IsOfKind(SaveKind::Ticks, path)) return ReadsAs(value, [](const Json& ticks) { DateTime(ticks.ToLong()); });
     return ReadsAs(value, &Json::ToInt);
 }
 

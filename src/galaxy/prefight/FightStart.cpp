@@ -21,40 +21,41 @@ void MarkAsFought(const GalaxyEnemyNode& node) {
     save.Set("currentNodeGID", node.nodeGID);
 }
 
-void DescribeOpponent(const GalaxyEnemyNode& node) {
-    GameManager::aiPowerMult = node.powerMult;
-    GameManager::aiUpgradeLevel = node.upgrade;
-    GameManager::aiExpLevel = node.level;
-    GameManager::aiLevel = node.aiLevel;
-    GameManager::aiLevelAdd = node.aiLevelAdd;
-    GameManager::isGalaxyAwaken = node.isAwaken;
-    GameManager::isGalaxySonicBlastUnlocked = node.isSonicBlastUnlocked;
-    GameManager::canKnockdown = node.canKnockdown;
-    GameManager::canUseHeavy = node.canUseHeavy;
-    GameManager::canDefMultiKnockdown = node.canDefMultiKnockdown;
-    GameManager::canUseMultiKnockdown = node.canUseMultiKnockdown;
-    GameManager::canUseShield = node.canUseShield;
-    GameManager::canUseSkill1 = node.canUseSkill1;
-    GameManager::canUseSkill2 = node.canUseSkill2;
-    GameManager::canUseSkill3 = node.canUseSkill3;
-    GameManager::isScannedNode = node.isScanned;
-    GameManager::isPlanetBoss = node.isBoss;
+void DescribeOpponent(MatchSetUp& setUp, const GalaxyEnemyNode& node) {
+    setUp.aiPowerMult = node.powerMult;
+    setUp.aiUpgradeLevel = node.upgrade;
+    setUp.aiExpLevel = node.level;
+    setUp.aiLevel = node.aiLevel;
+    setUp.aiLevelAdd = node.aiLevelAdd;
+    setUp.isGalaxyAwaken = node.isAwaken;
+    setUp.isGalaxySonicBlastUnlocked = node.isSonicBlastUnlocked;
+    setUp.canKnockdown = node.canKnockdown;
+    setUp.canUseHeavy = node.canUseHeavy;
+    setUp.canDefMultiKnockdown = node.canDefMultiKnockdown;
+    setUp.canUseMultiKnockdown = node.canUseMultiKnockdown;
+    setUp.canUseShield = node.canUseShield;
+    setUp.canUseSkill1 = node.canUseSkill1;
+    setUp.canUseSkill2 = node.canUseSkill2;
+    setUp.canUseSkill3 = node.canUseSkill3;
+    setUp.isScannedNode = node.isScanned;
+    setUp.isPlanetBoss = node.isBoss;
     const std::vector<std::pair<std::string, int>> rewards(node.fixedRewards.begin(), node.fixedRewards.end());
-    GameManager::fixedRewards = rewards.empty() ? std::nullopt : std::optional(rewards);
+    setUp.fixedRewards = rewards.empty() ? std::nullopt : std::optional(rewards);
 }
 }  // namespace
 
 void FormVSGalaxy::WriteMatchSetUp() const {
     const PlanetAddress place = FormLanding::Address();
-    DescribeOpponent(*enemy);
-    GameManager::selectedStarSystem = place.SystemId();
-    GameManager::selectedStarSystemIndex = place.system;
-    GameManager::selectedPlanet = place.PlanetId();
-    GameManager::selectedPlanetIndex = place.planet;
-    GameManager::isSystemBoss = place.IsLord();
-    GameManager::systemBossWeakened =
+    MatchSetUp& setUp = GameManager::setUp;
+    DescribeOpponent(setUp, *enemy);
+    setUp.selectedStarSystem = place.SystemId();
+    setUp.selectedStarSystemIndex = place.system;
+    setUp.selectedPlanet = place.PlanetId();
+    setUp.selectedPlanetIndex = place.planet;
+    setUp.isSystemBoss = place.IsLord();
+    setUp.systemBossWeakened =
         place.IsLord() && ConfigManager::GetSystemBossPowerMult(place.SystemId()) <= kWeakenedLordPower;
-    GameManager::teamHeroIndex = sttHeroOnTeamSelect;
+    setUp.teamHeroIndex = sttHeroOnTeamSelect;
 }
 
 void FormVSGalaxy::OnClickStartGame() const {

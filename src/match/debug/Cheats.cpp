@@ -26,7 +26,7 @@ void IngameGUIManager::OnClickDebugResetAll() { ConfigManager::ResetAll(); }
 
 void IngameGUIManager::OnClickDebugWatch() { GameManager::instance()->StartWatch(); }
 
-void IngameGUIManager::OnClickDebugAddExp() { ConfigManager::AddExp(GameManager::char0stats->heroId, kCheatExp); }
+void IngameGUIManager::OnClickDebugAddExp() { ConfigManager::AddExp(GameManager::setUp.char0stats->heroId, kCheatExp); }
 
 void IngameGUIManager::OnClickDebugResetCD() { ConfigManager::DebugResetCooldowns(); }
 

@@ -20,7 +20,7 @@ constexpr float kCloseDelay = 0.01f, kNextBoutDelay = 0.05f;
 bool GameManager::admobEnabled() {
     const Json& save = ConfigManager::DATA_GAMESAVE;
     if (!save["doneTutorialGUI"].ToBool() && !save["skippedTutorialGUI"].ToBool()) return false;
-    return gameType != GameType::Arena || !FirebaseMP::testEnabled;
+    return setUp.gameType != GameType::Arena || !FirebaseMP::testEnabled;
 }
 
 void GameManager::CloseScoreBoard(bool quit) {
@@ -32,7 +32,7 @@ void GameManager::CloseScoreBoard(bool quit) {
 
 void GameManager::RunAdvertGate() {
     const char turn = ConfigManager::GetCurrentPopUpSaleIndex();
-    const bool isFirstBossWin = gameType == GameType::Galaxy && isPlanetBoss && isFirstTimeWinThisNode;
+    const bool isFirstBossWin = setUp.gameType == GameType::Galaxy && setUp.isPlanetBoss && isFirstTimeWinThisNode;
     if (turn == 'i' && !watchedVideoReward) AdmobManager::instance()->ShowInterstitial();
     if (turn == 'p' && !isFirstBossWin) showSalePopUp = true;
 }
@@ -52,8 +52,8 @@ Routine GameManager::ActualCloseScoreBoard() {
 }
 
 void GameManager::InitVersusHeroIds() {
-    versusHeroIds = ConfigManager::baseHeroIds;
-    for (const char* epic : kEpicHeroIds) std::erase(versusHeroIds, epic);
+    setUp.versusHeroIds = ConfigManager::baseHeroIds;
+    for (const char* epic : kEpicHeroIds) std::erase(setUp.versusHeroIds, epic);
 }
 
 void GameManager::OnClickContinue() { Run(DelayClickContinue()); }
@@ -70,18 +70,18 @@ Routine GameManager::DelayClickContinue() {
 }
 
 void GameManager::ChooseNextVersusOpponent() {
-    if (versusGameIndex == ConfigManager::epicHeroVersusIndex) {
-        Log::Info(Format("ADDING EPIC HEROES TO VERSUS POOL, index: {}", versusGameIndex));
-        versusHeroIds.insert(versusHeroIds.end(), kEpicHeroIds.begin(), kEpicHeroIds.end());
+    if (setUp.versusGameIndex == ConfigManager::epicHeroVersusIndex) {
+        Log::Info(Format("ADDING EPIC HEROES TO VERSUS POOL, index: {}", setUp.versusGameIndex));
+        setUp.versusHeroIds.insert(setUp.versusHeroIds.end(), kEpicHeroIds.begin(), kEpicHeroIds.end());
     }
-    if (Count(versusHeroIds) > 1) {
-        RemoveFirst(versusHeroIds, char1stats->heroId);
+    if (Count(setUp.versusHeroIds) > 1) {
+        RemoveFirst(setUp.versusHeroIds, setUp.char1stats->heroId);
     } else {
         InitVersusHeroIds();
     }
-    char1stats->heroId = Random::Game().Pick(versusHeroIds);
-    char1stats->versusGameIndex = versusGameIndex;
-    char1stats->CalcStats();
-    char0stats->enemyHeroId = char1stats->heroId;
-    char0stats->CalcStats();
+    setUp.char1stats->heroId = Random::Game().Pick(setUp.versusHeroIds);
+    setUp.char1stats->versusGameIndex = setUp.versusGameIndex;
+    setUp.char1stats->CalcStats();
+    setUp.char0stats->enemyHeroId = setUp.char1stats->heroId;
+    setUp.char0stats->CalcStats();
 }

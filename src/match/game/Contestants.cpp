@@ -30,12 +30,12 @@ Ref<BaseCharacter> TakeFighter(const std::string& heroId, bool forceNew = true) 
 
 /// The winner of the last round stays, and the loser makes way for another hero.
 void ChooseWatchedHeroes() {
-    auto& stats0 = GameManager::char0stats;
-    auto& stats1 = GameManager::char1stats;
+    auto& stats0 = GameManager::setUp.char0stats;
+    auto& stats1 = GameManager::setUp.char1stats;
     const auto maxed = [](const std::string& hero, const std::string& opponent) {
         return HeroStats::GetMaxHeroStats(hero, GameType::Training, opponent);
     };
-    if (GameManager::lastGameLoserTeam < 0) {
+    if (GameManager::setUp.lastGameLoserTeam < 0) {
         const std::string first = ConfigManager::GetRandomHeroId();
         const std::string second = ConfigManager::GetRandomHeroId({first});
         stats0 = maxed(first, second);
@@ -43,9 +43,10 @@ void ChooseWatchedHeroes() {
         Log::Info("FIRST GAME: random both");
         return;
     }
-    Log::Info(Format("SPAWN INTRO: team {} lost {}", GameManager::lastGameLoserTeam, GameManager::lastGameLoserId));
-    const std::string newcomer = ConfigManager::GetRandomHeroId({GameManager::lastGameLoserId});
-    if (GameManager::lastGameLoserTeam == 0) {
+    Log::Info(Format("SPAWN INTRO: team {} lost {}", GameManager::setUp.lastGameLoserTeam,
+                     GameManager::setUp.lastGameLoserId));
+    const std::string newcomer = ConfigManager::GetRandomHeroId({GameManager::setUp.lastGameLoserId});
+    if (GameManager::setUp.lastGameLoserTeam == 0) {
         stats0 = maxed(newcomer, stats1->heroId);
     } else {
         stats1 = maxed(newcomer, stats0->heroId);
@@ -53,7 +54,7 @@ void ChooseWatchedHeroes() {
 }
 
 bool IsFirstSoloArenaMatch() {
-    return GameManager::gameType == GameType::Arena && FirebaseMP::selectedRankType == ArenaRankType::solo &&
+    return GameManager::setUp.gameType == GameType::Arena && FirebaseMP::selectedRankType == ArenaRankType::solo &&
            UserStats::GetFromMyStats(UserStatType::soloWins) == 0;
 }
 
@@ -66,9 +67,9 @@ int ArenaAILevel() {
 }
 
 int VersusAILevel() {
-    const int heroLevel = GameManager::char1stats->heroLevel;
+    const int heroLevel = GameManager::setUp.char1stats->heroLevel;
     const int rolled = Random::Game().Int(heroLevel, heroLevel + kVersusLevelSpread + 1);
-    return Clamp(rolled + GameManager::versusGameIndex / 2, 0, ConfigManager::maxAILevel);
+    return Clamp(rolled + GameManager::setUp.versusGameIndex / 2, 0, ConfigManager::maxAILevel);
 }
 
 void ApplyHandicap(BaseCharacter& fighter, float handicap) {
@@ -113,25 +114,25 @@ float MeanPowerRating(const GameManager::HeroStatsList& team) {
 }  // namespace
 
 std::shared_ptr<HeroStats> GameManager::MakeEnemyStats(const std::string& heroId) {
-    const int bout = gameType == GameType::Versus ? versusGameIndex : 1;
-    return HeroStats::GetEnemyHeroStats(heroId, gameType, char0stats->heroId, nullptr, bout);
+    const int bout = setUp.gameType == GameType::Versus ? setUp.versusGameIndex : 1;
+    return HeroStats::GetEnemyHeroStats(heroId, setUp.gameType, setUp.char0stats->heroId, nullptr, bout);
 }
 
 void GameManager::ChooseHeroes() {
     if (IsWatchMode()) ChooseWatchedHeroes();
     std::string enemyId;
-    if (!char1stats) {
+    if (!setUp.char1stats) {
         const bool isForced = IsDebugUser() && !debugEnemyId.empty();
         enemyId = isForced ? debugEnemyId : Random::Game().Pick(ConfigManager::baseHeroIds);
     }
-    if (!char0stats) {
+    if (!setUp.char0stats) {
         std::string heroId = ConfigManager::DATA_GAMESAVE["character"].ToString();
         if (heroId.empty()) heroId = Random::Game().Pick(ConfigManager::baseHeroIds);
-        char0stats = HeroStats::GetPlayerHeroStats(heroId, gameType, enemyId);
+        setUp.char0stats = HeroStats::GetPlayerHeroStats(heroId, setUp.gameType, enemyId);
     }
-    if (!char1stats) char1stats = MakeEnemyStats(enemyId);
-    if (gameType == GameType::Arena) aiLevel = ArenaAILevel();
-    debugManager->ShowHeroes(char0stats->heroId, char1stats->heroId);
+    if (!setUp.char1stats) setUp.char1stats = MakeEnemyStats(enemyId);
+    if (setUp.gameType == GameType::Arena) setUp.aiLevel = ArenaAILevel();
+    debugManager->ShowHeroes(setUp.char0stats->heroId, setUp.char1stats->heroId);
 }
 
 void GameManager::JoinSide(const Ref<BaseCharacter>& fighter, int team) {
@@ -146,7 +147,7 @@ void GameManager::JoinSide(const Ref<BaseCharacter>& fighter, int team) {
 void GameManager::LeadSide(const Ref<BaseCharacter>& fighter, int team) {
     JoinSide(fighter, team);
     (team == 0 ? char0 : char1) = fighter;
-    (team == 0 ? char0stats : char1stats) = fighter->heroStats;
+    (team == 0 ? setUp.char0stats : setUp.char1stats) = fighter->heroStats;
     (team == 0 ? aiCtrl2 : aiCtrl)->SetTargetBC(fighter);
     if (team == 0) charCtrl->targetBC = fighter;
     fighter->objBombTarget->owner = fighter;
@@ -160,11 +161,11 @@ void GameManager::LeadSide(const Ref<BaseCharacter>& fighter, int team) {
 void GameManager::PlaceFighters() {
     char0 = char1 = nullptr;
     for (const int team : {0, 1}) {
-        const Ref<BaseCharacter> leader = TakeFighter((team == 0 ? char0stats : char1stats)->heroId);
-        leader->heroStats = team == 0 ? char0stats : char1stats;
+        const Ref<BaseCharacter> leader = TakeFighter((team == 0 ? setUp.char0stats : setUp.char1stats)->heroId);
+        leader->heroStats = team == 0 ? setUp.char0stats : setUp.char1stats;
         LeadSide(leader, team);
         leader->SetPosition({(team == 0 ? -startCharDistance : startCharDistance) / 2, height0, 0});
-        if (isTagTeam) FillBench(team);
+        if (setUp.isTagTeam) FillBench(team);
     }
     char1->SetFacingDirection(true);
     EnlargeZone0();
@@ -176,7 +177,7 @@ void GameManager::PlaceFighters() {
 
 void GameManager::FillBench(int team) {
     Team& members = team == 0 ? tagTeam0Chars : tagTeam1Chars;
-    const HeroStatsList& stats = team == 0 ? tagTeam0HeroStats : tagTeam1HeroStats;
+    const HeroStatsList& stats = team == 0 ? setUp.tagTeam0HeroStats : setUp.tagTeam1HeroStats;
     members = {team == 0 ? char0 : char1};
     for (int i = 1; i < Count(stats); ++i) {
         const Ref<BaseCharacter> member = TakeFighter(At(stats, i)->heroId);
@@ -191,7 +192,7 @@ void GameManager::FillBench(int team) {
 void GameManager::SpawnFighters() {
     char0->Spawn();
     char1->Spawn();
-    if (isTagTeam) {
+    if (setUp.isTagTeam) {
         RefreshTagTeam0Index();
         RefreshTagTeam1Index();
     } else {
@@ -207,24 +208,24 @@ void GameManager::PrepareControllers() {
     aiCtrl->SetActive(true);
     aiCtrl2->InitAI(true);
     aiCtrl2->SetActive(isAuto);
-    if (versusGameIndex <= 1) return;
+    if (setUp.versusGameIndex <= 1) return;
     const int level = VersusAILevel();
     aiCtrl->ApplyDifLevel(level, true);
     aiCtrl2->ApplyDifLevel(level, true);
-    Log::Info(Format("APPLY DIF LEVEL VERSUS index {} NEW level {}", versusGameIndex, level));
+    Log::Info(Format("APPLY DIF LEVEL VERSUS index {} NEW level {}", setUp.versusGameIndex, level));
 }
 
 void GameManager::SetStartingHealth() {
     const Json& save = ConfigManager::DATA_GAMESAVE;
-    if (gameType == GameType::Galaxy) {
-        char0->SetHealth(save["teamHealth"][teamHeroIndex].ToFloat() * char0->maxHealth);
+    if (setUp.gameType == GameType::Galaxy) {
+        char0->SetHealth(save["teamHealth"][setUp.teamHeroIndex].ToFloat() * char0->maxHealth);
         char1->SetHealth(save["currentEnemyHealth"].ToFloat() * char1->maxHealth);
     }
     char0->SetHealth(char0->health() * versusHealthPerc);
     if (IsFirstSoloArenaMatch()) char1->maxHealth /= 2;
-    ApplyHandicap(*char0, char0Handicap);
-    ApplyHandicap(*char1, char1Handicap);
-    if (gameType == GameType::Galaxy) RigGalaxyFight(*this);
+    ApplyHandicap(*char0, setUp.char0Handicap);
+    ApplyHandicap(*char1, setUp.char1Handicap);
+    if (setUp.gameType == GameType::Galaxy) RigGalaxyFight(*this);
 }
 
 void GameManager::SetChar1(Ref<BaseCharacter> targetChar, std::shared_ptr<HeroStats> stats) {
@@ -242,6 +243,6 @@ void GameManager::ForceSpawnChar1(const std::string& heroId, std::shared_ptr<Her
 }
 
 void GameManager::CalcPR() {
-    myPR = MeanPowerRating(isTagTeam ? tagTeam0HeroStats : HeroStatsList{char0stats});
-    enPR = MeanPowerRating(isTagTeam ? tagTeam1HeroStats : HeroStatsList{char1stats});
+    myPR = MeanPowerRating(setUp.isTagTeam ? setUp.tagTeam0HeroStats : HeroStatsList{setUp.char0stats});
+    enPR = MeanPowerRating(setUp.isTagTeam ? setUp.tagTeam1HeroStats : HeroStatsList{setUp.char1stats});
 }

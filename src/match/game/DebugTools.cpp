@@ -85,7 +85,7 @@ void GameManager::DebugSlowMo() {
 }
 
 void GameManager::OnDebugSelectMap(int index) {
-    if (const std::string& picked = At(ConfigManager::fullMapIds, index); picked != mapId) LoadMap(picked);
+    if (const std::string& picked = At(ConfigManager::fullMapIds, index); picked != setUp.mapId) LoadMap(picked);
 }
 
 void GameManager::OnDebugSelectAI(int index) {
@@ -96,9 +96,9 @@ void GameManager::OnDebugSelectAI(int index) {
     aiCtrl2->ApplyDifLevel(index, true);
 }
 
-void GameManager::OnDebugSelectHero(int index) { PickHero(*char0stats, At(debugManager->playerHeroIds, index)); }
+void GameManager::OnDebugSelectHero(int index) { PickHero(*setUp.char0stats, At(debugManager->playerHeroIds, index)); }
 
-void GameManager::OnDebugSelectEnemy(int index) { PickHero(*char1stats, At(debugManager->enemyHeroIds, index)); }
+void GameManager::OnDebugSelectEnemy(int index) { PickHero(*setUp.char1stats, At(debugManager->enemyHeroIds, index)); }
 
 void GameManager::PickHero(HeroStats& stats, const std::string& heroId) {
     if (!CanUsePickers() || stats.heroId == heroId) return;
@@ -136,10 +136,10 @@ Routine GameManager::DebugChange() {
     const bool wasEnemyOn = aiCtrl->IsEnabled(), wasAutoPlayOn = aiCtrl2->IsEnabled();
     aiCtrl->SetEnabled(false);
     aiCtrl2->SetEnabled(false);
-    char0stats->enemyHeroId = char1stats->heroId;
-    char1stats->enemyHeroId = char0stats->heroId;
-    char0stats->CalcStats();
-    char1stats->CalcStats();
+    setUp.char0stats->enemyHeroId = setUp.char1stats->heroId;
+    setUp.char1stats->enemyHeroId = setUp.char0stats->heroId;
+    setUp.char0stats->CalcStats();
+    setUp.char1stats->CalcStats();
     isQueuedForDebugChange = false;
 
     co_await Wait::Seconds(kRebuildDelay);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr float kNotchMargin = 87;
 constexpr float kScoreBoardTestDelay = 1;
 
 /// Moves the two borders by these shares of the band between them.
@@ -64,7 +63,7 @@ void GameManager::OnCreate() {
 void GameManager::FitToScreen() {
     if (!ThisPlatform::IsIphoneX && !(ConfigManager::isOnEditor && isTestIphoneX)) return;
     for (const Ref<UiRect>& container : canvasContainers) {
-        SetLeftRightTopBottom(container, kNotchMargin, kNotchMargin, 0, 0);
+        SetLeftRightTopBottom(container, ThisPlatform::kNotchMargin, ThisPlatform::kNotchMargin, 0, 0);
     }
 }
 
@@ -100,7 +99,7 @@ void GameManager::NewGame() {
     rewardItems = Json::Object();
     selectedTeam0Index = selectedTeam1Index = 0;
     matchStartTime = Time::Now();
-    if (gameType == GameType::Galaxy) ConfigManager::DATA_GAMESAVE.Set("currentNodeDefeated", false);
+    if (setUp.gameType == GameType::Galaxy) ConfigManager::DATA_GAMESAVE.Set("currentNodeDefeated", false);
     if (!ConfigManager::isOnEditor && admobEnabled()) {
         AdmobManager::instance()->NewInterstitial();
         AdmobManager::instance()->RequestInterstitial();
@@ -109,15 +108,15 @@ void GameManager::NewGame() {
 
 void GameManager::OnDeactivate() {
     if (instance() != this) return;
-    if (gameType == GameType::Galaxy) ConfigManager::RemoveBoosters();
+    if (setUp.gameType == GameType::Galaxy) ConfigManager::RemoveBoosters();
     // There is no fighter until the first set-up.
     if (char0) WriteBackHealth();
     ConfigManager::SaveGame();
 }
 
 void GameManager::WriteBackHealth() {
-    if (gameType == GameType::Galaxy && !isTeamHealthReset) {
-        ConfigManager::DATA_GAMESAVE["teamHealth"].Set(teamHeroIndex, GalaxyHealthLeft());
+    if (setUp.gameType == GameType::Galaxy && !isTeamHealthReset) {
+        ConfigManager::DATA_GAMESAVE["teamHealth"].Set(setUp.teamHeroIndex, GalaxyHealthLeft());
     }
     SaveHealthArena(false);
 }

@@ -36,7 +36,7 @@ void GameManager::ShowPauseMenu(bool isShown) {
 }
 
 void GameManager::Pause(bool paused) {
-    if (paused && gameType != GameType::Arena) {
+    if (paused && setUp.gameType != GameType::Arena) {
         Time::SetScale(0);
         isPaused = true;
         return;
@@ -46,7 +46,7 @@ void GameManager::Pause(bool paused) {
 }
 
 void GameManager::ResumeGame() {
-    if (!isGameStarted || IsDebugUser() || gameType == GameType::Arena) return ActualResumeGame();
+    if (!isGameStarted || IsDebugUser() || setUp.gameType == GameType::Arena) return ActualResumeGame();
     twnProgResumeGame->Object()->Parent()->SetActive(true);
     twnProgResumeGame->Restart();
 }

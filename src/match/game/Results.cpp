@@ -18,15 +18,15 @@ constexpr Vec2 kFloatingAdSize{90, 90};
 
 /// None, when neither side has the rounds that it needs.
 void NoteLoser(int team) {
-    const auto& stats = team == 0 ? GameManager::char0stats : GameManager::char1stats;
-    GameManager::lastGameLoserTeam = team;
-    GameManager::lastGameLoserId = team < 0 ? "" : stats->heroId;
+    const auto& stats = team == 0 ? GameManager::setUp.char0stats : GameManager::setUp.char1stats;
+    GameManager::setUp.lastGameLoserTeam = team;
+    GameManager::setUp.lastGameLoserId = team < 0 ? "" : stats->heroId;
 }
 
 /// The player's win counts only against a hero of the roster, and never in a training match.
 int FindWinner(const GameManager& match) {
-    const bool counts = GameManager::gameType != GameType::Training &&
-                        ConfigManager::DATA_GAMESAVE["bosses"].ContainsKey(GameManager::char1stats->heroId);
+    const bool counts = GameManager::setUp.gameType != GameType::Training &&
+                        ConfigManager::DATA_GAMESAVE["bosses"].ContainsKey(GameManager::setUp.char1stats->heroId);
     if (counts && match.char0Score() >= GameManager::winScore) return 0;
     return match.char1Score() >= GameManager::winScore ? 1 : -1;
 }
@@ -48,7 +48,7 @@ void GameManager::ValidateScore() {
     ConfigManager::SaveOnceAfter([this] { BookMatch(*this); });
     if (gameWinner < 0) return StartGame();
 
-    if (gameType == GameType::Arena) ReportArenaResult(gameWinner == 0 ? 1 : -1);
+    if (setUp.gameType == GameType::Arena) ReportArenaResult(gameWinner == 0 ? 1 : -1);
     scoreBoard->Show(gameWinner == 0, score, maxCombo, rewardItems);
     if (ConfigManager::isAdsEnabled) CrossAdsManager::instance()->ShowFloatAds(Vec2(0), kFloatingAdSize);
 }
@@ -69,7 +69,7 @@ void GameManager::StartNextPracticeRound() {
 void GameManager::ReportArenaResult(int result) const { FirebaseMP::EndGame(result, enPR, myPR); }
 
 void GameManager::SaveStamina() const {
-    if (gameType != GameType::Galaxy) return;
+    if (setUp.gameType != GameType::Galaxy) return;
     if (gameWinner == 0) {
         const Json& save = ConfigManager::DATA_GAMESAVE;
         const int slots = CountIf(save["teamHeroes"].Values(),
@@ -78,15 +78,15 @@ void GameManager::SaveStamina() const {
         const float cost = ConfigManager::staminaCostInit +
                            ConfigManager::staminaCostPerSlot * static_cast<float>(slots - kSlotsForStamina);
         for (const auto& [heroId, hero] : save["bosses"].Members()) {
-            AddStamina(hero, heroId == char0stats->heroId ? -cost : kRestStamina);
+            AddStamina(hero, heroId == setUp.char0stats->heroId ? -cost : kRestStamina);
         }
     }
     ConfigManager::SaveGame();
 }
 
 void GameManager::SaveHealthArena(bool saveGame) const {
-    if (gameType != GameType::Arena) return;
-    const std::string suffix = isTagTeam ? "Team" : "Solo";
+    if (setUp.gameType != GameType::Arena) return;
+    const std::string suffix = setUp.isTagTeam ? "Team" : "Solo";
     const TimeSpan deadTime = TimeSpan::FromHours(ConfigManager::CONFIG_Arena["deadTime"].ToFloat());
     for (const Ref<BaseCharacter>& fighter : Side(0)) {
         const Json arena = ConfigManager::GetHeroData(fighter->heroStats->heroId)["arena"];
@@ -98,12 +98,12 @@ void GameManager::SaveHealthArena(bool saveGame) const {
 }
 
 bool GameManager::GetChanceDropEmblem() const {
-    if (emblemId1.empty() || gameType != GameType::Galaxy) return false;
+    if (emblemId1.empty() || setUp.gameType != GameType::Galaxy) return false;
     const auto succeeds = [](const Json& chance) { return chance.ToFloat() >= Random::Game().Value(); };
     if (succeeds(ConfigManager::CONFIG_Equips["emblem"][emblemId1]["dropChance"])) return true;
     if (!ConfigManager::DATA_GAMESAVE["droppedEmblem"].ToBool()) return true;
-    return isPlanetBoss && (succeeds(ConfigManager::CONFIG_Game["planetBossEmblemChance"]) ||
-                            ConfigManager::GetTotalUnlockedEmblems() == 0);
+    return setUp.isPlanetBoss && (succeeds(ConfigManager::CONFIG_Game["planetBossEmblemChance"]) ||
+                                  ConfigManager::GetTotalUnlockedEmblems() == 0);
 }
 
 float GameManager::GalaxyGoldBase() {

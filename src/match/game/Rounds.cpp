@@ -91,7 +91,7 @@ Routine GameManager::DelayWarmUpFinish() {
     isGameStarted = true;
     charCtrl->SetEnabled(!isAuto);
 
-    const bool isBossFight = gameType == GameType::Galaxy && (isPlanetBoss || isSystemBoss);
+    const bool isBossFight = setUp.gameType == GameType::Galaxy && (setUp.isPlanetBoss || setUp.isSystemBoss);
     asBgm->Stop();
     asBgm->clip = Random::Cosmetic().Pick(isBossFight || IsWatchMode() ? bgms_boss : bgms_normal);
     asBgm->volume = kMusicVolume;
@@ -198,7 +198,7 @@ void GameManager::OnFocus(bool hasFocus) {
         return;
     }
     if (isPaused || scoreBoard->IsActiveSelf() || tutMan->isOn) return;
-    if (gameType == GameType::Arena) {
+    if (setUp.gameType == GameType::Arena) {
         disconnectedTime = Time::RealNow();
     } else if (isBothAlive) {
         OnPauseClicked();

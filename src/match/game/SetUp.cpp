@@ -52,7 +52,7 @@ void LogPlayerPosition(Vec3 at) { Log::Info(Format("char0 position ({}, {}, {})"
 
 void ReportScreen() {
     const bool isTeamArena = FirebaseMP::selectedRankType == ArenaRankType::team;
-    switch (GameManager::gameType) {
+    switch (GameManager::setUp.gameType) {
         case GameType::Training: return AnalyticManager::SetScreen(ScreenName::AP_Training);
         case GameType::Versus: return AnalyticManager::SetScreen(ScreenName::AP_Versus);
         case GameType::Galaxy: return AnalyticManager::SetScreen(ScreenName::AP_Galaxy);
@@ -63,8 +63,9 @@ void ReportScreen() {
 }
 
 float RoundLength(bool isTraining) {
-    const GameType type = GameManager::gameType;
-    if (isTraining || GameManager::isSystemBoss || GameManager::IsWatchMode() || type == GameType::Scanned) return -1;
+    const GameType type = GameManager::setUp.gameType;
+    if (isTraining || GameManager::setUp.isSystemBoss || GameManager::IsWatchMode() || type == GameType::Scanned)
+        return -1;
     return ConfigManager::CONFIG_Game[type == GameType::Galaxy ? "gameTimeGalaxy" : "gameTimeNormal"].ToFloat();
 }
 
@@ -154,8 +155,8 @@ Routine GameManager::_StartGame() {
     if (IsWatchMode()) StartWatch();
     gameTime = RoundLength(isTraining);
     SetRemainingGameTime(gameTime);
-    lastGameLoserId.clear();
-    lastGameLoserTeam = -1;
+    setUp.lastGameLoserId.clear();
+    setUp.lastGameLoserTeam = -1;
 
     LogPlayerPosition(char0->Position());
     co_await Wait::Seconds(kLoadingPollSeconds);
@@ -169,7 +170,7 @@ void GameManager::ResetRound() {
     allChars.clear();
     SceneLoadingBar::Show(true);
     AdmobManager::instance()->RequestRewardBasedVideo();
-    canTimeout = gameType != GameType::Arena;
+    canTimeout = setUp.gameType != GameType::Arena;
     isGameStarted = false;
     hasRoundWinner = false;
     frozenLight->SetActive(false);
@@ -189,21 +190,21 @@ void GameManager::ResetRound() {
 
 void GameManager::ChooseMap() {
     if (IsWatchMode()) {
-        mapId = At(ConfigManager::baseMapIds, currentIntroMapIndex);
-        currentIntroMapIndex = (currentIntroMapIndex + 1) % Count(ConfigManager::baseMapIds);
-        Log::Info(Format("currentIntroMapIndex {}", currentIntroMapIndex));
+        setUp.mapId = At(ConfigManager::baseMapIds, setUp.currentIntroMapIndex);
+        setUp.currentIntroMapIndex = (setUp.currentIntroMapIndex + 1) % Count(ConfigManager::baseMapIds);
+        Log::Info(Format("currentIntroMapIndex {}", setUp.currentIntroMapIndex));
         UnloadMap();
     }
     if (IsDebugUser() && !debugMapId.empty()) {
-        mapId = debugMapId;
+        setUp.mapId = debugMapId;
         isTraining = true;
     }
     if (!EnvironmentManager::instance()) {
-        LoadMap(mapId.empty() ? kTrainingMap : mapId);
-    } else if (mapId.empty()) {
+        LoadMap(setUp.mapId.empty() ? kTrainingMap : setUp.mapId);
+    } else if (setUp.mapId.empty()) {
         LoadMap(EnvironmentManager::instance()->Name());
     }
-    if (mapId == kTrainingMap) isTraining = true;
+    if (setUp.mapId == kTrainingMap) isTraining = true;
 }
 
 void GameManager::UnloadMap() {
@@ -211,15 +212,15 @@ void GameManager::UnloadMap() {
 }
 
 void GameManager::LoadMap(const std::string& mId) {
-    mapId = mId;
+    setUp.mapId = mId;
     UnloadMap();
-    const Ref<SceneObject> object = Template::Place("Prefabs/Environment/Maps/" + mapId);
-    if (!object) Fail("there is no map \"{}\"", mapId);
+    const Ref<SceneObject> object = Template::Place("Prefabs/Environment/Maps/" + setUp.mapId);
+    if (!object) Fail("there is no map \"{}\"", setUp.mapId);
     object->SetActive(true);
-    object->SetName(mapId);
+    object->SetName(setUp.mapId);
 
     const EnvironmentManager& map = *EnvironmentManager::instance();
-    mapWidth = mapId == kTrainingMap ? kTrainingMapWidth : map.mapWidth > 0 ? map.mapWidth : kDefaultMapWidth;
+    mapWidth = setUp.mapId == kTrainingMap ? kTrainingMapWidth : map.mapWidth > 0 ? map.mapWidth : kDefaultMapWidth;
     const float wallX = wallMargin + mapWidth / 2 + kHalfWallThickness;
     map.wallLeft->SetX(map.Position().x - wallX);
     map.wallRight->SetX(map.Position().x + wallX);
@@ -234,7 +235,7 @@ void GameManager::CleanScene() {
 Vec3 GameManager::worldSize() { return 2.0f * Camera::Main()->ScreenToWorld({kScreenWidth, kScreenHeight}); }
 
 void GameManager::PrepareTutorial() {
-    if (mapId != kTrainingMap && tutMan->TryShowNextTut()) {
+    if (setUp.mapId != kTrainingMap && tutMan->TryShowNextTut()) {
         isTutorial = true;
         tutId = tutMan->currentTutId;
         canTimeout = false;
@@ -253,7 +254,7 @@ void GameManager::InitTut() {
 
 void GameManager::BeginRound() {
     Run(DelayWarmUp());
-    if (gameType == GameType::Arena) Run(CheckInternetConnection());
+    if (setUp.gameType == GameType::Arena) Run(CheckInternetConnection());
     CalcPR();
     if (isTraining) {
         char0->isTransUnlocked = char1->isTransUnlocked = true;

@@ -56,12 +56,13 @@ void ShowSwitchDelay(ProgressBar& bar, const BaseCharacter& member, float second
 }  // namespace
 
 GameManager::Team GameManager::Side(int team) const {
-    if (isTagTeam) return team == 0 ? tagTeam0Chars : tagTeam1Chars;
+    if (setUp.isTagTeam) return team == 0 ? tagTeam0Chars : tagTeam1Chars;
     return {team == 0 ? char0 : char1};
 }
 
 bool GameManager::PlayerTagTeamHas(const std::string& hId) {
-    return isTagTeam && std::ranges::any_of(tagTeam0HeroStats, [&](const auto& stats) { return stats->heroId == hId; });
+    return setUp.isTagTeam &&
+           std::ranges::any_of(setUp.tagTeam0HeroStats, [&](const auto& stats) { return stats->heroId == hId; });
 }
 
 int GameManager::GetTeam0Alives() const { return CountAlive(Side(0)); }
@@ -74,8 +75,8 @@ int GameManager::GetTeam1FirstAvailSwitch() const { return FirstLivingSlot(tagTe
 
 void GameManager::PrepareBench() {
     for (int slot = 0; slot < kBenchSlots; ++slot) {
-        At(charHudLeft->lives, slot)->SetActive(isTagTeam && Count(tagTeam0HeroStats) > slot + 1);
-        At(charHudRight->lives, slot)->SetActive(isTagTeam && Count(tagTeam1HeroStats) > slot + 1);
+        At(charHudLeft->lives, slot)->SetActive(setUp.isTagTeam && Count(setUp.tagTeam0HeroStats) > slot + 1);
+        At(charHudRight->lives, slot)->SetActive(setUp.isTagTeam && Count(setUp.tagTeam1HeroStats) > slot + 1);
         const BenchButton& button = At(benchButtons, slot);
         button.progSwitchDelay->maxCount = TruncateToInt(ConfigManager::switchDelay);
         button.press->onDown.Connect(this, [this, slot] { OnClickSwitch(At(team0switchIndexes, slot)); });

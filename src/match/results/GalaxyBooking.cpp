@@ -14,13 +14,13 @@
 namespace {
 
 const Json& save = ConfigManager::DATA_GAMESAVE;
-const std::string& systemId = GameManager::selectedStarSystem;
+const std::string& systemId = GameManager::setUp.selectedStarSystem;
 
 bool IsConquered(const Json& planet) { return planet.Get("isConquered", false).ToBool(); }
 
 void FinishMenuTutorialAt(TutorialActionGUI step) {
-    if (GameManager::onGoingTutActionGUI == step)
-        TutorialManagerGUI::FinishTutorial(GameManager::onGoingTutIdGUI, false);
+    if (GameManager::setUp.onGoingTutActionGUI == step)
+        TutorialManagerGUI::FinishTutorial(GameManager::setUp.onGoingTutIdGUI, false);
 }
 
 }  // namespace
@@ -28,12 +28,12 @@ void FinishMenuTutorialAt(TutorialActionGUI step) {
 GalaxyBooking::GalaxyBooking(GameManager& booked)
     : match(booked),
       system(save["galaxy"][systemId]),
-      planet(system["planets"][GameManager::selectedPlanet]),
+      planet(system["planets"][GameManager::setUp.selectedPlanet]),
       nodeId(save["currentNodeId"].ToString()) {
     match.isPlanetConquered = match.isSystemConquered = match.isAllBossesKilled = false;
     node = GetOrAddObject(GetOrAddObject(planet, "enemies"), nodeId);
     for (const char* counter : {"losses", "defeats", "highscore"}) AddOrSetInt(node, counter, 0);
-    save["teamHealth"].Set(GameManager::teamHeroIndex, match.GalaxyHealthLeft());
+    save["teamHealth"].Set(GameManager::setUp.teamHeroIndex, match.GalaxyHealthLeft());
 }
 
 void GalaxyBooking::BookWin() {
@@ -44,9 +44,9 @@ void GalaxyBooking::BookWin() {
     save.Set("currentNodeDefeated", true);
     save.Set("isJustDefeatedGalaxyNode", true);
     save.Set("currentEnemyHealth", 1);
-    ConfigManager::AddAccountExp(AccountExpType::winGalaxy, GameManager::selectedStarSystemIndex, false);
+    ConfigManager::AddAccountExp(AccountExpType::winGalaxy, GameManager::setUp.selectedStarSystemIndex, false);
     BookNodeWin();
-    if (GameManager::isPlanetBoss) BookPlanetBossWin();
+    if (GameManager::setUp.isPlanetBoss) BookPlanetBossWin();
 }
 
 void GalaxyBooking::BookNodeWin() {
@@ -67,13 +67,13 @@ void GalaxyBooking::BookPlanetBossWin() {
     const bool isFirstBossKill = AddOrSetInt(planet, "bossKills", 1) == 1;
     match.isPlanetConquered = IsPlanetCleared() && !IsConquered(planet);
     if (match.isPlanetConquered) {
-        save.Set("justCompletedPlanet", GameManager::selectedPlanet);
+        save.Set("justCompletedPlanet", GameManager::setUp.selectedPlanet);
         ConfigManager::AddAccountExp(AccountExpType::donePlanet, 0, false);
     }
     WeakenSystemLord(isFirstBossKill);
     match.isSystemConquered = std::ranges::all_of(system["planets"].Values(), IsConquered);
     if (match.isSystemConquered) AddOrSetInt(system, "conquers", 1);
-    if (GameManager::isSystemBoss && !system["finalBossKilled"].ToBool()) BookFirstLordWin();
+    if (GameManager::setUp.isSystemBoss && !system["finalBossKilled"].ToBool()) BookFirstLordWin();
 }
 
 bool GalaxyBooking::IsPlanetCleared() const {
@@ -97,11 +97,11 @@ void GalaxyBooking::BookFirstLordWin() {
     system.Set("finalBossKilled", true);
     ConfigManager::UnlockStarSystem();
     ConfigManager::UpdateAchievement(Achievement::achievementStarBoss);
-    if (GameManager::selectedStarSystemIndex % 2 == 0) ConfigManager::UnlockHeroSlot();
+    if (GameManager::setUp.selectedStarSystemIndex % 2 == 0) ConfigManager::UnlockHeroSlot();
 }
 
 void GalaxyBooking::BookLoss() {
-    if (GameManager::isPlanetBoss) FinishMenuTutorialAt(TutorialActionGUI::LoseFirstBoss);
+    if (GameManager::setUp.isPlanetBoss) FinishMenuTutorialAt(TutorialActionGUI::LoseFirstBoss);
     AddOrSetInt(node, "losses", 1);
     AddOrSetInt(save, "lossesGalaxy", 1);
     save.Set("sureLoseNextMatch_galaxy", false);

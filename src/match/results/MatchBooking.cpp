@@ -18,7 +18,7 @@
 namespace {
 
 const Json& save = ConfigManager::DATA_GAMESAVE;
-const GameType& mode = GameManager::gameType;
+const GameType& mode = GameManager::setUp.gameType;
 
 void CountStat(UserStatType stat) { UserStats::AddToMyStats(stat, 1, true); }
 
@@ -39,7 +39,7 @@ void CountPlay(const GameManager& match) {
 }
 
 void CountWin() {
-    const std::string& enemyId = GameManager::char1stats->heroId;
+    const std::string& enemyId = GameManager::setUp.char1stats->heroId;
     const Json enemy = ConfigManager::GetHeroData(enemyId);
     AddOrSetInt(save, "wins", 1);
     AddOrSetInt(enemy, "defeatedTimes", 1);
@@ -48,7 +48,7 @@ void CountWin() {
 }
 
 void AdvanceVersusRun() {
-    const int bout = GameManager::versusGameIndex;
+    const int bout = GameManager::setUp.versusGameIndex;
     AddOrSetInt(save, "versusWins", 1);
     ConfigManager::UpdateAchievement(Achievement::achievementWinVersus);
     ConfigManager::UpdateAchievement(Achievement::achievementSurvival);
@@ -58,7 +58,7 @@ void AdvanceVersusRun() {
         UserStats::SaveToMyStats(UserStatType::versusMaxStreak, bout, true);
     }
     CountStat(UserStatType::versusWins);
-    ++GameManager::versusGameIndex;
+    ++GameManager::setUp.versusGameIndex;
 }
 
 void BookWin(GameManager& match, MatchRewards& rewards) {
@@ -68,7 +68,7 @@ void BookWin(GameManager& match, MatchRewards& rewards) {
     if (mode == GameType::Versus) {
         AdvanceVersusRun();
         rewards.EarnVersus();
-        ConfigManager::AddVersusCooldown(GameManager::char0stats->heroId);
+        ConfigManager::AddVersusCooldown(GameManager::setUp.char0stats->heroId);
     }
     if (mode == GameType::Galaxy) {
         GalaxyBooking(match).BookWin();
@@ -84,8 +84,8 @@ void BookLoss(GameManager& match) {
 
 MatchFacts FactsOf(const GameManager& match) {
     return {.mode = mode,
-            .playHero = GameManager::char0stats->heroId,
-            .fightHero = GameManager::char1stats->heroId,
+            .playHero = GameManager::setUp.char0stats->heroId,
+            .fightHero = GameManager::setUp.char1stats->heroId,
             .won = match.gameWinner == 0,
             .health = match.char0->health(),
             .maxHealth = match.char0->maxHealth};

@@ -18,7 +18,7 @@ constexpr float kGloryChance = 0.5f;
 constexpr float kGoldPaidShare = 0.8f;
 constexpr float kLossExpShare = 0.1f;
 
-const GameType& mode = GameManager::gameType;
+const GameType& mode = GameManager::setUp.gameType;
 
 ItemSource SourceOf(GameType type) {
     switch (type) {
@@ -49,15 +49,15 @@ void MatchRewards::SettleScore() {
 
 void MatchRewards::EarnVersus() {
     match.rewardFragDestiny = RoundToInt(VipFactor() * kVersusFragments);
-    const int wins = GameManager::versusGameIndex - 1;
+    const int wins = GameManager::setUp.versusGameIndex - 1;
     if (wins == 1 || wins % kWinsPerCube == 0) AddOrSetInt(match.rewardItems, "gacha_green", 1);
 }
 
 void MatchRewards::EarnGalaxy() {
     match.rewardGold = std::ceil(GameManager::GalaxyGoldBase() * VipFactor());
-    if (!GameManager::isPlanetBoss || Random::Game().Value() > kGloryChance) return;
-    const Json planet =
-        ConfigManager::CONFIG_GALAXY[GameManager::selectedStarSystem]["planets"][GameManager::selectedPlanet];
+    if (!GameManager::setUp.isPlanetBoss || Random::Game().Value() > kGloryChance) return;
+    const Json planet = ConfigManager::CONFIG_GALAXY[GameManager::setUp.selectedStarSystem]["planets"]
+                                                    [GameManager::setUp.selectedPlanet];
     match.rewardGlory = Random::Game().Int(1, planet["glory"].ToInt() + 1);
 }
 
@@ -68,10 +68,10 @@ void MatchRewards::EarnDrop() {
         ConfigManager::DATA_GAMESAVE.Set("droppedEmblem", true);
         match.emblemDupGold = ConfigManager::AddEmblem(match.emblemId1, match.char1->emblemLevel);
     } else if (mode == GameType::Galaxy && Random::Game().Value() <= ConfigManager::expFragDropRate) {
-        const HeroStats& enemy = *GameManager::char1stats;
-        fragmentId =
-            ConfigManager::GetExpFragDropId(enemy.heroClass, enemy.powerRating, GameManager::char0stats->powerRating,
-                                            GameManager::selectedStarSystemIndex);
+        const HeroStats& enemy = *GameManager::setUp.char1stats;
+        fragmentId = ConfigManager::GetExpFragDropId(enemy.heroClass, enemy.powerRating,
+                                                     GameManager::setUp.char0stats->powerRating,
+                                                     GameManager::setUp.selectedStarSystemIndex);
     }
 }
 
@@ -92,10 +92,10 @@ void MatchRewards::Pay() {
 
 void MatchRewards::ListItems() {
     Json& items = match.rewardItems;
-    if (GameManager::fixedRewards) {
+    if (GameManager::setUp.fixedRewards) {
         items = Json::Object();
         if (!isWin) return;
-        for (const auto& [itemId, amount] : *GameManager::fixedRewards) items.Set(itemId, amount);
+        for (const auto& [itemId, amount] : *GameManager::setUp.fixedRewards) items.Set(itemId, amount);
         return;
     }
     items.Set("gold", match.rewardGold + static_cast<float>(match.emblemDupGold));
@@ -131,7 +131,7 @@ void MatchRewards::PayExperience() {
     match.rewardExp = exp * match.expMult * VipFactor();
 
     match.rewardItems.Set("exp", match.rewardExp);
-    ConfigManager::AddExp(GameManager::char0stats->heroId, match.rewardExp);
+    ConfigManager::AddExp(GameManager::setUp.char0stats->heroId, match.rewardExp);
     AddOrSetFloat(ConfigManager::DATA_GAMESAVE, "accountExp", match.rewardExp);
     ConfigManager::ShareExp(match.rewardExp, match.char0->Name(), mode == GameType::Galaxy);
 }

@@ -26,7 +26,7 @@ constexpr float kTitleSize = 100, kLongTitleSize = 70;
 constexpr float kResultVolume = 2;
 constexpr std::string_view kSpecialMark = "s_";
 
-const GameType& mode = GameManager::gameType;
+const GameType& mode = GameManager::setUp.gameType;
 
 bool IsVersusWin() { return mode == GameType::Versus && GameManager::instance()->gameWinner == 0; }
 
@@ -36,12 +36,12 @@ std::string GalaxyFeat() {
     if (match.isSystemConquered) return "系统被征服";
     if (match.isPlanetConquered) return "地球上完成";
     if (match.isAllBossesKilled) return "所有领主被打败了";
-    return GameManager::isSystemBoss ? "星系领主" : "";
+    return GameManager::setUp.isSystemBoss ? "星系领主" : "";
 }
 
 std::string WinTitle() {
-    if (mode == GameType::Versus) return Format("旋转 {} 嬴", GameManager::versusGameIndex - 1);
-    return mode == GameType::Galaxy && GameManager::isPlanetBoss ? "领主被打败" : "胜利";
+    if (mode == GameType::Versus) return Format("旋转 {} 嬴", GameManager::setUp.versusGameIndex - 1);
+    return mode == GameType::Galaxy && GameManager::setUp.isPlanetBoss ? "领主被打败" : "胜利";
 }
 
 Json StatRow(const char* label, const Json& value) { return Json::Object({{"label", label}, {"value", value}}); }
@@ -53,7 +53,7 @@ Json RewardRow(const std::string& id, int amount) {
 /// The first tier whose threshold the player's health, or the length of the versus run, has reached.
 int BonusTier(const Json& tiers) {
     const bool isGalaxy = mode == GameType::Galaxy;
-    const float reached = isGalaxy ? GameManager::instance()->char0->HealthShare() : GameManager::versusGameIndex;
+    const float reached = isGalaxy ? GameManager::instance()->char0->HealthShare() : GameManager::setUp.versusGameIndex;
     const Json thresholds = tiers[isGalaxy ? "galaxy" : "versus"];
     for (int tier = 0; tier < thresholds.Count(); ++tier) {
         if (thresholds[tier].ToFloat() <= reached) return tier;

@@ -31,7 +31,8 @@ bool IsDue(const std::string& id) {
         if (!TutorialManager::isTutDone(required.ToString())) return false;
     }
     if (id != kBeamLesson || !lesson.ContainsKey("trigger")) return true;
-    return ConfigManager::DATA_GAMESAVE["bosses"][GameManager::char0stats->heroId]["unlockSkill"][kBeamSlot].ToBool();
+    return ConfigManager::DATA_GAMESAVE["bosses"][GameManager::setUp.char0stats->heroId]["unlockSkill"][kBeamSlot]
+        .ToBool();
 }
 
 void RecordAsDone(const std::string& id) {

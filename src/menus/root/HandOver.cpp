@@ -8,59 +8,43 @@
 
 namespace {
 
-/// Leaves a setting of the enemy to the match.
-constexpr int kUnset = -1;
-
-void ResetEnemySetUp() {
-    GameManager::aiPowerRating = GameManager::aiLevel = kUnset;
-    GameManager::aiPowerMult = 1;
-    GameManager::aiUpgradeLevel = GameManager::aiExpLevel = GameManager::aiLevelAdd = 0;
-    GameManager::isGalaxyAwaken = GameManager::isGalaxySonicBlastUnlocked = false;
-    GameManager::canKnockdown = GameManager::canUseHeavy = GameManager::canUseShield = kUnset;
-    GameManager::canDefMultiKnockdown = GameManager::canUseMultiKnockdown = kUnset;
-    GameManager::canUseSkill1 = GameManager::canUseSkill2 = GameManager::canUseSkill3 = kUnset;
-}
-
-void HandOverTeams(bool isTagTeam, const GUIManager2::Team& team0, const GUIManager2::Team& team1) {
-    GameManager::char0stats = team0.empty() ? nullptr : team0.front();
-    GameManager::char1stats = team1.empty() ? nullptr : team1.front();
-    GameManager::isTagTeam = isTagTeam;
+void HandOverTeams(MatchSetUp& setUp, bool isTagTeam, const GUIManager2::Team& team0, const GUIManager2::Team& team1) {
+    setUp.char0stats = team0.empty() ? nullptr : team0.front();
+    setUp.char1stats = team1.empty() ? nullptr : team1.front();
+    setUp.isTagTeam = isTagTeam;
     if (!isTagTeam) return;
-    GameManager::tagTeam0HeroStats = team0;
-    GameManager::tagTeam1HeroStats = team1;
+    setUp.tagTeam0HeroStats = team0;
+    setUp.tagTeam1HeroStats = team1;
 }
 
 /// The match finishes the step of the menu tutorial that sent the player there.
-void HandOverTutorial() {
+void HandOverTutorial(MatchSetUp& setUp) {
     const Ref<TutorialManagerGUI> tutorial = TutorialManagerGUI::instance();
     GameManager::isTutorial = false;
-    GameManager::onGoingTutActionGUI = tutorial->listeningTutAction;
-    GameManager::onGoingTutIdGUI = tutorial->currentTutId;
+    setUp.onGoingTutActionGUI = tutorial->listeningTutAction;
+    setUp.onGoingTutIdGUI = tutorial->currentTutId;
 }
 
 }  // namespace
 
 void GUIManager2::ResetGameManagerVars() {
-    GameManager::char0Handicap = GameManager::char1Handicap = 1;
-    GameManager::currentIntroMapIndex = GameManager::teamHeroIndex = kUnset;
-    GameManager::isPlanetBoss = GameManager::isSystemBoss = GameManager::isScannedNode = false;
-    GameManager::mapId.clear();
-    GameManager::fixedRewards.reset();
-    ResetEnemySetUp();
+    GameManager::setUp = {};
+    GameManager::aiPowerRating = -1;
 }
 
 void GUIManager2::StartGame(GameType gameType, const std::string& mapId, bool isTagTeam, const Team& team0stats,
                             const Team& team1stats) {
     if (async) return Log::Warning("START GAME CALLED WHILE LOADING");
     ConfigManager::gameTypeJustPlay = gameType;
-    GameManager::gameType = gameType;
-    GameManager::versusGameIndex = 1;
+    MatchSetUp& setUp = GameManager::setUp;
+    setUp.gameType = gameType;
+    setUp.versusGameIndex = 1;
     GameManager::InitVersusHeroIds();
-    GameManager::mapId = mapId;
-    HandOverTeams(isTagTeam, team0stats, team1stats);
-    HandOverTutorial();
-    GameManager::lastGameLoserId.clear();
-    GameManager::lastGameLoserTeam = kUnset;
+    setUp.mapId = mapId;
+    HandOverTeams(setUp, isTagTeam, team0stats, team1stats);
+    HandOverTutorial(setUp);
+    setUp.lastGameLoserId.clear();
+    setUp.lastGameLoserTeam = -1;
     LoadGame("Main Ingame");
 }
 
