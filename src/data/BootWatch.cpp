@@ -28,6 +28,10 @@ void WatchTheBoot() {
     if (hasFailed || !IsSceneInUse()) return;
     isBooting = false;
     ConfigManager::KeepLoadedCopy();
+    // Told once the loading bar is down, where the player can read it for as long as any other notice.
+    if (!ConfigManager::recoveryNotice.empty()) {
+        ConfigManager::ShowToast(std::exchange(ConfigManager::recoveryNotice, {}));
+    }
 }
 
 FRAME_SYSTEM(End, WatchTheBoot);

@@ -77,9 +77,6 @@ void BufferManager::OnCreate() {
 void BufferManager::OnStart() {
     if (!ConfigManager::LOADED_ALL) return BootWatch::Fail(ConfigManager::loadFailure);
     SceneLoadingBar::Show(true);
-    if (!ConfigManager::recoveryNotice.empty()) {
-        ConfigManager::ShowToast(std::exchange(ConfigManager::recoveryNotice, {}));
-    }
     if (ConfigManager::isOnEditor && std::exchange(isDailyRefresh, false)) ConfigManager::DailyRefresh(true);
     FirebaseMP::instance()->InitDatabase();
     // A VIP level that is still owed needs the catalogue, the quests and the online statistics to exist.

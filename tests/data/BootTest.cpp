@@ -328,6 +328,23 @@ TEST_F(Boot, ABadValueComesBackFromTheCopyThatLoadedAtTheLastStartAndThePlayerIs
     EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
 }
 
+// A notice shown under the loading bar has faded by the time the menus appear.
+TEST_F(Boot, TheRecoveryIsToldOnceTheLoadingBarIsDown) {
+    Store(Veteran().ToJson());
+    ASSERT_EQ(Launch(), "MainGUI");
+    World::Quit();
+    Store("{}");
+    HeadlessHost::Get().record.toasts.clear();
+    CM::checkedPushNotification = false;
+    Scenes::Load("Buffer");
+    RunFrames(5);
+    ASSERT_TRUE(SceneLoadingBar::isShown);
+    EXPECT_TRUE(HeadlessHost::Get().record.toasts.empty());
+    SceneLoadingBar::Show(false, 0);
+    RunFrames(1);
+    EXPECT_EQ(HeadlessHost::Get().record.toasts, std::vector<std::string>{"存档已损坏，已恢复到上次启动时的进度。"});
+}
+
 TEST_F(Boot, AnEmptiedSaveIsDamagedAndTheLastCopyThatLoadedTakesOver) {
     Store(Veteran().ToJson());
     Launch();
