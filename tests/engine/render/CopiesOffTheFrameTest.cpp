@@ -218,14 +218,22 @@ TEST_F(CopiesOffTheFrame, ANewSceneLetsGoOfWhatItDoesNotDrawAndAPictureComesBack
 TEST_F(CopiesOffTheFrame, APageMadeOnTheFrameLeavesTheCopiesOfFilesForTheNext) {
     const Sprite picture = LowerCorner("picture.png", Bitmap(64, 64, kGreenPixel));
     const auto drawsPicture = [&](DrawList& list) { list.AddSprite(&picture, kLeftBox); };
-    // Its copy is begun, and made on the picture threads meanwhile.
-    Frame(false, drawsPicture);
+    // Four megabytes of storage, made as it is first drawn: more than the frame's allowance.
+    const auto newPage = [] {
+        const std::shared_ptr<Texture> page = Texture::ForPasting(1024, 1024);
+        page->Paste(Bitmap(64, 64, kBluePixel), 0, 0);
+        return Sprite("pasted", page, {.region = {{0, 0}, {64, 64}}, .size = {64, 64}});
+    };
+    // Its copy is begun, and made on the picture threads meanwhile; threads already at work may make so small a
+    // copy at once, so a page of its own keeps it off this frame too.
+    const Sprite earlier = newPage();
+    Frame(false, [&](DrawList& list) {
+        list.AddSprite(&earlier, kRightBox);
+        drawsPicture(list);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    // Four megabytes of storage, made as it is first drawn: more than the frame's allowance.
-    const std::shared_ptr<Texture> page = Texture::ForPasting(1024, 1024);
-    page->Paste(Bitmap(64, 64, kBluePixel), 0, 0);
-    const Sprite pasted("pasted", page, {.region = {{0, 0}, {64, 64}}, .size = {64, 64}});
+    const Sprite pasted = newPage();
     const auto both = [&](DrawList& list) {
         list.AddSprite(&pasted, kRightBox);
         drawsPicture(list);
