@@ -56,4 +56,15 @@ struct MatchSetUp {
     /// Of the previous round in training and watch mode.
     std::string lastGameLoserId;
     int lastGameLoserTeam = -1;
+
+    /// The first of each team starts, or none for an empty team; a tag-team match hands both whole teams over, and
+    /// otherwise they keep what they held.
+    void HandOverTeams(bool tagTeam, const HeroStatsList& team0, const HeroStatsList& team1) {
+        char0stats = team0.empty() ? nullptr : team0.front();
+        char1stats = team1.empty() ? nullptr : team1.front();
+        isTagTeam = tagTeam;
+        if (!tagTeam) return;
+        tagTeam0HeroStats = team0;
+        tagTeam1HeroStats = team1;
+    }
 };

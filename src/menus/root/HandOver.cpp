@@ -8,15 +8,6 @@
 
 namespace {
 
-void HandOverTeams(MatchSetUp& setUp, bool isTagTeam, const GUIManager2::Team& team0, const GUIManager2::Team& team1) {
-    setUp.char0stats = team0.empty() ? nullptr : team0.front();
-    setUp.char1stats = team1.empty() ? nullptr : team1.front();
-    setUp.isTagTeam = isTagTeam;
-    if (!isTagTeam) return;
-    setUp.tagTeam0HeroStats = team0;
-    setUp.tagTeam1HeroStats = team1;
-}
-
 /// The match finishes the step of the menu tutorial that sent the player there.
 void HandOverTutorial(MatchSetUp& setUp) {
     const Ref<TutorialManagerGUI> tutorial = TutorialManagerGUI::instance();
@@ -41,7 +32,7 @@ void GUIManager2::StartGame(GameType gameType, const std::string& mapId, bool is
     setUp.versusGameIndex = 1;
     GameManager::InitVersusHeroIds();
     setUp.mapId = mapId;
-    HandOverTeams(setUp, isTagTeam, team0stats, team1stats);
+    setUp.HandOverTeams(isTagTeam, team0stats, team1stats);
     HandOverTutorial(setUp);
     setUp.lastGameLoserId.clear();
     setUp.lastGameLoserTeam = -1;
