@@ -75,10 +75,25 @@ void TextureStore::BeginFrame(bool waits) {
     const float now = Time::RealNow();
     if (Texture::TakeNewScene()) sceneBegan_ = now;
     const bool isSceneSettled = now - sceneBegan_ > kSceneSettleSeconds;
+    // What the new scene asks for ahead is its own before anything is let go.
+    for (Texture::Ahead& asked : Texture::TakeAskedAhead()) {
+        if (const std::shared_ptr<Texture> texture = asked.texture.lock()) {
+            Copy& copy = copies_[texture->Id()];
+            copy.askedAhead = now;
+            // One still to be made is not idle.
+            if (copy.name == 0) copy.lastUsed = now;
+        }
+        ahead_.push_back(std::move(asked));
+    }
     for (auto entry = copies_.begin(); entry != copies_.end();) {
         Copy& copy = entry->second;
-        // A copy that is the only one left of its pixels stays for as long as its texture.
-        const bool isLeftBehind = isSceneSettled && copy.lastUsed < sceneBegan_;
+        // What an earlier scene asked for ahead, such as the round before's heroes and map, goes once the new
+        // scene's first frame has not drawn it, unless this one asks for it too; anything else that it has not
+        // drawn goes once it has settled. A copy that is the only one left of its pixels stays for as long as its
+        // texture.
+        const bool isAnEarlierScenes = copy.askedAhead > -INFINITY && copy.askedAhead < sceneBegan_;
+        const bool isLeftBehind =
+            copy.lastUsed < sceneBegan_ && (isSceneSettled || (isAnEarlierScenes && now > sceneBegan_));
         const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
         const bool goesBack = !isIdle && copy.name != 0 && copy.scale > copy.standingScale &&
                               now - copy.standingAsked < kIdleSeconds && now - copy.lastUsed > kFinerStandingSeconds &&
@@ -96,7 +111,6 @@ void TextureStore::BeginFrame(bool waits) {
 }
 
 void TextureStore::CarryOnAhead() {
-    for (Texture::Ahead& asked : Texture::TakeAskedAhead()) ahead_.push_back(std::move(asked));
     if (ahead_.empty()) return;
     const float now = Time::RealNow();
     // Every piece is begun before any is waited for.
@@ -124,6 +138,12 @@ void TextureStore::CarryOnAhead() {
         return false;
     });
     for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
+    // Those now whole are done with, so that they are not taken for asked again.
+    std::erase_if(ahead_, [&](const Texture::Ahead& asked) {
+        const std::shared_ptr<Texture> texture = asked.texture.lock();
+        const auto found = texture ? copies_.find(texture->Id()) : copies_.end();
+        return found == copies_.end() || (found->second.name != 0 && !found->second.making);
+    });
 }
 
 void TextureStore::Prepare(const Batcher& batcher) {
