@@ -62,10 +62,12 @@ plate = circle(100, 100, 94, radial((PANEL_TOP, 0.55), (PANEL_BOTTOM, 0.85)))
 rim = circle(100, 100, 94, stroke=INK, stroke_width=11, opacity=0.7) + circle(100, 100, 94, stroke=WHITE, stroke_width=5.5)
 sprite("Match/Pad/Plate", plate, 200, 200)
 sprite("Match/Pad/Rim", rim, 200, 200)
-# The bar's cooldowns are a fifth of a pad's size: drawn from the pad's pieces, they would have the device keep the
-# whole atlas with its smaller versions.
+# The bar's cooldowns are a fifth of a pad's size and the charge's plate under half: drawn from the pad's pieces,
+# they would have the device keep the whole atlas with its smaller versions.
 sprite("Match/Cooldown/Plate", plate, 200, 200, scale=0.24)
 sprite("Match/Cooldown/Rim", rim, 200, 200, scale=0.24)
+sprite("Match/Charge/Plate", plate, 200, 200, scale=0.6)
+sprite("Match/Charge/Rim", rim, 200, 200, scale=0.6)
 for name in ("Rush", "shield"):
     sprite(f"Match/Cooldown/{name}", stamped(neon(ICONS[name][1], ICONS[name][0], 4.4), 64, 64, 100), 128, 128, scale=0.45)
 sprite("Match/Pad/Disc", circle(100, 100, 92, WHITE), 200, 200)
