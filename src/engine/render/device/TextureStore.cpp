@@ -73,7 +73,11 @@ void TextureStore::BeginFrame(bool waits) {
         }
     }
     const float now = Time::RealNow();
-    if (Texture::TakeNewScene()) sceneBegan_ = now;
+    ++frame_;
+    if (Texture::TakeNewScene()) {
+        sceneBegan_ = now;
+        sceneFrame_ = frame_;
+    }
     const bool isSceneSettled = now - sceneBegan_ > kSceneSettleSeconds;
     // What the new scene asks for ahead is its own before anything is let go.
     for (Texture::Ahead& asked : Texture::TakeAskedAhead()) {
@@ -81,19 +85,20 @@ void TextureStore::BeginFrame(bool waits) {
             Copy& copy = copies_[texture->Id()];
             copy.askedAhead = now;
             // One still to be made is not idle.
-            if (copy.name == 0) copy.lastUsed = now;
+            if (copy.name == 0) Touch(copy, now);
         }
         ahead_.push_back(std::move(asked));
     }
     for (auto entry = copies_.begin(); entry != copies_.end();) {
         Copy& copy = entry->second;
-        // What an earlier scene asked for ahead, such as the round before's heroes and map, goes once the new
-        // scene's first frame has not drawn it, unless this one asks for it too; anything else that it has not
-        // drawn goes once it has settled. A copy that is the only one left of its pixels stays for as long as its
-        // texture.
+        // What an earlier scene asked for ahead, such as the round before's heroes and map, goes as soon as a frame
+        // of the new one has not drawn it, unless the new one asks for it too; anything else that the new scene has
+        // not drawn goes once it has settled. A copy that is the only one left of its pixels stays for as long as
+        // its texture.
         const bool isAnEarlierScenes = copy.askedAhead > -INFINITY && copy.askedAhead < sceneBegan_;
-        const bool isLeftBehind =
-            copy.lastUsed < sceneBegan_ && (isSceneSettled || (isAnEarlierScenes && now > sceneBegan_));
+        const bool isLeftOut =
+            isAnEarlierScenes && !isSceneSettled && frame_ > sceneFrame_ && copy.lastFrame + 1 < frame_;
+        const bool isLeftBehind = (isSceneSettled && copy.lastUsed < sceneBegan_) || isLeftOut;
         const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
         const bool goesBack = !isIdle && copy.name != 0 && copy.scale > copy.standingScale &&
                               now - copy.standingAsked < kIdleSeconds && now - copy.lastUsed > kFinerStandingSeconds &&
@@ -127,7 +132,7 @@ void TextureStore::CarryOnAhead() {
         }
         // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
         // ahead makes a coarse one.
-        if (copy.name == 0 || copy.scale <= asked.scale) copy.lastUsed = now;
+        if (copy.name == 0 || copy.scale <= asked.scale) Touch(copy, now);
         if (copy.name != 0) return true;
         if (copy.making) {
             copy.making->lastAsked = now;
@@ -199,7 +204,7 @@ size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
 
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     Copy& copy = copies_[texture.Id()];
-    copy.lastUsed = Time::RealNow();
+    Touch(copy, Time::RealNow());
     const Texture::Rows changed = texture.TakeChangedRows();
     if (copy.name == 0) {
         Create(texture, copy);
@@ -213,9 +218,14 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     return copy;
 }
 
+void TextureStore::Touch(Copy& copy, float now) const {
+    copy.lastUsed = now;
+    copy.lastFrame = frame_;
+}
+
 void TextureStore::Ask(Texture& texture, Copy& copy) {
     const float now = Time::RealNow();
-    copy.lastUsed = now;
+    Touch(copy, now);
     // Never coarser than the copy at hand: one that is drawn finer is made again, finer.
     const float scale = std::max(CopyScaleFor(texture), copy.name != 0 ? copy.scale : 0.0f);
     const bool needsMipmaps = NeedsMipmaps(texture, scale);
