@@ -271,40 +271,38 @@ TEST_F(Boot, ABrokenTemplateStopsTheStartOnAScreenThatNamesIt) {
     ExpectEngineErrors(2);
 }
 
-// Only a launch that reached the menus shows that the save it loaded can be played, so only such a launch renews the
-// copy that a damaged save gives way to.
+// Only a launch that reached the menus or the match shows that the save it loaded can be played, so only such a launch
+// renews the copy that a damaged save gives way to. Their scene is read after the save has loaded.
 TEST_F(Boot, ALaunchThatFailsAfterTheSaveLoadedKeepsTheCopyOfTheLastOneThatReachedTheMenus) {
     Store(Veteran().ToJson());
     ASSERT_EQ(Launch(), "MainGUI");
     World::Quit();
-    const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
-    ASSERT_FALSE(lastLoaded.empty());
-    const Json vip = CM::LoadConfig("VIP");
-    vip[0].Set("reward", "oops");
-    const Json arena = CM::LoadConfig("Arena");
-    arena.Set("rank", "oops");
-    const std::pair<std::string, std::string> faults[] = {
-        {"Configs/VIP.json", vip.ToJson()},
-        {"Configs/Arena.json", arena.ToJson()},
-    };
-    const Json played = StoredSave();
-    played.Set("gold", 4321);
-    played.Set("boughtDiamonds", vip[0]["cost"]);
-    for (const auto& [file, broken] : faults) {
-        const std::string sound = *Resources::ReadText(file);
+    const struct {
+        std::string scene;
+        bool isFirstTime;
+        int gold;
+    } cases[] = {{"MainGUI", false, 4321}, {"Main Ingame", true, 5432}};
+    for (const auto& [scene, isFirstTime, gold] : cases) {
+        const std::string file = Format("Scenes/{}.yaml", scene);
+        const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
+        ASSERT_FALSE(lastLoaded.empty());
+        const Json played = StoredSave();
+        played.Set("gold", gold);
+        played.Set("isFirstTime", isFirstTime);
         Store(played.ToJson());
-        Resources::Override(file, broken);
-        Launch();
-        EXPECT_FALSE(ShownFailure().empty()) << file;
+        Resources::Override(file, "children: [");
+        EXPECT_EQ(Launch(), "Buffer") << file;
+        EXPECT_TRUE(Contains(ShownFailure(), file + ":")) << file << ": " << ShownFailure();
         World::Quit();
         EXPECT_TRUE(CM::GetStoreString("GameSaveLastLoaded") == lastLoaded) << file;
-        Resources::Override(file, sound);
+
+        Store(played.ToJson());
+        Resources::Override(file, "children: []");
+        EXPECT_EQ(Launch(), scene);
+        World::Quit();
+        EXPECT_EQ(Json::Parse(CM::GetStoreString("GameSaveLastLoaded"))["gold"].ToInt(), gold) << file;
     }
-    Store(played.ToJson());
-    EXPECT_EQ(Launch(), "MainGUI");
-    World::Quit();
-    EXPECT_EQ(Json::Parse(CM::GetStoreString("GameSaveLastLoaded"))["boughtDiamonds"], vip[0]["cost"]);
-    ExpectEngineErrors(2);
+    ExpectEngineErrors(Count(cases));
 }
 
 TEST_F(Boot, ABadValueComesBackFromTheCopyThatLoadedAtTheLastStartAndThePlayerIsToldOnce) {
