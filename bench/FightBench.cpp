@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "data/HeroStats.h"
@@ -21,6 +22,11 @@
 #include "menus/settings/PopUpSetting.h"
 #include "skills/ai/AIController.h"
 #include "support/HandOver.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_HAS_CALLGRIND 1
+#endif
 
 namespace {
 
@@ -58,6 +64,51 @@ public:
     std::ostringstream output;
     Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
 };
+
+/// The longest of some frames: how long it took, which of them it was, and when it began and ended on the clock, in
+/// seconds; and the median of them all.
+struct LongestFrame {
+    double ms = 0, beginS = 0, endS = 0;
+    int index = -1, count = 0;
+    std::vector<double> all;
+
+    double Median() {
+        std::ranges::sort(all);
+        return all.empty() ? 0 : all[all.size() / 2];
+    }
+
+    void Take(std::chrono::steady_clock::time_point begin, std::chrono::steady_clock::time_point end) {
+        const double took = std::chrono::duration<double, std::milli>(end - begin).count();
+        all.push_back(took);
+        if (took > ms) {
+            ms = took;
+            index = count;
+            beginS = std::chrono::duration<double>(begin.time_since_epoch()).count();
+            endS = std::chrono::duration<double>(end.time_since_epoch()).count();
+        }
+        ++count;
+    }
+};
+
+/// Under callgrind, counts instructions from here on or no longer; elsewhere nothing.
+void CountInstructions(bool isOn) {
+#if BENCH_HAS_CALLGRIND
+    if (isOn) {
+        CALLGRIND_START_INSTRUMENTATION;
+    } else {
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+#else
+    (void)isOn;
+#endif
+}
+
+/// Under callgrind, writes what was counted since the last dump into a dump of its own, named `what`.
+void DumpInstructions([[maybe_unused]] const char* what) {
+#if BENCH_HAS_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT(what);
+#endif
+}
 
 // The budget is 100 times real time, and 1 ms at the 99th percentile.
 void ComputerFightFrame(benchmark::State& state) {
@@ -121,46 +172,95 @@ void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
     state.counters["mostDrawCalls"] = mostDrawCalls;
 }
 
+/// A hero's fight on the map that costs most to draw, in a real window from the menus, each frame timed from the step
+/// to the picture's swap; large blocks are handed back as the game hands them.
+class WindowedFight {
+public:
+    explicit WindowedFight(const std::string& heroId) {
+        Memory::HandLargeBlocksBackAtOnce();
+        fight_.emplace(false, heroId, "Map2_0", &Window());
+    }
+
+    BaseCharacter& Hero() const { return *GameManager::instance()->char0; }
+    void Play(const std::string& lines) { fight_->Play(lines); }
+
+    /// One frame, kept when it is the longest of `longest`.
+    void Frame(LongestFrame& longest) {
+        const auto start = std::chrono::steady_clock::now();
+        fight_->driver.Step();
+        Window().Present(0);
+        longest.Take(start, std::chrono::steady_clock::now());
+    }
+
+    /// The hero changes to its true form at the fight's first moment, as the call "开战！" pops in, and stays in it.
+    /// Under callgrind (`--instr-atstart=no`) only these frames are counted, each in a dump of its own.
+    LongestFrame ChangeToTrueForm() {
+        constexpr int kFrames = 100;
+        LongestFrame longest;
+        Hero().isTransForever = true;
+        Hero().SetUltiCharge(1);
+        CountInstructions(true);
+        Hero().OnClickTrueForm();
+        for (int i = 0; i < kFrames; ++i) {
+            Frame(longest);
+            DumpInstructions(Format("true form frame {}", i).c_str());
+        }
+        CountInstructions(false);
+        return longest;
+    }
+
+private:
+    static Display& Window() {
+        static Display window("Brawlvane", Display::Mode::Window);
+        return window;
+    }
+
+    std::optional<EndlessFight> fight_;
+};
+
+// The change to the true form at the fight's first moment, with the call "开战！" (`trueFormMs`, budget 25 ms, beside
+// the median of its frames, `trueFormMedianMs`), and the clock's times at which its longest frame began and ended
+// (`trueFormBeginS`, `trueFormEndS`, for a `perf record -k CLOCK_MONOTONIC` of the whole run to be read over that frame
+// alone). Run it alone for each hero.
+void TrueFormInAWindow(benchmark::State& state, const std::string& heroId) {
+    WindowedFight fight(heroId);
+    for (auto _ : state) {
+        LongestFrame longest = fight.ChangeToTrueForm();
+        state.counters["trueFormMs"] = longest.ms;
+        state.counters["trueFormMedianMs"] = longest.Median();
+        state.counters["trueFormFrame"] = longest.index;
+        state.counters["trueFormBeginS"] = longest.beginS;
+        state.counters["trueFormEndS"] = longest.endS;
+    }
+}
+
 // The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
 // it has played out, beside the same for the second and for the frames before. Run it alone for each hero, so that
-// the ultimate is the first of the process; large blocks are handed back as the game hands them. The budget is
-// 25 ms. The change to the true form before comes apart, with the fight's opening count.
+// the ultimate is the first of the process. The budget is 25 ms. The change to the true form before comes apart.
 void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) {
     constexpr int kFramesBefore = 100, kFramesAfter = 100;
-    Memory::HandLargeBlocksBackAtOnce();
-    static Display window("Brawlvane", Display::Mode::Window);
-    EndlessFight fight(false, heroId, "Map2_0", &window);
-    const auto frame = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        fight.driver.Step();
-        window.Present(0);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    BaseCharacter& hero = *GameManager::instance()->char0;
+    WindowedFight fight(heroId);
+    BaseCharacter& hero = fight.Hero();
     // Charges and releases the ultimate, and gives the longest frame of its charging and of its playing out.
     const auto release = [&] {
-        double longestCharging = 0, longestAfter = 0;
+        LongestFrame charging, after;
         hero.SetUltiCharge(1);
         hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
         hero.StartChargingMedium();
-        for (int i = 0; i < kFramesBefore; ++i) longestCharging = std::max(longestCharging, frame());
+        for (int i = 0; i < kFramesBefore; ++i) fight.Frame(charging);
         hero.SetTargetFirePos(GameManager::instance()->char1->Position());
         hero.ReleaseMedium(false);
-        for (int i = 0; i < kFramesAfter; ++i) longestAfter = std::max(longestAfter, frame());
-        return std::pair{longestCharging, longestAfter};
+        for (int i = 0; i < kFramesAfter; ++i) fight.Frame(after);
+        return std::pair{charging.ms, after.ms};
     };
     for (auto _ : state) {
-        hero.isTransForever = true;
-        hero.SetUltiCharge(1);
-        hero.OnClickTrueForm();
-        double longestTransforming = 0;
-        for (int i = 0; i < kFramesBefore; ++i) longestTransforming = std::max(longestTransforming, frame());
+        const double transforming = fight.ChangeToTrueForm().ms;
         const auto [firstCharging, first] = release();
         const auto [secondCharging, second] = release();
         state.counters["firstMs"] = first;
         state.counters["secondMs"] = second;
-        state.counters["trueFormMs"] = longestTransforming;
-        state.counters["beforeMs"] = std::max({longestTransforming, firstCharging, secondCharging});
+        state.counters["trueFormMs"] = transforming;
+        state.counters["beforeMs"] = std::max({transforming, firstCharging, secondCharging});
     }
 }
 
@@ -194,7 +294,8 @@ const bool kUltimatesRegistered = [] {
     for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
         for (const auto& [name, bench, iterations] :
              {std::tuple{"DrawnUltimateFrame/", &DrawnUltimateFrame, kDrawnFrames},
-              std::tuple{"FirstUltimateInAWindow/", &FirstUltimateInAWindow, 1}}) {
+              std::tuple{"FirstUltimateInAWindow/", &FirstUltimateInAWindow, 1},
+              std::tuple{"TrueFormInAWindow/", &TrueFormInAWindow, 1}}) {
             benchmark::RegisterBenchmark((name + hero).c_str(), bench, hero)
                 ->Iterations(iterations)
                 ->Unit(benchmark::kMillisecond)
