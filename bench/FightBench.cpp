@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "Frames.h"
 #include "data/HeroStats.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -22,11 +23,6 @@
 #include "menus/settings/PopUpSetting.h"
 #include "skills/ai/AIController.h"
 #include "support/HandOver.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define BENCH_HAS_CALLGRIND 1
-#endif
 
 namespace {
 
@@ -64,51 +60,6 @@ public:
     std::ostringstream output;
     Driver driver{{.save = Resources::ProjectFolder() + "/tests/saves/veteran.json"}, output};
 };
-
-/// The longest of some frames: how long it took, which of them it was, and when it began and ended on the clock, in
-/// seconds; and the median of them all.
-struct LongestFrame {
-    double ms = 0, beginS = 0, endS = 0;
-    int index = -1, count = 0;
-    std::vector<double> all;
-
-    double Median() {
-        std::ranges::sort(all);
-        return all.empty() ? 0 : all[all.size() / 2];
-    }
-
-    void Take(std::chrono::steady_clock::time_point begin, std::chrono::steady_clock::time_point end) {
-        const double took = std::chrono::duration<double, std::milli>(end - begin).count();
-        all.push_back(took);
-        if (took > ms) {
-            ms = took;
-            index = count;
-            beginS = std::chrono::duration<double>(begin.time_since_epoch()).count();
-            endS = std::chrono::duration<double>(end.time_since_epoch()).count();
-        }
-        ++count;
-    }
-};
-
-/// Under callgrind, counts instructions from here on or no longer; elsewhere nothing.
-void CountInstructions(bool isOn) {
-#if BENCH_HAS_CALLGRIND
-    if (isOn) {
-        CALLGRIND_START_INSTRUMENTATION;
-    } else {
-        CALLGRIND_STOP_INSTRUMENTATION;
-    }
-#else
-    (void)isOn;
-#endif
-}
-
-/// Under callgrind, writes what was counted since the last dump into a dump of its own, named `what`.
-void DumpInstructions([[maybe_unused]] const char* what) {
-#if BENCH_HAS_CALLGRIND
-    CALLGRIND_DUMP_STATS_AT(what);
-#endif
-}
 
 // The budget is 100 times real time, and 1 ms at the 99th percentile.
 void ComputerFightFrame(benchmark::State& state) {
