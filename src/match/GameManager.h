@@ -404,6 +404,9 @@ private:
 
     Routine _StartGame();
     void ResetRound();
+    /// The count and the call pop in from larger, and are drawn at a new size nearly every frame of it: their glyphs
+    /// at each of those sizes are made while the loading bar covers the match, not on the frames that first show them.
+    void MakeCallsGlyphsAhead() const;
     void ChooseMap();
     void ChooseHeroes();
     void PlaceFighters();

@@ -4,6 +4,7 @@
 #include "data/PoolManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
+#include "engine/animation/TweenScale.h"
 #include "engine/collision/BoxCollider.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
@@ -125,6 +126,17 @@ void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale, bool i
 
 void GameManager::ReadPicturesAhead(const SceneObject& tree) { ReadPicturesAhead(tree, Texture::kAheadScale); }
 
+void GameManager::MakeCallsGlyphsAhead() const {
+    const auto largestScale = [](const Text& text) {
+        const Ref<TweenScale> pop = text.Object()->Get<TweenScale>();
+        return pop ? std::max(pop->from.x, pop->to.x) : 1.0f;
+    };
+    for (int count = CeilToInt(warmUpTime); count > 0; --count) {
+        txtWarmUpTime->MakeGlyphsAhead(ToText(count), largestScale(*txtWarmUpTime));
+    }
+    if (const Ref<Text> call = imgFight->Get<Text>()) call->MakeGlyphsAhead("", largestScale(*call));
+}
+
 void GameManager::StartGame() {
     setUpRoutine.Stop();
     setUpRoutine = Run(_StartGame());
@@ -150,6 +162,7 @@ Routine GameManager::_StartGame() {
     // those of the round before that this one does not show go.
     Texture::NoteNewScene();
     ReadTeamsPicturesAhead(*this);
+    MakeCallsGlyphsAhead();
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();
     if (IsWatchMode()) StartWatch();
