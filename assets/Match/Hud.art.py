@@ -94,8 +94,8 @@ def inked(shape, width, colour=WHITE):
 
 
 ticks = "".join(outline_of([polar(110, 110, 34, turn), polar(110, 110, 62, turn)], closed=False) for turn in range(0, 360, 90))
-# The aim is drawn in the world, as finely as a texel to a pixel, and the floating words shrink away to nothing: each
-# on pages of their own, so that neither sets how finely or with how many smaller versions the rest is kept.
+# The aim's marks are drawn as finely as a texel to a pixel, and the floating words shrink away to nothing: each on
+# pages of their own, so that neither sets how finely or with how many smaller versions the rest is kept.
 sprite("Match/Aim/Sight", inked(disc(110, 110, 50) + ticks, 3.5), 220, 220, page="Aim")
 marks = [arc(80, 166 - 54 * i, 122 - 54 * i) for i in range(3)]
 sprite("Match/Aim/Backing", group(*(inked(mark, 10, PANEL_TOP) for mark in marks), opacity=0.75), 220, 220, page="Aim")
