@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "Frames.h"
 #include "data/HeroStats.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -121,46 +123,95 @@ void DrawnUltimateFrame(benchmark::State& state, const std::string& heroId) {
     state.counters["mostDrawCalls"] = mostDrawCalls;
 }
 
+/// A hero's fight on the map that costs most to draw, in a real window from the menus, each frame timed from the step
+/// to the picture's swap; large blocks are handed back as the game hands them.
+class WindowedFight {
+public:
+    explicit WindowedFight(const std::string& heroId) {
+        Memory::HandLargeBlocksBackAtOnce();
+        fight_.emplace(false, heroId, "Map2_0", &Window());
+    }
+
+    BaseCharacter& Hero() const { return *GameManager::instance()->char0; }
+    void Play(const std::string& lines) { fight_->Play(lines); }
+
+    /// One frame, kept when it is the longest of `longest`.
+    void Frame(LongestFrame& longest) {
+        const auto start = std::chrono::steady_clock::now();
+        fight_->driver.Step();
+        Window().Present(0);
+        longest.Take(start, std::chrono::steady_clock::now());
+    }
+
+    /// The hero changes to its true form at the fight's first moment, as the call "开战！" pops in, and stays in it.
+    /// Under callgrind (`--instr-atstart=no`) only these frames are counted, each in a dump of its own.
+    LongestFrame ChangeToTrueForm() {
+        constexpr int kFrames = 100;
+        LongestFrame longest;
+        Hero().isTransForever = true;
+        Hero().SetUltiCharge(1);
+        CountInstructions(true);
+        Hero().OnClickTrueForm();
+        for (int i = 0; i < kFrames; ++i) {
+            Frame(longest);
+            DumpInstructions(Format("true form frame {}", i).c_str());
+        }
+        CountInstructions(false);
+        return longest;
+    }
+
+private:
+    static Display& Window() {
+        static Display window("Brawlvane", Display::Mode::Window);
+        return window;
+    }
+
+    std::optional<EndlessFight> fight_;
+};
+
+// The change to the true form at the fight's first moment, with the call "开战！" (`trueFormMs`, budget 25 ms, beside
+// the median of its frames, `trueFormMedianMs`), and the clock's times at which its longest frame began and ended
+// (`trueFormBeginS`, `trueFormEndS`, for a `perf record -k CLOCK_MONOTONIC` of the whole run to be read over that frame
+// alone). Run it alone for each hero.
+void TrueFormInAWindow(benchmark::State& state, const std::string& heroId) {
+    WindowedFight fight(heroId);
+    for (auto _ : state) {
+        LongestFrame longest = fight.ChangeToTrueForm();
+        state.counters["trueFormMs"] = longest.ms;
+        state.counters["trueFormMedianMs"] = longest.Median();
+        state.counters["trueFormFrame"] = longest.index;
+        state.counters["trueFormBeginS"] = longest.beginS;
+        state.counters["trueFormEndS"] = longest.endS;
+    }
+}
+
 // The longest frame, its logic and its drawing in a real window, from a hero's first ultimate being released until
 // it has played out, beside the same for the second and for the frames before. Run it alone for each hero, so that
-// the ultimate is the first of the process; large blocks are handed back as the game hands them. The budget is
-// 25 ms. The change to the true form before comes apart, with the fight's opening count.
+// the ultimate is the first of the process. The budget is 25 ms. The change to the true form before comes apart.
 void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) {
     constexpr int kFramesBefore = 100, kFramesAfter = 100;
-    Memory::HandLargeBlocksBackAtOnce();
-    static Display window("Brawlvane", Display::Mode::Window);
-    EndlessFight fight(false, heroId, "Map2_0", &window);
-    const auto frame = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        fight.driver.Step();
-        window.Present(0);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    BaseCharacter& hero = *GameManager::instance()->char0;
+    WindowedFight fight(heroId);
+    BaseCharacter& hero = fight.Hero();
     // Charges and releases the ultimate, and gives the longest frame of its charging and of its playing out.
     const auto release = [&] {
-        double longestCharging = 0, longestAfter = 0;
+        LongestFrame charging, after;
         hero.SetUltiCharge(1);
         hero.ForceEquipSkillSlot(IndexOf(hero.transSkillSlots, true));
         hero.StartChargingMedium();
-        for (int i = 0; i < kFramesBefore; ++i) longestCharging = std::max(longestCharging, frame());
+        for (int i = 0; i < kFramesBefore; ++i) fight.Frame(charging);
         hero.SetTargetFirePos(GameManager::instance()->char1->Position());
         hero.ReleaseMedium(false);
-        for (int i = 0; i < kFramesAfter; ++i) longestAfter = std::max(longestAfter, frame());
-        return std::pair{longestCharging, longestAfter};
+        for (int i = 0; i < kFramesAfter; ++i) fight.Frame(after);
+        return std::pair{charging.ms, after.ms};
     };
     for (auto _ : state) {
-        hero.isTransForever = true;
-        hero.SetUltiCharge(1);
-        hero.OnClickTrueForm();
-        double longestTransforming = 0;
-        for (int i = 0; i < kFramesBefore; ++i) longestTransforming = std::max(longestTransforming, frame());
+        const double transforming = fight.ChangeToTrueForm().ms;
         const auto [firstCharging, first] = release();
         const auto [secondCharging, second] = release();
         state.counters["firstMs"] = first;
         state.counters["secondMs"] = second;
-        state.counters["trueFormMs"] = longestTransforming;
-        state.counters["beforeMs"] = std::max({longestTransforming, firstCharging, secondCharging});
+        state.counters["trueFormMs"] = transforming;
+        state.counters["beforeMs"] = std::max({transforming, firstCharging, secondCharging});
     }
 }
 
@@ -194,7 +245,8 @@ const bool kUltimatesRegistered = [] {
     for (const std::string hero : {"Krobelus", "Dark1", "Blood1", "Ice1", "Zeus", "GokuMaster"}) {
         for (const auto& [name, bench, iterations] :
              {std::tuple{"DrawnUltimateFrame/", &DrawnUltimateFrame, kDrawnFrames},
-              std::tuple{"FirstUltimateInAWindow/", &FirstUltimateInAWindow, 1}}) {
+              std::tuple{"FirstUltimateInAWindow/", &FirstUltimateInAWindow, 1},
+              std::tuple{"TrueFormInAWindow/", &TrueFormInAWindow, 1}}) {
             benchmark::RegisterBenchmark((name + hero).c_str(), bench, hero)
                 ->Iterations(iterations)
                 ->Unit(benchmark::kMillisecond)

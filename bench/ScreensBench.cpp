@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "Frames.h"
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
@@ -56,16 +57,30 @@ public:
 
     /// Milliseconds, from the step to the picture's swap.
     double Frame() {
+        LongestFrame frame;
+        Frame(frame);
+        return frame.ms;
+    }
+
+    void Frame(LongestFrame& longest) {
         const auto start = std::chrono::steady_clock::now();
         driver.Step();
         window.Present(0);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        longest.Take(start, std::chrono::steady_clock::now());
     }
 
     /// The longest frame of the next `seconds` of game time.
-    double Longest(double seconds) {
-        double longest = 0;
-        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) longest = std::max(longest, Frame());
+    double Longest(double seconds) { return Frames(seconds).ms; }
+
+    /// The next `seconds` of game time; with a `name`, counted under callgrind, each frame in a dump of its own.
+    LongestFrame Frames(double seconds, const std::string& name = "") {
+        LongestFrame longest;
+        CountInstructions(!name.empty());
+        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
+            Frame(longest);
+            if (!name.empty()) DumpInstructions(Format("{} frame {}", name, frame).c_str());
+        }
+        CountInstructions(false);
         return longest;
     }
 
@@ -93,7 +108,9 @@ constexpr double kOpenSeconds = 1.5;
 
 /// Opens each screen that the home screen leads to, in the order a player might, and comes back home between them.
 /// For each: the longest frame from the tap until it has faded in and run a while (`NAMEMs`, budget 25 ms), and the
-/// peak resident memory meanwhile (`NAMEMiB`, budget 220 MiB); `homeMiB` is the home screen's before any.
+/// peak resident memory meanwhile (`NAMEMiB`, budget 220 MiB); `homeMiB` is the home screen's before any. The clock's
+/// times at which each longest frame began and ended (`NAMEBeginS`, `NAMEEndS`) key a `perf record -k CLOCK_MONOTONIC`
+/// of the run, and under callgrind these frames alone are counted, one dump each.
 void ScreensInAWindow(benchmark::State& state) {
     WindowedMenus menus;
     const std::pair<const char*, std::function<void()>> screens[] = {
@@ -109,12 +126,15 @@ void ScreensInAWindow(benchmark::State& state) {
         double worst = 0, most = 0;
         for (const auto& [name, open] : screens) {
             ResetPeak();
+            CountInstructions(true);
             open();
-            const double longest = menus.Longest(kOpenSeconds);
+            const LongestFrame longest = menus.Frames(kOpenSeconds, name);
             const double peak = MemoryMiB("VmHWM");
-            state.counters[std::string(name) + "Ms"] = longest;
+            state.counters[std::string(name) + "Ms"] = longest.ms;
+            state.counters[std::string(name) + "BeginS"] = longest.beginS;
+            state.counters[std::string(name) + "EndS"] = longest.endS;
             state.counters[std::string(name) + "MiB"] = peak;
-            worst = std::max(worst, longest);
+            worst = std::max(worst, longest.ms);
             most = std::max(most, peak);
             menus.GoHome();
             menus.Longest(kSettleSeconds);

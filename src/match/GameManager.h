@@ -146,8 +146,8 @@ public:
     void InitObjectPool(int teamId);
     void InitSonicBlastPrefab(Ref<BaseCharacter> bc);
     /// Has the device copy, coarsely, every picture that the tree's renderers can show, before they are drawn: at
-    /// that scale of each picture's own size.
-    static void ReadPicturesAhead(const SceneObject& tree, float scale);
+    /// that scale of each picture's own size, kept standing at it if so asked (`Texture::Ahead`).
+    static void ReadPicturesAhead(const SceneObject& tree, float scale, bool isStanding = false);
     /// At the scale of the match's coarse copies.
     static void ReadPicturesAhead(const SceneObject& tree);
 
@@ -406,6 +406,9 @@ private:
 
     Routine _StartGame();
     void ResetRound();
+    /// The count and the call pop in from larger, and are drawn at a new size nearly every frame of it: their glyphs
+    /// at each of those sizes are made while the loading bar covers the match, not on the frames that first show them.
+    void MakeCallsGlyphsAhead() const;
     void ChooseMap();
     void ChooseHeroes();
     void PlaceFighters();

@@ -165,8 +165,17 @@ Batcher Display::PaintWorld(const Box& area, bool waits) {
             PaintView(*camera, items, screen, PixelsOf(camera->ScreenBox(), area));
         }
     }
+    Batcher ahead;
     for (const StyledRenderer& item : items) {
-        if (item.renderer->IsOverlay()) Paint(item, DrawList(screen, kScreen, area));
+        if (!item.renderer->IsOverlay()) continue;
+        Paint(item, DrawList(screen, kScreen, area));
+        DrawList list(ahead, kScreen, area);
+        World::Call(*item.renderer, [&] { item.renderer->DrawAhead(list); });
+    }
+    // Drawn where nothing shows, so that the pages it drew from are on the device before their first showing.
+    if (!ahead.Batches().empty()) {
+        if (!aheadTarget_) aheadTarget_ = Texture::ForDrawing(1, 1);
+        device_->DrawToTexture(ahead, *aheadTarget_);
     }
     return screen;
 }

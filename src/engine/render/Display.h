@@ -51,6 +51,8 @@ private:
     std::shared_ptr<Texture> canvas_;
     /// The picture of the backdrop last drawn, and which it was.
     std::shared_ptr<Texture> backdrop_;
+    /// Where what is drawn ahead goes.
+    std::shared_ptr<Texture> aheadTarget_;
     uint64_t backdropKey_ = 0;
 };
 

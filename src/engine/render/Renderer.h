@@ -22,6 +22,9 @@ public:
     /// An overlay is drawn once, over all cameras, and its world is the logical screen. Renderers below its object
     /// are left for it to draw.
     virtual bool IsOverlay() const { return false; }
+    /// For an overlay: what is asked to be drawn ahead of its showing, into a list that is never shown, so that what a
+    /// first draw makes (glyphs) is made, and goes up to the device, on this frame.
+    virtual void DrawAhead(DrawList&) {}
     /// The upright box around it in the world, also while inactive. Just its position if it has no extent of its own.
     Box Bounds() const;
 

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiOverlay.h"
 
 REGISTER_BEHAVIOUR(Text);
 
@@ -63,6 +64,16 @@ void Text::Paint(DrawList& list) const {
     const Box box = Rect()->LocalBox();
     if (text_.empty() || (MustFit() && !list.IsVisible(box))) return;
     Typeset().Draw(list, box.min, {.color = color, .outlineColor = outlineColor, .outlineWidth = outline_});
+}
+
+void Text::MakeGlyphsAhead(const std::string& words, float largestScale) {
+    UiOverlay::AskAhead(this, words, largestScale);
+}
+
+void Text::PaintAhead(DrawList& list, const std::string& words) const {
+    const TextLayout layout(words.empty() ? text_ : words, CurrentFormat(), Rect()->Size());
+    layout.Draw(list, Rect()->LocalBox().min,
+                {.color = color.WithAlpha(1), .outlineColor = outlineColor.WithAlpha(1), .outlineWidth = outline_});
 }
 
 // A rectangle with no area only marks a place.

@@ -30,6 +30,12 @@ public:
     float PreferredHeight() const;
     /// The characters as they are set, from the rectangle's lower left corner.
     const TextLayout& Typeset() const;
+    /// Makes the glyphs of `words` (its own text when empty), as it would show them at every size from its own to
+    /// `largestScale` times that, with the next frame drawn, even while it is hidden: a text that pops in from larger
+    /// is drawn at a new size nearly every frame, and each size's glyphs are made on the frame that first shows it.
+    void MakeGlyphsAhead(const std::string& words, float largestScale);
+    /// Draws `words` in its place as it would show them, whatever its colour.
+    void PaintAhead(DrawList& list, const std::string& words) const;
 
     Color outlineColor = Color::FromHex(0x0b0a1a);
 

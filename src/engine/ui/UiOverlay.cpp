@@ -3,9 +3,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
 namespace {
+
+/// Glyphs above the sizes made exactly come in steps about a sixth apart: scales this close meet every step.
+constexpr float kAheadScaleStep = 1.08f;
 
 void ChangeClip(DrawList& list, const Box& from, const Box& to) {
     if (from == to) return;
@@ -53,4 +57,30 @@ void UiOverlay::Draw(DrawList& list) {
         Shielded(node.object->Name(), [&] { DrawNode(list, node); });
     }
     ChangeClip(list, clip, kWholeScreen);
+}
+
+void UiOverlay::DrawAhead(DrawList& list) {
+    for (const Ahead& ahead : std::exchange(Asked(), {})) {
+        if (!ahead.text) continue;
+        const SceneObject& object = *ahead.text->Object();
+        const UiContext context = UiTree::ContextOf(object);
+        const Mat4 toScreen = context.nudge * context.toScreen * object.WorldMatrix();
+        for (float scale = 1;; scale = std::min(scale * kAheadScaleStep, ahead.largestScale)) {
+            list.SetTransform(glm::scale(toScreen, Vec3(scale, scale, 1)));
+            ahead.text->PaintAhead(list, ahead.words);
+            if (scale >= ahead.largestScale) break;
+        }
+    }
+}
+
+void UiOverlay::AskAhead(const Ref<Text>& text, const std::string& words, float largestScale) {
+    // Unanswered where nothing is drawn: each is asked once, and goes with its text.
+    std::erase_if(Asked(), [](const Ahead& ahead) { return !ahead.text; });
+    const auto same = [&](const Ahead& ahead) { return ahead.text == text && ahead.words == words; };
+    if (std::ranges::none_of(Asked(), same)) Asked().push_back({text, words, std::max(largestScale, 1.0f)});
+}
+
+std::vector<UiOverlay::Ahead>& UiOverlay::Asked() {
+    static std::vector<Ahead> asked;
+    return asked;
 }

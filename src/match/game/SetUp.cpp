@@ -4,6 +4,7 @@
 #include "data/PoolManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
+#include "engine/animation/TweenScale.h"
 #include "engine/collision/BoxCollider.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
@@ -82,12 +83,12 @@ Ref<BaseCharacter> PlacePortal(const Ref<SceneObject>& parent) {
     return portal;
 }
 
-void ReadAhead(const Ref<Sprite>& sprite, float scale) {
-    if (sprite) sprite->ReadAhead(scale);
+void ReadAhead(const Ref<Sprite>& sprite, float scale, bool isStanding) {
+    if (sprite) sprite->ReadAhead(scale, isStanding);
 }
 
-void ReadAhead(const SpriteSheet& sheet, float scale) {
-    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame, scale);
+void ReadAhead(const SpriteSheet& sheet, float scale, bool isStanding) {
+    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame, scale, isStanding);
 }
 
 /// What the fight can show of the teams: their heroes with their true forms and pets, the skills in the pool, and
@@ -108,22 +109,33 @@ void ReadTeamsPicturesAhead(const GameManager& game) {
 
 }  // namespace
 
-void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale) {
+void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale, bool isStanding) {
     for (const Ref<SpriteRenderer>& renderer : tree.GetAllInChildren<SpriteRenderer>()) {
-        ReadAhead(renderer->sprite, scale);
-        ReadAhead(renderer->sheet, scale);
+        ReadAhead(renderer->sprite, scale, isStanding);
+        ReadAhead(renderer->sheet, scale, isStanding);
     }
     for (const Ref<Ribbon>& ribbon : tree.GetAllInChildren<Ribbon>()) {
-        ReadAhead(ribbon->sprite, scale);
-        ReadAhead(ribbon->sheet, scale);
+        ReadAhead(ribbon->sprite, scale, isStanding);
+        ReadAhead(ribbon->sheet, scale, isStanding);
     }
-    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite, scale);
+    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite, scale, isStanding);
     for (const Ref<Particles>& particles : tree.GetAllInChildren<Particles>())
-        ReadAhead(particles->recipe.sprite, scale);
-    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite(), scale);
+        ReadAhead(particles->recipe.sprite, scale, isStanding);
+    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite(), scale, isStanding);
 }
 
 void GameManager::ReadPicturesAhead(const SceneObject& tree) { ReadPicturesAhead(tree, Texture::kAheadScale); }
+
+void GameManager::MakeCallsGlyphsAhead() const {
+    const auto largestScale = [](const Text& text) {
+        const Ref<TweenScale> pop = text.Object()->Get<TweenScale>();
+        return pop ? std::max(pop->from.x, pop->to.x) : 1.0f;
+    };
+    for (int count = CeilToInt(warmUpTime); count > 0; --count) {
+        txtWarmUpTime->MakeGlyphsAhead(ToText(count), largestScale(*txtWarmUpTime));
+    }
+    if (const Ref<Text> call = imgFight->Get<Text>()) call->MakeGlyphsAhead("", largestScale(*call));
+}
 
 void GameManager::StartGame() {
     setUpRoutine.Stop();
@@ -150,6 +162,7 @@ Routine GameManager::_StartGame() {
     // those of the round before that this one does not show go.
     Texture::NoteNewScene();
     ReadTeamsPicturesAhead(*this);
+    MakeCallsGlyphsAhead();
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();
     if (IsWatchMode()) StartWatch();

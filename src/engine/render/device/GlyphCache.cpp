@@ -24,10 +24,14 @@ const GlyphCache::Entry& GlyphCache::Get(const Key& key) {
 }
 
 void GlyphCache::BeginFrame() {
-    if (pageCount_ > kMostPages) *this = {};
+    if (pageCount_ <= kMostPages) return;
+    const int made = madeCount_;
+    *this = {};
+    madeCount_ = made;
 }
 
 GlyphCache::Entry GlyphCache::Make(const Key& key) {
+    ++madeCount_;
     const auto [bitmap, corner] = Font::Get(key.typeface).Rasterise(key.character, key.pixelSize, key.outline);
     if (bitmap.IsEmpty()) return {};
     const glm::ivec2 size(bitmap.Width(), bitmap.Height());

@@ -31,6 +31,8 @@ public:
     const Entry& Get(const Key& key);
     /// Starts afresh if it has grown large.
     void BeginFrame();
+    /// How many glyphs it has made so far.
+    int MadeCount() const { return madeCount_; }
 
 private:
     Entry Make(const Key& key);
@@ -39,6 +41,7 @@ private:
     std::map<Key, Entry> entries_;
     std::shared_ptr<Texture> page_;
     int pageCount_ = 0;
+    int madeCount_ = 0;
     glm::ivec2 cursor_;
     int shelfHeight_ = 0;
 };
