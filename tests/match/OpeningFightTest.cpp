@@ -127,11 +127,13 @@ TEST(OpeningFight, ASkipDuringTheCallToFightClearsTheCall) {
     DrivenGame game;
     game.Run("until scene \"Main Ingame\"");
     ASSERT_TRUE(RunUntil(game, 15, [] { return Match().isGameStarted; }));
-    game.Run(
-        "expect active WarmUp/Fight\n key Escape\n until tappable Button_SkipTutorial\n tap Button_SkipTutorial\n "
-        "until "
-        "tappable Button_Yes\n "
-        "tap Button_Yes\n wait 0.5");
+    game.Run(R"(expect active WarmUp/Fight
+        key Escape
+        until tappable Button_SkipTutorial
+        tap Button_SkipTutorial
+        until tappable Button_Yes
+        tap Button_Yes
+        wait 0.5)");
     EXPECT_FALSE(Lessons().isOn);
     game.Run("expect inactive WarmUp");
     EXPECT_EQ(BannerAlpha(), 0);
