@@ -58,9 +58,16 @@ for kind in SKILL_KINDS:
     for index, colour in enumerate(CLASS_COLOURS.values()):
         sprite(f"UI/Skill/{kind}{index}", stamped(neon(ICONS[kind][1], colour, 4.4), 64, 64, 100), 128, 128, scale=1.25)
 
-sprite("Match/Pad/Plate", circle(100, 100, 94, radial((PANEL_TOP, 0.55), (PANEL_BOTTOM, 0.85))), 200, 200)
-sprite("Match/Pad/Rim", circle(100, 100, 94, stroke=INK, stroke_width=11, opacity=0.7)
-       + circle(100, 100, 94, stroke=WHITE, stroke_width=5.5), 200, 200)
+plate = circle(100, 100, 94, radial((PANEL_TOP, 0.55), (PANEL_BOTTOM, 0.85)))
+rim = circle(100, 100, 94, stroke=INK, stroke_width=11, opacity=0.7) + circle(100, 100, 94, stroke=WHITE, stroke_width=5.5)
+sprite("Match/Pad/Plate", plate, 200, 200)
+sprite("Match/Pad/Rim", rim, 200, 200)
+# The bar's cooldowns are a fifth of a pad's size: drawn from the pad's pieces, they would have the device keep the
+# whole atlas with its smaller versions.
+sprite("Match/Cooldown/Plate", plate, 200, 200, scale=0.24)
+sprite("Match/Cooldown/Rim", rim, 200, 200, scale=0.24)
+for name in ("Rush", "shield"):
+    sprite(f"Match/Cooldown/{name}", stamped(neon(ICONS[name][1], ICONS[name][0], 4.4), 64, 64, 100), 128, 128, scale=0.45)
 sprite("Match/Pad/Disc", circle(100, 100, 92, WHITE), 200, 200)
 sprite("Match/Pad/Press", circle(100, 100, 94, radial((WHITE, 0.1), (0.7, WHITE, 0.35), (WHITE, 0.85))), 200, 200)
 sprite("Match/Pad/Base", circle(145, 145, 140, radial((PANEL_BOTTOM, 0.55), (PANEL_BOTTOM, 0.3)), stroke=EDGE, stroke_width=3,
@@ -83,14 +90,16 @@ def inked(shape, width, colour=WHITE):
 
 
 ticks = "".join(outline_of([polar(110, 110, 34, turn), polar(110, 110, 62, turn)], closed=False) for turn in range(0, 360, 90))
-sprite("Match/Aim/Sight", inked(disc(110, 110, 50) + ticks, 3.5), 220, 220)
+# The aim is drawn in the world, as finely as a texel to a pixel, and the floating words shrink away to nothing: each
+# on pages of their own, so that neither sets how finely or with how many smaller versions the rest is kept.
+sprite("Match/Aim/Sight", inked(disc(110, 110, 50) + ticks, 3.5), 220, 220, page="Aim")
 marks = [arc(80, 166 - 54 * i, 122 - 54 * i) for i in range(3)]
-sprite("Match/Aim/Backing", group(*(inked(mark, 10, PANEL_TOP) for mark in marks), opacity=0.75), 220, 220)
+sprite("Match/Aim/Backing", group(*(inked(mark, 10, PANEL_TOP) for mark in marks), opacity=0.75), 220, 220, page="Aim")
 for index, mark in enumerate(marks):
-    sprite(f"Match/Aim/Mark{index}", inked(mark, 10), 220, 220)
-sprite("Match/Aim/Fill", inked(disc(110, 110, 80), 10), 220, 220)
+    sprite(f"Match/Aim/Mark{index}", inked(mark, 10), 220, 220, page="Aim")
+sprite("Match/Aim/Fill", inked(disc(110, 110, 80), 10), 220, 220, page="Aim")
 
 for name, word, colour, tips in (("Crit", "暴击", GOLD, 9), ("Frozen", "冻结", ICE, 6), ("Fear", "恐惧", VIOLET, 12), ("Miss", "未命中", "#d5d2ee", 0)):
     burst = outlined(star(0, 0, 68, 42, tips, 8), gradient(colour, shade(colour, 0.25)), 5) if tips else ""
     body = move(burst, 100, 70, scale=(1.35, 0.9)) + text(word, 98, 91, 58 if tips else 46, WHITE if tips else colour, stroke=INK, stroke_width=9)
-    sprite(f"Match/Float/{name}", body, 200, 140, units=160, scale=1.5)
+    sprite(f"Match/Float/{name}", body, 200, 140, units=160, scale=1.5, page="Float")

@@ -677,6 +677,9 @@ public:
     static Json GetEnemyClassWheelData(const std::string& systemId, const std::string& planetId);
     static Json GetSingleEnemyClassWheel(const std::string& heroId);
     static void SetGalaxyStageBuff(const Json& buffData);
+    /// A run is under way while the save names a star system and a planet: a planet id names a place only within its
+    /// system, and every landing writes both, so a planet with no system is no run, and the start's repair clears one.
+    static bool IsPlanetRunUnderWay();
     /// Moves the player onto the node just won. Winning the boss's completes the run and leaves the planet.
     static void SaveCurrentNode(int starIndex, int planetIndex);
     static void SetWinCurrentNode();

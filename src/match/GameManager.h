@@ -146,8 +146,8 @@ public:
     void InitObjectPool(int teamId);
     void InitSonicBlastPrefab(Ref<BaseCharacter> bc);
     /// Has the device copy, coarsely, every picture that the tree's renderers can show, before they are drawn: at
-    /// that scale of each picture's own size.
-    static void ReadPicturesAhead(const SceneObject& tree, float scale);
+    /// that scale of each picture's own size, kept standing at it if so asked (`Texture::Ahead`).
+    static void ReadPicturesAhead(const SceneObject& tree, float scale, bool isStanding = false);
     /// At the scale of the match's coarse copies.
     static void ReadPicturesAhead(const SceneObject& tree);
 

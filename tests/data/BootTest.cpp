@@ -1,5 +1,6 @@
 #include "data/ResourceRegistry.h"
 #include "engine/core/Files.h"
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DiskStore.h"
@@ -44,6 +45,11 @@ protected:
         if (!SceneLoadingBar::instance()) return "";
         const Ref<SceneObject> panel = SceneLoadingBar::instance()->Object()->FindDeep("Failure");
         return panel->IsActive() ? panel->FindDeep("Reason")->Get<Text>()->GetText() : "";
+    }
+    /// The line on which `piece` first stands in `text`.
+    static int LineOf(const std::string& text, const std::string& piece) {
+        return 1 + static_cast<int>(
+                       std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(text.find(piece)), '\n'));
     }
     static void ChangeTable(const char* name, const std::function<void(const Json&)>& change) {
         const Json table = CM::LoadConfig(name);
@@ -208,10 +214,8 @@ TEST_F(Boot, ABadValueInATableThatOnlyALaterScreenReadsStopsTheStartNamingItsFil
         const std::string file = Format("Configs/{}.json", fault.table);
         const std::string sound = *Resources::ReadText(file);
         // An empty fault makes the whole table a list.
-        const size_t at = sound.find(fault.sound);
-        ASSERT_NE(at, std::string::npos) << file;
-        const int line =
-            1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<ptrdiff_t>(at), '\n'));
+        ASSERT_TRUE(Contains(sound, fault.sound)) << file;
+        const int line = LineOf(sound, fault.sound);
         Store(text);
         Resources::Override(file, *fault.sound ? Replace(sound, fault.sound, fault.broken) : "[" + sound + "]");
         EXPECT_EQ(Launch(), "Buffer") << file;
@@ -231,14 +235,17 @@ TEST_F(Boot, ATableThatEveryCopyOfTheSaveTripsOverStopsTheStartAndLeavesTheStore
     World::Quit();
     const std::string stored = CM::GetStoreString("GameSave");
     const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
-    const std::string sound = CM::LoadConfig("DailyQuest").ToJson();
-    // The quests are drawn anew on the next day, which is when the table is read.
-    Clock::Advance(TimeSpan::FromDays(1));
-    Resources::Override("Configs/DailyQuest.json", R"({"quests": {},
-        "numQuestsPerDay": "three"})");
+    const std::string file = "Configs/Achievements.json";
+    const std::string sound = *Resources::ReadText(file);
+    // The start's table check passes over how an achievement's tiers are ordered, and the save's repair reads it to
+    // build the records as the game writes them, so every copy of the save trips over a bad one.
+    const std::string fault = R"("ordered": true)";
+    const int line = LineOf(sound, fault);
+    Resources::Override(file, Replace(sound, fault, R"("ordered": "oops")"));
+    ASSERT_EQ(ContentCheck::RunTableRules(), std::vector<std::string>{}) << "the fault must come past the table check";
 
     EXPECT_EQ(Launch(), "Buffer");
-    EXPECT_TRUE(Contains(ShownFailure(), "Configs/DailyQuest.json:")) << ShownFailure();
+    EXPECT_TRUE(Contains(ShownFailure(), Format("{}:{}", file, line))) << ShownFailure();
     EXPECT_EQ(HeadlessHost::Get().record.startFailures.size(), 1u);
     World::SetFocus(false);
     World::Quit();
@@ -246,7 +253,7 @@ TEST_F(Boot, ATableThatEveryCopyOfTheSaveTripsOverStopsTheStartAndLeavesTheStore
     EXPECT_EQ(CM::GetStoreString("GameSaveLastLoaded"), lastLoaded);
     EXPECT_FALSE(CM::HasStoreKey("GameSaveDamaged1"));
 
-    Resources::Override("Configs/DailyQuest.json", sound);
+    Resources::Override(file, sound);
     EXPECT_EQ(Launch(), "MainGUI");
     EXPECT_EQ(CM::DATA_GAMESAVE["playerId"], Veteran()["playerId"]);
     EXPECT_TRUE(HeadlessHost::Get().record.toasts.empty());
@@ -271,40 +278,38 @@ TEST_F(Boot, ABrokenTemplateStopsTheStartOnAScreenThatNamesIt) {
     ExpectEngineErrors(2);
 }
 
-// Only a launch that reached the menus shows that the save it loaded can be played, so only such a launch renews the
-// copy that a damaged save gives way to.
+// Only a launch that reached the menus or the match shows that the save it loaded can be played, so only such a launch
+// renews the copy that a damaged save gives way to. Their scene is read after the save has loaded.
 TEST_F(Boot, ALaunchThatFailsAfterTheSaveLoadedKeepsTheCopyOfTheLastOneThatReachedTheMenus) {
     Store(Veteran().ToJson());
     ASSERT_EQ(Launch(), "MainGUI");
     World::Quit();
-    const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
-    ASSERT_FALSE(lastLoaded.empty());
-    const Json vip = CM::LoadConfig("VIP");
-    vip[0].Set("reward", "oops");
-    const Json arena = CM::LoadConfig("Arena");
-    arena.Set("rank", "oops");
-    const std::pair<std::string, std::string> faults[] = {
-        {"Configs/VIP.json", vip.ToJson()},
-        {"Configs/Arena.json", arena.ToJson()},
-    };
-    const Json played = StoredSave();
-    played.Set("gold", 4321);
-    played.Set("boughtDiamonds", vip[0]["cost"]);
-    for (const auto& [file, broken] : faults) {
-        const std::string sound = *Resources::ReadText(file);
+    const struct {
+        std::string scene;
+        bool isFirstTime;
+        int gold;
+    } cases[] = {{"MainGUI", false, 4321}, {"Main Ingame", true, 5432}};
+    for (const auto& [scene, isFirstTime, gold] : cases) {
+        const std::string file = Format("Scenes/{}.yaml", scene);
+        const std::string lastLoaded = CM::GetStoreString("GameSaveLastLoaded");
+        ASSERT_FALSE(lastLoaded.empty());
+        const Json played = StoredSave();
+        played.Set("gold", gold);
+        played.Set("isFirstTime", isFirstTime);
         Store(played.ToJson());
-        Resources::Override(file, broken);
-        Launch();
-        EXPECT_FALSE(ShownFailure().empty()) << file;
+        Resources::Override(file, "children: [");
+        EXPECT_EQ(Launch(), "Buffer") << file;
+        EXPECT_TRUE(Contains(ShownFailure(), file + ":")) << file << ": " << ShownFailure();
         World::Quit();
         EXPECT_TRUE(CM::GetStoreString("GameSaveLastLoaded") == lastLoaded) << file;
-        Resources::Override(file, sound);
+
+        Store(played.ToJson());
+        Resources::Override(file, "children: []");
+        EXPECT_EQ(Launch(), scene);
+        World::Quit();
+        EXPECT_EQ(Json::Parse(CM::GetStoreString("GameSaveLastLoaded"))["gold"].ToInt(), gold) << file;
     }
-    Store(played.ToJson());
-    EXPECT_EQ(Launch(), "MainGUI");
-    World::Quit();
-    EXPECT_EQ(Json::Parse(CM::GetStoreString("GameSaveLastLoaded"))["boughtDiamonds"], vip[0]["cost"]);
-    ExpectEngineErrors(2);
+    ExpectEngineErrors(Count(cases));
 }
 
 TEST_F(Boot, ABadValueComesBackFromTheCopyThatLoadedAtTheLastStartAndThePlayerIsToldOnce) {

@@ -194,6 +194,35 @@ TEST(Campaign, StaminaGrowsBackToFull) {
     EXPECT_EQ(save["bosses"]["Hulk"]["stamina"].ToFloat(), 1);
 }
 
+TEST(Campaign, ARunIsUnderWayOnlyOnAPlanetOfAStarSystem) {
+    LoadCampaign();
+    struct Case {
+        const char* system;
+        const char* planet;
+        bool isUnderWay;
+    };
+    for (const Case& c : {Case{"TERRA", "TERRA II", true}, Case{"TERRA", "", false}, Case{"", "TERRA II", false},
+                          Case{"", "", false}}) {
+        save.Set("currentStarSystem", c.system);
+        save.Set("currentPlanet", c.planet);
+        EXPECT_EQ(ConfigManager::IsPlanetRunUnderWay(), c.isUnderWay) << c.system << " / " << c.planet;
+    }
+
+    // A planet that no star system holds is no place to win a node on or to leave: both change nothing, not even
+    // the stored save.
+    Land();
+    ConfigManager::SaveGame();
+    save.Set("currentStarSystem", "");
+    save.Set("currentNodeId", "B");
+    save.Set("currentNodeDefeated", true);
+    const Json held = save.Clone();
+    const Json stored = StoredSave();
+    ConfigManager::SetWinCurrentNode();
+    ConfigManager::LeaveCurrentPlanet();
+    EXPECT_EQ(save, held);
+    EXPECT_EQ(StoredSave(), stored);
+}
+
 TEST(NodeMap, ContentIsRolledOnceAStay) {
     LoadCampaign();
     std::set<std::string> rolls;

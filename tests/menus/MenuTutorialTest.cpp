@@ -243,6 +243,16 @@ TEST_F(MenuTutorial, TheHomeScreenStartsTheEventLessonWhoseConditionHolds) {
          },
          "E7",
          {}},
+        // A planet that no star system holds is no run: leaving it would change nothing.
+        {"an open second slot and one hero, on a planet of no star system",
+         [&] {
+             Save().Set("lossesGalaxy", 0);
+             RemoveIfPresent(Save()["tutorialGUI"], "E7");
+             Save().Set("currentStarSystem", "");
+             Save().Set("currentPlanet", "TERRA I");
+         },
+         "E7",
+         {}},
     };
     for (const Case& c : cases) {
         Use("{transPresets: {}, E3: " + lesson + ", E5: " + lesson + ", E6: " + lesson + ", E6a: " + lesson +
@@ -271,8 +281,14 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     EXPECT_EQ(first["textSize"].ToInt(), 50);
     EXPECT_EQ(first["dim"].ToFloat(), 0.5f);
 
-    // A run in progress passes over the rest of the lesson, which ends it.
+    // A run in progress passes over the rest of the lesson, which ends it. A planet that no star system holds is no
+    // run: the step shows.
     Save().Set("currentPlanet", "TERRA II");
+    Save().Set("currentStarSystem", "");
+    EXPECT_TRUE(Tut().ShowDialog(1));
+    EXPECT_EQ(Tut().currentDialogIndex, 1);
+    Tut().ShowDialog(0);
+    Save().Set("currentStarSystem", "TERRA");
     Tut().OnDialogNext();
     EXPECT_TRUE(IsDone(Save(), "Hero"));
     Tut().TryShowNextTut();

@@ -273,10 +273,14 @@ Json DurableSave(const SettlingStore& store) {
 
 // Real money was paid: a kill at any moment after the player sees the goods must not take them back.
 TEST(Purchases, WhatWasPaidForIsStoredBeforeThePlayerIsShownIt) {
+    // The veteran is past the lessons, so the launch event runs and doubles a first diamond pack: 100 are 200. The cube
+    // pack holds 3 blue cubes.
     const struct {
         const char *tab, *sku, *owned;
-    } purchases[] = {{"Tab_diamond", "diamond1", "diamond"}, {"Tab_promo", "ud1_daily_cube_099", "gacha.gacha_blue"}};
-    for (const auto& [tab, sku, owned] : purchases) {
+        int gained;
+    } purchases[] = {{"Tab_diamond", "diamond1", "diamond", 200},
+                     {"Tab_promo", "ud1_daily_cube_099", "gacha.gacha_blue", 3}};
+    for (const auto& [tab, sku, owned, gained] : purchases) {
         SCOPED_TRACE(sku);
         DrivenGame game{{.save = kVeteranSave}};
         game.Run(
@@ -298,13 +302,7 @@ TEST(Purchases, WhatWasPaidForIsStoredBeforeThePlayerIsShownIt) {
             for (const std::string& key : Split(owned, '.')) value = value.Get(key, 0);
             return value.ToInt();
         };
-        const Json item = ConfigManager::mergedInventoryConfig[sku];
-        const int paid = Contains(sku, "diamond")
-                             ? item["buyAmount"].ToInt()
-                             : ConfigManager::CONFIG_Equips["promo_pack"][sku]["content"]["gacha_blue"].ToInt();
-        // The first purchase of a diamond pack pays double while the launch event runs.
-        const int gained = amountAt(stored) - amountAt(before);
-        EXPECT_TRUE(gained == paid || (Contains(sku, "diamond") && gained == 2 * paid)) << gained << " for " << paid;
+        EXPECT_EQ(amountAt(stored) - amountAt(before), gained);
         KeyValueStore::Install(nullptr);
     }
 }

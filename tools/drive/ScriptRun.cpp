@@ -59,21 +59,25 @@ bool Live(const Life& life, const DriveOptions& options, const std::function<voi
     return ReportCallbackErrors(errorPlace);
 }
 
+// A forked child leaves by this alone, with what it printed written out. No static destructor runs: the work-ahead
+// crew's would wait on threads that a forked child may not have.
+[[noreturn]] void LeaveChild(bool held) {
+    std::cout.flush();
+    std::cerr.flush();
+    _exit(held ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
 // The child leaves its closing time in `clockFile`.
 bool LiveInChild(const Life& life, const DriveOptions& options, const std::string& clockFile) {
     std::cout.flush();
     const pid_t child = fork();
     if (child == 0) {
-        const bool held = Live(life, options, [&] {
+        LeaveChild(Live(life, options, [&] {
             WriteFile(clockFile, ToText(Clock::UtcNow().Ticks()));
             // The kill lands once the store has written what was flushed, as it has within moments of a flush.
             KeyValueStore::Current().Settle();
-            if (life.endsKilled) _exit(EXIT_SUCCESS);
-        });
-        // No static destructor runs: the work-ahead crew's would wait on threads that a forked child may not have.
-        std::cout.flush();
-        std::cerr.flush();
-        _exit(held ? EXIT_SUCCESS : EXIT_FAILURE);
+            if (life.endsKilled) LeaveChild(true);
+        }));
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) Fail("cannot run a new process: {}", std::strerror(errno));

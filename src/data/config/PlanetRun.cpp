@@ -11,8 +11,6 @@ using ClassCounts = std::array<int, kHeroClassCount>;
 
 std::string Saved(std::string_view key) { return ConfigManager::DATA_GAMESAVE[key].ToString(); }
 
-bool IsOnPlanet() { return !Saved("currentStarSystem").empty() && !Saved("currentPlanet").empty(); }
-
 Ref<PlanetMap> PlaceMap(const std::string& mapId) {
     const Ref<PlanetMap> map = PlanetMap::LoadTemplate(mapId)->Object()->Copy()->Get<PlanetMap>();
     map->Object()->SetName(mapId + "(Clone)");
@@ -93,6 +91,10 @@ void ConfigManager::SetGalaxyStageBuff(const Json& buffData) {
     DATA_GAMESAVE.Set("galaxyMatchBuff", Json::Object({{buffData["buffId"].ToString(), buffData["amount"].ToFloat()}}));
 }
 
+bool ConfigManager::IsPlanetRunUnderWay() {
+    return !Saved("currentStarSystem").empty() && !Saved("currentPlanet").empty();
+}
+
 void ConfigManager::SaveCurrentNode(int starIndex, int planetIndex) {
     if (!DATA_GAMESAVE["currentNodeDefeated"].ToBool()) return;
     const Json planet = GetPlanetData(GetStarIdByIndex(starIndex), GetPlanetIdByIndex(starIndex, planetIndex));
@@ -105,13 +107,13 @@ void ConfigManager::SaveCurrentNode(int starIndex, int planetIndex) {
 }
 
 void ConfigManager::SetWinCurrentNode() {
-    if (!IsOnPlanet()) return;
+    if (!IsPlanetRunUnderWay()) return;
     const std::string systemId = Saved("currentStarSystem");
     SaveCurrentNode(GetStarIndexById(systemId), GetPlanetIndexById(systemId, Saved("currentPlanet")));
 }
 
 void ConfigManager::LeaveCurrentPlanet() {
-    if (!IsOnPlanet()) return;
+    if (!IsPlanetRunUnderWay()) return;
     const Json planet = GetPlanetData(Saved("currentStarSystem"), Saved("currentPlanet"));
     for (const Json& enemy : planet.Get("enemies", Json::Object()).Values()) enemy.Set("enemyId", "");
     RemoveIfPresent(planet, "items");

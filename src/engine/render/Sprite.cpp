@@ -57,7 +57,7 @@ Ref<Sprite> FindFrame(std::string_view path, size_t index) { return FindBaked(Fo
 
 void Sprite::ReadAhead() const { Texture::ReadAhead(texture_); }
 
-void Sprite::ReadAhead(float scale) const { Texture::ReadAhead(texture_, scale); }
+void Sprite::ReadAhead(float scale, bool isStanding) const { Texture::ReadAhead(texture_, scale, isStanding); }
 
 Sprite::Sprite(std::string path, std::shared_ptr<Texture> texture, const Shape& shape)
     : path_(std::move(path)), texture_(std::move(texture)), shape_(shape) {}

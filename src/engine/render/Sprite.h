@@ -59,8 +59,8 @@ public:
     Texture& GetTexture() const { return *texture_; }
     /// Has the device make a coarse copy of its picture before it is first drawn.
     void ReadAhead() const;
-    /// At that scale of its own size.
-    void ReadAhead(float scale) const;
+    /// At that scale of its own size; kept standing at that scale, see `Texture::Ahead`.
+    void ReadAhead(float scale, bool isStanding = false) const;
     const Box& Region() const { return shape_.region; }
 
 private:

@@ -22,7 +22,11 @@ std::map<std::string, Json>& Documents() {
     static std::map<std::string, Json> documents;
     return documents;
 }
-[[maybe_unused]] const bool kDocumentsCached = Resources::AddCache([] { Documents().clear(); });
+[[maybe_unused]] const bool kDocumentsCached = Resources::AddCache(
+    [] { Documents().clear(); },
+    [](std::string_view file) {
+        std::erase_if(Documents(), [&](const auto& entry) { return entry.first + ".yaml" == file; });
+    });
 
 /// Null when there is no such file.
 Json DocumentOf(const std::string& path) {

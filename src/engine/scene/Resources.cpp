@@ -12,8 +12,13 @@ namespace {
 
 std::map<std::string, std::optional<std::string>, std::less<>> overrides;
 
-std::vector<void (*)()>& Caches() {
-    static std::vector<void (*)()> caches;
+struct Cache {
+    void (*forget)();
+    void (*forgetFile)(std::string_view file);
+};
+
+std::vector<Cache>& Caches() {
+    static std::vector<Cache> caches;
     return caches;
 }
 
@@ -54,14 +59,17 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 
 void Resources::Override(std::string_view file, std::optional<std::string> text) {
     overrides[std::string(file)] = std::move(text);
+    for (const Cache& cache : Caches()) {
+        if (cache.forgetFile) cache.forgetFile(file);
+    }
 }
 
-bool Resources::AddCache(void (*forget)()) {
-    Caches().push_back(forget);
+bool Resources::AddCache(void (*forget)(), void (*forgetFile)(std::string_view file)) {
+    Caches().push_back({forget, forgetFile});
     return true;
 }
 
 void Resources::Reset() {
     overrides.clear();
-    for (void (*forget)() : Caches()) forget();
+    for (const Cache& cache : Caches()) cache.forget();
 }

@@ -21,13 +21,29 @@ std::map<std::string, Ref<SceneObject>, std::less<>>& Loaded() {
     return loaded;
 }
 
+/// Templates built from a file that was overridden since, which what was placed before may still hold.
+std::vector<Ref<SceneObject>>& Replaced() {
+    static std::vector<Ref<SceneObject>> replaced;
+    return replaced;
+}
+
 void ForgetLoaded() {
-    for (const auto& [path, root] : Loaded()) {
+    for (const auto& [path, root] : Loaded()) Replaced().push_back(root);
+    for (const Ref<SceneObject>& root : Replaced()) {
         if (root) root->DestroyNow();
     }
     Loaded().clear();
+    Replaced().clear();
 }
-[[maybe_unused]] const bool kTemplatesCached = Resources::AddCache(ForgetLoaded);
+
+void ForgetFile(std::string_view file) {
+    std::erase_if(Loaded(), [&](const auto& entry) {
+        if (entry.first + ".yaml" != file) return false;
+        Replaced().push_back(entry.second);
+        return true;
+    });
+}
+[[maybe_unused]] const bool kTemplatesCached = Resources::AddCache(ForgetLoaded, ForgetFile);
 
 }  // namespace
 

@@ -85,12 +85,12 @@ Ref<BaseCharacter> PlacePortal(const Ref<SceneObject>& parent) {
     return portal;
 }
 
-void ReadAhead(const Ref<Sprite>& sprite, float scale) {
-    if (sprite) sprite->ReadAhead(scale);
+void ReadAhead(const Ref<Sprite>& sprite, float scale, bool isStanding) {
+    if (sprite) sprite->ReadAhead(scale, isStanding);
 }
 
-void ReadAhead(const SpriteSheet& sheet, float scale) {
-    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame, scale);
+void ReadAhead(const SpriteSheet& sheet, float scale, bool isStanding) {
+    for (const Ref<Sprite>& frame : sheet.frames) ReadAhead(frame, scale, isStanding);
 }
 
 /// What the fight can show of the teams: their heroes with their true forms and pets, the skills in the pool, and
@@ -111,19 +111,19 @@ void ReadTeamsPicturesAhead(const GameManager& game) {
 
 }  // namespace
 
-void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale) {
+void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale, bool isStanding) {
     for (const Ref<SpriteRenderer>& renderer : tree.GetAllInChildren<SpriteRenderer>()) {
-        ReadAhead(renderer->sprite, scale);
-        ReadAhead(renderer->sheet, scale);
+        ReadAhead(renderer->sprite, scale, isStanding);
+        ReadAhead(renderer->sheet, scale, isStanding);
     }
     for (const Ref<Ribbon>& ribbon : tree.GetAllInChildren<Ribbon>()) {
-        ReadAhead(ribbon->sprite, scale);
-        ReadAhead(ribbon->sheet, scale);
+        ReadAhead(ribbon->sprite, scale, isStanding);
+        ReadAhead(ribbon->sheet, scale, isStanding);
     }
-    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite, scale);
+    for (const Ref<Mesh>& mesh : tree.GetAllInChildren<Mesh>()) ReadAhead(mesh->sprite, scale, isStanding);
     for (const Ref<Particles>& particles : tree.GetAllInChildren<Particles>())
-        ReadAhead(particles->recipe.sprite, scale);
-    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite(), scale);
+        ReadAhead(particles->recipe.sprite, scale, isStanding);
+    for (const Ref<Image>& image : tree.GetAllInChildren<Image>()) ReadAhead(image->GetSprite(), scale, isStanding);
 }
 
 void GameManager::ReadPicturesAhead(const SceneObject& tree) { ReadPicturesAhead(tree, Texture::kAheadScale); }

@@ -70,10 +70,6 @@ void RunFinalEffects() {
 
 ConfigManager::SlotKind SecondTeamSlot() { return ConfigManager::KindOfSlot(TutorialManagerGUI::TeamSlot(1)); }
 
-/// The emblem and second-slot lessons open by leaving the current planet, so they wait until no run is under way there:
-/// following a lesson never costs a fight won on the planet.
-bool IsPlanetRunUnderWay() { return !save.Get("currentPlanet", "").ToString().empty(); }
-
 }  // namespace
 
 void TutorialManagerGUI::Describe(Fields& fields) {
@@ -296,13 +292,15 @@ void TutorialManagerGUI::HandleEvent(TutEventConGUI e) {
                 !quest.Get("isClaimed", false).ToBool()) {
                 return ShowTut("E5");
             }
+            // The emblem and second-slot lessons open by leaving the planet: during a run they wait for its end, so
+            // that following a lesson never costs a fight won there.
             if (!isDone(E6) && ConfigManager::GetTotalUnlockedEmblems() >= 1) {
                 if (IsAnyEmblemEquipped()) return MarkTutorialsAsFinished({"E6", "E6a"});
-                if (!IsPlanetRunUnderWay()) ShowTut("E6");
+                if (!ConfigManager::IsPlanetRunUnderWay()) ShowTut("E6");
                 return;
             }
             if (!isDone(E7) && SecondTeamSlot() != ConfigManager::SlotKind::Locked &&
-                ConfigManager::GetTotalHeroesUnlocked() < 2 && !IsPlanetRunUnderWay())
+                ConfigManager::GetTotalHeroesUnlocked() < 2 && !ConfigManager::IsPlanetRunUnderWay())
                 ShowTut("E7");
             return;
         case TutEventConGUI::Open_UpgradeScreen: {

@@ -313,7 +313,7 @@ std::optional<TutorialManagerGUI::Setup> TutorialManagerGUI::PrepareMenuStep(Tut
         case DoneFirstCube: Place(nullptr); break;
         case GoBack: Place(TopBarChild("Button_Back")); break;
         case GotFirstHero:
-            if (save.Get("currentPlanet", "").ToString().empty()) break;
+            if (!ConfigManager::IsPlanetRunUnderWay()) break;
             return PassOver();
         // The card is wider than a square window, which would cut its name in two.
         case OpenFightScreen: Place(HomeButton("Fight"), IconOf(HomeButton("Fight"))); break;

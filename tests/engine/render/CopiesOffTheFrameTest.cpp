@@ -244,3 +244,37 @@ TEST_F(CopiesOffTheFrame, APageMadeOnTheFrameLeavesTheCopiesOfFilesForTheNext) {
     const Bitmap next = Frame(false, both);
     EXPECT_TRUE(Near(Shows(next, kLeftBox), kGreenPixel)) << Describe(Shows(next, kLeftBox));
 }
+
+TEST_F(CopiesOffTheFrame, AFinerCopyOfAPictureKeptStandingGoesBackToItsCoarseOneAndComesBackWholeWhenDrawnAgain) {
+    const Sprite standing = LowerCorner("standing.png", Checks(2048, 1024));
+    const Sprite once = LowerCorner("once.png", Checks(2048, 1024));
+    standing.ReadAhead(Texture::kAheadScale, true);
+    once.ReadAhead(Texture::kAheadScale);
+    // At a texel to a pixel, each is drawn from a copy at its full size.
+    const auto drawsBoth = [&](DrawList& list) {
+        list.AddSprite(&standing, kLeftBox);
+        list.AddSprite(&once, kRightBox);
+    };
+    const Bitmap first = Frame(true, drawsBoth);
+    ASSERT_TRUE(AreChecks(first.At(40, 40), first.At(41, 40)));
+    ASSERT_TRUE(AreChecks(first.At(100, 40), first.At(101, 40)));
+
+    // Some seconds of neither being drawn; a frame that waits then finishes what is on its way.
+    for (int frame = 0; frame < 300; ++frame) {
+        World::Step(Time::kFixedDelta);
+        Frame(false, [](DrawList&) {});
+    }
+    Frame(true, [](DrawList&) {});
+
+    // The one kept standing is back at half its size, where the squares mix; the other kept its full size.
+    const Pixel mixed{128, 0, 128, 255};
+    const Bitmap after = Frame(false, drawsBoth);
+    EXPECT_TRUE(Near(Shows(after, kLeftBox), mixed)) << Describe(Shows(after, kLeftBox));
+    EXPECT_TRUE(AreChecks(after.At(100, 40), after.At(101, 40)));
+    FramesUntil(drawsBoth, [&](const Bitmap& frame) {
+        const std::optional<Pixel> seen = Shows(frame, kLeftBox);
+        const bool isWhole = !seen && AreChecks(frame.At(40, 40), frame.At(41, 40));
+        EXPECT_TRUE(Near(seen, mixed) || isWhole) << Describe(seen);
+        return isWhole;
+    });
+}

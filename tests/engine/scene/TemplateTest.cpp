@@ -69,6 +69,17 @@ TEST(Template, CanBeReadWithoutBeingPlaced) {
     EXPECT_FALSE(Template::Load("NoSuchTemplate"));
 }
 
+TEST(Template, AFileOverriddenAfterItWasReadIsReadAfreshWhileWhatWasBuiltOfItStays) {
+    DefineFrame();
+    const Ref<SceneObject> placed = Template::Place("Frame");
+    const Ref<SceneObject> built = Template::Load("Frame");
+    Resources::Override("Frame.yaml", "Probe: {number: 7}");
+    EXPECT_EQ(Template::Load("Frame")->Get<Probe>()->number, 7);
+    EXPECT_EQ(Template::PlaceText("use: Frame")->Get<Probe>()->number, 7);
+    EXPECT_EQ(placed->Get<Probe>()->number, 45);
+    EXPECT_EQ(built->Get<Probe>()->number, 45);
+}
+
 TEST(Template, EveryFaultNamesFileAndLine) {
     DefineFrame();
     const std::string faults[] = {"Nonsense: {}",

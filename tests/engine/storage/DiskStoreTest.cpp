@@ -46,6 +46,24 @@ int StoredGeneration(const fs::path& folder) {
     return generation;
 }
 
+/// Runs `body` in a child process and gives the child's wait status. The child leaves by `_exit` whatever `body` does,
+/// throwing included: the rest of the tests, and the destructors of what the parent holds (its scratch folders among
+/// them), are the parent's alone.
+int StatusOfChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int code = EXIT_FAILURE;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
 TEST(DiskStore, KeepsWhatWasFlushedAndNothingElse) {
     const TemporaryFolder folder;
     const std::string awkward("'\0\xff 存档", 10);
@@ -73,17 +91,12 @@ TEST(DiskStore, KilledAtAnyWriteItReopensWithAWholeFlush) {
         SCOPED_TRACE(write);
         const TemporaryFolder folder;
         *flushed = 0;
-        const pid_t child = fork();
-        if (child == 0) {
+        const int status = StatusOfChild([&] {
             const FaultyDisk disk(FaultyDisk::Fault::Kill, write);
-            {
-                DiskStore store(folder.Path());
-                while (*flushed < 2 && FlushGeneration(store, *flushed + 1)) ++*flushed;
-            }
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+            DiskStore store(folder.Path());
+            while (*flushed < 2 && FlushGeneration(store, *flushed + 1)) ++*flushed;
+            return 0;
+        });
         killed = WIFSIGNALED(status);
 
         const int found = StoredGeneration(folder.Path());
@@ -251,13 +264,10 @@ TEST(DiskStore, ALogWithADamagedHeaderKeepsItsWritesOrTellsThatTheyAreLost) {
         const TemporaryFolder folder;
         StoreGeneration(folder.Path(), 1);
         // Killed after the flush, the store holds it in the log alone.
-        const pid_t child = fork();
-        if (child == 0) {
+        const int status = StatusOfChild([&]() -> int {
             DiskStore store(folder.Path());
             _exit(FlushGeneration(store, 2) ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        });
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         std::string log = ReadFile(folder.Path() / "store.db-wal").value();
         ASSERT_GT(log.size(), 32u);

@@ -89,8 +89,8 @@ std::vector<uint64_t>& Texture::DestroyedIds() {
     return *ids;
 }
 
-void Texture::ReadAhead(const std::shared_ptr<Texture>& texture, float scale) {
-    if (texture && texture->source_ == Source::File) AskedAhead().push_back({texture, scale});
+void Texture::ReadAhead(const std::shared_ptr<Texture>& texture, float scale, bool isStanding) {
+    if (texture && texture->source_ == Source::File) AskedAhead().push_back({texture, scale, isStanding});
 }
 
 std::vector<Texture::Ahead> Texture::TakeAskedAhead() { return std::exchange(AskedAhead(), {}); }

@@ -57,10 +57,13 @@ public:
     struct Ahead {
         std::weak_ptr<Texture> texture;
         float scale = kAheadScale;
+        /// Asked for again and again, such as what a screen leads to: a finer copy that draws made goes back to this
+        /// one a few seconds after they stop, where another stays until long idle.
+        bool isStanding = false;
     };
     /// Has the device make a coarse copy of a file's picture ahead of its first draw, such as while the loading
     /// covers the match that will show it, and keep it while asked again. It holds no texture alive.
-    static void ReadAhead(const std::shared_ptr<Texture>& texture, float scale = kAheadScale);
+    static void ReadAhead(const std::shared_ptr<Texture>& texture, float scale = kAheadScale, bool isStanding = false);
     /// Those asked for since the last call.
     static std::vector<Ahead> TakeAskedAhead();
     /// A new scene, or a new match in one, has come in: the copies that it does not draw in its first seconds go

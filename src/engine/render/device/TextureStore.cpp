@@ -18,6 +18,9 @@ namespace {
 constexpr float kIdleSeconds = 90;
 /// A copy that a new scene has not drawn in this long is let go: the scene before drew it.
 constexpr float kSceneSettleSeconds = 5;
+/// A finer copy of a picture kept standing ahead goes back to the coarse one once no draw has asked for it in this
+/// long: what a screen showed goes soon after the player has left it, and its coarse copy stays for the next visit.
+constexpr float kFinerStandingSeconds = 5;
 /// A copy on its way that no draw has asked for in this long is let go, so that it cannot hold the picture threads'
 /// allowance for ever.
 constexpr float kUnaskedSeconds = 1;
@@ -77,12 +80,17 @@ void TextureStore::BeginFrame(bool waits) {
         // A copy that is the only one left of its pixels stays for as long as its texture.
         const bool isLeftBehind = isSceneSettled && copy.lastUsed < sceneBegan_;
         const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
-        if (copy.making && (isIdle || now - copy.making->lastAsked > kUnaskedSeconds)) {
+        const bool goesBack = !isIdle && copy.name != 0 && copy.scale > copy.standingScale &&
+                              now - copy.standingAsked < kIdleSeconds && now - copy.lastUsed > kFinerStandingSeconds &&
+                              !copy.standing.expired();
+        if (copy.making && (isIdle || goesBack || now - copy.making->lastAsked > kUnaskedSeconds)) {
             Delete(*copy.making);
             copy.making.reset();
         }
-        if (isIdle) Delete(copy);
-        entry = isIdle ? copies_.erase(entry) : std::next(entry);
+        // It goes before its coarse copy is made, which the threads begin at once: the two are never held together.
+        if (goesBack) ahead_.push_back({copy.standing, copy.standingScale, true});
+        if (isIdle || goesBack) Delete(copy);
+        entry = isIdle || goesBack ? copies_.erase(entry) : std::next(entry);
     }
     CarryOnAhead();
 }
@@ -98,6 +106,11 @@ void TextureStore::CarryOnAhead() {
         std::shared_ptr<Texture> texture = asked.texture.lock();
         if (!texture || !seen.insert(texture->Id()).second) return true;
         Copy& copy = copies_[texture->Id()];
+        if (asked.isStanding) {
+            copy.standing = texture;
+            copy.standingScale = asked.scale;
+            copy.standingAsked = now;
+        }
         // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
         // ahead makes a coarse one.
         if (copy.name == 0 || copy.scale <= asked.scale) copy.lastUsed = now;

@@ -56,6 +56,10 @@ private:
         float scale = 1;
         /// Its texture has let go of its pixels.
         bool isOnlyOne = false;
+        /// Of a picture kept standing ahead: the coarse copy it goes back to, and when that was last asked for.
+        std::weak_ptr<Texture> standing;
+        float standingScale = 1;
+        float standingAsked = -INFINITY;
         std::unique_ptr<Making> making;
     };
 

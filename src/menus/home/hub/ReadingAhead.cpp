@@ -13,6 +13,8 @@ namespace {
 /// Of each picture's own size: a quarter of the memory of the match's coarse copies, and as blurred only until the
 /// screen's own draws have had the finer copies made, a few frames into its fade.
 constexpr float kPreviewScale = 0.25f;
+/// What a screen showed goes back to its preview soon after the player has left it.
+constexpr bool kStanding = true;
 
 }  // namespace
 
@@ -21,15 +23,15 @@ void FromMainMenu::ReadDestinationsAhead() {
     const Ref<FormBase2> destinations[] = {FormHero::instance(), PopUpStore::instance(), PopUpInventory::instance(),
                                            FormLanding::instance()};
     for (const Ref<FormBase2>& form : destinations) {
-        if (form) GameManager::ReadPicturesAhead(*form->Object(), kPreviewScale);
+        if (form) GameManager::ReadPicturesAhead(*form->Object(), kPreviewScale, kStanding);
     }
     // What they fill in as they open: the roster's cards, the store's and the inventory's items.
     for (const std::string& heroId : ConfigManager::baseHeroIds) {
         if (const Ref<Sprite> portrait = ConfigManager::GetHeroSprite(heroId, HeroSprite::Portrait)) {
-            portrait->ReadAhead(kPreviewScale);
+            portrait->ReadAhead(kPreviewScale, kStanding);
         }
     }
     for (const auto& [id, icon] : ConfigManager::itemIcons) {
-        if (icon) icon->ReadAhead(kPreviewScale);
+        if (icon) icon->ReadAhead(kPreviewScale, kStanding);
     }
 }
