@@ -409,6 +409,9 @@ private:
     /// The count and the call pop in from larger, and are drawn at a new size nearly every frame of it: their glyphs
     /// at each of those sizes are made while the loading bar covers the match, not on the frames that first show them.
     void MakeCallsGlyphsAhead() const;
+    /// A short sound is decoded on its first start, 3 to 7 ms of that frame: those of a true form and of the verdict
+    /// are decoded while the loading bar covers the match.
+    void DecodeSoundsAhead() const;
     void ChooseMap();
     void ChooseHeroes();
     void PlaceFighters();

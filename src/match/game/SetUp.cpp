@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/animation/TweenScale.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Sound.h"
 #include "engine/collision/BoxCollider.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
@@ -137,6 +139,14 @@ void GameManager::MakeCallsGlyphsAhead() const {
     if (const Ref<Text> call = imgFight->Get<Text>()) call->MakeGlyphsAhead("", largestScale(*call));
 }
 
+void GameManager::DecodeSoundsAhead() const {
+    std::vector<Ref<Sound>> sounds = acTrueForm;
+    sounds.insert(sounds.end(), {acVictory, acDefeated});
+    for (const Ref<Sound>& sound : sounds) {
+        if (sound) AudioDevice::DecodeAhead(sound->File());
+    }
+}
+
 void GameManager::StartGame() {
     setUpRoutine.Stop();
     setUpRoutine = Run(_StartGame());
@@ -163,6 +173,7 @@ Routine GameManager::_StartGame() {
     Texture::NoteNewScene();
     ReadTeamsPicturesAhead(*this);
     MakeCallsGlyphsAhead();
+    DecodeSoundsAhead();
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();
     if (IsWatchMode()) StartWatch();
