@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Runs the real-window benchmarks of two builds side by side and prints their figures in one table.
 
-    bench/side_by_side.py --before OTHER/build [--after build] [--runs N] [--only NAME,...]
+    bench/side_by_side.py --before OTHER/build [--after build] [--runs N] [--only NAME,...] [--memory]
     bench/side_by_side.py --before OTHER/build [--after build] --instructions NAME
 
 Each benchmark runs alone in a process of its own, so that what it reads is the first of the process and its peak
 memory its own, under Xvfb with Mesa's software GL; the two builds take turns, run by run, so that a change in the
-machine's load falls on both. Each cell is the median over the runs, with the range after it.
+machine's load falls on both. Each cell is the median over the runs, with the range after it. `--memory` runs only
+what measures peak memory: a fight, watch mode, and the home screen with every screen opened from it.
 
 With --instructions, the one benchmark NAME (TrueFormInAWindow/HERO or ScreensInAWindow, which count their frames one
 by one) runs under callgrind for both builds at once, and the instructions of each counted frame on the game's own
@@ -49,6 +50,7 @@ ROWS = [
     ("TrueFormInAWindow/Blood1", "trueFormMs", "the true form's change with the count", "25 ms"),
     ("TrueFormInAWindow/Blood1", "trueFormMedianMs", "the same, its median frame", ""),
 ]
+MEMORY = ("ScreensInAWindow", "FightInAWindow", "WatchModeInAWindow")
 
 
 def run(build, bench):
@@ -117,6 +119,7 @@ def main():
     parser.add_argument("--after", default=os.path.join(ROOT, "build"))
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--only", default="", help="benchmarks to run, comma-separated")
+    parser.add_argument("--memory", action="store_true", help="only the peak memory of every scene")
     parser.add_argument("--instructions", default="", help="one benchmark to count under callgrind instead")
     parser.add_argument("--inside-display", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -128,19 +131,24 @@ def main():
         print_instructions(args.before, args.after, args.instructions)
         return
 
-    benches = list(dict.fromkeys(row[0] for row in ROWS))
+    rows = [row for row in ROWS if not args.memory or (row[0] in MEMORY and row[1].endswith("MiB"))]
+    benches = list(dict.fromkeys(row[0] for row in rows))
     if args.only:
         benches = [bench for bench in benches if bench in args.only.split(",")]
     figures = {(build, bench): [] for build in (args.before, args.after) for bench in benches}
+    # The machine may be shared: the load over the last minute, as each benchmark begins.
+    loads = []
     for _ in range(args.runs):
         for bench in benches:
             for build in (args.before, args.after):
+                loads.append(os.getloadavg()[0])
                 figures[(build, bench)].append(run(build, bench))
 
-    print(f"runs: {args.runs}; load average now: {os.getloadavg()[0]:.1f}")
+    print(f"runs: {args.runs}; load average as each began: {min(loads):.1f} to {max(loads):.1f} "
+          f"on {os.cpu_count()} processors")
     print("| What | Before | After | Budget |")
     print("|---|---|---|---|")
-    for bench, counter, what, budget in ROWS:
+    for bench, counter, what, budget in rows:
         if bench not in benches:
             continue
         before, after = ([r[counter] for r in figures[(build, bench)] if counter in r]

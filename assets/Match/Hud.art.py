@@ -62,18 +62,21 @@ plate = circle(100, 100, 94, radial((PANEL_TOP, 0.55), (PANEL_BOTTOM, 0.85)))
 rim = circle(100, 100, 94, stroke=INK, stroke_width=11, opacity=0.7) + circle(100, 100, 94, stroke=WHITE, stroke_width=5.5)
 sprite("Match/Pad/Plate", plate, 200, 200)
 sprite("Match/Pad/Rim", rim, 200, 200)
-# The bar's cooldowns are a fifth of a pad's size: drawn from the pad's pieces, they would have the device keep the
-# whole atlas with its smaller versions.
+# The bar's cooldowns are a fifth of a pad's size and the charge's plate under half: drawn from the pad's pieces,
+# they would have the device keep the whole atlas with its smaller versions.
 sprite("Match/Cooldown/Plate", plate, 200, 200, scale=0.24)
 sprite("Match/Cooldown/Rim", rim, 200, 200, scale=0.24)
+sprite("Match/Charge/Plate", plate, 200, 200, scale=0.6)
+sprite("Match/Charge/Rim", rim, 200, 200, scale=0.6)
 for name in ("Rush", "shield"):
     sprite(f"Match/Cooldown/{name}", stamped(neon(ICONS[name][1], ICONS[name][0], 4.4), 64, 64, 100), 128, 128, scale=0.45)
 sprite("Match/Pad/Disc", circle(100, 100, 92, WHITE), 200, 200)
 sprite("Match/Pad/Press", circle(100, 100, 94, radial((WHITE, 0.1), (0.7, WHITE, 0.35), (WHITE, 0.85))), 200, 200)
 sprite("Match/Pad/Base", circle(145, 145, 140, radial((PANEL_BOTTOM, 0.55), (PANEL_BOTTOM, 0.3)), stroke=EDGE, stroke_width=3,
                                 stroke_opacity=0.7), 290, 290)
+# No finer than the pads' keys are drawn, so that the atlas needs no smaller versions.
 sprite("Match/Pad/Key", rect(2, 2, 32, 32, gradient(PANEL_TOP, PANEL_BOTTOM), rx=8, stroke=EDGE, stroke_width=2.5), 36, 36,
-       border=12, scale=1.5)
+       border=12, scale=1.25)
 
 sprite("Match/Charge/Cell", outlined([(14, 3), (77, 3), (66, 33), (3, 33)], gradient(WHITE, "#c4c4c4"), 4), 80, 36,
        border=(18, 0, 18, 0), scale=1.5)

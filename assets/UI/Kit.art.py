@@ -50,7 +50,8 @@ def panels():
            136, 136, border=48)
     sprite("UI/Panel/Shadow", blur(rect(48, 48, 96, 96, WHITE), 16), 192, 192, border=92, scale=0.5, soft=True)
     fading = gradient((0, WHITE, 0), (0.25, WHITE, 1), (0.75, WHITE, 1), (1, WHITE, 0), end=(1, 0))
-    sprite("UI/Panel/Divider", rect(0, 0, 256, 4, fading), 256, 4)
+    # A fading line, no detail to lose: drawn a texel to a pixel, it would keep the whole kit at its full size.
+    sprite("UI/Panel/Divider", rect(0, 0, 256, 4, fading), 256, 4, soft=True)
     band = gradient((0, PANEL_BOTTOM, 0), (0.2, PANEL_BOTTOM, 0.93), (0.8, PANEL_BOTTOM, 0.93), (1, PANEL_BOTTOM, 0), end=(1, 0))
     rule = gradient((GOLD, 0), GOLD_LIGHT, (GOLD, 0), end=(1, 0))
     sprite("UI/Panel/Banner", rect(0, 0, 512, 96, band) + rect(0, 0, 512, 3, rule) + rect(0, 93, 512, 3, rule), 512, 96,

@@ -186,6 +186,8 @@ public:
     void OnWarmUpComplete();
     /// The count or the call to fight is on screen.
     bool IsWarmUpShown() const;
+    /// Takes the call to fight off the screen once the round that it calls has begun; a count still running goes on.
+    void ClearCallToFight();
 
     // ---- TagTeam ----
 

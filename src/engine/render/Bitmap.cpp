@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <csetjmp>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,48 @@ std::optional<Bitmap::Size> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// The bytes that libpng reads from, and how far it has come.
+struct PngBytes {
+    std::string_view bytes;
+    size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep into, size_t length) {
+    auto& from = *static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (length > from.bytes.size() - from.at) png_error(png, "the file ends early");
+    std::copy_n(from.bytes.data() + from.at, length, into);
+    from.at += length;
+}
+
+/// libpng leaves by a jump on any fault, so nothing here owns what a jump would leave behind: `into` is made before.
+bool ReadPngRows(png_structp png, png_infop info, std::vector<Pixel>& into,
+                 const std::function<void(int width, int height)>& begin, const std::function<void(Pixel* row)>& row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    double gamma = 0;
+    const bool hasOwnGamma = png_get_gAMA(png, info, &gamma) != 0 && std::abs(gamma - 1 / 2.2) > 1e-3;
+    if (!IsSensible(width, height) || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || hasOwnGamma ||
+        png_get_valid(png, info, PNG_INFO_iCCP) != 0) {
+        return false;
+    }
+    // As the whole picture is read: eight bits of red, green, blue and alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * sizeof(Pixel)) return false;
+    into.resize(static_cast<size_t>(width));
+    begin(width, height);
+    for (int y = 0; y < height; ++y) {
+        png_read_row(png, reinterpret_cast<png_bytep>(into.data()), nullptr);
+        row(into.data());
+    }
+    return true;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -148,6 +194,23 @@ std::optional<Bitmap> Bitmap::Read(const std::filesystem::path& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return Decode(bytes.view());
+}
+
+bool Bitmap::ReadRows(const std::filesystem::path& file, const std::function<void(int width, int height)>& begin,
+                      const std::function<void(Pixel* row)>& row) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    PngBytes from{bytes.view()};
+    if (!IsPng(from.bytes)) return false;
+    struct Reader {
+        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+    } reader;
+    if (!reader.info) return false;
+    png_set_read_fn(reader.png, &from, ReadPngBytes);
+    std::vector<Pixel> into;
+    return ReadPngRows(reader.png, reader.info, into, begin, row);
 }
 
 std::optional<Bitmap::Size> Bitmap::ReadSize(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <optional>
 #include <span>
@@ -58,6 +59,11 @@ public:
     /// PNG or JPEG; none if the bytes are neither, are broken, or describe an absurdly large picture.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Read(const std::filesystem::path& file);
+    /// A PNG file a row at a time, top first: `begin` is told the size, then `row` is given each row of straight
+    /// alpha in turn, so that a large picture need never be held whole. False, perhaps after some rows, for a file
+    /// that Read would refuse or that cannot be read so (interlaced, or with a gamma of its own).
+    static bool ReadRows(const std::filesystem::path& file, const std::function<void(int width, int height)>& begin,
+                         const std::function<void(Pixel* row)>& row);
     /// From the head of a PNG file alone; none for any other file, or one that Read would refuse.
     static std::optional<Size> ReadSize(const std::filesystem::path& file);
     /// From the head of PNG or JPEG bytes, without decoding them; none for anything else, or when the head is cut off.

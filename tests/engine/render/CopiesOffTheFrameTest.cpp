@@ -278,3 +278,32 @@ TEST_F(CopiesOffTheFrame, AFinerCopyOfAPictureKeptStandingGoesBackToItsCoarseOne
         return isWhole;
     });
 }
+
+TEST_F(CopiesOffTheFrame, WhatAnEarlierSceneAskedForAheadGoesAsSoonAsAFrameOfTheNewOneHasNotDrawnIt) {
+    const Sprite earlier = LowerCorner("earlier.png", Bitmap(2048, 1024, kRedPixel));
+    const Sprite lingering = LowerCorner("lingering.png", Bitmap(2048, 1024, kRedPixel));
+    const Sprite again = LowerCorner("again.png", Bitmap(2048, 1024, kGreenPixel));
+    const Sprite plain = LowerCorner("plain.png", Bitmap(2048, 1024, kBluePixel));
+    for (const Sprite* sprite : {&earlier, &lingering, &again}) sprite->ReadAhead();
+    Frame(true, [&](DrawList& list) { list.AddSprite(&plain, kLeftBox); });
+
+    // The new scene asks for one of them again; its first frame still draws what the old scene left, then neither.
+    Texture::NoteNewScene();
+    again.ReadAhead();
+    for (int frame = 0; frame < 3; ++frame) {
+        World::Step(Time::kFixedDelta);
+        Frame(false, [&](DrawList& list) {
+            if (frame == 0) list.AddSprite(&lingering, kRightBox);
+        });
+    }
+    const auto shows = [&](const Sprite& sprite) {
+        return Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); }), kLeftBox);
+    };
+    EXPECT_TRUE(Near(shows(earlier), kNothing)) << Describe(shows(earlier));
+    EXPECT_TRUE(Near(shows(lingering), kNothing)) << Describe(shows(lingering));
+    EXPECT_TRUE(Near(shows(again), kGreenPixel)) << Describe(shows(again));
+    // One that no scene asked for ahead waits for the new one to settle.
+    EXPECT_TRUE(Near(shows(plain), kBluePixel)) << Describe(shows(plain));
+    FramesUntil([&](DrawList& list) { list.AddSprite(&earlier, kLeftBox); },
+                [&](const Bitmap& frame) { return Near(Shows(frame, kLeftBox), kRedPixel); });
+}

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -115,6 +117,62 @@ TEST_F(PictureFiles, ADeviceCopyIsMadeAsideShrunkWithItsSmallerVersionsAndBrings
     for (const Texture::Patch& patch : *patches) EXPECT_GE(patch.area.min.x, 128 - 4);
     // The frame holds no pixels of it, and reads the file when asked for them.
     EXPECT_EQ(texture->Pixels().At(200, 10), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(PictureFiles, ACopyShrunkAsItsFileIsReadIsTheOneShrunkFromTheWholePicture) {
+    // Colours and alphas that change across and down, a clear band and a solid block, at sizes that do not halve.
+    Bitmap picture(301, 203);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const auto alpha = static_cast<uint8_t>(x > 120 && x < 150 ? 0 : (x * 7 + y * 3) % 256);
+            picture.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), alpha};
+        }
+    }
+    picture.Paste(Bitmap(60, 90, {10, 200, 30, 255}), 200, 100);
+    const std::string file = Write("varied.png", picture.EncodePng());
+    const std::vector<Box> regions{{{0, 0}, {301, 203}}, {{110, 37}, {290, 200}}};
+
+    // One reads its file as its copy is made; the other holds the whole picture already.
+    const auto streamed = Texture::FromFile(file), whole = Texture::FromFile(file);
+    whole->Pixels();
+    for (const Box& region : regions) {
+        streamed->Survey(region);
+        whole->Survey(region);
+    }
+    const auto fromFile = std::make_shared<Texture::DeviceCopy>(), fromWhole = std::make_shared<Texture::DeviceCopy>();
+    streamed->MakeDeviceCopy(2.0f / 3, 2, fromFile)->Collect();
+    whole->MakeDeviceCopy(2.0f / 3, 2, fromWhole)->Collect();
+
+    ASSERT_EQ(fromFile->levels.size(), 3u);
+    EXPECT_EQ(fromFile->levels[0].Width(), 201);
+    EXPECT_EQ(fromFile->levels[0].Height(), 136);
+    for (size_t level = 0; level < 3; ++level) {
+        Bitmap &a = fromFile->levels[level], &b = fromWhole->levels.at(level);
+        ASSERT_EQ(a.Width(), b.Width()) << level;
+        ASSERT_EQ(a.Height(), b.Height()) << level;
+        EXPECT_TRUE(std::ranges::equal(a.All(), b.All())) << level;
+    }
+    streamed->TakeSurvey(*fromFile);
+    whole->TakeSurvey(*fromWhole);
+    for (const Box& region : regions) {
+        const auto *a = streamed->PatchesOf(region), *b = whole->PatchesOf(region);
+        ASSERT_TRUE(a && b);
+        ASSERT_FALSE(a->empty());
+        ASSERT_EQ(a->size(), b->size());
+        for (size_t i = 0; i < a->size(); ++i) {
+            EXPECT_EQ((*a)[i].area.min, (*b)[i].area.min) << i;
+            EXPECT_EQ((*a)[i].area.max, (*b)[i].area.max) << i;
+            EXPECT_EQ((*a)[i].solid, (*b)[i].solid) << i;
+        }
+    }
+
+    // Cut off in its rows, the file gives the stand-in at any scale.
+    const std::string png = picture.EncodePng();
+    const auto broken = Texture::FromFile(Write("cut.png", png.substr(0, png.size() / 2)));
+    const auto made = std::make_shared<Texture::DeviceCopy>();
+    broken->MakeDeviceCopy(0.5f, 0, made)->Collect();
+    EXPECT_TRUE(made->isStandIn);
+    EXPECT_EQ(made->levels.at(0).Width(), 1);
 }
 
 TEST_F(PictureFiles, AFileWithAGoodHeadAndBrokenPixelsGivesTheStandIn) {

@@ -83,7 +83,9 @@ pin = cel("M55 142L18 76A44 44 0 1 1 92 76Z", AZURE) + outlined(star(55, 54, 27,
 sprite("Prefabs/GUI/Galaxy/Icon_Standing", pin, 110, 150)
 
 corner = line("M-108 -68V-108H-68", INK, 16) + line("M-108 -68V-108H-68", AMBER, 8)
-sprite("Prefabs/GUI/Galaxy/Icon_Selected", "".join(move(corner, 125, 125, rotate=90 * i) for i in range(4)), 250, 250)
+# Drawn as finely as a texel to a pixel as it springs in: on a page of its own, so that it alone is kept so.
+sprite("Prefabs/GUI/Galaxy/Icon_Selected", "".join(move(corner, 125, 125, rotate=90 * i) for i in range(4)), 250, 250,
+       apart=True)
 
 wedges = "".join(outlined([(0, 0)] + [polar(0, 0, 176, angle) for angle in range(start, start + 29, 4)], colour, 6)
                  for start, colour in ((-42, "#5fc84a"), (-14, AMBER), (14, "#f0405a")))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,11 @@ Pixel Premultiplied(Pixel pixel) {
 /// A share of a pixel, in 256ths: a row's sums of channels times shares, and a column's of those, fit in 32 bits.
 constexpr uint32_t kWhole = 256;
 
+}  // namespace
+
 /// For each pixel of a row `to` wide, the pixels of a row `from` wide that it covers, with the share of each in
 /// 256ths, which add up to a whole: those of pixel i are taps first[i] up to first[i + 1].
-struct Footprints {
+struct ShrunkCopy::Footprints {
     std::vector<int> first;
     std::vector<int> source;
     std::vector<uint32_t> share;
@@ -51,8 +54,6 @@ struct Footprints {
     }
 };
 
-}  // namespace
-
 float ShrunkCopy::ScaleFor(float finestDensity) {
     if (!std::isfinite(finestDensity)) return 1;
     for (const float scale : kScales) {
@@ -68,6 +69,8 @@ void ShrunkCopy::Premultiply(std::span<const Pixel> from, Pixel* into) {
 }
 
 namespace {
+
+using ShrunkCopy::Footprints;
 
 /// A row `across.first.size() - 1` pixels wide of sums of a row's channels times their shares: at most 255 × 256.
 void ShrinkRow(const Pixel* row, const Footprints& across, std::vector<std::array<uint16_t, 4>>& into) {
@@ -99,35 +102,51 @@ void ShrinkRow(const Pixel* row, const Footprints& across, std::vector<std::arra
 
 }  // namespace
 
-// A row at a time: a whole atlas in sums would outweigh the atlas itself. Whole numbers throughout, and each old row
-// is shrunk across once, even where it lends to two new ones.
-Bitmap ShrunkCopy::Make(const Bitmap& premultiplied, glm::ivec2 size) {
+ShrunkCopy::Shrinker::Shrinker(glm::ivec2 from, glm::ivec2 size)
+    : across_(std::make_unique<Footprints>(from.x, size.x)),
+      down_(std::make_unique<Footprints>(from.y, size.y)),
+      shrunk_(size.x, size.y),
+      sums_(size.x),
+      acrossSums_(size.x) {}
+
+ShrunkCopy::Shrinker::~Shrinker() = default;
+
+// Whole numbers throughout, and each old row is shrunk across once, even where it lends to two new ones.
+void ShrunkCopy::Shrinker::Add(const Pixel* row) {
     static_assert(UINT8_MAX * kWhole <= UINT16_MAX);
-    const Footprints across(premultiplied.Width(), size.x), down(premultiplied.Height(), size.y);
-    Bitmap shrunk(size.x, size.y);
-    std::vector<std::array<uint32_t, 4>> sums(size.x);
-    std::vector<std::array<uint16_t, 4>> acrossSums(size.x);
-    int lastShrunkRow = -1;
-    for (int y = 0; y < size.y; ++y) {
-        std::ranges::fill(sums, std::array<uint32_t, 4>{});
-        for (int tap = down.first[y]; tap < down.first[y + 1]; ++tap) {
-            if (down.source[tap] != lastShrunkRow) {
-                lastShrunkRow = down.source[tap];
-                ShrinkRow(premultiplied.Row(lastShrunkRow), across, acrossSums);
-            }
+    const int source = rowsIn_++;
+    const Footprints& down = *down_;
+    bool isShrunkAcross = false;
+    while (rowsOut_ < shrunk_.Height()) {
+        const int first = down.first[rowsOut_], end = down.first[rowsOut_ + 1];
+        if (down.source[first] > source) return;
+        for (int tap = first; tap < end; ++tap) {
+            if (down.source[tap] != source) continue;
+            if (!std::exchange(isShrunkAcross, true)) ShrinkRow(row, *across_, acrossSums_);
             const uint32_t rowShare = down.share[tap];
-            for (int x = 0; x < size.x; ++x) {
-                for (int c = 0; c < 4; ++c) sums[x][c] += acrossSums[x][c] * rowShare;
+            for (size_t x = 0; x < sums_.size(); ++x) {
+                for (int c = 0; c < 4; ++c) sums_[x][c] += acrossSums_[x][c] * rowShare;
             }
         }
-        Pixel* out = shrunk.Row(y);
+        if (down.source[end - 1] > source) return;
+        // The new row is whole.
+        Pixel* out = shrunk_.Row(rowsOut_++);
         constexpr uint32_t kHalf = kWhole * kWhole / 2, kShift = 16;
         static_assert(kWhole * kWhole == 1u << kShift);
-        for (int x = 0; x < size.x; ++x) {
-            const std::array<uint32_t, 4>& sum = sums[x];
+        for (size_t x = 0; x < sums_.size(); ++x) {
+            const std::array<uint32_t, 4>& sum = sums_[x];
             const auto channel = [&](int i) { return static_cast<uint8_t>((sum[i] + kHalf) >> kShift); };
             out[x] = {channel(0), channel(1), channel(2), channel(3)};
         }
+        std::ranges::fill(sums_, std::array<uint32_t, 4>{});
     }
-    return shrunk;
+}
+
+Bitmap ShrunkCopy::Shrinker::Take() { return std::move(shrunk_); }
+
+// A row at a time: a whole atlas in sums would outweigh the atlas itself.
+Bitmap ShrunkCopy::Make(const Bitmap& premultiplied, glm::ivec2 size) {
+    Shrinker shrinker({premultiplied.Width(), premultiplied.Height()}, size);
+    for (int y = 0; y < premultiplied.Height(); ++y) shrinker.Add(premultiplied.Row(y));
+    return shrinker.Take();
 }

@@ -1,6 +1,9 @@
 #include "engine/render/device/Texture.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -17,14 +20,24 @@ constexpr int kStripHeight = 32;
 /// Filtering reads this far beyond a patch.
 constexpr int kFilterReach = 4;
 
-/// The part of one strip of a region that is not clear; without width if there is none.
-Texture::Patch SurveyStrip(const Bitmap& pixels, const Box& region, int top) {
+/// The rows of a region that its strip from `top` reads: [first, end).
+Texture::Rows StripRows(const Box& region, int top) {
+    const glm::ivec2 min = region.min, max = region.max;
+    const int bottom = std::min(top + kStripHeight, max.y);
+    return {std::max(top - kFilterReach, min.y), std::min(bottom + kFilterReach, max.y)};
+}
+
+/// The part of one strip of a region that is not clear; without width if there is none. `rowAt` gives a row of the
+/// picture.
+template <typename RowAt>
+Texture::Patch SurveyStrip(const RowAt& rowAt, const Box& region, int top) {
     const glm::ivec2 min = region.min, max = region.max;
     const int bottom = std::min(top + kStripHeight, max.y);
     int left = max.x, right = min.x;
     bool solid = true;
-    for (int y = std::max(top - kFilterReach, min.y); y < std::min(bottom + kFilterReach, max.y); ++y) {
-        const Pixel* row = pixels.Row(y);
+    const Texture::Rows rows = StripRows(region, top);
+    for (int y = rows.first; y < rows.end; ++y) {
+        const Pixel* row = rowAt(y);
         for (int x = min.x; x < max.x; ++x) {
             solid &= row[x].a == UINT8_MAX;
             if (row[x].a == 0) continue;
@@ -40,16 +53,19 @@ bool Continues(const Texture::Patch& upper, const Texture::Patch& lower) {
            upper.area.max.x == lower.area.max.x;
 }
 
+void AddStrip(std::vector<Texture::Patch>& patches, const Texture::Patch& strip) {
+    if (strip.area.Size().x <= 0) return;
+    if (!patches.empty() && Continues(patches.back(), strip)) {
+        patches.back().area.max.y = strip.area.max.y;
+    } else {
+        patches.push_back(strip);
+    }
+}
+
 std::vector<Texture::Patch> FindPatches(const Bitmap& pixels, const Box& region) {
     std::vector<Texture::Patch> patches;
     for (int top = RoundToInt(region.min.y); top < RoundToInt(region.max.y); top += kStripHeight) {
-        const Texture::Patch strip = SurveyStrip(pixels, region, top);
-        if (strip.area.Size().x <= 0) continue;
-        if (!patches.empty() && Continues(patches.back(), strip)) {
-            patches.back().area.max.y = strip.area.max.y;
-        } else {
-            patches.push_back(strip);
-        }
+        AddStrip(patches, SurveyStrip([&](int y) { return pixels.Row(y); }, region, top));
     }
     return patches;
 }
@@ -60,6 +76,83 @@ void SurveyInto(Texture::PatchMap& patches, const Bitmap& pixels, const std::vec
         if (whole.Contains(region.min) && whole.Contains(region.max)) {
             patches[{region.min.x, region.min.y}] = FindPatches(pixels, region);
         }
+    }
+}
+
+/// The survey of regions from the rows of a picture as they come, top first, keeping only the few that a strip reads.
+class RowSurvey {
+public:
+    RowSurvey(glm::ivec2 size, const std::vector<Box>& regions) : width_(size.x) {
+        const Box whole{{0, 0}, size};
+        for (const Box& region : regions) {
+            if (!whole.Contains(region.min) || !whole.Contains(region.max)) continue;
+            patches_[{region.min.x, region.min.y}];
+            for (int top = RoundToInt(region.min.y); top < RoundToInt(region.max.y); top += kStripHeight) {
+                strips_.push_back({region, top, std::max(StripRows(region, top).end - 1, 0)});
+            }
+        }
+        // In the order their last rows come; a region's own strips keep theirs.
+        std::ranges::stable_sort(strips_, {}, &Strip::lastRow);
+        window_.resize(static_cast<size_t>(width_) * kWindowRows);
+    }
+
+    void Add(const Pixel* row) {
+        const int y = rowsIn_++;
+        std::copy_n(row, width_, &window_[static_cast<size_t>(y % kWindowRows) * width_]);
+        const auto rowAt = [&](int at) { return &window_[static_cast<size_t>(at % kWindowRows) * width_]; };
+        for (; next_ < strips_.size() && strips_[next_].lastRow <= y; ++next_) {
+            const Strip& strip = strips_[next_];
+            AddStrip(patches_[{strip.region.min.x, strip.region.min.y}], SurveyStrip(rowAt, strip.region, strip.top));
+        }
+    }
+
+    Texture::PatchMap Take() { return std::move(patches_); }
+    int Width() const { return width_; }
+
+private:
+    /// A strip reads at most this many rows.
+    static constexpr int kWindowRows = kStripHeight + 2 * kFilterReach;
+    struct Strip {
+        Box region;
+        int top = 0;
+        int lastRow = 0;
+    };
+    int width_;
+    std::vector<Strip> strips_;
+    size_t next_ = 0;
+    std::vector<Pixel> window_;
+    int rowsIn_ = 0;
+    Texture::PatchMap patches_;
+};
+
+/// A file's copy shrunk to `scale` and premultiplied, with the survey of `regions`, read a row at a time so that the
+/// picture is never held at its full size. None where the file cannot be read so.
+std::optional<Bitmap> ReadShrunk(const std::string& file, const std::vector<Box>& regions, float scale,
+                                 Texture::PatchMap& patches) {
+    std::optional<ShrunkCopy::Shrinker> shrinker;
+    std::optional<RowSurvey> survey;
+    const bool isRead = Bitmap::ReadRows(
+        file,
+        [&](int width, int height) {
+            const glm::ivec2 size(width, height);
+            survey.emplace(size, regions);
+            shrinker.emplace(size, glm::ivec2(glm::ceil(Vec2(size) * scale)));
+        },
+        [&](Pixel* row) {
+            survey->Add(row);
+            ShrunkCopy::Premultiply({row, static_cast<size_t>(survey->Width())}, row);
+            shrinker->Add(row);
+        });
+    if (!isRead) return std::nullopt;
+    patches = survey->Take();
+    return shrinker->Take();
+}
+
+/// Each at half the size of the one before.
+void AddSmallerVersions(std::vector<Bitmap>& levels, int smallerVersions) {
+    for (int level = 0; level < smallerVersions; ++level) {
+        const Bitmap& larger = levels.back();
+        levels.push_back(ShrunkCopy::Make(larger, glm::max(glm::ivec2(larger.Width(), larger.Height()) / 2, 1)));
     }
 }
 
@@ -156,6 +249,16 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
     auto held = std::make_shared<Bitmap>(std::exchange(pixels_, {}));
     return WorkAhead::Start(
         [into, held, file = file_, regions = unsurveyed_, scale, smallerVersions, madeBytes] {
+            DeviceCopy& copy = *into;
+            // A copy smaller than the picture is shrunk as the file is read.
+            if (held->IsEmpty() && scale < 1) {
+                if (std::optional<Bitmap> shrunk = ReadShrunk(file, regions, scale, copy.patches)) {
+                    WorkAhead::Holds(madeBytes);
+                    copy.levels.push_back(std::move(*shrunk));
+                    AddSmallerVersions(copy.levels, smallerVersions);
+                    return;
+                }
+            }
             Reading reading;
             if (held->IsEmpty()) {
                 reading = Read(file, regions);
@@ -163,7 +266,6 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
                 SurveyInto(reading.patches, *held, regions);
                 reading.pixels = std::move(*held);
             }
-            DeviceCopy& copy = *into;
             copy.patches = std::move(reading.patches);
             copy.isStandIn = !reading.pixels;
             Bitmap pixels = copy.isStandIn ? Bitmap(1, 1, kStandIn) : std::move(*reading.pixels);
@@ -175,11 +277,7 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
             // The full size has gone.
             WorkAhead::Holds(madeBytes);
             copy.levels.push_back(std::move(pixels));
-            for (int level = 0; level < smallerVersions; ++level) {
-                const Bitmap& larger = copy.levels.back();
-                copy.levels.push_back(
-                    ShrunkCopy::Make(larger, glm::max(glm::ivec2(larger.Width(), larger.Height()) / 2, 1)));
-            }
+            AddSmallerVersions(copy.levels, smallerVersions);
         },
         fullBytes + madeBytes);
 }

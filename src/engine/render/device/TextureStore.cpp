@@ -73,12 +73,32 @@ void TextureStore::BeginFrame(bool waits) {
         }
     }
     const float now = Time::RealNow();
-    if (Texture::TakeNewScene()) sceneBegan_ = now;
+    ++frame_;
+    if (Texture::TakeNewScene()) {
+        sceneBegan_ = now;
+        sceneFrame_ = frame_;
+    }
     const bool isSceneSettled = now - sceneBegan_ > kSceneSettleSeconds;
+    // What the new scene asks for ahead is its own before anything is let go.
+    for (Texture::Ahead& asked : Texture::TakeAskedAhead()) {
+        if (const std::shared_ptr<Texture> texture = asked.texture.lock()) {
+            Copy& copy = copies_[texture->Id()];
+            copy.askedAhead = now;
+            // One still to be made is not idle.
+            if (copy.name == 0) Touch(copy, now);
+        }
+        ahead_.push_back(std::move(asked));
+    }
     for (auto entry = copies_.begin(); entry != copies_.end();) {
         Copy& copy = entry->second;
-        // A copy that is the only one left of its pixels stays for as long as its texture.
-        const bool isLeftBehind = isSceneSettled && copy.lastUsed < sceneBegan_;
+        // What an earlier scene asked for ahead, such as the round before's heroes and map, goes as soon as a frame
+        // of the new one has not drawn it, unless the new one asks for it too; anything else that the new scene has
+        // not drawn goes once it has settled. A copy that is the only one left of its pixels stays for as long as
+        // its texture.
+        const bool isAnEarlierScenes = copy.askedAhead > -INFINITY && copy.askedAhead < sceneBegan_;
+        const bool isLeftOut =
+            isAnEarlierScenes && !isSceneSettled && frame_ > sceneFrame_ && copy.lastFrame + 1 < frame_;
+        const bool isLeftBehind = (isSceneSettled && copy.lastUsed < sceneBegan_) || isLeftOut;
         const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
         const bool goesBack = !isIdle && copy.name != 0 && copy.scale > copy.standingScale &&
                               now - copy.standingAsked < kIdleSeconds && now - copy.lastUsed > kFinerStandingSeconds &&
@@ -96,7 +116,6 @@ void TextureStore::BeginFrame(bool waits) {
 }
 
 void TextureStore::CarryOnAhead() {
-    for (Texture::Ahead& asked : Texture::TakeAskedAhead()) ahead_.push_back(std::move(asked));
     if (ahead_.empty()) return;
     const float now = Time::RealNow();
     // Every piece is begun before any is waited for.
@@ -113,7 +132,7 @@ void TextureStore::CarryOnAhead() {
         }
         // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
         // ahead makes a coarse one.
-        if (copy.name == 0 || copy.scale <= asked.scale) copy.lastUsed = now;
+        if (copy.name == 0 || copy.scale <= asked.scale) Touch(copy, now);
         if (copy.name != 0) return true;
         if (copy.making) {
             copy.making->lastAsked = now;
@@ -124,6 +143,12 @@ void TextureStore::CarryOnAhead() {
         return false;
     });
     for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
+    // Those now whole are done with, so that they are not taken for asked again.
+    std::erase_if(ahead_, [&](const Texture::Ahead& asked) {
+        const std::shared_ptr<Texture> texture = asked.texture.lock();
+        const auto found = texture ? copies_.find(texture->Id()) : copies_.end();
+        return found == copies_.end() || (found->second.name != 0 && !found->second.making);
+    });
 }
 
 void TextureStore::Prepare(const Batcher& batcher) {
@@ -179,7 +204,7 @@ size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
 
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     Copy& copy = copies_[texture.Id()];
-    copy.lastUsed = Time::RealNow();
+    Touch(copy, Time::RealNow());
     const Texture::Rows changed = texture.TakeChangedRows();
     if (copy.name == 0) {
         Create(texture, copy);
@@ -193,9 +218,14 @@ TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
     return copy;
 }
 
+void TextureStore::Touch(Copy& copy, float now) const {
+    copy.lastUsed = now;
+    copy.lastFrame = frame_;
+}
+
 void TextureStore::Ask(Texture& texture, Copy& copy) {
     const float now = Time::RealNow();
-    copy.lastUsed = now;
+    Touch(copy, now);
     // Never coarser than the copy at hand: one that is drawn finer is made again, finer.
     const float scale = std::max(CopyScaleFor(texture), copy.name != 0 ? copy.scale : 0.0f);
     const bool needsMipmaps = NeedsMipmaps(texture, scale);

@@ -52,10 +52,14 @@ private:
         unsigned framebuffer = 0;
         bool hasMipmaps = false;
         float lastUsed = 0;
+        /// The frame of that.
+        uint64_t lastFrame = 0;
         /// Of the texture's own size: a texture that is only ever drawn shrunk has a smaller copy.
         float scale = 1;
         /// Its texture has let go of its pixels.
         bool isOnlyOne = false;
+        /// When it was last asked for ahead.
+        float askedAhead = -INFINITY;
         /// Of a picture kept standing ahead: the coarse copy it goes back to, and when that was last asked for.
         std::weak_ptr<Texture> standing;
         float standingScale = 1;
@@ -66,6 +70,8 @@ private:
     /// Carries on with the coarse copies asked for ahead of their first draw, until each is whole.
     void CarryOnAhead();
     Copy& BindCopy(Texture& texture);
+    /// A draw or an ask ahead has asked for it now.
+    void Touch(Copy& copy, float now) const;
     /// What a texture that is not a file's costs the frame's allowance to be drawn now.
     size_t BytesOnTheFrame(Texture& texture) const;
     void Ask(Texture& texture, Copy& copy);
@@ -82,6 +88,7 @@ private:
     bool waits_ = true;
     /// What may still go up to the device on this frame.
     size_t uploadBytesLeft_ = 0;
-    /// When the latest scene came in.
+    /// When the latest scene came in, and on which frame; frames are counted from the first.
     float sceneBegan_ = -INFINITY;
+    uint64_t sceneFrame_ = 0, frame_ = 0;
 };
