@@ -79,7 +79,8 @@ def count_instructions(builds, bench):
         for dump in glob.glob(f"{folder}/out.*-01"):
             text = open(dump, encoding="utf-8", errors="replace").read()
             trigger = re.search(r"^desc: Trigger: Client Request: (.*) frame (\d+)$", text, re.M)
-            total = re.search(r"^summary: (\d+)$", text, re.M)
+            # The dump's own total; its summary line is sometimes garbled.
+            total = re.search(r"^totals: (\d+)$", text, re.M)
             if trigger and total:
                 frames.setdefault(trigger.group(1), {})[int(trigger.group(2))] = int(total.group(1))
         counted[build] = {what: [by_frame[i] for i in sorted(by_frame)] for what, by_frame in frames.items()}
