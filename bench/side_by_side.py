@@ -2,19 +2,27 @@
 """Runs the real-window benchmarks of two builds side by side and prints their figures in one table.
 
     bench/side_by_side.py --before OTHER/build [--after build] [--runs N] [--only NAME,...] [--memory]
+    bench/side_by_side.py --before OTHER/build [--after build] --instructions NAME
 
 Each benchmark runs alone in a process of its own, so that what it reads is the first of the process and its peak
 memory its own, under Xvfb with Mesa's software GL; the two builds take turns, run by run, so that a change in the
 machine's load falls on both. Each cell is the median over the runs, with the range after it. `--memory` runs only
 what measures peak memory: a fight, watch mode, and the home screen with every screen opened from it.
+
+With --instructions, the one benchmark NAME (TrueFormInAWindow/HERO or ScreensInAWindow, which count their frames one
+by one) runs under callgrind for both builds at once, and the instructions of each counted frame on the game's own
+thread are printed side by side: what a loaded machine does to times does not touch them. It takes half an hour.
 """
 
 import argparse
+import glob
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -26,6 +34,7 @@ ROWS = [
     ("ScreensInAWindow", "inventoryMs", "longest frame, opening the inventory", "25 ms"),
     ("ScreensInAWindow", "cubesMs", "longest frame, opening the cubes", "25 ms"),
     ("ScreensInAWindow", "galaxyMs", "longest frame, opening the galaxy", "25 ms"),
+    ("ScreensInAWindow", "modesMs", "longest frame, opening the fight button's modes", "25 ms"),
     ("ScreensInAWindow", "homeMiB", "peak memory, the home screen", "220 MiB"),
     ("ScreensInAWindow", "heroesMiB", "peak memory, the heroes", "220 MiB"),
     ("ScreensInAWindow", "storeMiB", "peak memory, the store", "220 MiB"),
@@ -33,13 +42,17 @@ ROWS = [
     ("ScreensInAWindow", "inventoryMiB", "peak memory, the inventory", "220 MiB"),
     ("ScreensInAWindow", "cubesMiB", "peak memory, the cubes", "220 MiB"),
     ("ScreensInAWindow", "galaxyMiB", "peak memory, the galaxy", "220 MiB"),
+    ("ScreensInAWindow", "modesMiB", "peak memory, the fight button's modes", "220 MiB"),
     ("FightInAWindow", "peakMiB", "peak memory, a fight", "220 MiB"),
     ("WatchModeInAWindow", "peakMiB", "peak memory, watch mode", "220 MiB"),
     ("DailyPopupInAWindow", "withMedianMs", "home frame with the daily popup, median", ""),
     ("DailyPopupInAWindow", "withCpuMs", "the same, processor time of a frame", ""),
     ("DailyPopupInAWindow", "withoutMedianMs", "home frame without it, median", ""),
     ("DailyPopupInAWindow", "withoutCpuMs", "the same, processor time of a frame", ""),
-    ("FirstUltimateInAWindow/Blood1", "trueFormMs", "the true form's change with the count", "25 ms"),
+    ("TrueFormInAWindow/Blood1", "trueFormMs", "the true form's change with the count", "25 ms"),
+    ("TrueFormInAWindow/Blood1", "trueFormMedianMs", "the same, its median frame", ""),
+    ("ComputerFightFrame", "gameSeconds", "a headless fight, times real time", "100"),
+    ("ComputerFightFrameFramed", "gameSeconds", "the same, framed every frame as a drawn one is", ""),
 ]
 MEMORY = ("ScreensInAWindow", "FightInAWindow", "WatchModeInAWindow")
 
@@ -52,6 +65,50 @@ def run(build, bench):
         sys.stderr.write(result.stderr[-2000:])
         return {}
     return json.loads(result.stdout)["benchmarks"][0]
+
+
+def count_instructions(builds, bench):
+    """{build: {what: [instructions of frame 0, 1, ...]}}, on the game's own thread, from one run under callgrind."""
+    env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+    folders = {build: tempfile.mkdtemp(prefix="instructions-") for build in builds}
+    runs = [subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no", "--separate-threads=yes",
+                              f"--callgrind-out-file={folders[build]}/out", os.path.join(build, "brawlvane-bench"),
+                              f"--benchmark_filter=^{bench}(/|$)"], env=env, cwd=ROOT,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for build in builds]
+    for process in runs:
+        process.wait()
+    counted = {}
+    for build, folder in folders.items():
+        frames = {}
+        for dump in glob.glob(f"{folder}/out.*-01"):
+            text = open(dump, encoding="utf-8", errors="replace").read()
+            trigger = re.search(r"^desc: Trigger: Client Request: (.*) frame (\d+)$", text, re.M)
+            # The dump's own total; its summary line is sometimes garbled.
+            total = re.search(r"^totals: (\d+)$", text, re.M)
+            if trigger and total:
+                frames.setdefault(trigger.group(1), {})[int(trigger.group(2))] = int(total.group(1))
+        counted[build] = {what: [by_frame[i] for i in sorted(by_frame)] for what, by_frame in frames.items()}
+    return counted
+
+
+def print_instructions(before, after, bench):
+    counted = count_instructions([before, after], bench)
+    print(f"{bench} under callgrind, millions of instructions a frame on the game's own thread")
+    print("| What | Heaviest frame, before | After | Median frame, before | After | Frames over twice the median, "
+          "before | After | All its frames, before | After |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    for what in counted[before]:
+        cells = []
+        for frames in (counted[before][what], counted[after].get(what, [])):
+            if not frames:
+                cells.append(("-",) * 4)
+                continue
+            heaviest = max(range(len(frames)), key=frames.__getitem__)
+            median = statistics.median(frames)
+            over = [f"{i}" for i, count in enumerate(frames) if count > 2 * median]
+            cells.append((f"{frames[heaviest] / 1e6:.1f} (frame {heaviest})", f"{median / 1e6:.1f}",
+                          ", ".join(over) or "none", f"{sum(frames) / 1e6:.1f}"))
+        print(f"| {what} | " + " | ".join(f"{cells[0][i]} | {cells[1][i]}" for i in range(4)) + " |")
 
 
 def cell(values):
@@ -68,11 +125,16 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--only", default="", help="benchmarks to run, comma-separated")
     parser.add_argument("--memory", action="store_true", help="only the peak memory of every scene")
+    parser.add_argument("--instructions", default="", help="one benchmark to count under callgrind instead")
     parser.add_argument("--inside-display", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     if not args.inside_display and "DISPLAY" not in os.environ:
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", sys.executable, __file__,
                                *sys.argv[1:], "--inside-display"])
+
+    if args.instructions:
+        print_instructions(args.before, args.after, args.instructions)
+        return
 
     rows = [row for row in ROWS if not args.memory or (row[0] in MEMORY and row[1].endswith("MiB"))]
     benches = list(dict.fromkeys(row[0] for row in rows))

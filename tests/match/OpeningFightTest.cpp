@@ -121,6 +121,24 @@ TEST(OpeningFight, ASkipDuringTheTitleClearsItAndStartsNoDialog) {
     EXPECT_FALSE(Lessons().isOn);
 }
 
+// A skip made from the pause while the match calls the fight takes the call away with the lesson, so that neither
+// stands still under the pause.
+TEST(OpeningFight, ASkipDuringTheCallToFightClearsTheCall) {
+    DrivenGame game;
+    game.Run("until scene \"Main Ingame\"");
+    ASSERT_TRUE(RunUntil(game, 15, [] { return Match().isGameStarted; }));
+    game.Run(R"(expect active WarmUp/Fight
+        key Escape
+        until tappable Button_SkipTutorial
+        tap Button_SkipTutorial
+        until tappable Button_Yes
+        tap Button_Yes
+        wait 0.5)");
+    EXPECT_FALSE(Lessons().isOn);
+    game.Run("expect inactive WarmUp");
+    EXPECT_EQ(BannerAlpha(), 0);
+}
+
 // The block lesson is read before its shots come: none lands in the first seconds, and holding block ends the step.
 TEST(OpeningFight, TheBlockLessonsShotsComeAfterItHasBeenRead) {
     DrivenGame game;

@@ -79,17 +79,22 @@ bool MakeRoom(int priority) {
     return true;
 }
 
+/// A short sound is decoded whole, once, and kept.
+bool IsKeptWhole(const SoundFile& file) { return file.Seconds() <= kLongestUnstreamedSeconds; }
+
+const SampleBuffer& KeepWhole(const std::string& path, SoundFile& file) {
+    return output->buffers.try_emplace(path, file.Read(file.Seconds()), file).first->second;
+}
+
 std::unique_ptr<DeviceVoice> MakeVoice(const std::string& path, float from,
                                        const AudioDevice::VoiceSettings& settings) {
-    auto buffer = output->buffers.find(path);
-    if (buffer == output->buffers.end()) {
-        auto file = std::make_unique<SoundFile>(path);
-        if (!file->IsOpen()) return nullptr;
-        if (file->Seconds() > kLongestUnstreamedSeconds)
-            return std::make_unique<DeviceVoice>(std::move(file), from, settings);
-        buffer = output->buffers.try_emplace(path, file->Read(file->Seconds()), *file).first;
+    if (const auto kept = output->buffers.find(path); kept != output->buffers.end()) {
+        return std::make_unique<DeviceVoice>(kept->second, from, settings);
     }
-    return std::make_unique<DeviceVoice>(buffer->second, from, settings);
+    auto file = std::make_unique<SoundFile>(path);
+    if (!file->IsOpen()) return nullptr;
+    if (!IsKeptWhole(*file)) return std::make_unique<DeviceVoice>(std::move(file), from, settings);
+    return std::make_unique<DeviceVoice>(KeepWhole(path, *file), from, settings);
 }
 
 }  // namespace
@@ -121,6 +126,12 @@ void AudioDevice::Close() {
 }
 
 bool AudioDevice::IsOpen() { return output != nullptr; }
+
+void AudioDevice::DecodeAhead(const std::string& path) {
+    if (!output || output->buffers.contains(path)) return;
+    SoundFile file(path);
+    if (file.IsOpen() && IsKeptWhole(file)) KeepWhole(path, file);
+}
 
 void AudioDevice::SetSuspended(bool suspended) {
     if (output && output->speaker) output->speaker->SetSuspended(suspended);

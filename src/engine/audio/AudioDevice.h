@@ -35,6 +35,8 @@ public:
     static std::vector<float> Listen(float seconds);
 
     static VoiceId Start(const std::string& file, float fromSeconds, const VoiceSettings& settings);
+    /// Decodes a short sound now, as its first start would, so that a start on a busy frame finds it decoded.
+    static void DecodeAhead(const std::string& file);
     /// Applies the settings and keeps a streamed voice fed; to be called every frame.
     static void Update(VoiceId voice, const VoiceSettings& settings);
     static void Stop(VoiceId voice);

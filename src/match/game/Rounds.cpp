@@ -102,6 +102,10 @@ void GameManager::OnWarmUpComplete() { warmUpContainer->SetActive(false); }
 
 bool GameManager::IsWarmUpShown() const { return warmUpContainer->IsActiveSelf(); }
 
+void GameManager::ClearCallToFight() {
+    if (isGameStarted) OnWarmUpComplete();
+}
+
 void GameManager::PlaySlowMotionEffect(float timeScale, float duration) {
     Time::SetScale(timeScale);
     slomoDur = duration;

@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/animation/TweenScale.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Sound.h"
 #include "engine/collision/BoxCollider.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
@@ -126,7 +128,7 @@ void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale, bool i
 
 void GameManager::ReadPicturesAhead(const SceneObject& tree) { ReadPicturesAhead(tree, Texture::kAheadScale); }
 
-void GameManager::MakeCallsGlyphsAhead() const {
+void GameManager::MakeGlyphsAhead() const {
     const auto largestScale = [](const Text& text) {
         const Ref<TweenScale> pop = text.Object()->Get<TweenScale>();
         return pop ? std::max(pop->from.x, pop->to.x) : 1.0f;
@@ -135,6 +137,17 @@ void GameManager::MakeCallsGlyphsAhead() const {
         txtWarmUpTime->MakeGlyphsAhead(ToText(count), largestScale(*txtWarmUpTime));
     }
     if (const Ref<Text> call = imgFight->Get<Text>()) call->MakeGlyphsAhead("", largestScale(*call));
+    for (const Ref<BaseCharacter>& fighter : {char0, char1}) {
+        if (fighter) fighter->MakeTrueFormTitleAhead();
+    }
+}
+
+void GameManager::DecodeSoundsAhead() const {
+    std::vector<Ref<Sound>> sounds = acTrueForm;
+    sounds.insert(sounds.end(), {acVictory, acDefeated});
+    for (const Ref<Sound>& sound : sounds) {
+        if (sound) AudioDevice::DecodeAhead(sound->File());
+    }
 }
 
 void GameManager::StartGame() {
@@ -162,7 +175,8 @@ Routine GameManager::_StartGame() {
     // those of the round before that this one does not show go.
     Texture::NoteNewScene();
     ReadTeamsPicturesAhead(*this);
-    MakeCallsGlyphsAhead();
+    MakeGlyphsAhead();
+    DecodeSoundsAhead();
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();
     if (IsWatchMode()) StartWatch();

@@ -108,6 +108,8 @@ void IngameGUIManager::OnAnswerSkipTut(bool answer) {
     if (!answer) return ShowPanel(true);
     TutorialManager::FinishTutorial(GameManager::instance()->tutMan->currentTutId);
     GameManager::instance()->dialogBox->HideDialog();
+    // The round has begun already: its call to fight would stand still under the pause until the player resumes.
+    GameManager::instance()->ClearCallToFight();
     btnSkipTut->SetActive(false);
     btnMainMenu->SetActive(true);
 }

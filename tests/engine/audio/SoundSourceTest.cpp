@@ -138,3 +138,12 @@ TEST_F(SoundSourceTest, AChangeOfSceneFadesWhatPlayedOverAboutHalfASecond) {
     for (size_t frame = 1; frame < peaks.size() - 5; ++frame) EXPECT_LT(peaks[frame], peaks[frame - 1]) << frame;
     EXPECT_LT(peaks.back(), 1e-4f);
 }
+
+TEST_F(SoundSourceTest, ASoundDecodedAheadPlaysFromWhatWasDecoded) {
+    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    const Ref<SoundSource> source = PlaceTone(1);
+    AudioDevice::DecodeAhead(source->clip->File());
+    std::filesystem::remove(source->clip->File());
+    source->Play();
+    EXPECT_GT(PeakAfter(0.2f), 0.1f) << "its first start read the file";
+}

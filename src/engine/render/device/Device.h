@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <tuple>
+
 #include "engine/render/device/Batcher.h"
 #include "engine/render/device/Shader.h"
 #include "engine/render/device/TextureStore.h"
@@ -28,6 +31,8 @@ public:
 
 private:
     void Draw(const Batcher& batcher, Vec2 size, const Texture* target);
+    /// After a draw with one shader: draws nothing with the other in the same state, once for each state.
+    void MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, Vec2 size, bool upsideDown);
 
     Shader plain_;
     Shader styled_;
@@ -37,4 +42,6 @@ private:
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;
     bool leftOutAny_ = false;
+    /// The states that both shaders have been drawn in: to a texture, solid, the texture's filter and last level.
+    std::set<std::tuple<bool, bool, int, int>> statesMade_;
 };
