@@ -563,6 +563,9 @@ public:
     void AddUltiCharge(float amount);
     /// False without a full charge; true otherwise, even when the fighter is too busy to transform.
     bool OnClickTrueForm();
+    /// The glyphs of the true form's title, which its HUD shows on the frame of the change, are made with the next
+    /// frame drawn.
+    void MakeTrueFormTitleAhead() const;
     /// Only entering can be refused.
     virtual bool DoTransformation(bool toNormal, bool isInstant);
     /// Ends a running true form as soon as the fighter is free to leave it.
@@ -819,6 +822,7 @@ private:
     void ClearCooldown(std::string_view skillId);
 
     // TrueForm and Traits.
+    std::string TrueFormTitle() const;
     void EnterTrueForm();
     void LeaveTrueForm();
     /// The pose, the shock and the slow motion that a transformation and a revival share.

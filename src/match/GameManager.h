@@ -406,9 +406,10 @@ private:
 
     Routine _StartGame();
     void ResetRound();
-    /// The count and the call pop in from larger, and are drawn at a new size nearly every frame of it: their glyphs
-    /// at each of those sizes are made while the loading bar covers the match, not on the frames that first show them.
-    void MakeCallsGlyphsAhead() const;
+    /// Glyphs are made, and their page's rows sent, on the frame that first shows them. The count and the call pop in
+    /// from larger, at a new size nearly every frame; the fighters' true forms show their titles on the frame of the
+    /// change. All of these are made while the loading bar covers the match.
+    void MakeGlyphsAhead() const;
     /// A short sound is decoded on its first start, 3 to 7 ms of that frame: those of a true form and of the verdict
     /// are decoded while the loading bar covers the match.
     void DecodeSoundsAhead() const;

@@ -49,6 +49,12 @@ bool BaseCharacter::OnClickTrueForm() {
     return true;
 }
 
+void BaseCharacter::MakeTrueFormTitleAhead() const {
+    if (hud && isTransUnlocked && sonicBlastData->transformDur > 0) hud->txtTitle->MakeGlyphsAhead(TrueFormTitle(), 1);
+}
+
+std::string BaseCharacter::TrueFormTitle() const { return HeroRecord()["transformEffects"].GetKeyByIndex(0); }
+
 bool BaseCharacter::DoTransformation(bool toNormal, bool isInstant) {
     if (!toNormal && (!isTransUnlocked || !(isIdle() || _isDashing))) return false;
     _ultiCharge = 0;
@@ -76,7 +82,7 @@ void BaseCharacter::EnterTrueForm() {
     TutorialManager::OnFinishAction(TutorialAction::UseTrans);
     usedTransSkill = false;
     isOnTrans = true;
-    if (hud) ShowTitle(*hud, HeroRecord()["transformEffects"].GetKeyByIndex(0), mainColor);
+    if (hud) ShowTitle(*hud, TrueFormTitle(), mainColor);
     PlayAnimFlash();
 }
 

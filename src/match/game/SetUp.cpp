@@ -128,7 +128,7 @@ void GameManager::ReadPicturesAhead(const SceneObject& tree, float scale, bool i
 
 void GameManager::ReadPicturesAhead(const SceneObject& tree) { ReadPicturesAhead(tree, Texture::kAheadScale); }
 
-void GameManager::MakeCallsGlyphsAhead() const {
+void GameManager::MakeGlyphsAhead() const {
     const auto largestScale = [](const Text& text) {
         const Ref<TweenScale> pop = text.Object()->Get<TweenScale>();
         return pop ? std::max(pop->from.x, pop->to.x) : 1.0f;
@@ -137,6 +137,9 @@ void GameManager::MakeCallsGlyphsAhead() const {
         txtWarmUpTime->MakeGlyphsAhead(ToText(count), largestScale(*txtWarmUpTime));
     }
     if (const Ref<Text> call = imgFight->Get<Text>()) call->MakeGlyphsAhead("", largestScale(*call));
+    for (const Ref<BaseCharacter>& fighter : {char0, char1}) {
+        if (fighter) fighter->MakeTrueFormTitleAhead();
+    }
 }
 
 void GameManager::DecodeSoundsAhead() const {
@@ -172,7 +175,7 @@ Routine GameManager::_StartGame() {
     // those of the round before that this one does not show go.
     Texture::NoteNewScene();
     ReadTeamsPicturesAhead(*this);
-    MakeCallsGlyphsAhead();
+    MakeGlyphsAhead();
     DecodeSoundsAhead();
     ShowPauseMenu(false);
     ConfigManager::SETTING_Distortion = ConfigManager::SETTING_HD();
