@@ -106,7 +106,8 @@ public:
 constexpr double kSettleSeconds = 4;
 constexpr double kOpenSeconds = 1.5;
 
-/// Opens each screen that the home screen leads to, in the order a player might, and comes back home between them.
+/// Opens each screen that the home screen leads to (the galaxy straight, as well as the fight button's modes on the
+/// way to it), in the order a player might, and comes back home between them.
 /// For each: the longest frame from the tap until it has faded in and run a while (`NAMEMs`, budget 25 ms), and the
 /// peak resident memory meanwhile (`NAMEMiB`, budget 220 MiB); `homeMiB` is the home screen's before any. The clock's
 /// times at which each longest frame began and ended (`NAMEBeginS`, `NAMEEndS`) key a `perf record -k CLOCK_MONOTONIC`
@@ -117,6 +118,7 @@ void ScreensInAWindow(benchmark::State& state) {
         {"heroes", FromMainMenu::OpenFormHero},   {"store", FromMainMenu::OpenPopUpStore},
         {"quests", FromMainMenu::OpenPopUpQuest}, {"inventory", FromMainMenu::OpenPopUpInventory},
         {"cubes", FromMainMenu::OpenFormCube},    {"galaxy", FormFight::OpenFormGalaxy2},
+        {"modes", FromMainMenu::OpenFormFight},
     };
     for (auto _ : state) {
         menus.GoHome();

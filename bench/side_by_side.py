@@ -34,6 +34,7 @@ ROWS = [
     ("ScreensInAWindow", "inventoryMs", "longest frame, opening the inventory", "25 ms"),
     ("ScreensInAWindow", "cubesMs", "longest frame, opening the cubes", "25 ms"),
     ("ScreensInAWindow", "galaxyMs", "longest frame, opening the galaxy", "25 ms"),
+    ("ScreensInAWindow", "modesMs", "longest frame, opening the fight button's modes", "25 ms"),
     ("ScreensInAWindow", "homeMiB", "peak memory, the home screen", "220 MiB"),
     ("ScreensInAWindow", "heroesMiB", "peak memory, the heroes", "220 MiB"),
     ("ScreensInAWindow", "storeMiB", "peak memory, the store", "220 MiB"),
@@ -41,6 +42,7 @@ ROWS = [
     ("ScreensInAWindow", "inventoryMiB", "peak memory, the inventory", "220 MiB"),
     ("ScreensInAWindow", "cubesMiB", "peak memory, the cubes", "220 MiB"),
     ("ScreensInAWindow", "galaxyMiB", "peak memory, the galaxy", "220 MiB"),
+    ("ScreensInAWindow", "modesMiB", "peak memory, the fight button's modes", "220 MiB"),
     ("FightInAWindow", "peakMiB", "peak memory, a fight", "220 MiB"),
     ("WatchModeInAWindow", "peakMiB", "peak memory, watch mode", "220 MiB"),
     ("DailyPopupInAWindow", "withMedianMs", "home frame with the daily popup, median", ""),
@@ -49,6 +51,8 @@ ROWS = [
     ("DailyPopupInAWindow", "withoutCpuMs", "the same, processor time of a frame", ""),
     ("TrueFormInAWindow/Blood1", "trueFormMs", "the true form's change with the count", "25 ms"),
     ("TrueFormInAWindow/Blood1", "trueFormMedianMs", "the same, its median frame", ""),
+    ("ComputerFightFrame", "gameSeconds", "a headless fight, times real time", "100"),
+    ("ComputerFightFrameFramed", "gameSeconds", "the same, framed every frame as a drawn one is", ""),
 ]
 MEMORY = ("ScreensInAWindow", "FightInAWindow", "WatchModeInAWindow")
 

@@ -70,7 +70,8 @@ sprite("Match/Charge/Plate", plate, 200, 200, scale=0.6)
 sprite("Match/Charge/Rim", rim, 200, 200, scale=0.6)
 for name in ("Rush", "shield"):
     sprite(f"Match/Cooldown/{name}", stamped(neon(ICONS[name][1], ICONS[name][0], 4.4), 64, 64, 100), 128, 128, scale=0.45)
-sprite("Match/Pad/Disc", circle(100, 100, 92, WHITE), 200, 200)
+# A flat disc, drawn from the true form's button down to the small buttons' waits: no finer than the largest.
+sprite("Match/Pad/Disc", circle(100, 100, 92, WHITE), 200, 200, scale=0.8)
 sprite("Match/Pad/Press", circle(100, 100, 94, radial((WHITE, 0.1), (0.7, WHITE, 0.35), (WHITE, 0.85))), 200, 200)
 sprite("Match/Pad/Base", circle(145, 145, 140, radial((PANEL_BOTTOM, 0.55), (PANEL_BOTTOM, 0.3)), stroke=EDGE, stroke_width=3,
                                 stroke_opacity=0.7), 290, 290)
@@ -93,8 +94,8 @@ def inked(shape, width, colour=WHITE):
 
 
 ticks = "".join(outline_of([polar(110, 110, 34, turn), polar(110, 110, 62, turn)], closed=False) for turn in range(0, 360, 90))
-# The aim is drawn in the world, as finely as a texel to a pixel, and the floating words shrink away to nothing: each
-# on pages of their own, so that neither sets how finely or with how many smaller versions the rest is kept.
+# The aim's marks are drawn as finely as a texel to a pixel, and the floating words shrink away to nothing: each on
+# pages of their own, so that neither sets how finely or with how many smaller versions the rest is kept.
 sprite("Match/Aim/Sight", inked(disc(110, 110, 50) + ticks, 3.5), 220, 220, page="Aim")
 marks = [arc(80, 166 - 54 * i, 122 - 54 * i) for i in range(3)]
 sprite("Match/Aim/Backing", group(*(inked(mark, 10, PANEL_TOP) for mark in marks), opacity=0.75), 220, 220, page="Aim")

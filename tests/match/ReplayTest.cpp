@@ -22,15 +22,21 @@ private:
     int frames = 0;
 };
 
-std::string Fight(uint64_t seed, bool isDrawn) {
+/// How a fight is looked at: framed each frame as a picture drawn then would be (the drive's own record), drawn now
+/// and then besides, or by nobody, so that nothing asks for its framing.
+enum class Looked { Framed, Drawn, Unseen };
+
+std::string Fight(uint64_t seed, Looked looked) {
     DrivenGame game({.save = kVeteranSave, .seed = seed});
     game.Run("until scene MainGUI");
-    if (isDrawn) {
+    if (looked == Looked::Drawn) {
         const Ref<SceneObject> painter = SceneObject::Create("Painter");
         painter->Add<Painter>();
         painter->KeepAcrossScenes();
     }
-    return game.Ask("fight Zeus Krobelus Map0_0 5")["checksum"].ToString();
+    const char* fight =
+        looked == Looked::Unseen ? "fight Zeus Krobelus Map0_0 5 unseen" : "fight Zeus Krobelus Map0_0 5";
+    return game.Ask(fight)["checksum"].ToString();
 }
 
 constexpr const char* kRunVariable = "BRAWLVANE_REPLAY_RUN";
@@ -38,13 +44,13 @@ constexpr const char* kRunVariable = "BRAWLVANE_REPLAY_RUN";
 /// A process holds one game, and one that has drawn cannot fork another, which would wait for ever on the graphics
 /// driver's threads left behind. So each run is this program anew, playing only `OneRunForAnother`. Returns what reads
 /// its checksum; empty if the run failed.
-std::function<std::string()> FightApart(uint64_t seed, bool isDrawn) {
+std::function<std::string()> FightApart(uint64_t seed, Looked looked) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) Fail("no pipe");
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        setenv(kRunVariable, Format("{} {} {}", seed, isDrawn ? 1 : 0, ends[1]).c_str(), 1);
+        setenv(kRunVariable, Format("{} {} {}", seed, static_cast<int>(looked), ends[1]).c_str(), 1);
         execl("/proc/self/exe", "brawlvane-tests", "--gtest_filter=Replay.OneRunForAnother", nullptr);
         _exit(EXIT_FAILURE);
     }
@@ -62,18 +68,20 @@ TEST(Replay, OneRunForAnother) {
     const char* run = std::getenv(kRunVariable);
     if (!run) GTEST_SKIP() << "a run of the test below, in a process of its own";
     uint64_t seed = 0;
-    int isDrawn = 0, output = -1;
-    std::istringstream(run) >> seed >> isDrawn >> output;
+    int looked = 0, output = -1;
+    std::istringstream(run) >> seed >> looked >> output;
     std::string checksum;
-    ErrorOf([&] { checksum = Fight(seed, isDrawn != 0); });
+    ErrorOf([&] { checksum = Fight(seed, static_cast<Looked>(looked)); });
     EXPECT_GT(write(output, checksum.data(), checksum.size()), 0);
 }
 
-TEST(Replay, TheSameSeedGivesTheSameFightDrawnOrNot) {
-    const auto plain = FightApart(3, false), drawn = FightApart(3, true), other = FightApart(4, false);
-    const std::string checksum = plain();
+TEST(Replay, TheSameSeedGivesTheSameFightDrawnFramedOrUnseen) {
+    const auto framed = FightApart(3, Looked::Framed), drawn = FightApart(3, Looked::Drawn),
+               unseen = FightApart(3, Looked::Unseen), other = FightApart(4, Looked::Framed);
+    const std::string checksum = framed();
     EXPECT_NE(checksum, "");
     EXPECT_EQ(drawn(), checksum);
+    EXPECT_EQ(unseen(), checksum);
     EXPECT_NE(other(), checksum);
 }
 

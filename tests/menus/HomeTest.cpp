@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/device/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQuery.h"
@@ -437,6 +438,12 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     const Texture& portrait =
         ConfigManager::GetHeroSprite(ConfigManager::baseHeroIds.front(), HeroSprite::Portrait)->GetTexture();
     const Texture& storeItem = ConfigManager::itemIcons.begin()->second->GetTexture();
+    // The fight button's screen, whose posters came in only after its fade.
+    const std::vector<Ref<Image>> modeImages = FormFight::instance()->Object()->GetAllInChildren<Image>();
+    const auto poster =
+        std::ranges::find_if(modeImages, [](const Ref<Image>& image) { return image->Object()->Name() == "Poster"; });
+    ASSERT_NE(poster, modeImages.end());
+    const Texture& modePoster = (*poster)->GetSprite()->GetTexture();
     const auto isAsked = [](const std::vector<Texture::Ahead>& asked, const Texture& texture) {
         return std::ranges::any_of(asked,
                                    [&](const Texture::Ahead& one) { return one.texture.lock().get() == &texture; });
@@ -447,6 +454,7 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     const std::vector<Texture::Ahead> asked = Texture::TakeAskedAhead();
     EXPECT_TRUE(isAsked(asked, portrait));
     EXPECT_TRUE(isAsked(asked, storeItem));
+    EXPECT_TRUE(isAsked(asked, modePoster));
     // Again only when the copies might otherwise be let go as idle, and never from another screen.
     game.Run("wait 20");
     EXPECT_FALSE(asks(portrait));

@@ -187,11 +187,14 @@ Batcher Display::KeepBackdrop(const Batcher& screen, Vec2 size) {
         return screen;
     }
     const Batcher behind = Batcher::BackdropOf(screen);
-    if (backdrop_ && backdropKey_ == backdrop->key && backdrop_->Size() == size) {
+    // What moves behind may stand still, but a count or a timer that changes there is drawn again.
+    const uint64_t letters = behind.Letters();
+    if (backdrop_ && backdropKey_ == backdrop->key && backdropLetters_ == letters && backdrop_->Size() == size) {
         device_->KeepCopies(behind);
     } else {
         backdrop_ = Texture::ForDrawing(RoundToInt(size.x), RoundToInt(size.y));
         backdropKey_ = backdrop->key;
+        backdropLetters_ = letters;
         device_->DrawToTexture(behind, *backdrop_);
         // A picture kept with a part missing would stay so: drawn as usual, it is kept on a later frame.
         if (device_->LeftOutAny()) {

@@ -54,6 +54,8 @@ private:
     /// Where what is drawn ahead goes.
     std::shared_ptr<Texture> aheadTarget_;
     uint64_t backdropKey_ = 0;
+    /// The letters drawn in that picture (`Batcher::Letters`).
+    uint64_t backdropLetters_ = 0;
 };
 
 /// The largest box of the logical screen's shape, in whole pixels, that fits in the middle of `size`.

@@ -204,3 +204,24 @@ TEST(Drawing, ABackdropKeepsItsOwnBatchesAndWhatComesAfterIsDrawnApartFromIt) {
     EXPECT_EQ(kept.Batches()[1].indices, (std::vector<uint32_t>{6, 7, 8}));
     EXPECT_EQ(kept.Vertices().size(), 9U);
 }
+
+TEST(Drawing, TheLettersOfAPictureChangeWithWhatTheySayAndNotWithWhatMovesBesideThem) {
+    const std::shared_ptr<Texture> page = Texture::ForPasting(64, 64);
+    const auto picture = [&](Vec2 sprite, Vec2 glyph, Pixel ink) {
+        Batcher batcher;
+        const std::array<DeviceVertex, 3> shape{DeviceVertex{.pixel = sprite}, DeviceVertex{.pixel = sprite + 1.0f},
+                                                DeviceVertex{.pixel = sprite + 2.0f}};
+        const std::array<DeviceVertex, 3> letter{DeviceVertex{.pixel = glyph, .uv = glyph / 64.0f, .color = ink},
+                                                 DeviceVertex{.pixel = glyph + 1.0f, .color = ink},
+                                                 DeviceVertex{.pixel = glyph + 2.0f, .color = ink}};
+        const std::array<int, 3> triangle{0, 1, 2};
+        batcher.Add({.texture = &Texture::White(), .clip = {{0, 0}, {100, 100}}}, {{0, 0}, {10, 10}}, shape, triangle);
+        batcher.Add({.texture = page.get(), .clip = {{0, 0}, {100, 100}}}, {{50, 50}, {60, 60}}, letter, triangle);
+        return batcher.Letters();
+    };
+    constexpr Pixel kInk{255, 255, 255, 255};
+    const uint64_t shown = picture({0, 0}, {50, 50}, kInk);
+    EXPECT_EQ(picture({5, 3}, {50, 50}, kInk), shown) << "a picture that moves";
+    EXPECT_NE(picture({0, 0}, {52, 50}, kInk), shown) << "a letter that moves, as a count's do when it grows";
+    EXPECT_NE(picture({0, 0}, {50, 50}, {255, 0, 0, 255}), shown) << "a letter that changes colour";
+}

@@ -94,7 +94,7 @@ std::array<int, 2> BeginFight(Driver& driver, Words& words) {
     const std::string heroes[] = {words.Word(), words.Word()};
     const std::string map = words.Word();
     const int skill = words.Integer();
-    const int levels[] = {skill, words.AtEnd() ? skill : words.Integer()};
+    const int levels[] = {skill, words.NextIsNumber() ? words.Integer() : skill};
     AwaitMenus(driver);
 
     const auto stats = [&](int team) {
@@ -110,19 +110,21 @@ std::array<int, 2> BeginFight(Driver& driver, Words& words) {
 
 void Fight(Driver& driver, Words& words) {
     const std::array<int, 2> powers = BeginFight(driver, words);
+    // Unseen, nothing asks for the framing: the fight as a headless run that nobody looks at plays it.
+    const bool isSeen = !words.Take("unseen");
     FightRecord record;
     FramingRecord framing;
     driver.Until(
         [&] {
             record.Note(*GameManager::instance());
-            framing.Note();
+            if (isSeen) framing.Note();
             return GameManager::instance()->currentGameEndDelay.IsRunning();
         },
         kLongestFight);
     const Json report = record.Report(*GameManager::instance());
     lastWinner = report["winner"].ToInt();
     report.Set("power", Json::Array({powers[0], powers[1]}));
-    report.Set("framed", Round(framing.Share() * 1000) / 1000);
+    if (isSeen) report.Set("framed", Round(framing.Share() * 1000) / 1000);
     driver.Print(report);
 }
 
@@ -132,7 +134,7 @@ void ExpectDecided(Driver&, Words&) {
     if (lastWinner < 0) Fail("the last fight ended with no winner");
 }
 
-const DriveCommand kFight("fight", "HERO HERO MAP LEVEL [LEVEL]", Fight);
+const DriveCommand kFight("fight", "HERO HERO MAP LEVEL [LEVEL] [unseen]", Fight);
 const DriveCommand kSpar("spar", "HERO HERO MAP LEVEL [LEVEL]", Spar);
 const DriveCommand kExpectDecided("expect decided", "", ExpectDecided);
 

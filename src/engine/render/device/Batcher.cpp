@@ -1,6 +1,9 @@
 #include "engine/render/device/Batcher.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "engine/render/device/Texture.h"
 
 namespace {
 
@@ -55,6 +58,24 @@ Batcher Batcher::BackdropOf(const Batcher& other) {
     const size_t end = other.backdrop_ ? other.backdrop_->batches : 0;
     below.batches_.assign(other.batches_.begin(), other.batches_.begin() + static_cast<std::ptrdiff_t>(end));
     return below;
+}
+
+uint64_t Batcher::Letters() const {
+    // FNV-1a over the corners of every shape drawn from a glyph page.
+    uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&](uint64_t word) { hash = (hash ^ word) * 0x100000001b3; };
+    for (const Batch& batch : batches_) {
+        if (!batch.kind.texture->IsClearBeyondPasted()) continue;
+        mix(batch.kind.texture->Id());
+        for (const uint32_t index : batch.indices) {
+            const DeviceVertex& corner = vertices_[index];
+            for (const float value : {corner.pixel.x, corner.pixel.y, corner.uv.x, corner.uv.y}) {
+                mix(std::bit_cast<uint32_t>(value));
+            }
+            mix(std::bit_cast<uint32_t>(corner.color));
+        }
+    }
+    return hash;
 }
 
 Batcher::Batch& Batcher::BatchFor(const Kind& kind, const Box& bounds) {

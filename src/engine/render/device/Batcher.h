@@ -57,6 +57,9 @@ public:
     void Append(const Batcher& other);
     /// Of `other`: the batches up to its backdrop.
     static Batcher BackdropOf(const Batcher& other);
+    /// A fingerprint of the letters drawn, where and in what colour: it changes when a count or a timer does, and
+    /// not when a picture moves.
+    uint64_t Letters() const;
 
     const std::vector<DeviceVertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "galaxy/FormLanding.h"
 #include "match/GameManager.h"
+#include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
 #include "progression/inventory/PopUpInventory.h"
 #include "progression/roster/FormHero.h"
@@ -19,9 +20,10 @@ constexpr bool kStanding = true;
 }  // namespace
 
 void FromMainMenu::ReadDestinationsAhead() {
-    // Those whose pictures are large enough to hold up their first frame; each copy held costs memory on the home.
+    // Those whose pictures are large enough to hold up their first frame, or to come in after its fade (the fight
+    // button's mode posters, on the way to the galaxy); each copy held costs memory on the home.
     const Ref<FormBase2> destinations[] = {FormHero::instance(), PopUpStore::instance(), PopUpInventory::instance(),
-                                           FormLanding::instance()};
+                                           FormFight::instance(), FormLanding::instance()};
     for (const Ref<FormBase2>& form : destinations) {
         if (form) GameManager::ReadPicturesAhead(*form->Object(), kPreviewScale, kStanding);
     }

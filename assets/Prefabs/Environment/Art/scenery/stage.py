@@ -104,14 +104,16 @@ class Stage:
         self._declare("Front", body, 220, 130, 30, 0.8)
 
     def piece(self, name, bodies, half_width, half_height, scale=1):
-        """A moving thing, drawn around the origin; a list makes a sheet."""
+        """A moving thing, drawn around the origin; a list makes a sheet. The moving things share pages of their own:
+        a flock drawn far off would have the device keep the map's large pages with their smaller versions."""
         def boxed(body):
             return move(body, half_width, half_height)
 
         if isinstance(bodies, str):
-            sprite(self.folder + name, boxed(bodies), 2 * half_width, 2 * half_height, scale=scale)
+            sprite(self.folder + name, boxed(bodies), 2 * half_width, 2 * half_height, scale=scale, page="Pieces")
         else:
-            sheet(self.folder + name, [boxed(body) for body in bodies], 2 * half_width, 2 * half_height, scale=scale)
+            sheet(self.folder + name, [boxed(body) for body in bodies], 2 * half_width, 2 * half_height, scale=scale,
+                  page="Pieces")
 
     def _layer(self, name, body, top, mist, scale):
         height, density = mist
