@@ -307,27 +307,3 @@ TEST_F(CopiesOffTheFrame, WhatAnEarlierSceneAskedForAheadGoesAsSoonAsAFrameOfThe
     FramesUntil([&](DrawList& list) { list.AddSprite(&earlier, kLeftBox); },
                 [&](const Bitmap& frame) { return Near(Shows(frame, kLeftBox), kRedPixel); });
 }
-
-TEST_F(CopiesOffTheFrame, ACopyMadeFinerHasItsSmallerVersionsAtOnceForWhenItIsNextDrawnShrunk) {
-    // Columns of red, blue, blue, blue: a quarter red where shrunk with smaller versions, blue where shrunk plain,
-    // and red columns only where drawn a texel to a pixel from the full size.
-    Bitmap stripes(1024, 1024, kBluePixel);
-    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
-    const Sprite sprite = LowerCorner("stripes.png", stripes);
-    // Read ahead, it has a coarse copy, which a draw a texel to a pixel makes again at full size.
-    sprite.ReadAhead();
-    Frame(true, [](DrawList&) {});
-    FramesUntil([&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); },
-                [&](const Bitmap& frame) {
-                    for (int x = 2; x < 62; ++x) {
-                        if (Near(frame.At(x, 64), kRedPixel)) return true;
-                    }
-                    return false;
-                });
-
-    // Then shrunk, the first frame that does not wait averages the columns: no copy is made a third time.
-    const Box quarter{{56, 56}, {72, 72}};
-    const std::optional<Pixel> seen =
-        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&sprite, quarter); }), quarter);
-    EXPECT_TRUE(Near(seen, Pixel{64, 0, 191, 255})) << Describe(seen);
-}

@@ -228,11 +228,7 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
     Touch(copy, now);
     // Never coarser than the copy at hand: one that is drawn finer is made again, finer.
     const float scale = std::max(CopyScaleFor(texture), copy.name != 0 ? copy.scale : 0.0f);
-    // A page drawn finer than its copy is drawn at more than one size, as an effect's or a hero's as the camera
-    // pulls back: made finer with its smaller versions at once, it is not made a third time when a draw next shrinks
-    // it, which held both new copies and two decodings together. One kept standing goes back to its coarse copy.
-    const bool growsFiner = copy.name != 0 && scale > copy.scale && copy.standing.expired();
-    const bool needsMipmaps = NeedsMipmaps(texture, scale) || growsFiner;
+    const bool needsMipmaps = NeedsMipmaps(texture, scale);
     const auto serves = [&](float madeScale, bool hasMipmaps) {
         return madeScale >= scale && (hasMipmaps || !needsMipmaps);
     };
