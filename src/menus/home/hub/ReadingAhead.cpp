@@ -28,6 +28,8 @@ void FromMainMenu::ReadDestinationsAhead() {
     for (const Ref<FormBase2>& form : destinations) {
         if (form) GameManager::ReadPicturesAhead(*form->Object(), kPreviewScale, kStanding);
     }
+    // The heroes screen places its figure from a template as it opens.
+    FormHero::ReadFigureAhead();
     // The galaxy's planets fill in the emblem that the furthest one gives as they open.
     FormPlanet::ReadRewardAhead(kPreviewScale, kStanding);
     // What they fill in as they open: the roster's cards, the store's and the inventory's items.
