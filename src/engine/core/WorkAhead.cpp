@@ -10,7 +10,6 @@
 namespace WorkAhead {
 namespace {
 
-constexpr int kThreads = 3;
 /// The results of pieces in hand or done but not collected. A larger piece is still begun when none is.
 constexpr size_t kMostBytesAhead = size_t{12} << 20;
 /// How long smaller pieces may be begun before a waiting one that has no room; after that, none passes it.

@@ -13,6 +13,9 @@
 /// A small piece may pass a large one that waits for room, but not for long, so that the large one is not held back.
 namespace WorkAhead {
 
+/// The threads that do the pieces.
+constexpr int kThreads = 3;
+
 class Piece {
 public:
     Piece(std::function<void()> work, size_t bytes) : work_(std::move(work)), bytes_(bytes) {}

@@ -7,6 +7,7 @@
 #include "engine/animation/TweenAlpha.h"
 #include "engine/animation/TweenScale.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -141,14 +142,28 @@ void FormPlanet::SelectPlanet(int idPlanet) {
     if (std::exchange(idPlanetSelect, idPlanet) == idPlanet) buttonNext();
 }
 
+std::vector<std::string> FormPlanet::RewardPaths(int idPlanet) {
+    const std::string emblem = AddressOf(idPlanet).Config().Get("dropType", "").ToString();
+    if (emblem.empty()) return {};
+    return {"Prefabs/GUI/Equip/Emblem/FormEmblem/Base_" + emblem, "Prefabs/GUI/Equip/Emblem/FormEmblem/" + emblem};
+}
+
+void FormPlanet::ReadRewardAhead(float scale, bool isStanding) {
+    // The planet that the screen selects as it opens from the fight button.
+    const int idPlanet = ConfigManager::GetFurthestPlanet(FormChapter::idChapterSelect);
+    for (const std::string& path : RewardPaths(idPlanet)) {
+        if (const Ref<Sprite> sprite = Sprite::Load(path)) sprite->ReadAhead(scale, isStanding);
+    }
+}
+
 void FormPlanet::ShowSelection(int idPlanet) const {
     for (int id = 0; id <= totalPlanet; ++id) ButtonOf(id)->activeObj->SetActive(id == idPlanet);
     const PlanetAddress address = AddressOf(idPlanet);
-    const std::string emblem = address.Config().Get("dropType", "").ToString();
-    emblemRewardObj->SetActive(!emblem.empty());
-    if (!emblem.empty()) {
-        emblemRewardBase->LoadSprite("Prefabs/GUI/Equip/Emblem/FormEmblem/Base_" + emblem);
-        emblemRewardImage->LoadSprite("Prefabs/GUI/Equip/Emblem/FormEmblem/" + emblem);
+    const std::vector<std::string> reward = RewardPaths(idPlanet);
+    emblemRewardObj->SetActive(!reward.empty());
+    if (!reward.empty()) {
+        emblemRewardBase->LoadSprite(reward[0]);
+        emblemRewardImage->LoadSprite(reward[1]);
     }
     percentGlow->SetActive(!address.IsLord());
     textPlanetSelect->SetText(

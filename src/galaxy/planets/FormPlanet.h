@@ -31,9 +31,13 @@ public:
     void SelectPlanet(int idPlanet);
     /// Opens the landing popup for the selected planet, and tells whether it could.
     bool buttonNext() const;
+    /// Has the pictures of the emblem that the screen will offer as it opens made ahead, at `scale`.
+    static void ReadRewardAhead(float scale, bool isStanding);
 
 private:
     static PlanetAddress AddressOf(int idPlanet);
+    /// The paths of the emblem that a planet gives, its base first; none for a planet that gives none.
+    static std::vector<std::string> RewardPaths(int idPlanet);
     Ref<Planet> ButtonOf(int idPlanet) const;
     void ShowPlanets();
     void ShowOrdinaryPlanet(Planet& planet) const;

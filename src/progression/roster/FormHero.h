@@ -32,6 +32,8 @@ public:
     void OpenSortTab();
     /// Asking for the present order again reverses it. The selected hero stays selected.
     void SortListHero(int idSort);
+    /// Reads the template of the figure that the screen shows as it opens, so that opening it does not.
+    static void ReadFigureAhead();
 
     // ---- Detail ----
 

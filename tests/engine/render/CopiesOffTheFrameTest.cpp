@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
@@ -306,4 +309,49 @@ TEST_F(CopiesOffTheFrame, WhatAnEarlierSceneAskedForAheadGoesAsSoonAsAFrameOfThe
     EXPECT_TRUE(Near(shows(plain), kBluePixel)) << Describe(shows(plain));
     FramesUntil([&](DrawList& list) { list.AddSprite(&earlier, kLeftBox); },
                 [&](const Bitmap& frame) { return Near(Shows(frame, kLeftBox), kRedPixel); });
+}
+
+TEST_F(CopiesOffTheFrame, ANewScenesFirstFrameDoesNotWaitForWhatAnEarlierSceneAskedForAhead) {
+    const std::string file = folder_ / "earlier.png";
+    // Eight megabytes: no copy of it goes up in one frame that does not wait.
+    WriteFile(file, Bitmap(2048, 1024, kRedPixel).EncodePng());
+    const std::shared_ptr<Texture> earlierTexture = Texture::FromFile(file);
+    const Sprite earlier("earlier", earlierTexture, {.region = {{0, 0}, {64, 64}}, .size = {64, 64}});
+    const Sprite plain = LowerCorner("plain.png", Bitmap(64, 64, kBluePixel));
+
+    // Every picture thread is held back, so that the earlier scene's copy stays on its way.
+    std::promise<void> hold;
+    const std::shared_future<void> held = hold.get_future().share();
+    std::atomic<int> holding = 0;
+    std::vector<std::shared_ptr<WorkAhead::Piece>> holders;
+    for (int thread = 0; thread < WorkAhead::kThreads; ++thread) {
+        holders.push_back(WorkAhead::Start(
+            [&, held] {
+                ++holding;
+                held.wait();
+            },
+            0));
+    }
+    while (holding < WorkAhead::kThreads) std::this_thread::yield();
+    earlier.ReadAhead();
+    Frame(false, [](DrawList&) {});
+
+    // The new scene's first frame waits for what it draws, which it makes itself, and for nothing else.
+    Texture::NoteNewScene();
+    const Bitmap first = Frame(true, [&](DrawList& list) { list.AddSprite(&plain, kLeftBox); });
+    EXPECT_TRUE(Near(Shows(first, kLeftBox), kBluePixel)) << Describe(Shows(first, kLeftBox));
+    EXPECT_FALSE(earlierTexture->IsOnDevice());
+
+    // The threads finish the earlier copy after its scene has gone: it is thrown away, not drawn.
+    hold.set_value();
+    for (const std::shared_ptr<WorkAhead::Piece>& holder : holders) holder->Collect();
+    for (int frame = 0; frame < 50; ++frame) {
+        World::Step(Time::kFixedDelta);
+        Frame(false, [](DrawList&) {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(earlierTexture->IsOnDevice());
+    const std::optional<Pixel> seen =
+        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&earlier, kLeftBox); }), kLeftBox);
+    EXPECT_TRUE(Near(seen, kNothing)) << Describe(seen);
 }

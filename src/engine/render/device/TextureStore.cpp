@@ -77,6 +77,10 @@ void TextureStore::BeginFrame(bool waits) {
     if (Texture::TakeNewScene()) {
         sceneBegan_ = now;
         sceneFrame_ = frame_;
+        // What an earlier scene asked for ahead is not waited for: the new scene's first frame waits only for what
+        // it draws or asks for itself. A copy of one still on its way goes on the next frame unless drawn, below, and
+        // whatever the picture threads finish of it then is thrown away.
+        ahead_.clear();
     }
     const bool isSceneSettled = now - sceneBegan_ > kSceneSettleSeconds;
     // What the new scene asks for ahead is its own before anything is let go.

@@ -2,6 +2,7 @@
 #include "data/HeroSprite.h"
 #include "engine/render/Sprite.h"
 #include "galaxy/FormLanding.h"
+#include "galaxy/planets/FormPlanet.h"
 #include "match/GameManager.h"
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
@@ -27,6 +28,10 @@ void FromMainMenu::ReadDestinationsAhead() {
     for (const Ref<FormBase2>& form : destinations) {
         if (form) GameManager::ReadPicturesAhead(*form->Object(), kPreviewScale, kStanding);
     }
+    // The heroes screen places its figure from a template as it opens.
+    FormHero::ReadFigureAhead();
+    // The galaxy's planets fill in the emblem that the furthest one gives as they open.
+    FormPlanet::ReadRewardAhead(kPreviewScale, kStanding);
     // What they fill in as they open: the roster's cards, the store's and the inventory's items.
     for (const std::string& heroId : ConfigManager::baseHeroIds) {
         if (const Ref<Sprite> portrait = ConfigManager::GetHeroSprite(heroId, HeroSprite::Portrait)) {

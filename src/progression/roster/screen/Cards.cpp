@@ -120,6 +120,15 @@ void FormHero::ShowSortButtons() const {
     StyleSortButton(*sortPowerBase, *sortPowerArrow, *sortPowerText, indexSort == kSortByPower, isSortDown);
 }
 
+void FormHero::ReadFigureAhead() {
+    // Opening sorts by rarity upward and selects the first card: the first unlocked hero, else the first.
+    const std::vector<std::string>& heroes = GUIManager2::listHerosRareUp;
+    if (heroes.empty()) return;
+    const auto unlocked =
+        std::ranges::find_if(heroes, [](const std::string& heroId) { return ConfigManager::IsHeroUnlocked(heroId); });
+    Template::Load(Hero2DAnim::HERO_PATH + (unlocked != heroes.end() ? *unlocked : heroes.front()));
+}
+
 const std::vector<std::string>& FormHero::SortedHeroes() const {
     if (indexSort == kSortByRarity) return isSortDown ? GUIManager2::listHerosRareDown : GUIManager2::listHerosRareUp;
     return isSortDown ? GUIManager2::listHerosPowerDown : GUIManager2::listHerosPowerUp;
