@@ -142,4 +142,15 @@ TEST_F(Offers, TheVeryFirstVideoStartsItsCooldown) {
     EXPECT_EQ(CM::GetVideoReward(), Yaml("gold: 5"));
 }
 
+TEST_F(Offers, AClockSetBackMakesNoVideoWaitLongerThanItsCooldown) {
+    EXPECT_TRUE(CM::ClaimVideoReward(VideoReward::Revive));
+    Clock::Advance(TimeSpan::FromDays(-1));
+    EXPECT_FALSE(CM::ClaimVideoReward(VideoReward::Revive));
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    EXPECT_TRUE(CM::ClaimVideoReward(VideoReward::Revive));
+    // Back on the later day, the cooldown started by that claim has long run out.
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(CM::ClaimVideoReward(VideoReward::Revive));
+}
+
 }  // namespace

@@ -24,7 +24,12 @@ char ConfigManager::GetCurrentPopUpSaleIndex() {
 
 DateTime ConfigManager::GetVideoRewardAvailTime(VideoReward videoType) {
     const Json times = DATA_GAMESAVE["videoReward"];
-    if (!times.ContainsKey(EnumName(videoType))) SetAvailableFrom(videoType, FirebaseMP::GetServerTime());
+    const DateTime now = FirebaseMP::GetServerTime();
+    if (!times.ContainsKey(EnumName(videoType))) SetAvailableFrom(videoType, now);
+    // A clock set back must not make the wait longer than one cooldown.
+    const int cooldown = CONFIG_Game["videoRewardCooldowns"].Get(EnumName(videoType), 0).ToInt();
+    const DateTime latest = now.AddMinutes(cooldown);
+    if (DateTime(times[EnumName(videoType)].ToLong()) > latest) SetAvailableFrom(videoType, latest);
     return DateTime(times[EnumName(videoType)].ToLong());
 }
 
