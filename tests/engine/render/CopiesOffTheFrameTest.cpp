@@ -164,6 +164,24 @@ TEST_F(CopiesOffTheFrame, ACopyDrawnFinerThanItWasMadeForIsDrawnUntilTheFinerOne
     EXPECT_TRUE(wasMixed);
 }
 
+TEST_F(CopiesOffTheFrame, ADrawThatCoversNoPixelAsksForNoMoreThanTheCoarsestCopy) {
+    const Sprite checks = LowerCorner("checks.png", Checks(2048, 1024));
+    // Squeezed onto a line, as a sprite that grows from nothing is on its first frame: its box has area, its
+    // triangles have none.
+    const std::array<Vertex, 4> squeezed{{{{32, 32}, {0, 0}, kWhite},
+                                          {{64, 64}, {1, 0}, kWhite},
+                                          {{96, 96}, {1, 1}, kWhite},
+                                          {{64, 64}, {0, 1}, kWhite}}};
+    Frame(true, [&](DrawList& list) { list.AddQuad(&checks, squeezed); });
+
+    // Drawn a texel to a pixel, it shows the half size until the full size is whole.
+    const Pixel mixed{128, 0, 128, 255};
+    const auto draw = [&](DrawList& list) { list.AddSprite(&checks, kLeftBox); };
+    const std::optional<Pixel> first = Shows(Frame(false, draw), kLeftBox);
+    EXPECT_TRUE(Near(first, mixed)) << Describe(first);
+    FramesUntil(draw, [&](const Bitmap& frame) { return AreChecks(frame.At(40, 40), frame.At(41, 40)); });
+}
+
 TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnPlainUntilThen) {
     // Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red.
     Bitmap stripes(1024, 1024, kBluePixel);

@@ -43,6 +43,9 @@ bool NeedsMipmaps(const Texture& texture, float copyScale) {
 }
 
 float CopyScaleFor(const Texture& texture) {
+    // A draw that covers no pixel, such as a sprite on the first frame of growing from nothing, tells nothing of
+    // the detail it will need: until one does, the coarsest copy serves.
+    if (texture.CoarsestDensity() == 0) return ShrunkCopy::kCoarsestScale;
     // One whose every draw so far needs no detail is kept as small as it is ever drawn.
     const bool needsDetail = std::isfinite(texture.FinestDensity());
     return ShrunkCopy::ScaleFor(needsDetail ? texture.FinestDensity() : texture.CoarsestDensity());
