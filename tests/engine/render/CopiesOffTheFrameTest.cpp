@@ -202,6 +202,45 @@ TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnP
     });
 }
 
+TEST_F(CopiesOffTheFrame, APictureMadeAheadForItsDrawsToComeIsDrawnAtFullSizeAndShrunkFromThatOneCopy) {
+    // Columns of red, blue, blue, blue, as above.
+    Bitmap stripes(1024, 1024, kBluePixel);
+    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
+    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    sprite.ReadAhead();
+    Frame(true, [](DrawList&) {});
+    sprite.MakeAhead(1);
+    Frame(true, [](DrawList&) {});
+
+    // At a texel to a pixel the red columns are there one by one, with no half size first.
+    const Bitmap full = Frame(false, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); });
+    bool hasRed = false;
+    for (int x = 16; x < 24; ++x) hasRed |= Near(full.At(x, 64), kRedPixel);
+    EXPECT_TRUE(hasRed) << Describe(full.At(16, 64));
+    // Shrunk to a quarter, its smaller versions are there already.
+    const Box quarter{{56, 56}, {72, 72}};
+    const std::optional<Pixel> shrunk =
+        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&sprite, quarter); }), quarter);
+    EXPECT_TRUE(Near(shrunk, Pixel{64, 0, 191, 255})) << Describe(shrunk);
+}
+
+TEST_F(CopiesOffTheFrame, APictureThatANewSceneLeftBehindIsSizedAfreshByTheDrawsAfter) {
+    const Sprite checks = LowerCorner("checks.png", Checks(2048, 1024));
+    Frame(true, [&](DrawList& list) { list.AddSprite(&checks, kLeftBox); });
+    Texture::NoteNewScene();
+    for (int frame = 0; frame < 300; ++frame) {
+        World::Step(Time::kFixedDelta);
+        Frame(false, [](DrawList&) {});
+    }
+
+    // Drawn shrunk to a quarter, it comes back at half its size, not at the full size of the scene before.
+    const Box quarter{{56, 56}, {72, 72}};
+    Frame(true, [&](DrawList& list) { list.AddSprite(&checks, quarter); });
+    const std::optional<Pixel> seen =
+        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&checks, kLeftBox); }), kLeftBox);
+    EXPECT_TRUE(Near(seen, Pixel{128, 0, 128, 255})) << Describe(seen);
+}
+
 TEST_F(CopiesOffTheFrame, ANewSceneLetsGoOfWhatItDoesNotDrawAndAPictureComesBackWholeWhenDrawnAgain) {
     // Eight megabytes each: none goes up in one frame that does not wait.
     const Sprite before = LowerCorner("before.png", Bitmap(2048, 1024, kRedPixel));

@@ -186,6 +186,12 @@ void Texture::ReadAhead(const std::shared_ptr<Texture>& texture, float scale, bo
     if (texture && texture->source_ == Source::File) AskedAhead().push_back({texture, scale, isStanding});
 }
 
+void Texture::MakeAhead(const std::shared_ptr<Texture>& texture, float scale) {
+    if (texture && texture->source_ == Source::File && texture->isOnDevice_) {
+        AskedAhead().push_back({.texture = texture, .scale = scale, .hasSmallerVersions = true});
+    }
+}
+
 std::vector<Texture::Ahead> Texture::TakeAskedAhead() { return std::exchange(AskedAhead(), {}); }
 
 std::vector<Texture::Ahead>& Texture::AskedAhead() {

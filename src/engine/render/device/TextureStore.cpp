@@ -116,6 +116,11 @@ void TextureStore::BeginFrame(bool waits) {
         }
         // It goes before its coarse copy is made, which the threads begin at once: the two are never held together.
         if (goesBack) ahead_.push_back({copy.standing, copy.standingScale, true});
+        // How the scene before drew it says nothing of how the next will: a round's heroes draw the effects'
+        // pages their own way.
+        if (isIdle && isLeftBehind && copy.name != 0) {
+            if (const std::shared_ptr<Texture> texture = copy.texture.lock()) texture->ForgetDraws();
+        }
         if (isIdle || goesBack) Delete(copy);
         entry = isIdle || goesBack ? copies_.erase(entry) : std::next(entry);
     }
@@ -140,11 +145,20 @@ void TextureStore::CarryOnAhead() {
         // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
         // ahead makes a coarse one.
         if (copy.name == 0 || copy.scale <= asked.scale) Touch(copy, now);
-        if (copy.name != 0) return true;
+        // Never coarser than the copy at hand.
+        const float scale = std::max(asked.scale, copy.name != 0 ? copy.scale : 0.0f);
+        const auto serves = [&](float madeScale, bool hasMipmaps) {
+            return !asked.hasSmallerVersions || (madeScale >= scale && hasMipmaps);
+        };
+        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return true;
+        if (copy.making && !serves(copy.making->scale, copy.making->hasMipmaps)) {
+            Delete(*copy.making);
+            copy.making.reset();
+        }
         if (copy.making) {
             copy.making->lastAsked = now;
         } else {
-            BeginMaking(*texture, copy, asked.scale, false);
+            BeginMaking(*texture, copy, scale, asked.hasSmallerVersions);
         }
         coming.emplace_back(std::move(texture), &copy);
         return false;
@@ -231,6 +245,7 @@ void TextureStore::Touch(Copy& copy, float now) const {
 }
 
 void TextureStore::Ask(Texture& texture, Copy& copy) {
+    copy.texture = texture.weak_from_this();
     const float now = Time::RealNow();
     Touch(copy, now);
     // Never coarser than the copy at hand: one that is drawn finer is made again, finer.

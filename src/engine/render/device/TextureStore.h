@@ -65,9 +65,11 @@ private:
         float standingScale = 1;
         float standingAsked = -INFINITY;
         std::unique_ptr<Making> making;
+        /// Whose copy it is; none for one made before it was asked for.
+        std::weak_ptr<Texture> texture;
     };
 
-    /// Carries on with the coarse copies asked for ahead of their first draw, until each is whole.
+    /// Carries on with the copies asked for ahead of the draws that need them, until each is whole.
     void CarryOnAhead();
     Copy& BindCopy(Texture& texture);
     /// A draw or an ask ahead has asked for it now.
