@@ -156,6 +156,46 @@ void AddSmallerVersions(std::vector<Bitmap>& levels, int smallerVersions) {
     }
 }
 
+/// Rows of a picture at its full size handed over at a time: about a quarter of a megabyte for a wide atlas.
+constexpr int kStripRows = 32;
+
+/// A file's copy at its full size, premultiplied, handed over in strips as it is read, with its smaller versions
+/// and the survey of `regions`. False where the file cannot be read so; the strips handed over are then dropped.
+bool ReadInStrips(const std::string& file, const std::vector<Box>& regions, int smallerVersions,
+                  Texture::DeviceCopy& copy) {
+    std::optional<RowSurvey> survey;
+    std::optional<ShrunkCopy::Shrinker> half;
+    glm::ivec2 size(0);
+    Bitmap strip;
+    int row = 0;
+    const bool isRead = Bitmap::ReadRows(
+        file,
+        [&](int width, int height) {
+            size = {width, height};
+            survey.emplace(size, regions);
+            if (smallerVersions > 0) half.emplace(size, glm::max(size / 2, 1));
+        },
+        [&](Pixel* pixels) {
+            survey->Add(pixels);
+            ShrunkCopy::Premultiply({pixels, static_cast<size_t>(size.x)}, pixels);
+            if (half) half->Add(pixels);
+            if (row % kStripRows == 0) strip = Bitmap(size.x, std::min(kStripRows, size.y - row));
+            std::copy_n(pixels, size.x, strip.Row(row % kStripRows));
+            if (++row % kStripRows == 0 || row == size.y) copy.AddStrip(std::exchange(strip, {}));
+        });
+    if (!isRead) {
+        copy.DropStrips();
+        return false;
+    }
+    copy.patches = survey->Take();
+    copy.levels.emplace_back();
+    if (half) {
+        copy.levels.push_back(half->Take());
+        AddSmallerVersions(copy.levels, smallerVersions - 1);
+    }
+    return true;
+}
+
 /// Safe on any thread: it touches no texture.
 Texture::Reading Read(const std::string& file, const std::vector<Box>& regions) {
     Texture::Reading reading{.pixels = Bitmap::Read(file)};
@@ -253,9 +293,17 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
     const size_t madeBytes = CopyBytes(shrunk, smallerVersions);
     // Pixels that are already at hand are not read again; they go with the copy.
     auto held = std::make_shared<Bitmap>(std::exchange(pixels_, {}));
+    into->isInStrips = held->IsEmpty() && scale >= 1;
     return WorkAhead::Start(
         [into, held, file = file_, regions = unsurveyed_, scale, smallerVersions, madeBytes] {
             DeviceCopy& copy = *into;
+            if (copy.isInStrips) {
+                if (ReadInStrips(file, regions, smallerVersions, copy)) {
+                    WorkAhead::Holds(madeBytes);
+                    return;
+                }
+                copy.hasFallenBack = true;
+            }
             // A copy smaller than the picture is shrunk as the file is read.
             if (held->IsEmpty() && scale < 1) {
                 if (std::optional<Bitmap> shrunk = ReadShrunk(file, regions, scale, copy.patches)) {
@@ -286,6 +334,24 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
             AddSmallerVersions(copy.levels, smallerVersions);
         },
         fullBytes + madeBytes);
+}
+
+void Texture::DeviceCopy::AddStrip(Bitmap strip) {
+    const std::scoped_lock lock(mutex_);
+    strips_.push_back(std::move(strip));
+}
+
+std::optional<Bitmap> Texture::DeviceCopy::TakeStrip() {
+    const std::scoped_lock lock(mutex_);
+    if (strips_.empty()) return std::nullopt;
+    Bitmap strip = std::move(strips_.front());
+    strips_.pop_front();
+    return strip;
+}
+
+void Texture::DeviceCopy::DropStrips() {
+    const std::scoped_lock lock(mutex_);
+    strips_.clear();
 }
 
 size_t Texture::CopyBytes(glm::ivec2 size, int smallerVersions) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,6 +100,21 @@ public:
         std::vector<Bitmap> levels;
         PatchMap patches;
         bool isStandIn = false;
+        /// Of a copy at the picture's full size read from its file: the picture comes in strips of rows, top first,
+        /// as the file is read, so that the device can take each while the rest are read and it is never held
+        /// whole; its place in `levels` stays empty.
+        bool isInStrips = false;
+        /// The file could not be read so: the strips are to be thrown away, and `levels` holds the picture whole.
+        std::atomic<bool> hasFallenBack = false;
+
+        void AddStrip(Bitmap strip);
+        /// The next strip read and not yet taken, if any.
+        std::optional<Bitmap> TakeStrip();
+        void DropStrips();
+
+    private:
+        std::mutex mutex_;
+        std::deque<Bitmap> strips_;
     };
     /// Begins making the copy on another thread; the piece counts what it holds until it is collected or dropped.
     std::shared_ptr<WorkAhead::Piece> MakeDeviceCopy(float scale, int smallerVersions,
