@@ -156,8 +156,9 @@ void AddSmallerVersions(std::vector<Bitmap>& levels, int smallerVersions) {
     }
 }
 
-/// Rows of a picture at its full size handed over at a time: about a quarter of a megabyte for a wide atlas.
-constexpr int kStripRows = 32;
+/// A strip of a picture read at its full size is at least this large, so that the allocator hands each back as soon as
+/// it has gone up rather than keeping it in the heap of the thread that read it.
+constexpr size_t kStripBytes = size_t{1} << 20;
 
 /// A file's copy at its full size, premultiplied, handed over in strips as it is read, with its smaller versions
 /// and the survey of `regions`. False where the file cannot be read so; the strips handed over are then dropped.
@@ -167,21 +168,23 @@ bool ReadInStrips(const std::string& file, const std::vector<Box>& regions, int 
     std::optional<ShrunkCopy::Shrinker> half;
     glm::ivec2 size(0);
     Bitmap strip;
-    int row = 0;
+    int row = 0, stripRows = 1;
     const bool isRead = Bitmap::ReadRows(
         file,
         [&](int width, int height) {
             size = {width, height};
             survey.emplace(size, regions);
             if (smallerVersions > 0) half.emplace(size, glm::max(size / 2, 1));
+            const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Pixel);
+            stripRows = static_cast<int>((kStripBytes + rowBytes - 1) / rowBytes);
         },
         [&](Pixel* pixels) {
             survey->Add(pixels);
             ShrunkCopy::Premultiply({pixels, static_cast<size_t>(size.x)}, pixels);
             if (half) half->Add(pixels);
-            if (row % kStripRows == 0) strip = Bitmap(size.x, std::min(kStripRows, size.y - row));
-            std::copy_n(pixels, size.x, strip.Row(row % kStripRows));
-            if (++row % kStripRows == 0 || row == size.y) copy.AddStrip(std::exchange(strip, {}));
+            if (row % stripRows == 0) strip = Bitmap(size.x, std::min(stripRows, size.y - row));
+            std::copy_n(pixels, size.x, strip.Row(row % stripRows));
+            if (++row % stripRows == 0 || row == size.y) copy.AddStrip(std::exchange(strip, {}));
         });
     if (!isRead) {
         copy.DropStrips();
