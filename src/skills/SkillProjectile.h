@@ -9,6 +9,7 @@
 
 class LineBeamAnimator;
 class Particles;
+class Sprite;
 class TrailRibbon;
 
 /// A cast skill: a shot, a beam, a bomb, or a dash that carries its owner. The fighter takes it from the pool, fills
@@ -85,6 +86,9 @@ public:
     float muzzleLifeTime = 0;
     bool isMuzzleRotSynced = false;
     bool effectOnTimeOut = true;
+    /// Of a set piece that draws them at their full size and then shrunk: as its cast begins, their pictures are
+    /// made so at once, rather than at each size in turn as it is drawn.
+    std::vector<Ref<Sprite>> madeWholeAhead;
 
     /// `direction` is the target point for a teleport or stop-on-target skill.
     virtual void Launch(Vec3 direction, bool showMuzzle = true);

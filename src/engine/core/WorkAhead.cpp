@@ -134,6 +134,11 @@ bool Piece::IsDone() const {
     return stage_ == Stage::Done || stage_ == Stage::Collected;
 }
 
+bool Piece::HasBegun() const {
+    const std::scoped_lock lock(mutex_);
+    return stage_ != Stage::Waiting;
+}
+
 bool Piece::Claim() {
     const std::scoped_lock lock(mutex_);
     if (stage_ != Stage::Waiting) return false;

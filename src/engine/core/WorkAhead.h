@@ -25,6 +25,8 @@ public:
     ~Piece();
 
     bool IsDone() const;
+    /// A thread has taken it, or it was done where it was waited for.
+    bool HasBegun() const;
     /// Does the work here if no thread has begun it, else waits for it; rethrows what it threw. Frees its place.
     void Collect();
     /// The same, but a piece that a thread did still counts until it is collected or dropped: for a result that

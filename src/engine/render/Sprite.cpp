@@ -59,6 +59,8 @@ void Sprite::ReadAhead() const { Texture::ReadAhead(texture_); }
 
 void Sprite::ReadAhead(float scale, bool isStanding) const { Texture::ReadAhead(texture_, scale, isStanding); }
 
+void Sprite::MakeAhead(float scale) const { Texture::MakeAhead(texture_, scale); }
+
 Sprite::Sprite(std::string path, std::shared_ptr<Texture> texture, const Shape& shape)
     : path_(std::move(path)), texture_(std::move(texture)), shape_(shape) {}
 

@@ -61,6 +61,8 @@ public:
     void ReadAhead() const;
     /// At that scale of its own size; kept standing at that scale, see `Texture::Ahead`.
     void ReadAhead(float scale, bool isStanding = false) const;
+    /// Has the device make its picture's copy at that scale with smaller versions, see `Texture::MakeAhead`.
+    void MakeAhead(float scale) const;
     const Box& Region() const { return shape_.region; }
 
 private:

@@ -1,8 +1,10 @@
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
+#include "data/PoolManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/TweenAlpha.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/render/Sprite.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
 #include "fighter/pets/BasePet.h"
@@ -19,6 +21,16 @@
 namespace {
 constexpr float kDiscount = 0.5f, kFastChargeFactor = 20;
 constexpr float kThrowChargeVolume = 0.2f, kChargeSoundFade = 0.2f;
+
+/// Before its set piece is released, the device makes the copies that it will draw both at full size and shrunk.
+void MakeSetPieceAhead(const SkillData& skill) {
+    const Ref<SceneObject> original = PoolManager::GetTemplate("Prefabs/Effects/" + skill.id);
+    const Ref<SkillProjectile> projectile = original ? original->Get<SkillProjectile>() : nullptr;
+    if (!projectile) return;
+    for (const Ref<Sprite>& sprite : projectile->madeWholeAhead) {
+        if (sprite) sprite->MakeAhead(1);
+    }
+}
 }  // namespace
 
 void BaseCharacter::StartChargingMedium() {
@@ -34,6 +46,7 @@ void BaseCharacter::StartChargingMedium() {
 
     if (myPet && IsEquipped("throw")) myPet->RefreshScatterAnimRot();
     isChargingMedium = true;
+    if (skillDataSmall->isUlti) MakeSetPieceAhead(*skillDataSmall);
     RefreshMediumChargePos();
     if (instantTracking) ResetAim();
     AddMana(-cost);

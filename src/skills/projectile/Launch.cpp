@@ -20,7 +20,8 @@ void SkillProjectile::Describe(Fields& fields) {
     OPTIONAL_FIELDS(beamLine, beamBlockLayers, beamMaxLength, beamAlwaysFollows, lines, maxLineFps);
     OPTIONAL_FIELDS(carryOwner_safeOffset, carryOwner_initLerpSpeed, carryOwner_autoMelee, carryOwner_rotate,
                     ownerIdleOnDisable);
-    OPTIONAL_FIELDS(effectFly, trails, builtinMuzzle, muzzleLifeTime, isMuzzleRotSynced, effectOnTimeOut);
+    OPTIONAL_FIELDS(effectFly, trails, builtinMuzzle, muzzleLifeTime, isMuzzleRotSynced, effectOnTimeOut,
+                    madeWholeAhead);
     ACTIONS(TimeOut, ShowEffectFly);
 }
 

@@ -164,6 +164,24 @@ TEST_F(CopiesOffTheFrame, ACopyDrawnFinerThanItWasMadeForIsDrawnUntilTheFinerOne
     EXPECT_TRUE(wasMixed);
 }
 
+TEST_F(CopiesOffTheFrame, ADrawThatCoversNoPixelAsksForNoMoreThanTheCoarsestCopy) {
+    const Sprite checks = LowerCorner("checks.png", Checks(2048, 1024));
+    // Squeezed onto a line, as a sprite that grows from nothing is on its first frame: its box has area, its
+    // triangles have none.
+    const std::array<Vertex, 4> squeezed{{{{32, 32}, {0, 0}, kWhite},
+                                          {{64, 64}, {1, 0}, kWhite},
+                                          {{96, 96}, {1, 1}, kWhite},
+                                          {{64, 64}, {0, 1}, kWhite}}};
+    Frame(true, [&](DrawList& list) { list.AddQuad(&checks, squeezed); });
+
+    // Drawn a texel to a pixel, it shows the half size until the full size is whole.
+    const Pixel mixed{128, 0, 128, 255};
+    const auto draw = [&](DrawList& list) { list.AddSprite(&checks, kLeftBox); };
+    const std::optional<Pixel> first = Shows(Frame(false, draw), kLeftBox);
+    EXPECT_TRUE(Near(first, mixed)) << Describe(first);
+    FramesUntil(draw, [&](const Bitmap& frame) { return AreChecks(frame.At(40, 40), frame.At(41, 40)); });
+}
+
 TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnPlainUntilThen) {
     // Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red.
     Bitmap stripes(1024, 1024, kBluePixel);
@@ -182,6 +200,45 @@ TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnP
         EXPECT_TRUE(Near(seen, kBluePixel) || Near(seen, averaged)) << Describe(seen);
         return Near(seen, averaged);
     });
+}
+
+TEST_F(CopiesOffTheFrame, APictureMadeAheadForItsDrawsToComeIsDrawnAtFullSizeAndShrunkFromThatOneCopy) {
+    // Columns of red, blue, blue, blue, as above.
+    Bitmap stripes(1024, 1024, kBluePixel);
+    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
+    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    sprite.ReadAhead();
+    Frame(true, [](DrawList&) {});
+    sprite.MakeAhead(1);
+    Frame(true, [](DrawList&) {});
+
+    // At a texel to a pixel the red columns are there one by one, with no half size first.
+    const Bitmap full = Frame(false, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); });
+    bool hasRed = false;
+    for (int x = 16; x < 24; ++x) hasRed |= Near(full.At(x, 64), kRedPixel);
+    EXPECT_TRUE(hasRed) << Describe(full.At(16, 64));
+    // Shrunk to a quarter, its smaller versions are there already.
+    const Box quarter{{56, 56}, {72, 72}};
+    const std::optional<Pixel> shrunk =
+        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&sprite, quarter); }), quarter);
+    EXPECT_TRUE(Near(shrunk, Pixel{64, 0, 191, 255})) << Describe(shrunk);
+}
+
+TEST_F(CopiesOffTheFrame, APictureThatANewSceneLeftBehindIsSizedAfreshByTheDrawsAfter) {
+    const Sprite checks = LowerCorner("checks.png", Checks(2048, 1024));
+    Frame(true, [&](DrawList& list) { list.AddSprite(&checks, kLeftBox); });
+    Texture::NoteNewScene();
+    for (int frame = 0; frame < 300; ++frame) {
+        World::Step(Time::kFixedDelta);
+        Frame(false, [](DrawList&) {});
+    }
+
+    // Drawn shrunk to a quarter, it comes back at half its size, not at the full size of the scene before.
+    const Box quarter{{56, 56}, {72, 72}};
+    Frame(true, [&](DrawList& list) { list.AddSprite(&checks, quarter); });
+    const std::optional<Pixel> seen =
+        Shows(Frame(false, [&](DrawList& list) { list.AddSprite(&checks, kLeftBox); }), kLeftBox);
+    EXPECT_TRUE(Near(seen, Pixel{128, 0, 128, 255})) << Describe(seen);
 }
 
 TEST_F(CopiesOffTheFrame, ANewSceneLetsGoOfWhatItDoesNotDrawAndAPictureComesBackWholeWhenDrawnAgain) {

@@ -119,7 +119,7 @@ TEST_F(PictureFiles, ADeviceCopyIsMadeAsideShrunkWithItsSmallerVersionsAndBrings
     EXPECT_EQ(texture->Pixels().At(200, 10), (Pixel{255, 0, 0, 255}));
 }
 
-TEST_F(PictureFiles, ACopyShrunkAsItsFileIsReadIsTheOneShrunkFromTheWholePicture) {
+TEST_F(PictureFiles, ACopyMadeAsItsFileIsReadIsTheOneMadeFromTheWholePicture) {
     // Colours and alphas that change across and down, a clear band and a solid block, at sizes that do not halve.
     Bitmap picture(301, 203);
     for (int y = 0; y < picture.Height(); ++y) {
@@ -132,47 +132,66 @@ TEST_F(PictureFiles, ACopyShrunkAsItsFileIsReadIsTheOneShrunkFromTheWholePicture
     const std::string file = Write("varied.png", picture.EncodePng());
     const std::vector<Box> regions{{{0, 0}, {301, 203}}, {{110, 37}, {290, 200}}};
 
-    // One reads its file as its copy is made; the other holds the whole picture already.
-    const auto streamed = Texture::FromFile(file), whole = Texture::FromFile(file);
-    whole->Pixels();
-    for (const Box& region : regions) {
-        streamed->Survey(region);
-        whole->Survey(region);
-    }
-    const auto fromFile = std::make_shared<Texture::DeviceCopy>(), fromWhole = std::make_shared<Texture::DeviceCopy>();
-    streamed->MakeDeviceCopy(2.0f / 3, 2, fromFile)->Collect();
-    whole->MakeDeviceCopy(2.0f / 3, 2, fromWhole)->Collect();
+    // One reads its file as its copy is made; the other holds the whole picture already. At its full size the
+    // first comes in strips of rows.
+    for (const float scale : {2.0f / 3, 1.0f}) {
+        SCOPED_TRACE(scale);
+        const auto streamed = Texture::FromFile(file), whole = Texture::FromFile(file);
+        whole->Pixels();
+        for (const Box& region : regions) {
+            streamed->Survey(region);
+            whole->Survey(region);
+        }
+        const auto fromFile = std::make_shared<Texture::DeviceCopy>();
+        const auto fromWhole = std::make_shared<Texture::DeviceCopy>();
+        streamed->MakeDeviceCopy(scale, 2, fromFile)->Collect();
+        whole->MakeDeviceCopy(scale, 2, fromWhole)->Collect();
+        EXPECT_EQ(fromFile->isInStrips, scale == 1);
+        if (fromFile->isInStrips) {
+            Bitmap joined(301, 203);
+            int row = 0;
+            while (const std::optional<Bitmap> strip = fromFile->TakeStrip()) {
+                joined.Paste(*strip, 0, row);
+                row += strip->Height();
+            }
+            EXPECT_EQ(row, 203);
+            fromFile->levels.at(0) = std::move(joined);
+        }
 
-    ASSERT_EQ(fromFile->levels.size(), 3u);
-    EXPECT_EQ(fromFile->levels[0].Width(), 201);
-    EXPECT_EQ(fromFile->levels[0].Height(), 136);
-    for (size_t level = 0; level < 3; ++level) {
-        Bitmap &a = fromFile->levels[level], &b = fromWhole->levels.at(level);
-        ASSERT_EQ(a.Width(), b.Width()) << level;
-        ASSERT_EQ(a.Height(), b.Height()) << level;
-        EXPECT_TRUE(std::ranges::equal(a.All(), b.All())) << level;
-    }
-    streamed->TakeSurvey(*fromFile);
-    whole->TakeSurvey(*fromWhole);
-    for (const Box& region : regions) {
-        const auto *a = streamed->PatchesOf(region), *b = whole->PatchesOf(region);
-        ASSERT_TRUE(a && b);
-        ASSERT_FALSE(a->empty());
-        ASSERT_EQ(a->size(), b->size());
-        for (size_t i = 0; i < a->size(); ++i) {
-            EXPECT_EQ((*a)[i].area.min, (*b)[i].area.min) << i;
-            EXPECT_EQ((*a)[i].area.max, (*b)[i].area.max) << i;
-            EXPECT_EQ((*a)[i].solid, (*b)[i].solid) << i;
+        ASSERT_EQ(fromFile->levels.size(), 3u);
+        EXPECT_EQ(fromFile->levels[0].Width(), scale == 1 ? 301 : 201);
+        EXPECT_EQ(fromFile->levels[0].Height(), scale == 1 ? 203 : 136);
+        for (size_t level = 0; level < 3; ++level) {
+            Bitmap &a = fromFile->levels[level], &b = fromWhole->levels.at(level);
+            ASSERT_EQ(a.Width(), b.Width()) << level;
+            ASSERT_EQ(a.Height(), b.Height()) << level;
+            EXPECT_TRUE(std::ranges::equal(a.All(), b.All())) << level;
+        }
+        streamed->TakeSurvey(*fromFile);
+        whole->TakeSurvey(*fromWhole);
+        for (const Box& region : regions) {
+            const auto *a = streamed->PatchesOf(region), *b = whole->PatchesOf(region);
+            ASSERT_TRUE(a && b);
+            ASSERT_FALSE(a->empty());
+            ASSERT_EQ(a->size(), b->size());
+            for (size_t i = 0; i < a->size(); ++i) {
+                EXPECT_EQ((*a)[i].area.min, (*b)[i].area.min) << i;
+                EXPECT_EQ((*a)[i].area.max, (*b)[i].area.max) << i;
+                EXPECT_EQ((*a)[i].solid, (*b)[i].solid) << i;
+            }
         }
     }
 
     // Cut off in its rows, the file gives the stand-in at any scale.
     const std::string png = picture.EncodePng();
-    const auto broken = Texture::FromFile(Write("cut.png", png.substr(0, png.size() / 2)));
-    const auto made = std::make_shared<Texture::DeviceCopy>();
-    broken->MakeDeviceCopy(0.5f, 0, made)->Collect();
-    EXPECT_TRUE(made->isStandIn);
-    EXPECT_EQ(made->levels.at(0).Width(), 1);
+    const std::string broken = Write("cut.png", png.substr(0, png.size() / 2));
+    for (const float scale : {0.5f, 1.0f}) {
+        const auto made = std::make_shared<Texture::DeviceCopy>();
+        Texture::FromFile(broken)->MakeDeviceCopy(scale, 0, made)->Collect();
+        EXPECT_TRUE(made->isStandIn) << scale;
+        EXPECT_EQ(made->levels.at(0).Width(), 1) << scale;
+        EXPECT_FALSE(made->TakeStrip()) << scale;
+    }
 }
 
 TEST_F(PictureFiles, AFileWithAGoodHeadAndBrokenPixelsGivesTheStandIn) {

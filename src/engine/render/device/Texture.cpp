@@ -156,6 +156,49 @@ void AddSmallerVersions(std::vector<Bitmap>& levels, int smallerVersions) {
     }
 }
 
+/// A strip of a picture read at its full size is at least this large, so that the allocator hands each back as soon as
+/// it has gone up rather than keeping it in the heap of the thread that read it.
+constexpr size_t kStripBytes = size_t{1} << 20;
+
+/// A file's copy at its full size, premultiplied, handed over in strips as it is read, with its smaller versions
+/// and the survey of `regions`. False where the file cannot be read so; the strips handed over are then dropped.
+bool ReadInStrips(const std::string& file, const std::vector<Box>& regions, int smallerVersions,
+                  Texture::DeviceCopy& copy) {
+    std::optional<RowSurvey> survey;
+    std::optional<ShrunkCopy::Shrinker> half;
+    glm::ivec2 size(0);
+    Bitmap strip;
+    int row = 0, stripRows = 1;
+    const bool isRead = Bitmap::ReadRows(
+        file,
+        [&](int width, int height) {
+            size = {width, height};
+            survey.emplace(size, regions);
+            if (smallerVersions > 0) half.emplace(size, glm::max(size / 2, 1));
+            const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * sizeof(Pixel);
+            stripRows = static_cast<int>((kStripBytes + rowBytes - 1) / rowBytes);
+        },
+        [&](Pixel* pixels) {
+            survey->Add(pixels);
+            ShrunkCopy::Premultiply({pixels, static_cast<size_t>(size.x)}, pixels);
+            if (half) half->Add(pixels);
+            if (row % stripRows == 0) strip = Bitmap(size.x, std::min(stripRows, size.y - row));
+            std::copy_n(pixels, size.x, strip.Row(row % stripRows));
+            if (++row % stripRows == 0 || row == size.y) copy.AddStrip(std::exchange(strip, {}));
+        });
+    if (!isRead) {
+        copy.DropStrips();
+        return false;
+    }
+    copy.patches = survey->Take();
+    copy.levels.emplace_back();
+    if (half) {
+        copy.levels.push_back(half->Take());
+        AddSmallerVersions(copy.levels, smallerVersions - 1);
+    }
+    return true;
+}
+
 /// Safe on any thread: it touches no texture.
 Texture::Reading Read(const std::string& file, const std::vector<Box>& regions) {
     Texture::Reading reading{.pixels = Bitmap::Read(file)};
@@ -184,6 +227,12 @@ std::vector<uint64_t>& Texture::DestroyedIds() {
 
 void Texture::ReadAhead(const std::shared_ptr<Texture>& texture, float scale, bool isStanding) {
     if (texture && texture->source_ == Source::File) AskedAhead().push_back({texture, scale, isStanding});
+}
+
+void Texture::MakeAhead(const std::shared_ptr<Texture>& texture, float scale) {
+    if (texture && texture->source_ == Source::File && texture->isOnDevice_) {
+        AskedAhead().push_back({.texture = texture, .scale = scale, .hasSmallerVersions = true});
+    }
 }
 
 std::vector<Texture::Ahead> Texture::TakeAskedAhead() { return std::exchange(AskedAhead(), {}); }
@@ -247,9 +296,17 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
     const size_t madeBytes = CopyBytes(shrunk, smallerVersions);
     // Pixels that are already at hand are not read again; they go with the copy.
     auto held = std::make_shared<Bitmap>(std::exchange(pixels_, {}));
+    into->isInStrips = held->IsEmpty() && scale >= 1;
     return WorkAhead::Start(
         [into, held, file = file_, regions = unsurveyed_, scale, smallerVersions, madeBytes] {
             DeviceCopy& copy = *into;
+            if (copy.isInStrips) {
+                if (ReadInStrips(file, regions, smallerVersions, copy)) {
+                    WorkAhead::Holds(madeBytes);
+                    return;
+                }
+                copy.hasFallenBack = true;
+            }
             // A copy smaller than the picture is shrunk as the file is read.
             if (held->IsEmpty() && scale < 1) {
                 if (std::optional<Bitmap> shrunk = ReadShrunk(file, regions, scale, copy.patches)) {
@@ -280,6 +337,24 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
             AddSmallerVersions(copy.levels, smallerVersions);
         },
         fullBytes + madeBytes);
+}
+
+void Texture::DeviceCopy::AddStrip(Bitmap strip) {
+    const std::scoped_lock lock(mutex_);
+    strips_.push_back(std::move(strip));
+}
+
+std::optional<Bitmap> Texture::DeviceCopy::TakeStrip() {
+    const std::scoped_lock lock(mutex_);
+    if (strips_.empty()) return std::nullopt;
+    Bitmap strip = std::move(strips_.front());
+    strips_.pop_front();
+    return strip;
+}
+
+void Texture::DeviceCopy::DropStrips() {
+    const std::scoped_lock lock(mutex_);
+    strips_.clear();
 }
 
 size_t Texture::CopyBytes(glm::ivec2 size, int smallerVersions) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +21,7 @@ class Piece;
 }
 
 /// Pixels that sprites are cut from. The device keeps a copy of its own for as long as the texture is in use.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Source { File, Memory, Drawn };
 
@@ -60,10 +63,16 @@ public:
         /// Asked for again and again, such as what a screen leads to: a finer copy that draws made goes back to this
         /// one a few seconds after they stop, where another stays until long idle.
         bool isStanding = false;
+        /// For draws to come that need it so, such as a set piece's drawn at its full size and then shrunk: a copy
+        /// at hand that is coarser, or has no smaller versions, is made again, once.
+        bool hasSmallerVersions = false;
     };
     /// Has the device make a coarse copy of a file's picture ahead of its first draw, such as while the loading
     /// covers the match that will show it, and keep it while asked again. It holds no texture alive.
     static void ReadAhead(const std::shared_ptr<Texture>& texture, float scale = kAheadScale, bool isStanding = false);
+    /// Has the device make the copy of a file's picture that its draws to come will need, at that scale with its
+    /// smaller versions, in place of the coarse one it has, before they begin. One with no copy yet is left to them.
+    static void MakeAhead(const std::shared_ptr<Texture>& texture, float scale);
     /// Those asked for since the last call.
     static std::vector<Ahead> TakeAskedAhead();
     /// A new scene, or a new match in one, has come in: the copies that it does not draw in its first seconds go
@@ -91,6 +100,21 @@ public:
         std::vector<Bitmap> levels;
         PatchMap patches;
         bool isStandIn = false;
+        /// Of a copy at the picture's full size read from its file: the picture comes in strips of rows, top first,
+        /// as the file is read, so that the device can take each while the rest are read and it is never held
+        /// whole; its place in `levels` stays empty.
+        bool isInStrips = false;
+        /// The file could not be read so: the strips are to be thrown away, and `levels` holds the picture whole.
+        std::atomic<bool> hasFallenBack = false;
+
+        void AddStrip(Bitmap strip);
+        /// The next strip read and not yet taken, if any.
+        std::optional<Bitmap> TakeStrip();
+        void DropStrips();
+
+    private:
+        std::mutex mutex_;
+        std::deque<Bitmap> strips_;
     };
     /// Begins making the copy on another thread; the piece counts what it holds until it is collected or dropped.
     std::shared_ptr<WorkAhead::Piece> MakeDeviceCopy(float scale, int smallerVersions,
@@ -107,6 +131,11 @@ public:
     float FinestDensity() const { return finestDensity_; }
     /// And at its least detailed.
     float CoarsestDensity() const { return coarsestDensity_; }
+    /// The copy is then sized by the draws that come after, as for a picture never drawn.
+    void ForgetDraws() {
+        finestDensity_ = INFINITY;
+        coarsestDensity_ = 0;
+    }
     /// A draw that needs no detail, such as one that stretches the picture, leaves the finest density alone.
     void NoteDraw(float density, bool needsDetail) {
         if (needsDetail) finestDensity_ = std::min(finestDensity_, density);

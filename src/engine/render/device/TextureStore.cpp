@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -43,6 +45,9 @@ bool NeedsMipmaps(const Texture& texture, float copyScale) {
 }
 
 float CopyScaleFor(const Texture& texture) {
+    // A draw that covers no pixel, such as a sprite on the first frame of growing from nothing, tells nothing of
+    // the detail it will need: until one does, the coarsest copy serves.
+    if (texture.CoarsestDensity() == 0) return ShrunkCopy::kCoarsestScale;
     // One whose every draw so far needs no detail is kept as small as it is ever drawn.
     const bool needsDetail = std::isfinite(texture.FinestDensity());
     return ShrunkCopy::ScaleFor(needsDetail ? texture.FinestDensity() : texture.CoarsestDensity());
@@ -113,8 +118,18 @@ void TextureStore::BeginFrame(bool waits) {
         }
         // It goes before its coarse copy is made, which the threads begin at once: the two are never held together.
         if (goesBack) ahead_.push_back({copy.standing, copy.standingScale, true});
+        // How the scene before drew it says nothing of how the next will: a round's heroes draw the effects'
+        // pages their own way.
+        if (isIdle && isLeftBehind && copy.name != 0) {
+            if (const std::shared_ptr<Texture> texture = copy.texture.lock()) texture->ForgetDraws();
+        }
         if (isIdle || goesBack) Delete(copy);
         entry = isIdle || goesBack ? copies_.erase(entry) : std::next(entry);
+    }
+    // A copy read in strips takes them as they are read, drawn or not, so that they never pile up beside its
+    // storage; one drawn on the frame before takes them as it is drawn, after the pages that the frame fills.
+    for (auto& [id, copy] : copies_) {
+        if (copy.making && copy.making->isInStrips && copy.lastFrame + 1 < frame_) TakeStrips(*copy.making, false);
     }
     CarryOnAhead();
 }
@@ -137,15 +152,29 @@ void TextureStore::CarryOnAhead() {
         // A finer copy, which draws asked for, is kept only while they go on: once idle it goes, and the next ask
         // ahead makes a coarse one.
         if (copy.name == 0 || copy.scale <= asked.scale) Touch(copy, now);
-        if (copy.name != 0) return true;
+        // Never coarser than the copy at hand.
+        const float scale = std::max(asked.scale, copy.name != 0 ? copy.scale : 0.0f);
+        const auto serves = [&](float madeScale, bool hasMipmaps) {
+            return !asked.hasSmallerVersions || (madeScale >= scale && hasMipmaps);
+        };
+        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return true;
+        if (copy.making && !serves(copy.making->scale, copy.making->hasMipmaps)) {
+            Delete(*copy.making);
+            copy.making.reset();
+        }
         if (copy.making) {
             copy.making->lastAsked = now;
         } else {
-            BeginMaking(*texture, copy, asked.scale, false);
+            BeginMaking(*texture, copy, scale, asked.hasSmallerVersions);
         }
         coming.emplace_back(std::move(texture), &copy);
         return false;
     });
+    if (waits_) {
+        std::vector<std::pair<Texture*, Copy*>> waited;
+        for (const auto& [texture, copy] : coming) waited.emplace_back(texture.get(), copy);
+        TakeStripsSideBySide(waited);
+    }
     for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
     // Those now whole are done with, so that they are not taken for asked again.
     std::erase_if(ahead_, [&](const Texture::Ahead& asked) {
@@ -171,6 +200,7 @@ void TextureStore::Prepare(const Batcher& batcher) {
         Ask(texture, copy);
         if (copy.making) coming.emplace_back(&texture, &copy);
     }
+    if (waits_) TakeStripsSideBySide(coming);
     for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
 }
 
@@ -228,6 +258,7 @@ void TextureStore::Touch(Copy& copy, float now) const {
 }
 
 void TextureStore::Ask(Texture& texture, Copy& copy) {
+    copy.texture = texture.weak_from_this();
     const float now = Time::RealNow();
     Touch(copy, now);
     // Never coarser than the copy at hand: one that is drawn finer is made again, finer.
@@ -253,12 +284,100 @@ void TextureStore::BeginMaking(Texture& texture, Copy& copy, float scale, bool n
                                                   .lastAsked = Time::RealNow(),
                                                   .piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
                                                   .made = made});
+    copy.making->isInStrips = made->isInStrips;
+    copy.making->size = texture.Size();
+}
+
+void TextureStore::TakeStripsSideBySide(const std::vector<std::pair<Texture*, Copy*>>& coming) {
+    for (bool isThrough = false; !isThrough;) {
+        isThrough = true;
+        for (const auto& entry : coming) {
+            // One that no thread has taken yet is read where it is waited for.
+            const Making* making = entry.second->making.get();
+            if (making && making->isInStrips && making->piece->HasBegun()) {
+                isThrough &= TakeStrips(*entry.second->making, true);
+            }
+        }
+        if (!isThrough) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool TextureStore::TakeStrips(Making& making, bool waits) {
+    if (!making.isInStrips) return true;
+    const glm::ivec2 size = making.size;
+    if (making.name == 0) {
+        std::vector<glm::ivec2> sizes{size};
+        for (int level = 0; level < (making.hasMipmaps ? kLastMipmapLevel : 0); ++level) {
+            sizes.push_back(glm::max(sizes.back() / 2, 1));
+        }
+        if (!MakeStorage(making, sizes, waits)) return false;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, making.name);
+    }
+    const size_t rowBytes = static_cast<size_t>(size.x) * sizeof(Pixel);
+    Texture::DeviceCopy& made = *making.made;
+    // Asked before the strips are taken, so that none read after it is left behind.
+    const bool isRead = making.piece->IsDone();
+    bool isTaken = false;
+    while (waits || uploadBytesLeft_ > 0) {
+        const std::optional<Bitmap> strip = made.TakeStrip();
+        if (!strip) {
+            isTaken = true;
+            break;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, making.row, strip->Width(), strip->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip->Row(0));
+        making.row += strip->Height();
+        uploadBytesLeft_ -= std::min(uploadBytesLeft_, strip->Height() * rowBytes);
+    }
+    if (!isRead || !isTaken) return false;
+    making.isInStrips = false;
+    if (made.hasFallenBack) {
+        // Read whole after all, perhaps as the stand-in: it goes up as any other copy does, into storage of its size.
+        const Bitmap& picture = made.levels.front();
+        if (picture.Width() != size.x || picture.Height() != size.y) {
+            glDeleteTextures(1, &making.name);
+            making.name = 0;
+        }
+        making.level = making.row = 0;
+    } else {
+        making.level = 1;
+        making.row = 0;
+    }
+    return true;
+}
+
+bool TextureStore::MakeStorage(Making& making, const std::vector<glm::ivec2>& sizes, bool waits) {
+    // Storage that is new to the process costs several times what filling it does. A copy too large to share
+    // what is left of the frame's allowance is given a frame of its own.
+    const size_t storageCost = Texture::CopyBytes(sizes.front(), static_cast<int>(sizes.size()) - 1) * kStorageCost;
+    if (!waits && storageCost > uploadBytesLeft_ && uploadBytesLeft_ < kUploadBytesPerFrame) return false;
+    uploadBytesLeft_ -= std::min(uploadBytesLeft_, storageCost);
+    glGenTextures(1, &making.name);
+    // Bound first: storage is made for the texture that is bound, and that may be any other.
+    glBindTexture(GL_TEXTURE_2D, making.name);
+    SetEdges();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(sizes.size()) - 1);
+    for (size_t level = 0; level < sizes.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, sizes[level].x, sizes[level].y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+    return true;
 }
 
 bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     Making& making = *copy.making;
-    if (!waits && !making.piece->IsDone()) return false;
     try {
+        while (!TakeStrips(making, waits)) {
+            if (!waits) return false;
+            // One that no thread has taken yet is read here, its strips all at once.
+            if (making.piece->HasBegun()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                making.piece->Wait();
+            }
+        }
+        if (!waits && !making.piece->IsDone()) return false;
         making.piece->Wait();
     } catch (...) {
         Delete(making);
@@ -269,21 +388,9 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
 
     std::vector<Bitmap>& levels = making.made->levels;
     if (making.name == 0) {
-        // Storage that is new to the process costs several times what filling it does. A copy too large to share
-        // what is left of the frame's allowance is given a frame of its own.
-        const glm::ivec2 size(levels.front().Width(), levels.front().Height());
-        const size_t storageCost = Texture::CopyBytes(size, static_cast<int>(levels.size()) - 1) * kStorageCost;
-        if (!waits && storageCost > uploadBytesLeft_ && uploadBytesLeft_ < kUploadBytesPerFrame) return false;
-        uploadBytesLeft_ -= std::min(uploadBytesLeft_, storageCost);
-        glGenTextures(1, &making.name);
-        // Bound first: storage is made for the texture that is bound, and that may be any other.
-        glBindTexture(GL_TEXTURE_2D, making.name);
-        SetEdges();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-        for (size_t level = 0; level < levels.size(); ++level) {
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, levels[level].Width(),
-                         levels[level].Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
+        std::vector<glm::ivec2> sizes;
+        for (const Bitmap& level : levels) sizes.emplace_back(level.Width(), level.Height());
+        if (!MakeStorage(making, sizes, waits)) return false;
     } else {
         glBindTexture(GL_TEXTURE_2D, making.name);
     }

@@ -46,6 +46,9 @@ private:
         /// Its texture on the device, and the level and row up to which it has gone up.
         unsigned name = 0;
         int level = 0, row = 0;
+        /// Its picture is still to come in strips, see `Texture::DeviceCopy`, at this size.
+        bool isInStrips = false;
+        glm::ivec2 size{0};
     };
     struct Copy {
         unsigned name = 0;
@@ -65,9 +68,11 @@ private:
         float standingScale = 1;
         float standingAsked = -INFINITY;
         std::unique_ptr<Making> making;
+        /// Whose copy it is; none for one made before it was asked for.
+        std::weak_ptr<Texture> texture;
     };
 
-    /// Carries on with the coarse copies asked for ahead of their first draw, until each is whole.
+    /// Carries on with the copies asked for ahead of the draws that need them, until each is whole.
     void CarryOnAhead();
     Copy& BindCopy(Texture& texture);
     /// A draw or an ask ahead has asked for it now.
@@ -78,6 +83,14 @@ private:
     void BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps);
     /// True once the new copy is whole and has taken the old one's place.
     bool CarryOn(Texture& texture, Copy& copy, bool waits);
+    /// Of a frame that waits: the strips of every copy read in strips are taken as they come, side by side, so that
+    /// none piles up whole while another is waited for.
+    void TakeStripsSideBySide(const std::vector<std::pair<Texture*, Copy*>>& coming);
+    /// Makes the storage of a copy read in strips and takes what has been read of it, as far as the frame allows; it
+    /// never waits. True once its picture is whole on the device, or has come whole after all.
+    bool TakeStrips(Making& making, bool waits);
+    /// Storage for a copy with levels of these sizes; false where the frame has no room left for it.
+    bool MakeStorage(Making& making, const std::vector<glm::ivec2>& sizes, bool waits);
     static void Create(Texture& texture, Copy& copy);
     static void UploadRows(Texture& texture, int first, int end);
     static void Delete(const Copy& copy);
