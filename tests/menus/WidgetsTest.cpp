@@ -101,6 +101,19 @@ children: [{name: Header}, {name: Card, active: false}, {name: Footer}]
     factory->CreateObj(6);
     EXPECT_EQ(factory->listComponents.size(), 6u);
     EXPECT_EQ(factory->listComponents[4], made[4]);
+
+    // Made ahead, one at a time and hidden; showing them then makes none.
+    EXPECT_TRUE(factory->MakeOneAhead(8));
+    EXPECT_FALSE(factory->listComponents.back()->IsActiveSelf());
+    EXPECT_TRUE(factory->MakeOneAhead(8));
+    EXPECT_FALSE(factory->MakeOneAhead(8));
+    const std::vector<Ref<SceneObject>> ahead = factory->listComponents;
+    ASSERT_EQ(ahead.size(), 8u);
+    EXPECT_EQ(shelf->Child(shelf->ChildCount() - 1)->Name(), "Card") << "the footer is put back last as they show";
+    factory->CreateObj(8);
+    EXPECT_EQ(factory->listComponents, ahead);
+    EXPECT_TRUE(ahead[7]->IsActiveSelf());
+    EXPECT_EQ(shelf->Child(shelf->ChildCount() - 1)->Name(), "Footer");
     factory->DestroyAll();
     RunFrames();
     EXPECT_TRUE(factory->listComponents.empty());

@@ -58,6 +58,8 @@ public:
     /// Has the device copy, coarsely, the pictures of the screens that the buttons lead to, so that opening one finds
     /// them at hand. Asked again now and then while the player stays, so that they are not let go as idle.
     static void ReadDestinationsAhead();
+    /// Makes a little more, on each frame, of what the screens build as they open.
+    static void BuildDestinationsAhead();
 
 protected:
     /// Asks whether to quit.
@@ -91,4 +93,6 @@ private:
     bool isOnEnableDelayed = false;
     /// Real seconds until the destinations' pictures are asked for again.
     float readAheadIn_ = 0;
+    /// What the screens build is made ahead only after their pictures are asked for, off the frames of arriving.
+    bool hasReadAhead_ = false;
 };

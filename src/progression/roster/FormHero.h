@@ -34,6 +34,8 @@ public:
     void SortListHero(int idSort);
     /// Reads the template of the figure that the screen shows as it opens, so that opening it does not.
     static void ReadFigureAhead();
+    /// Makes one more of the cards that opening the screen fills, while it is hidden; false when all are made.
+    static bool MakeCardAhead();
 
     // ---- Detail ----
 

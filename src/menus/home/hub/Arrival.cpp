@@ -105,9 +105,13 @@ void FromMainMenu::OnFrame() {
     FollowTilt();
     RefreshVideoReward();
     readAheadIn_ -= Time::RealDelta();
-    if (readAheadIn_ <= 0 && !SceneLoadingBar::isShown && GUIManager2::formCurrent == this) {
+    if (SceneLoadingBar::isShown || GUIManager2::formCurrent != this) return;
+    if (readAheadIn_ <= 0) {
         readAheadIn_ = kReadAheadAgainSeconds;
         ReadDestinationsAhead();
+        hasReadAhead_ = true;
+    } else if (hasReadAhead_) {
+        BuildDestinationsAhead();
     }
 }
 

@@ -129,6 +129,11 @@ void FormHero::ReadFigureAhead() {
     Template::Load(Hero2DAnim::HERO_PATH + (unlocked != heroes.end() ? *unlocked : heroes.front()));
 }
 
+bool FormHero::MakeCardAhead() {
+    const Ref<FormHero> form = instance();
+    return form && !form->IsActiveSelf() && form->factoryHero->MakeOneAhead(Count(GUIManager2::listHerosRareUp));
+}
+
 const std::vector<std::string>& FormHero::SortedHeroes() const {
     if (indexSort == kSortByRarity) return isSortDown ? GUIManager2::listHerosRareDown : GUIManager2::listHerosRareUp;
     return isSortDown ? GUIManager2::listHerosPowerDown : GUIManager2::listHerosPowerUp;
