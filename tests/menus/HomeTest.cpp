@@ -23,6 +23,8 @@
 #include "menus/settings/PopUpRateUs.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
 #include "progression/roster/FormHero.h"
+#include "store/ListItem_Store.h"
+#include "store/PopUpStore.h"
 #include "support/SmallGame.h"
 
 using Home = MenusFixture;
@@ -466,6 +468,21 @@ TEST_F(Home, MakesTheHeroesCardsAheadAFrameAtATimeAndOpeningTheScreenShowsThem) 
     std::ranges::sort(shown);
     std::ranges::sort(all);
     EXPECT_EQ(shown, all);
+}
+
+TEST_F(Home, MakesTheRowsThatTheStoreOpensWithAheadAndOpeningItShowsThem) {
+    const auto rows = [] { return PopUpStore::instance()->Object()->GetAllInChildren<ListItem_Store>(); };
+    game.Run("wait 3");
+    const std::vector<Ref<ListItem_Store>> ahead = rows();
+    FromMainMenu::OpenPopUpStore();
+    game.Run("wait 0.5");
+    int shown = 0;
+    for (const Ref<ListItem_Store>& row : rows()) {
+        if (!row->IsActive() || !row->Object()->Name().starts_with("Row_")) continue;
+        ++shown;
+        EXPECT_NE(std::ranges::find(ahead, row), ahead.end()) << row->Object()->Name() << " was copied as it opened";
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {

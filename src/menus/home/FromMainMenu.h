@@ -58,8 +58,8 @@ public:
     /// Has the device copy, coarsely, the pictures of the screens that the buttons lead to, so that opening one finds
     /// them at hand. Asked again now and then while the player stays, so that they are not let go as idle.
     static void ReadDestinationsAhead();
-    /// Makes a little more, on each frame, of what the screens build as they open.
-    static void BuildDestinationsAhead();
+    /// Makes a little more of what the screens build as they open, a piece on each frame; false when all is made.
+    static bool BuildDestinationsAhead();
 
 protected:
     /// Asks whether to quit.
@@ -93,6 +93,8 @@ private:
     bool isOnEnableDelayed = false;
     /// Real seconds until the destinations' pictures are asked for again.
     float readAheadIn_ = 0;
-    /// What the screens build is made ahead only after their pictures are asked for, off the frames of arriving.
+    /// What the screens build is made ahead only after their pictures are asked for, off the frames of arriving,
+    /// and until it is all made on this visit.
     bool hasReadAhead_ = false;
+    bool isBuiltAhead_ = false;
 };

@@ -97,6 +97,7 @@ void FromMainMenu::OnActivate() {
         FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     isOnEnableDelayed = true;
     readAheadIn_ = kFirstReadAheadSeconds;
+    isBuiltAhead_ = false;
     Run(LoadLevelAccount());
 }
 
@@ -110,8 +111,8 @@ void FromMainMenu::OnFrame() {
         readAheadIn_ = kReadAheadAgainSeconds;
         ReadDestinationsAhead();
         hasReadAhead_ = true;
-    } else if (hasReadAhead_) {
-        BuildDestinationsAhead();
+    } else if (hasReadAhead_ && !isBuiltAhead_) {
+        isBuiltAhead_ = !BuildDestinationsAhead();
     }
 }
 

@@ -43,7 +43,7 @@ void FromMainMenu::ReadDestinationsAhead() {
     }
 }
 
-void FromMainMenu::BuildDestinationsAhead() {
-    // The heroes screen's cards are made as it first opens, one for each hero.
-    FormHero::MakeCardAhead();
+bool FromMainMenu::BuildDestinationsAhead() {
+    // The heroes screen's cards are made as it first opens, one for each hero; the store's rows each time it opens.
+    return FormHero::MakeCardAhead() || PopUpStore::MakeRowAhead();
 }
