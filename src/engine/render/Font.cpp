@@ -12,8 +12,6 @@ constexpr const char* kBodyFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 constexpr const char* kTitleFile = "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf";
 constexpr float kUnitsPerPixel = 64;
 
-const char* FileOf(Typeface typeface) { return typeface == Typeface::Body ? kBodyFile : kTitleFile; }
-
 FT_Library Library() {
     static const FT_Library library = [] {
         FT_Library made = nullptr;
@@ -23,42 +21,9 @@ FT_Library Library() {
     return library;
 }
 
-/// A font library and both faces of one thread's own: a library and its faces must not be used by two threads at
-/// once, and glyphs are rasterised on several.
-class Rasteriser {
-public:
-    Rasteriser() {
-        if (FT_Init_FreeType(&library_) != 0) Fail("cannot start the font library");
-        for (const Typeface typeface : {Typeface::Body, Typeface::Title}) {
-            if (FT_New_Face(library_, FileOf(typeface), 0, &faces_[static_cast<int>(typeface)]) != 0) {
-                Fail("the font {} is not installed", FileOf(typeface));
-            }
-        }
-    }
-    ~Rasteriser() { FT_Done_FreeType(library_); }
-    Rasteriser(const Rasteriser&) = delete;
-    Rasteriser& operator=(const Rasteriser&) = delete;
-
-    static Rasteriser& OfThisThread() {
-        thread_local Rasteriser rasteriser;
-        return rasteriser;
-    }
-
-    FT_Library Library() const { return library_; }
-    /// The face of `typeface`, or the other one where it lacks the character.
-    FT_Face FaceFor(Typeface typeface, char32_t character) const {
-        const FT_Face own = faces_[static_cast<int>(typeface)];
-        return FT_Get_Char_Index(own, character) != 0 ? own : faces_[1 - static_cast<int>(typeface)];
-    }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face faces_[2] = {};
-};
-
 void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(Rasteriser::OfThisThread().Library(), &stroker) != 0) return;
+    if (FT_Stroker_New(Library(), &stroker) != 0) return;
     FT_Stroker_Set(stroker, RoundToInt(pixels * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                    0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
@@ -86,9 +51,8 @@ struct Font::Face {
 };
 
 Font::Font(Typeface typeface) : typeface_(typeface), face_(std::make_unique<Face>()) {
-    if (FT_New_Face(Library(), FileOf(typeface), 0, &face_->handle) != 0) {
-        Fail("the font {} is not installed", FileOf(typeface));
-    }
+    const char* file = typeface == Typeface::Body ? kBodyFile : kTitleFile;
+    if (FT_New_Face(Library(), file, 0, &face_->handle) != 0) Fail("the font {} is not installed", file);
 }
 
 Font::~Font() = default;
@@ -113,7 +77,7 @@ float Font::Advance(char32_t character) {
 }
 
 Font::Glyph Font::Rasterise(char32_t character, int pixelSize, float outline) const {
-    const FT_Face face = Rasteriser::OfThisThread().FaceFor(typeface_, character);
+    const FT_Face face = FaceFor(character).handle;
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
         FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||

@@ -11,7 +11,7 @@ enum class Typeface { Body, Title };
 ENUM_NAMES(Typeface, Body, Title);
 
 /// One of the two typefaces; a character that it lacks comes from the other. Measures are fractions of the font
-/// size. Nothing here touches the graphics device. `Rasterise` may be called on any thread, the rest on one.
+/// size. Nothing here touches the graphics device.
 class Font {
 public:
     /// Of every line in either face, so that mixed texts share baselines.

@@ -175,55 +175,27 @@ void TextLayout::Draw(DrawList& list, Vec2 corner, const TextPaint& paint) const
 }
 
 void TextLayout::DrawPass(DrawList& list, Vec2 corner, const TextPaint& paint, bool isOutline) const {
-    GlyphCache& cache = GlyphCache::Shared();
-    bool isRestMade = false;
-    for (size_t i = 0; i < characters_.size(); ++i) {
-        const std::optional<GlyphPlace> place = PlaceOf(characters_[i], list, corner, paint, isOutline);
-        if (!place) continue;
-        // The first new glyph has the rest of the text's made with it, together.
-        if (!isRestMade && !cache.Find(place->key)) {
-            isRestMade = true;
-            MakeGlyphsFrom(i, list, corner, paint, isOutline);
-        }
-        const auto& [sprite, area] = cache.Get(place->key);
+    const float density = list.PixelsPerUnit();
+    for (const Character& character : characters_) {
+        const Vec2 pen = corner + character.pen;
+        const float pixels = character.size * density;
+        if (IsBlank(character.code) || !(pixels >= 1)) continue;
+        if (!list.IsVisible(Box::Around(pen, Vec2(3 * character.size)))) continue;
+
+        const int pixelSize = PixelSizeFor(pixels);
+        // A glyph made for this very size is drawn pixel for pixel, which keeps small print sharp.
+        const float unit =
+            pixelSize == RoundToInt(pixels) ? 1 / density : character.size / static_cast<float>(pixelSize);
+        const float outline = std::min(paint.outlineWidth, character.size / 2) / unit;
+        const auto& [sprite, area] =
+            GlyphCache::Shared().Get({character.code, typeface_, pixelSize,
+                                      isOutline ? std::max(Round(outline / kOutlineStep), 1.0f) * kOutlineStep : 0});
         if (!sprite) continue;
 
-        const Character& character = characters_[i];
         const Color own = character.color.value_or(paint.color.WithAlpha(1));
         const Color color = isOutline ? paint.outlineColor : own.WithAlpha(1);
-        list.AddSprite(sprite.get(), {place->origin + area.min * place->unit, place->origin + area.max * place->unit},
+        const Vec2 origin = list.SnapToPixel(pen);
+        list.AddSprite(sprite.get(), {origin + area.min * unit, origin + area.max * unit},
                        color.WithAlpha(color.a * own.a * paint.color.a));
     }
-}
-
-std::optional<TextLayout::GlyphPlace> TextLayout::PlaceOf(const Character& character, const DrawList& list, Vec2 corner,
-                                                          const TextPaint& paint, bool isOutline) const {
-    const float density = list.PixelsPerUnit();
-    const Vec2 pen = corner + character.pen;
-    const float pixels = character.size * density;
-    if (IsBlank(character.code) || !(pixels >= 1)) return {};
-    if (!list.IsVisible(Box::Around(pen, Vec2(3 * character.size)))) return {};
-
-    const int pixelSize = PixelSizeFor(pixels);
-    // A glyph made for this very size is drawn pixel for pixel, which keeps small print sharp.
-    const float unit = pixelSize == RoundToInt(pixels) ? 1 / density : character.size / static_cast<float>(pixelSize);
-    const float outline = std::min(paint.outlineWidth, character.size / 2) / unit;
-    const GlyphCache::Key key{character.code, typeface_, pixelSize,
-                              isOutline ? std::max(Round(outline / kOutlineStep), 1.0f) * kOutlineStep : 0};
-    return GlyphPlace{key, list.SnapToPixel(pen), unit};
-}
-
-void TextLayout::MakeGlyphsFrom(size_t first, const DrawList& list, Vec2 corner, const TextPaint& paint,
-                                bool isOutline) const {
-    std::vector<GlyphCache::Key> keys;
-    const auto add = [&](size_t from, bool isOutlinePass) {
-        for (size_t i = from; i < characters_.size(); ++i) {
-            if (const auto place = PlaceOf(characters_[i], list, corner, paint, isOutlinePass))
-                keys.push_back(place->key);
-        }
-    };
-    add(first, isOutline);
-    // The outlines are drawn first, and the fills after them.
-    if (isOutline) add(0, false);
-    GlyphCache::Shared().MakeAll(keys);
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Maths.h"
 #include "engine/render/Font.h"
-#include "engine/render/device/GlyphCache.h"
 
 class DrawList;
 
@@ -76,19 +75,7 @@ public:
     void Draw(DrawList& list, Vec2 corner, const TextPaint& paint) const;
 
 private:
-    /// Where a character's glyph is drawn, and which.
-    struct GlyphPlace {
-        GlyphCache::Key key;
-        Vec2 origin;
-        /// Of the glyph's pixels, in the text's units.
-        float unit;
-    };
-
     void DrawPass(DrawList& list, Vec2 corner, const TextPaint& paint, bool isOutline) const;
-    /// None for a character that draws nothing here.
-    std::optional<GlyphPlace> PlaceOf(const Character& character, const DrawList& list, Vec2 corner,
-                                      const TextPaint& paint, bool isOutline) const;
-    void MakeGlyphsFrom(size_t first, const DrawList& list, Vec2 corner, const TextPaint& paint, bool isOutline) const;
 
     std::vector<Character> characters_;
     Typeface typeface_ = Typeface::Body;

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
@@ -30,11 +29,6 @@ public:
 
     /// The entry is good until the next `BeginFrame`.
     const Entry& Get(const Key& key);
-    /// Null when it has not been made.
-    const Entry* Find(const Key& key) const;
-    /// Makes those of `keys` not yet made, in their order, as `Get` would one by one; a text's new characters are
-    /// rasterised on several threads at once.
-    void MakeAll(std::span<const Key> keys);
     /// Starts afresh if it has grown large.
     void BeginFrame();
     /// How many glyphs it has made so far.
@@ -42,7 +36,6 @@ public:
 
 private:
     Entry Make(const Key& key);
-    Entry Place(Font::Glyph glyph);
     glm::ivec2 Reserve(glm::ivec2 size);
 
     std::map<Key, Entry> entries_;
