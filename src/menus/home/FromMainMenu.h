@@ -93,8 +93,8 @@ private:
     bool isOnEnableDelayed = false;
     /// Real seconds until the destinations' pictures are asked for again.
     float readAheadIn_ = 0;
-    /// What the screens build is made ahead only after their pictures are asked for, off the frames of arriving,
-    /// and until it is all made on this visit.
+    /// On each visit, what the screens build is made ahead only once their pictures have been asked for, off the
+    /// frames of arriving, and until it is all made.
     bool hasReadAhead_ = false;
     bool isBuiltAhead_ = false;
 };

@@ -97,7 +97,7 @@ void FromMainMenu::OnActivate() {
         FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     isOnEnableDelayed = true;
     readAheadIn_ = kFirstReadAheadSeconds;
-    isBuiltAhead_ = false;
+    hasReadAhead_ = isBuiltAhead_ = false;
     Run(LoadLevelAccount());
 }
 
