@@ -11,6 +11,9 @@ public:
 
     /// Shows the first `amount` of `listComponents`, making any that are missing.
     void CreateObj(int amount);
+    /// Makes one missing copy of the first `amount`, hidden, so that a screen that shows them all as it opens finds
+    /// them made, a frame at a time; false when none is missing.
+    bool MakeOneAhead(int amount);
     void DestroyAll();
 
     Ref<SceneObject> componentBase;
@@ -20,4 +23,7 @@ public:
     /// Kept first and last among the children.
     Ref<SceneObject> firstObj;
     Ref<SceneObject> lastObj;
+
+private:
+    Ref<SceneObject> MakeCopy();
 };

@@ -41,6 +41,9 @@ constexpr std::pair<StoreCategory, ScreenName> kReportedShelves[] = {
 
 Json Save() { return ConfigManager::DATA_GAMESAVE; }
 
+/// Of the content list's row templates: the promotions have large rows of their own.
+int ShelfTemplate(StoreCategory category) { return category == StoreCategory::promo ? 1 : 0; }
+
 int Diamonds() { return ConfigManager::GetCurrency(CurrencyType::diamond); }
 
 int LimitedRefreshCost() { return ConfigManager::CONFIG_Game["refreshCost"]["limited"].ToInt(); }
@@ -106,6 +109,19 @@ void PopUpStore::OpenOn(StoreCategory category) {
 
 void PopUpStore::OpenDiamondsIf(bool yes) {
     if (yes) OpenOn(diamond);
+}
+
+bool PopUpStore::MakeRowAhead() {
+    const Ref<PopUpStore> store = instance();
+    if (!store || store->isOpened) return false;
+    if (!store->inited && store->listMenu->MakeRowAhead(Count(ConfigManager::storeCategoryIds))) return true;
+    // The shelf that it opens on: the first tab shown.
+    for (const StoreCategory category : EnumValues<StoreCategory>()) {
+        if (!HasTab(category)) continue;
+        const int rows = ConfigManager::categorizedInventoryConfig.Get(EnumName(category), Json::Object()).Count();
+        return store->listContent->MakeRowAhead(rows, ShelfTemplate(category));
+    }
+    return false;
 }
 
 void PopUpStore::AskForDiamonds(std::function<void(bool yes)> onAnswer, const std::string& question) {
@@ -190,7 +206,7 @@ void PopUpStore::PrepareLimitedShelf() {
 }
 
 void PopUpStore::RenderRows() {
-    listContent->RenderList(BuildShelfRows(selectedCategoryId), false, selectedCategoryId == promo ? 1 : 0);
+    listContent->RenderList(BuildShelfRows(selectedCategoryId), false, ShelfTemplate(selectedCategoryId));
     for (int index = 0; index < Count(listContent->items); ++index) {
         const Ref<ListItem_Store> row = At(listContent->items, index).As<ListItem_Store>();
         row->Object()->SetName("Row_" + row->itemData["id"].ToString());

@@ -32,6 +32,9 @@ public:
     static void OpenOn(StoreCategory category);
     /// For a screen that asks whether to buy more diamonds.
     static void OpenDiamondsIf(bool yes);
+    /// Makes one more of the rows that opening the store shows first, its tabs and its first shelf's, while it is
+    /// closed; false when all are at hand.
+    static bool MakeRowAhead();
     /// Tells the player that they are short of diamonds, and asks whether to buy more.
     static void AskForDiamonds(std::function<void(bool yes)> onAnswer = OpenDiamondsIf,
                                const std::string& question = "你想要更多钻石吗？");

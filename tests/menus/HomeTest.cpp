@@ -10,7 +10,10 @@
 #include "engine/ui/UiQuery.h"
 #include "galaxy/FormLanding.h"
 #include "match/GameManager.h"
+#include "menus/FactoryObject.h"
+#include "menus/GUIManager2.h"
 #include "menus/MenusFixture.h"
+#include "menus/cards/CardHero.h"
 #include "menus/cards/CardRank.h"
 #include "menus/home/FormFight.h"
 #include "menus/home/FromMainMenu.h"
@@ -19,6 +22,9 @@
 #include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "menus/tutorial/TutorialManagerGUI.h"
+#include "progression/roster/FormHero.h"
+#include "store/ListItem_Store.h"
+#include "store/PopUpStore.h"
 #include "support/SmallGame.h"
 
 using Home = MenusFixture;
@@ -432,6 +438,51 @@ TEST_F(Home, TheKeypadUnlocksOnlyForTheWholeCodeFromItsFirstDigit) {
             EXPECT_EQ(StoredSave().Get("debugLogin", -1).ToInt(), 0) << "the unlock is written";
         }
     }
+}
+
+TEST_F(Home, MakesTheHeroesCardsAheadAFrameAtATimeAndOpeningTheScreenShowsThem) {
+    const std::vector<Ref<FactoryObject>> factories = FormHero::instance()->Object()->GetAllInChildren<FactoryObject>();
+    const auto found = std::ranges::find_if(factories, [](const Ref<FactoryObject>& factory) {
+        return static_cast<bool>(factory->componentBase->Get<CardHero>());
+    });
+    ASSERT_NE(found, factories.end());
+    const Ref<FactoryObject> cards = *found;
+    const size_t heroes = GUIManager2::listHerosRareUp.size();
+    cards->DestroyAll();
+    game.Run("wait 0.05");
+    EXPECT_LT(cards->listComponents.size(), heroes) << "not all on one frame";
+    game.Run("wait 2");
+    const std::vector<Ref<SceneObject>> made = cards->listComponents;
+    ASSERT_EQ(made.size(), heroes);
+    EXPECT_TRUE(std::ranges::none_of(made, [](const Ref<SceneObject>& card) { return card->IsActive(); }));
+
+    FromMainMenu::OpenFormHero();
+    game.Run("wait 0.5");
+    EXPECT_EQ(cards->listComponents, made);
+    std::vector<std::string> shown;
+    for (const Ref<CardHero>& card : FormHero::instance()->cardHero) {
+        EXPECT_TRUE(card->IsActive()) << card->idHero;
+        shown.push_back(card->idHero);
+    }
+    std::vector<std::string> all = GUIManager2::listHerosRareUp;
+    std::ranges::sort(shown);
+    std::ranges::sort(all);
+    EXPECT_EQ(shown, all);
+}
+
+TEST_F(Home, MakesTheRowsThatTheStoreOpensWithAheadAndOpeningItShowsThem) {
+    const auto rows = [] { return PopUpStore::instance()->Object()->GetAllInChildren<ListItem_Store>(); };
+    game.Run("wait 3");
+    const std::vector<Ref<ListItem_Store>> ahead = rows();
+    FromMainMenu::OpenPopUpStore();
+    game.Run("wait 0.5");
+    int shown = 0;
+    for (const Ref<ListItem_Store>& row : rows()) {
+        if (!row->IsActive() || !row->Object()->Name().starts_with("Row_")) continue;
+        ++shown;
+        EXPECT_NE(std::ranges::find(ahead, row), ahead.end()) << row->Object()->Name() << " was copied as it opened";
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {

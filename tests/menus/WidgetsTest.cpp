@@ -84,6 +84,38 @@ TEST(ListBase, ARefreshKeepsItsRowsAndARenderReplacesThem) {
     EXPECT_TRUE(list->items.empty());
 }
 
+TEST(ListBase, RowsMadeAheadAreTakenInOrderByRowsOfTheirOwnTemplateOnly) {
+    const Ref<SceneObject> shelf = Template::PlaceText(R"(
+ListBase: {itemPrefabs: [$Small, $Large]}
+children:
+  - {name: Small, active: false, Text: {}, ListItem: {txtLabel: $self}}
+  - {name: Large, active: false, Text: {}, ListItem: {txtLabel: $self}}
+  - {name: Footer}
+)");
+    const Ref<ListBase> list = shelf->Get<ListBase>();
+    EXPECT_TRUE(list->MakeRowAhead(2, 1));
+    EXPECT_TRUE(list->MakeRowAhead(2, 1));
+    EXPECT_FALSE(list->MakeRowAhead(2, 1));
+    const Ref<SceneObject> firstAhead = shelf->Child(shelf->ChildCount() - 2);
+    EXPECT_FALSE(firstAhead->IsActiveSelf());
+
+    list->RenderList(Yaml("[{label: A}, {label: B}, {label: C}]"), false, 0);
+    for (const Ref<ListItem>& row : list->items) EXPECT_NE(row->Object(), firstAhead) << "another template's";
+    list->RenderList(Yaml("[{label: A}, {label: B}, {label: C}]"), false, 1);
+    RunFrames();
+    ASSERT_EQ(list->items.size(), 3u);
+    EXPECT_EQ(list->items[0]->Object(), firstAhead);
+    std::vector<Ref<SceneObject>> shown, rows;
+    for (int i = 0; i < shelf->ChildCount(); ++i) {
+        if (shelf->Child(i)->IsActiveSelf()) shown.push_back(shelf->Child(i));
+    }
+    for (const Ref<ListItem>& row : list->items) rows.push_back(row->Object());
+    rows.insert(rows.begin(), shelf->Find("Footer"));
+    EXPECT_EQ(shown, rows) << "after the rest, in their order";
+    EXPECT_EQ(list->items[1]->txtLabel->GetText(), "B");
+    EXPECT_TRUE(list->MakeRowAhead(1, 1)) << "once taken, made again";
+}
+
 TEST(FactoryObject, FewerCopiesHideTheRestAndMoreMakeOnlyWhatIsMissing) {
     const Ref<SceneObject> shelf = Template::PlaceText(R"(
 FactoryObject: {componentBase: $Card, firstObj: $Header, lastObj: $Footer}
@@ -101,6 +133,19 @@ children: [{name: Header}, {name: Card, active: false}, {name: Footer}]
     factory->CreateObj(6);
     EXPECT_EQ(factory->listComponents.size(), 6u);
     EXPECT_EQ(factory->listComponents[4], made[4]);
+
+    // Made ahead, one at a time and hidden; showing them then makes none.
+    EXPECT_TRUE(factory->MakeOneAhead(8));
+    EXPECT_FALSE(factory->listComponents.back()->IsActiveSelf());
+    EXPECT_TRUE(factory->MakeOneAhead(8));
+    EXPECT_FALSE(factory->MakeOneAhead(8));
+    const std::vector<Ref<SceneObject>> ahead = factory->listComponents;
+    ASSERT_EQ(ahead.size(), 8u);
+    EXPECT_EQ(shelf->Child(shelf->ChildCount() - 1)->Name(), "Card") << "the footer is put back last as they show";
+    factory->CreateObj(8);
+    EXPECT_EQ(factory->listComponents, ahead);
+    EXPECT_TRUE(ahead[7]->IsActiveSelf());
+    EXPECT_EQ(shelf->Child(shelf->ChildCount() - 1)->Name(), "Footer");
     factory->DestroyAll();
     RunFrames();
     EXPECT_TRUE(factory->listComponents.empty());

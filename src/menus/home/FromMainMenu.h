@@ -58,6 +58,8 @@ public:
     /// Has the device copy, coarsely, the pictures of the screens that the buttons lead to, so that opening one finds
     /// them at hand. Asked again now and then while the player stays, so that they are not let go as idle.
     static void ReadDestinationsAhead();
+    /// Makes a little more of what the screens build as they open, a piece on each frame; false when all is made.
+    static bool BuildDestinationsAhead();
 
 protected:
     /// Asks whether to quit.
@@ -91,4 +93,8 @@ private:
     bool isOnEnableDelayed = false;
     /// Real seconds until the destinations' pictures are asked for again.
     float readAheadIn_ = 0;
+    /// On each visit, what the screens build is made ahead only once their pictures have been asked for, off the
+    /// frames of arriving, and until it is all made.
+    bool hasReadAhead_ = false;
+    bool isBuiltAhead_ = false;
 };

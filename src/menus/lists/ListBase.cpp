@@ -26,7 +26,7 @@ void ListBase::Describe(Fields& fields) {
 void ListBase::RenderList(const Json& data, bool isRefresh, int itemPrefabIndex) {
     if (!itemContainer) itemContainer = Object();
     listData = data;
-    if (!itemPrefabs.empty()) itemPrefab = At(itemPrefabs, itemPrefabIndex);
+    itemPrefab = PrefabAt(itemPrefabIndex);
     if (isRefresh) {
         for (int i = 0; i < Count(items); ++i) UpdateItemAt(i, listData[i]);
     } else {
@@ -62,8 +62,34 @@ void ListBase::DestroyRows() {
     }
 }
 
+bool ListBase::MakeRowAhead(int count, int itemPrefabIndex) {
+    if (!itemContainer) itemContainer = Object();
+    const Ref<SceneObject> prefab = PrefabAt(itemPrefabIndex);
+    std::erase_if(rowsAhead_, [](const RowAhead& ahead) { return !ahead.row; });
+    if (std::ranges::count(rowsAhead_, prefab, &RowAhead::prefab) >= count) return false;
+    const Ref<SceneObject> row = prefab->Copy(itemContainer);
+    row->SetActive(false);
+    rowsAhead_.push_back({prefab, row});
+    return true;
+}
+
+Ref<SceneObject> ListBase::PrefabAt(int itemPrefabIndex) const {
+    return itemPrefabs.empty() ? itemPrefab : At(itemPrefabs, itemPrefabIndex);
+}
+
+Ref<SceneObject> ListBase::TakeRow() {
+    const auto ahead =
+        std::ranges::find_if(rowsAhead_, [&](const RowAhead& one) { return one.row && one.prefab == itemPrefab; });
+    if (ahead == rowsAhead_.end()) return itemPrefab->Copy(itemContainer);
+    const Ref<SceneObject> row = ahead->row;
+    rowsAhead_.erase(ahead);
+    // Where a copy made now would go.
+    row->MoveToLast();
+    return row;
+}
+
 void ListBase::AddRow(const Json& itemData) {
-    const Ref<SceneObject> row = itemPrefab->Copy(itemContainer);
+    const Ref<SceneObject> row = TakeRow();
     row->SetLocalScale(Vec3(1));
     row->SetActive(true);
     const Ref<ListItem> item = row->Get<ListItem>();

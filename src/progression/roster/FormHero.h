@@ -32,8 +32,11 @@ public:
     void OpenSortTab();
     /// Asking for the present order again reverses it. The selected hero stays selected.
     void SortListHero(int idSort);
-    /// Reads the template of the figure that the screen shows as it opens, so that opening it does not.
+    /// Reads the templates of the figure that the screen shows as it opens and of its class's introduction, so that
+    /// opening it does not.
     static void ReadFigureAhead();
+    /// Makes one more of the cards that opening the screen fills, while it is hidden; false when all are made.
+    static bool MakeCardAhead();
 
     // ---- Detail ----
 

@@ -97,6 +97,7 @@ void FromMainMenu::OnActivate() {
         FormCube::instance()->isBackFormPlanet = FormCube::instance()->isBackFormArena = false;
     isOnEnableDelayed = true;
     readAheadIn_ = kFirstReadAheadSeconds;
+    hasReadAhead_ = isBuiltAhead_ = false;
     Run(LoadLevelAccount());
 }
 
@@ -105,9 +106,13 @@ void FromMainMenu::OnFrame() {
     FollowTilt();
     RefreshVideoReward();
     readAheadIn_ -= Time::RealDelta();
-    if (readAheadIn_ <= 0 && !SceneLoadingBar::isShown && GUIManager2::formCurrent == this) {
+    if (SceneLoadingBar::isShown || GUIManager2::formCurrent != this) return;
+    if (readAheadIn_ <= 0) {
         readAheadIn_ = kReadAheadAgainSeconds;
         ReadDestinationsAhead();
+        hasReadAhead_ = true;
+    } else if (hasReadAhead_ && !isBuiltAhead_) {
+        isBuiltAhead_ = !BuildDestinationsAhead();
     }
 }
 

@@ -42,3 +42,8 @@ void FromMainMenu::ReadDestinationsAhead() {
         if (icon) icon->ReadAhead(kPreviewScale, kStanding);
     }
 }
+
+bool FromMainMenu::BuildDestinationsAhead() {
+    // The heroes screen's cards are made as it first opens, one for each hero; the store's rows each time it opens.
+    return FormHero::MakeCardAhead() || PopUpStore::MakeRowAhead();
+}

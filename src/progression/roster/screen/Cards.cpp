@@ -126,7 +126,15 @@ void FormHero::ReadFigureAhead() {
     if (heroes.empty()) return;
     const auto unlocked =
         std::ranges::find_if(heroes, [](const std::string& heroId) { return ConfigManager::IsHeroUnlocked(heroId); });
-    Template::Load(Hero2DAnim::HERO_PATH + (unlocked != heroes.end() ? *unlocked : heroes.front()));
+    const std::string& shown = unlocked != heroes.end() ? *unlocked : heroes.front();
+    Template::Load(Hero2DAnim::HERO_PATH + shown);
+    // Its class's introduction is shown with it.
+    Template::Load(Hero2DAnim::CLASS_INTRO_PATH + ConfigManager::GetHeroClassName(shown));
+}
+
+bool FormHero::MakeCardAhead() {
+    const Ref<FormHero> form = instance();
+    return form && !form->IsActiveSelf() && form->factoryHero->MakeOneAhead(Count(GUIManager2::listHerosRareUp));
 }
 
 const std::vector<std::string>& FormHero::SortedHeroes() const {
