@@ -202,6 +202,28 @@ TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnP
     });
 }
 
+TEST_F(CopiesOffTheFrame, ACopyDrawnForAMomentGoesOnUntilWholeAndIsThereWhenNextDrawn) {
+    // Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red. Its smaller versions are more than goes
+    // up in one frame.
+    Bitmap stripes(2048, 2048, kBluePixel);
+    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
+    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    Frame(true, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); });
+
+    // Drawn shrunk on one frame only, and then not for a while; the game's clock stands still, so that its copy on
+    // its way is never let go for having gone unasked.
+    const Box quarter{{56, 56}, {72, 72}};
+    const auto draw = [&](DrawList& list) { list.AddSprite(&sprite, quarter); };
+    Frame(false, draw);
+    for (int frame = 0; frame < 500; ++frame) {
+        Frame(false, [](DrawList&) {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const Pixel averaged{64, 0, 191, 255};
+    const std::optional<Pixel> next = Shows(Frame(false, draw), quarter);
+    EXPECT_TRUE(Near(next, averaged)) << Describe(next);
+}
+
 TEST_F(CopiesOffTheFrame, APictureMadeAheadForItsDrawsToComeIsDrawnAtFullSizeAndShrunkFromThatOneCopy) {
     // Columns of red, blue, blue, blue, as above.
     Bitmap stripes(1024, 1024, kBluePixel);

@@ -126,10 +126,13 @@ void TextureStore::BeginFrame(bool waits) {
         if (isIdle || goesBack) Delete(copy);
         entry = isIdle || goesBack ? copies_.erase(entry) : std::next(entry);
     }
-    // A copy read in strips takes them as they are read, drawn or not, so that they never pile up beside its
-    // storage; one drawn on the frame before takes them as it is drawn, after the pages that the frame fills.
+    // A copy on its way goes on to be whole, drawn or not, so that it is made once: one drawn for a moment, such as
+    // a missile that flies past, would otherwise be let go unfinished and made again when next drawn. One read in
+    // strips takes them as they are read, so that they never pile up beside its storage. One drawn on the frame
+    // before carries on as it is drawn, after the pages that the frame fills.
     for (auto& [id, copy] : copies_) {
-        if (copy.making && copy.making->isInStrips && copy.lastFrame + 1 < frame_) TakeStrips(*copy.making, false);
+        if (!copy.making || copy.lastFrame + 1 >= frame_) continue;
+        if (const std::shared_ptr<Texture> texture = copy.texture.lock()) CarryOn(*texture, copy, false);
     }
     CarryOnAhead();
 }
