@@ -117,6 +117,13 @@ Bitmap Checks(int width, int height) {
     return checks;
 }
 
+/// Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red.
+Bitmap Stripes(int size) {
+    Bitmap stripes(size, size, kBluePixel);
+    for (int x = 0; x < size; x += 4) stripes.Paste(Bitmap(1, size, kRedPixel), x, 0);
+    return stripes;
+}
+
 }  // namespace
 
 TEST_F(CopiesOffTheFrame, ANewCopyGoesUpWholeAndLeavesTheOtherCopiesAlone) {
@@ -183,10 +190,7 @@ TEST_F(CopiesOffTheFrame, ADrawThatCoversNoPixelAsksForNoMoreThanTheCoarsestCopy
 }
 
 TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnPlainUntilThen) {
-    // Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red.
-    Bitmap stripes(1024, 1024, kBluePixel);
-    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
-    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    const Sprite sprite = LowerCorner("stripes.png", Stripes(1024));
     Frame(true, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); });
 
     // Plain filtering of a quarter reads between the two blue columns of each four.
@@ -203,11 +207,8 @@ TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnP
 }
 
 TEST_F(CopiesOffTheFrame, ACopyDrawnForAMomentGoesOnUntilWholeAndIsThereWhenNextDrawn) {
-    // Columns of red, blue, blue, blue: shrunk to a quarter, a quarter red. Its smaller versions are more than goes
-    // up in one frame.
-    Bitmap stripes(2048, 2048, kBluePixel);
-    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
-    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    // Its smaller versions are more than goes up in one frame.
+    const Sprite sprite = LowerCorner("stripes.png", Stripes(2048));
     Frame(true, [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); });
 
     // Drawn shrunk on one frame only, and then not for a while; the game's clock stands still, so that its copy on
@@ -225,10 +226,7 @@ TEST_F(CopiesOffTheFrame, ACopyDrawnForAMomentGoesOnUntilWholeAndIsThereWhenNext
 }
 
 TEST_F(CopiesOffTheFrame, APictureMadeAheadForItsDrawsToComeIsDrawnAtFullSizeAndShrunkFromThatOneCopy) {
-    // Columns of red, blue, blue, blue, as above.
-    Bitmap stripes(1024, 1024, kBluePixel);
-    for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Bitmap(1, stripes.Height(), kRedPixel), x, 0);
-    const Sprite sprite = LowerCorner("stripes.png", stripes);
+    const Sprite sprite = LowerCorner("stripes.png", Stripes(1024));
     sprite.ReadAhead();
     Frame(true, [](DrawList&) {});
     sprite.MakeAhead(1);
