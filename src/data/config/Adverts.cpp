@@ -10,6 +10,11 @@ void SetAvailableFrom(VideoReward videoType, DateTime date) {
     ConfigManager::DATA_GAMESAVE["videoReward"].Set(EnumName(videoType), date.Ticks());
 }
 
+/// How long a claimed video reward of this kind is not offered again.
+TimeSpan CooldownOf(VideoReward videoType) {
+    return TimeSpan::FromMinutes(ConfigManager::CONFIG_Game["videoRewardCooldowns"][EnumName(videoType)].ToInt());
+}
+
 }  // namespace
 
 char ConfigManager::GetCurrentPopUpSaleIndex() {
@@ -24,13 +29,13 @@ char ConfigManager::GetCurrentPopUpSaleIndex() {
 
 DateTime ConfigManager::GetVideoRewardAvailTime(VideoReward videoType) {
     const Json times = DATA_GAMESAVE["videoReward"];
+    const std::string kind = EnumName(videoType);
     const DateTime now = FirebaseMP::GetServerTime();
-    if (!times.ContainsKey(EnumName(videoType))) SetAvailableFrom(videoType, now);
+    if (!times.ContainsKey(kind)) SetAvailableFrom(videoType, now);
     // A clock set back must not make the wait longer than one cooldown.
-    const int cooldown = CONFIG_Game["videoRewardCooldowns"].Get(EnumName(videoType), 0).ToInt();
-    const DateTime latest = now.AddMinutes(cooldown);
-    if (DateTime(times[EnumName(videoType)].ToLong()) > latest) SetAvailableFrom(videoType, latest);
-    return DateTime(times[EnumName(videoType)].ToLong());
+    const DateTime latest = now + CooldownOf(videoType);
+    if (DateTime(times[kind].ToLong()) > latest) SetAvailableFrom(videoType, latest);
+    return DateTime(times[kind].ToLong());
 }
 
 void ConfigManager::ResetVideoRewardCooldown(VideoReward videoType) { ClaimVideoReward(videoType); }
@@ -40,7 +45,7 @@ bool ConfigManager::ClaimVideoReward(VideoReward videoType) {
     const DateTime availableFrom = GetVideoRewardAvailTime(videoType);
     const DateTime now = FirebaseMP::GetServerTime();
     if (availableFrom > now) return false;
-    SetAvailableFrom(videoType, now.AddMinutes(CONFIG_Game["videoRewardCooldowns"][EnumName(videoType)].ToInt()));
+    SetAvailableFrom(videoType, now + CooldownOf(videoType));
     return true;
 }
 
