@@ -61,10 +61,12 @@ def run(build, bench):
     env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
     result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
                              "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
-    if result.returncode != 0:
-        sys.stderr.write(result.stderr[-2000:])
+    benchmarks = json.loads(result.stdout).get("benchmarks") if result.stdout.strip() else None
+    if result.returncode != 0 or not benchmarks:
+        # One that this build lacks, or that failed: its cells stay empty.
+        sys.stderr.write(f"{build}: {bench}: " + (result.stderr[-2000:] or "not in this build\n"))
         return {}
-    return json.loads(result.stdout)["benchmarks"][0]
+    return benchmarks[0]
 
 
 def count_instructions(builds, bench):
