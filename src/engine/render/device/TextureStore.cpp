@@ -231,6 +231,13 @@ void TextureStore::BindAsTarget(Texture& texture) {
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
+bool TextureStore::BindAsItIs(const Texture& texture) const {
+    const auto found = copies_.find(texture.Id());
+    if (found == copies_.end() || found->second.name == 0) return false;
+    glBindTexture(GL_TEXTURE_2D, found->second.name);
+    return true;
+}
+
 size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
     const glm::ivec2 size = texture.Size();
     const auto found = copies_.find(texture.Id());

@@ -31,6 +31,8 @@ public:
     /// where its copy has them and is drawn shrunk enough to need them.
     bool Bind(Texture& texture, bool isShrunk);
     void BindAsTarget(Texture& texture);
+    /// Binds the copy at hand as it is, uploading nothing; false where there is none.
+    bool BindAsItIs(const Texture& texture) const;
 
 private:
     /// A file's new copy, on its way from the picture threads to the device.
