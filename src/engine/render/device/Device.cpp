@@ -159,15 +159,17 @@ void Device::MakeACounterpartAhead() {
         counterpartsAsked_.erase(counterpart.state);
         const bool toTexture = std::get<0>(counterpart.state), solid = std::get<1>(counterpart.state);
         const std::shared_ptr<const Texture> texture = counterpart.texture.lock();
-        if (statesMade_.contains(counterpart.state) || !texture || !textures_.BindAsItIs(*texture)) continue;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, std::get<2>(counterpart.state));
+        const bool withMipmaps = std::get<2>(counterpart.state) == GL_LINEAR_MIPMAP_NEAREST;
+        if (statesMade_.contains(counterpart.state) || !texture || !textures_.BindAsItIs(*texture, withMipmaps)) {
+            continue;
+        }
         // Its copy may have been made again since, at another size or with or without smaller versions.
         if (BoundState(toTexture, solid) != counterpart.state) continue;
         if (toTexture) {
             if (!counterpartTarget_) counterpartTarget_ = Texture::ForDrawing(1, 1);
             textures_.BindAsTarget(*counterpartTarget_);
             // Bound again: making the target's copy binds that.
-            textures_.BindAsItIs(*texture);
+            textures_.BindAsItIs(*texture, withMipmaps);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }

@@ -215,12 +215,21 @@ bool TextureStore::Bind(Texture& texture, bool isShrunk) {
     }
     const auto found = copies_.find(texture.Id());
     if (found == copies_.end() || found->second.name == 0) return false;
-    const Copy& copy = found->second;
+    Copy& copy = found->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     // One first made without smaller versions is drawn with plain filtering until its new copy has them.
-    const bool withMipmaps = isShrunk && copy.hasMipmaps && NeedsMipmaps(texture, copy.scale);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    Filter(copy, isShrunk && copy.hasMipmaps && NeedsMipmaps(texture, copy.scale));
     return true;
+}
+
+void TextureStore::Filter(Copy& copy, bool withMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    // Plain filtering samples the picture alone, and says so: a software driver compiles its shaders anew for a
+    // texture with smaller versions, whether they are sampled or not.
+    const int lastLevel = withMipmaps ? copy.lastLevel : 0;
+    if (std::exchange(copy.sampledLastLevel, lastLevel) != lastLevel) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+    }
 }
 
 void TextureStore::BindAsTarget(Texture& texture) {
@@ -231,10 +240,13 @@ void TextureStore::BindAsTarget(Texture& texture) {
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-bool TextureStore::BindAsItIs(const Texture& texture) const {
+bool TextureStore::BindAsItIs(const Texture& texture, bool withMipmaps) {
     const auto found = copies_.find(texture.Id());
-    if (found == copies_.end() || found->second.name == 0) return false;
+    if (found == copies_.end() || found->second.name == 0 || (withMipmaps && found->second.lastLevel == 0)) {
+        return false;
+    }
     glBindTexture(GL_TEXTURE_2D, found->second.name);
+    Filter(found->second, withMipmaps);
     return true;
 }
 
@@ -367,7 +379,8 @@ bool TextureStore::MakeStorage(Making& making, const std::vector<glm::ivec2>& si
     // Bound first: storage is made for the texture that is bound, and that may be any other.
     glBindTexture(GL_TEXTURE_2D, making.name);
     SetEdges();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(sizes.size()) - 1);
+    making.lastLevel = static_cast<int>(sizes.size()) - 1;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, making.lastLevel);
     for (size_t level = 0; level < sizes.size(); ++level) {
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, sizes[level].x, sizes[level].y, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
@@ -427,6 +440,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     copy.framebuffer = 0;
     copy.scale = making.scale;
     copy.hasMipmaps = making.hasMipmaps;
+    copy.lastLevel = copy.sampledLastLevel = making.lastLevel;
     copy.making.reset();
     texture.NoteOnDevice();
     return true;

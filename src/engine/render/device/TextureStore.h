@@ -31,8 +31,9 @@ public:
     /// where its copy has them and is drawn shrunk enough to need them.
     bool Bind(Texture& texture, bool isShrunk);
     void BindAsTarget(Texture& texture);
-    /// Binds the copy at hand as it is, uploading nothing; false where there is none.
-    bool BindAsItIs(const Texture& texture) const;
+    /// Binds the copy at hand as it is, uploading nothing, filtered as a draw shrunk or not would be; false where
+    /// there is none, or none with the smaller versions asked for.
+    bool BindAsItIs(const Texture& texture, bool withMipmaps);
 
 private:
     /// A file's new copy, on its way from the picture threads to the device.
@@ -51,11 +52,16 @@ private:
         /// Its picture is still to come in strips, see `Texture::DeviceCopy`, at this size.
         bool isInStrips = false;
         glm::ivec2 size{0};
+        /// Of its storage, once made.
+        int lastLevel = 0;
     };
     struct Copy {
         unsigned name = 0;
         unsigned framebuffer = 0;
         bool hasMipmaps = false;
+        /// Its smallest version, and the last level that draws may sample now.
+        int lastLevel = 0;
+        int sampledLastLevel = 0;
         float lastUsed = 0;
         /// The frame of that.
         uint64_t lastFrame = 0;
@@ -93,6 +99,8 @@ private:
     bool TakeStrips(Making& making, bool waits);
     /// Storage for a copy with levels of these sizes; false where the frame has no room left for it.
     bool MakeStorage(Making& making, const std::vector<glm::ivec2>& sizes, bool waits);
+    /// Filters the copy bound as a draw shrunk or not needs.
+    static void Filter(Copy& copy, bool withMipmaps);
     static void Create(Texture& texture, Copy& copy);
     static void UploadRows(Texture& texture, int first, int end);
     static void Delete(const Copy& copy);
