@@ -6,7 +6,8 @@
 
 Each benchmark runs alone in a process of its own, so that what it reads is the first of the process and its peak
 memory its own, under Xvfb with Mesa's software GL; the two builds take turns, run by run, so that a change in the
-machine's load falls on both. Each cell is the median over the runs, with the range after it. `--memory` runs only
+machine's load falls on both. Each cell is the median over the runs, with the range after it. The driver's own cache
+of compiled shaders is switched off, so that every run draws as a first launch does, whatever ran before it. `--memory` runs only
 what measures peak memory: a fight, watch mode, and the home screen with every screen opened from it.
 
 With --instructions, the one benchmark NAME (TrueFormInAWindow/HERO or ScreensInAWindow, which count their frames one
@@ -57,8 +58,12 @@ ROWS = [
 MEMORY = ("ScreensInAWindow", "FightInAWindow", "WatchModeInAWindow")
 
 
+ENV = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
+           MESA_SHADER_CACHE_DISABLE="true")
+
+
 def run(build, bench):
-    env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+    env = ENV
     result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
                              "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
     benchmarks = json.loads(result.stdout).get("benchmarks") if result.stdout.strip() else None
@@ -71,7 +76,7 @@ def run(build, bench):
 
 def count_instructions(builds, bench):
     """{build: {what: [instructions of frame 0, 1, ...]}}, on the game's own thread, from one run under callgrind."""
-    env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+    env = ENV
     folders = {build: tempfile.mkdtemp(prefix="instructions-") for build in builds}
     runs = [subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no", "--separate-threads=yes",
                               f"--callgrind-out-file={folders[build]}/out", os.path.join(build, "brawlvane-bench"),
