@@ -2,12 +2,17 @@
 """Runs the real-window benchmarks of two builds side by side and prints their figures in one table.
 
     bench/side_by_side.py --before OTHER/build [--after build] [--runs N] [--only NAME,...] [--memory]
+                          [--shader-cache warm|cold]
     bench/side_by_side.py --before OTHER/build [--after build] --instructions NAME
 
 Each benchmark runs alone in a process of its own, so that what it reads is the first of the process and its peak
 memory its own, under Xvfb with Mesa's software GL; the two builds take turns, run by run, so that a change in the
-machine's load falls on both. Each cell is the median over the runs, with the range after it. The driver's own cache
-of compiled shaders is switched off, so that every run draws as a first launch does, whatever ran before it. `--memory` runs only
+machine's load falls on both. Each cell is the median over the runs, with the range after it.
+
+The software driver keeps the shaders it compiles in a cache on disk, and a launch that finds them there neither
+compiles them on its frames nor pages in its compiler. `--shader-cache warm` (the default) gives each build a cache of
+its own, filled by one run of each benchmark before those measured, as every launch after a player's first finds it;
+`--shader-cache cold` switches the cache off, so that every run draws as a first launch does. `--memory` runs only
 what measures peak memory: a fight, watch mode, and the home screen with every screen opened from it.
 
 With --instructions, the one benchmark NAME (TrueFormInAWindow/HERO or ScreensInAWindow, which count their frames one
@@ -20,6 +25,7 @@ import glob
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -58,12 +64,13 @@ ROWS = [
 MEMORY = ("ScreensInAWindow", "FightInAWindow", "WatchModeInAWindow")
 
 
-ENV = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
-           MESA_SHADER_CACHE_DISABLE="true")
+ENV = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+# {build: the driver's shader cache of its own}, when warm.
+SHADER_CACHES = {}
 
 
 def run(build, bench):
-    env = ENV
+    env = dict(ENV, MESA_SHADER_CACHE_DIR=SHADER_CACHES[build]) if build in SHADER_CACHES else ENV
     result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
                              "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
     benchmarks = json.loads(result.stdout).get("benchmarks") if result.stdout.strip() else None
@@ -133,6 +140,8 @@ def main():
     parser.add_argument("--only", default="", help="benchmarks to run, comma-separated")
     parser.add_argument("--memory", action="store_true", help="only the peak memory of every scene")
     parser.add_argument("--instructions", default="", help="one benchmark to count under callgrind instead")
+    parser.add_argument("--shader-cache", choices=("warm", "cold"), default="warm",
+                        help="the driver's cache of compiled shaders: filled ahead for each build, or off")
     parser.add_argument("--inside-display", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     if not args.inside_display and "DISPLAY" not in os.environ:
@@ -147,6 +156,13 @@ def main():
     benches = list(dict.fromkeys(row[0] for row in rows))
     if args.only:
         benches = [bench for bench in benches if bench in args.only.split(",")]
+    if args.shader_cache == "cold":
+        ENV["MESA_SHADER_CACHE_DISABLE"] = "true"
+    else:
+        for build in (args.before, args.after):
+            SHADER_CACHES[build] = tempfile.mkdtemp(prefix="shader-cache-")
+            for bench in benches:
+                run(build, bench)
     figures = {(build, bench): [] for build in (args.before, args.after) for bench in benches}
     # The machine may be shared: the load over the last minute, as each benchmark begins.
     loads = []
@@ -156,8 +172,8 @@ def main():
                 loads.append(os.getloadavg()[0])
                 figures[(build, bench)].append(run(build, bench))
 
-    print(f"runs: {args.runs}; load average as each began: {min(loads):.1f} to {max(loads):.1f} "
-          f"on {os.cpu_count()} processors")
+    print(f"runs: {args.runs}; the driver's shader cache {args.shader_cache}; load average as each began: "
+          f"{min(loads):.1f} to {max(loads):.1f} on {os.cpu_count()} processors")
     print("| What | Before | After | Budget |")
     print("|---|---|---|---|")
     for bench, counter, what, budget in rows:
@@ -166,6 +182,8 @@ def main():
         before, after = ([r[counter] for r in figures[(build, bench)] if counter in r]
                          for build in (args.before, args.after))
         print(f"| {what} | {cell(before)} | {cell(after)} | {budget} |")
+    for folder in SHADER_CACHES.values():
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
