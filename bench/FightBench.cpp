@@ -72,7 +72,7 @@ void ComputerFightFrame(benchmark::State& state) {
     state.counters["p99Ms"] = times.at(times.size() * 99 / 100);
     state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(ComputerFightFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputerFightFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same, with the fighters framed each frame as a picture drawn then would have them, which every frame did before
 // the framing waited to be asked: beside the one above, what a headless fight saves.
@@ -85,7 +85,7 @@ void ComputerFightFrameFramed(benchmark::State& state) {
     }
     state.counters["gameSeconds"] = {Time::kFixedDelta, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(ComputerFightFrameFramed)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputerFightFrameFramed)->Iterations(6000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The budget on a software driver is 20 ms.
 void DrawnFightFrame(benchmark::State& state) {
@@ -220,22 +220,19 @@ void FirstUltimateInAWindow(benchmark::State& state, const std::string& heroId) 
 void FightInAWindow(benchmark::State& state) {
     Memory::HandLargeBlocksBackAtOnce();
     static Display window("Brawlvane", Display::Mode::Window);
+    constexpr double kSeconds = 60;
     for (auto _ : state) {
-        std::ofstream("/proc/self/clear_refs") << "5";
+        ResetPeak();
         EndlessFight fight(true, "GokuMaster", "Map2_0", &window);
-        double longest = 0;
-        for (int frame = 0; frame < 3000; ++frame) {
+        LongestFrame longest;
+        for (int frame = 0; frame < FramesOf(kSeconds); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             fight.driver.Step();
             window.Present(0);
-            longest = std::max(
-                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            longest.Take(start, std::chrono::steady_clock::now());
         }
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) state.counters["peakMiB"] = std::stod(line.substr(6)) / 1024;
-        }
-        state.counters["longestMs"] = longest;
+        state.counters["peakMiB"] = MemoryMiB("VmHWM");
+        state.counters["longestMs"] = longest.ms;
     }
 }
 BENCHMARK(FightInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define BENCH_HAS_CALLGRIND 1
 #endif
+
+/// A fixed step a frame, as the game steps.
+constexpr int kFramesPerSecond = 50;
+inline int FramesOf(double seconds) { return static_cast<int>(seconds * kFramesPerSecond); }
+
+/// Of this process, in MiB: the resident memory now (`VmRSS`), or the most since the last reset (`VmHWM`).
+inline double MemoryMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+/// The peak that MemoryMiB("VmHWM") gives starts again from what is resident now.
+inline void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// The longest of some frames: how long it took, which of them it was, and when it began and ended on the clock, in
 /// seconds, for a `perf record -k CLOCK_MONOTONIC` of the whole run to be read over that frame alone; and the median

@@ -27,24 +27,12 @@
 // reads is the first of the process and its peak its own; bench/side_by_side.py runs them for two builds at once.
 namespace {
 
-/// Of this process, in MiB: the resident memory now, or the most since the last reset.
-double MemoryMiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
-    }
-    return 0;
-}
-
 /// Processor time of the whole process, the driver's drawing threads with it.
 double ProcessMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-
-/// The peak that MemoryMiB("VmHWM") gives starts again from what is resident now.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// The veteran's menus in a window, each frame stepped and drawn as the game does.
 class WindowedMenus {
@@ -62,8 +50,10 @@ public:
         return frame.ms;
     }
 
-    void Frame(LongestFrame& longest) {
+    /// With `first` done as the frame begins, as a tap is.
+    void Frame(LongestFrame& longest, const std::function<void()>& first = {}) {
         const auto start = std::chrono::steady_clock::now();
+        if (first) first();
         driver.Step();
         window.Present(0);
         longest.Take(start, std::chrono::steady_clock::now());
@@ -72,12 +62,13 @@ public:
     /// The longest frame of the next `seconds` of game time.
     double Longest(double seconds) { return Frames(seconds).ms; }
 
-    /// The next `seconds` of game time; with a `name`, counted under callgrind, each frame in a dump of its own.
-    LongestFrame Frames(double seconds, const std::string& name = "") {
+    /// The next `seconds` of game time, `first` done at the start of the first frame; with a `name`, counted under
+    /// callgrind, each frame in a dump of its own.
+    LongestFrame Frames(double seconds, const std::string& name = "", const std::function<void()>& first = {}) {
         LongestFrame longest;
         CountInstructions(!name.empty());
-        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
-            Frame(longest);
+        for (int frame = 0; frame < FramesOf(seconds); ++frame) {
+            Frame(longest, frame == 0 ? first : std::function<void()>());
             if (!name.empty()) DumpInstructions(Format("{} frame {}", name, frame).c_str());
         }
         CountInstructions(false);
@@ -86,7 +77,7 @@ public:
 
     void Until(const std::function<bool()>& holds, double limitSeconds) {
         for (int frame = 0; !holds(); ++frame) {
-            if (frame > limitSeconds * 50) throw std::runtime_error("the menus did not get there");
+            if (frame > FramesOf(limitSeconds)) throw std::runtime_error("the menus did not get there");
             Frame();
         }
     }
@@ -108,8 +99,9 @@ constexpr double kOpenSeconds = 1.5;
 
 /// Opens each screen that the home screen leads to (the galaxy straight, as well as the fight button's modes on the
 /// way to it), in the order a player might, and comes back home between them.
-/// For each: the longest frame from the tap until it has faded in and run a while (`NAMEMs`, budget 25 ms), and the
-/// peak resident memory meanwhile (`NAMEMiB`, budget 220 MiB); `homeMiB` is the home screen's before any. The clock's
+/// For each: the longest frame from the tap, the tap's own frame included, until it has faded in and run a while
+/// (`NAMEMs`, budget 25 ms), and the peak resident memory meanwhile (`NAMEMiB`, budget 220 MiB); `homeMiB` is the
+/// home screen's before any, and `homeAfterMiB` its peak once every screen has been opened. The clock's
 /// times at which each longest frame began and ended (`NAMEBeginS`, `NAMEEndS`) key a `perf record -k CLOCK_MONOTONIC`
 /// of the run, and under callgrind these frames alone are counted, one dump each.
 void ScreensInAWindow(benchmark::State& state) {
@@ -128,9 +120,7 @@ void ScreensInAWindow(benchmark::State& state) {
         double worst = 0, most = 0;
         for (const auto& [name, open] : screens) {
             ResetPeak();
-            CountInstructions(true);
-            open();
-            const LongestFrame longest = menus.Frames(kOpenSeconds, name);
+            const LongestFrame longest = menus.Frames(kOpenSeconds, name, open);
             const double peak = MemoryMiB("VmHWM");
             state.counters[std::string(name) + "Ms"] = longest.ms;
             state.counters[std::string(name) + "BeginS"] = longest.beginS;
@@ -141,6 +131,9 @@ void ScreensInAWindow(benchmark::State& state) {
             menus.GoHome();
             menus.Longest(kSettleSeconds);
         }
+        ResetPeak();
+        menus.Longest(kSettleSeconds);
+        state.counters["homeAfterMiB"] = MemoryMiB("VmHWM");
         state.counters["worstMs"] = worst;
         state.counters["mostMiB"] = most;
     }

@@ -50,6 +50,7 @@ ROWS = [
     ("ScreensInAWindow", "cubesMiB", "peak memory, the cubes", "220 MiB"),
     ("ScreensInAWindow", "galaxyMiB", "peak memory, the galaxy", "220 MiB"),
     ("ScreensInAWindow", "modesMiB", "peak memory, the fight button's modes", "220 MiB"),
+    ("ScreensInAWindow", "homeAfterMiB", "peak memory, the home screen after every screen", "220 MiB"),
     ("FightInAWindow", "peakMiB", "peak memory, a fight", "220 MiB"),
     ("WatchModeInAWindow", "peakMiB", "peak memory, watch mode", "220 MiB"),
     ("DailyPopupInAWindow", "withMedianMs", "home frame with the daily popup, median", ""),
@@ -73,8 +74,8 @@ def run(build, bench):
     env = dict(ENV, MESA_SHADER_CACHE_DIR=SHADER_CACHES[build]) if build in SHADER_CACHES else ENV
     result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
                              "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
-    benchmarks = json.loads(result.stdout).get("benchmarks") if result.stdout.strip() else None
-    if result.returncode != 0 or not benchmarks:
+    benchmarks = json.loads(result.stdout).get("benchmarks") if result.returncode == 0 and result.stdout.strip() else None
+    if not benchmarks:
         # One that this build lacks, or that failed: its cells stay empty.
         sys.stderr.write(f"{build}: {bench}: " + (result.stderr[-2000:] or "not in this build\n"))
         return {}
@@ -156,6 +157,14 @@ def main():
     benches = list(dict.fromkeys(row[0] for row in rows))
     if args.only:
         benches = [bench for bench in benches if bench in args.only.split(",")]
+    try:
+        measure(args, rows, benches)
+    finally:
+        for folder in SHADER_CACHES.values():
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def measure(args, rows, benches):
     if args.shader_cache == "cold":
         ENV["MESA_SHADER_CACHE_DISABLE"] = "true"
     else:
@@ -182,8 +191,6 @@ def main():
         before, after = ([r[counter] for r in figures[(build, bench)] if counter in r]
                          for build in (args.before, args.after))
         print(f"| {what} | {cell(before)} | {cell(after)} | {budget} |")
-    for folder in SHADER_CACHES.values():
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -120,7 +120,7 @@ void Display::Present(int heightCap) {
         DrawList(stretched, kScreen, area).AddSprite(&picture, kScreen);
         device_->DrawToWindow(stretched, size);
     } else {
-        device_->DrawToWindow(KeepBackdrop(PaintWorld(area, waits), size), size);
+        DrawKeepingBackdrop(PaintWorld(area, waits), size);
     }
     SDL_GL_SwapWindow(Window());
 }
@@ -180,34 +180,43 @@ Batcher Display::PaintWorld(const Box& area, bool waits) {
     return screen;
 }
 
-Batcher Display::KeepBackdrop(const Batcher& screen, Vec2 size) {
+void Display::DrawKeepingBackdrop(const Batcher& screen, Vec2 size) {
     const std::optional<Batcher::Backdrop>& backdrop = screen.GetBackdrop();
     if (!backdrop) {
         backdrop_.reset();
-        return screen;
+        device_->DrawToWindow(screen, size);
+        return;
     }
+    Batcher front;
+    front.Append(screen);
     const Batcher behind = Batcher::BackdropOf(screen);
     // What moves behind may stand still, but a count or a timer that changes there is drawn again.
     const uint64_t letters = behind.Letters();
     if (backdrop_ && backdropKey_ == backdrop->key && backdropLetters_ == letters && backdrop_->Size() == size) {
         device_->KeepCopies(behind);
+        const Box whole{{0, 0}, size};
+        const Sprite picture("", backdrop_, {whole, size});
+        Batcher kept;
+        DrawList(kept, whole, whole).AddOpaque(&picture, whole);
+        kept.Append(front);
+        device_->DrawToWindow(kept, size);
+        return;
+    }
+    // Drawn on the window as a frame without it would be, and kept from there: drawn into a texture, it would have the
+    // software driver compile its shaders for that target on this frame, for every way the screen behind is drawn.
+    device_->DrawToWindow(behind, size);
+    if (device_->LeftOutAny()) {
+        // A picture kept with a part missing would stay so: it is kept on a later frame.
+        backdrop_.reset();
     } else {
-        backdrop_ = Texture::ForDrawing(RoundToInt(size.x), RoundToInt(size.y));
+        if (!backdrop_ || backdrop_->Size() != size) {
+            backdrop_ = Texture::ForDrawing(RoundToInt(size.x), RoundToInt(size.y));
+        }
         backdropKey_ = backdrop->key;
         backdropLetters_ = letters;
-        device_->DrawToTexture(behind, *backdrop_);
-        // A picture kept with a part missing would stay so: drawn as usual, it is kept on a later frame.
-        if (device_->LeftOutAny()) {
-            backdrop_.reset();
-            return screen;
-        }
+        device_->KeepWindowIn(*backdrop_, size);
     }
-    const Box whole{{0, 0}, size};
-    const Sprite picture("", backdrop_, {whole, size});
-    Batcher kept;
-    DrawList(kept, whole, whole).AddSprite(&picture, whole);
-    kept.Append(screen);
-    return kept;
+    device_->DrawOverWindow(front, size);
 }
 
 void Display::DrawToCanvas(Vec2 size, bool waits) {

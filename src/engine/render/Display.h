@@ -42,8 +42,8 @@ private:
 
     Vec2 PixelSize() const;
     Batcher PaintWorld(const Box& area, bool waits);
-    /// The screen with its backdrop, if it has one, drawn from the picture kept of it.
-    Batcher KeepBackdrop(const Batcher& screen, Vec2 size);
+    /// Draws the screen on the window, its backdrop, if it has one, from the picture kept of it.
+    void DrawKeepingBackdrop(const Batcher& screen, Vec2 size);
     void DrawToCanvas(Vec2 size, bool waits);
 
     std::unique_ptr<Context> context_;

@@ -168,6 +168,8 @@ Box DrawList::ToPixels(const Box& area) const {
     return Box::Around(ToPixels(area.Centre()), 2.0f * (glm::abs(axisX_ * extents.x) + glm::abs(axisY_ * extents.y)));
 }
 
+void DrawList::AddOpaque(const Sprite* sprite, const Box& area) { AddBox(sprite, area, kWhite, kWholeSprite, true); }
+
 void DrawList::AddBox(const Sprite* sprite, const Box& area, Color color, const Box& part, bool solid) {
     const std::array<Vertex, 4> corners{{{area.min, part.min, color},
                                          {{area.max.x, area.min.y}, {part.max.x, part.min.y}, color},

@@ -44,6 +44,8 @@ public:
 
     /// Stretches `part` of the sprite over `area`.
     void AddSprite(const Sprite* sprite, const Box& area, Color color = kWhite, const Box& part = kWholeSprite);
+    /// The whole of a sprite that has no clear texel, drawn over what is behind with nothing of that showing.
+    void AddOpaque(const Sprite* sprite, const Box& area);
     /// Keeps the sprite's borders at their size times `borderScale`, or smaller where they do not fit.
     void AddSliced(const Sprite* sprite, const Box& area, Color color = kWhite, float borderScale = 1);
     /// Repeats the sprite from the lower left corner, shifted by `offset` tiles.

@@ -1,9 +1,15 @@
+#include <functional>
+#include <tuple>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LineRibbon.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/device/Batcher.h"
+#include "engine/render/device/Device.h"
 #include "engine/render/device/Texture.h"
 #include "support/Frames.h"
 
@@ -203,6 +209,41 @@ TEST(Drawing, ABackdropKeepsItsOwnBatchesAndWhatComesAfterIsDrawnApartFromIt) {
     ASSERT_EQ(kept.Batches().size(), 2U);
     EXPECT_EQ(kept.Batches()[1].indices, (std::vector<uint32_t>{6, 7, 8}));
     EXPECT_EQ(kept.Vertices().size(), 9U);
+}
+
+TEST(Drawing, APictureKeptFromTheWindowShowsWhatTheWindowShowedTheRightWayUp) {
+    // For the graphics context.
+    Screenshot::DrawOnly();
+    Device device;
+    constexpr int kSide = 64;
+    const Vec2 size(kSide, kSide);
+    const Box whole{{0, 0}, size};
+    Bitmap halves(kSide, kSide, kBluePixel);
+    halves.Paste(Bitmap(kSide, kSide / 2, kRedPixel), 0, 0);
+    const Sprite sprite("", Texture::FromBitmap(halves), {whole, size});
+    const auto drawn = [&](const Sprite& what, bool isOpaque, const std::function<void(const Batcher&)>& draw) {
+        Batcher batcher;
+        DrawList list(batcher, whole, whole);
+        isOpaque ? list.AddOpaque(&what, whole) : list.AddSprite(&what, whole);
+        draw(batcher);
+    };
+    const auto fetched = [&](const Sprite& what, bool isOpaque) {
+        const std::shared_ptr<Texture> target = Texture::ForDrawing(kSide, kSide);
+        drawn(what, isOpaque, [&](const Batcher& batcher) { device.DrawToTexture(batcher, *target); });
+        return device.Fetch(*target);
+    };
+
+    device.BeginFrame(true);
+    drawn(sprite, false, [&](const Batcher& batcher) { device.DrawToWindow(batcher, size); });
+    const std::shared_ptr<Texture> kept = Texture::ForDrawing(kSide, kSide);
+    device.KeepWindowIn(*kept, size);
+    const Bitmap direct = fetched(sprite, false);
+    const Bitmap fromKept = fetched(Sprite("", kept, {whole, size}), true);
+    for (const int y : {kSide / 4, kSide * 3 / 4}) {
+        const Pixel expected = direct.At(kSide / 2, y), seen = fromKept.At(kSide / 2, y);
+        EXPECT_EQ(std::tuple(seen.r, seen.g, seen.b), std::tuple(expected.r, expected.g, expected.b)) << "row " << y;
+    }
+    EXPECT_NE(direct.At(kSide / 2, kSide / 4).r, direct.At(kSide / 2, kSide * 3 / 4).r);
 }
 
 TEST(Drawing, TheLettersOfAPictureChangeWithWhatTheySayAndNotWithWhatMovesBesideThem) {

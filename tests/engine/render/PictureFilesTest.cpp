@@ -119,9 +119,19 @@ TEST_F(PictureFiles, ADeviceCopyIsMadeAsideShrunkWithItsSmallerVersionsAndBrings
     EXPECT_EQ(texture->Pixels().At(200, 10), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(PictureFiles, ACopyLetGoWhileItsFileIsReadInStripsHoldsNoneOfThem) {
+    const auto texture = Texture::FromFile(Write("wide.png", Bitmap(2049, 300, {255, 0, 0, 255}).EncodePng()));
+    const auto made = std::make_shared<Texture::DeviceCopy>();
+    made->LetGo();
+    texture->MakeDeviceCopy(1, 0, made)->Collect();
+    ASSERT_TRUE(made->isInStrips);
+    EXPECT_FALSE(made->TakeStrip());
+}
+
 TEST_F(PictureFiles, ACopyMadeAsItsFileIsReadIsTheOneMadeFromTheWholePicture) {
-    // Colours and alphas that change across and down, a clear band and a solid block, at sizes that do not halve.
-    Bitmap picture(301, 203);
+    // Colours and alphas that change across and down, a clear band and a solid block, at sizes that do not halve,
+    // wide enough to come in more than one strip at full size.
+    Bitmap picture(2049, 203);
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const auto alpha = static_cast<uint8_t>(x > 120 && x < 150 ? 0 : (x * 7 + y * 3) % 256);
@@ -148,18 +158,20 @@ TEST_F(PictureFiles, ACopyMadeAsItsFileIsReadIsTheOneMadeFromTheWholePicture) {
         whole->MakeDeviceCopy(scale, 2, fromWhole)->Collect();
         EXPECT_EQ(fromFile->isInStrips, scale == 1);
         if (fromFile->isInStrips) {
-            Bitmap joined(301, 203);
-            int row = 0;
+            Bitmap joined(2049, 203);
+            int row = 0, strips = 0;
             while (const std::optional<Bitmap> strip = fromFile->TakeStrip()) {
                 joined.Paste(*strip, 0, row);
                 row += strip->Height();
+                ++strips;
             }
             EXPECT_EQ(row, 203);
+            EXPECT_GT(strips, 1);
             fromFile->levels.at(0) = std::move(joined);
         }
 
         ASSERT_EQ(fromFile->levels.size(), 3u);
-        EXPECT_EQ(fromFile->levels[0].Width(), scale == 1 ? 301 : 201);
+        EXPECT_EQ(fromFile->levels[0].Width(), scale == 1 ? 2049 : 1366);
         EXPECT_EQ(fromFile->levels[0].Height(), scale == 1 ? 203 : 136);
         for (size_t level = 0; level < 3; ++level) {
             Bitmap &a = fromFile->levels[level], &b = fromWhole->levels.at(level);

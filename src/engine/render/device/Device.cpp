@@ -1,8 +1,8 @@
 #include "engine/render/device/Device.h"
 
-#include <GLES3/gl31.h>
+#include <GLES3/gl3.h>
 
-#include <bit>
+#include <algorithm>
 
 #include "engine/render/device/Texture.h"
 
@@ -77,7 +77,6 @@ Device::~Device() {
 void Device::BeginFrame(bool waits) {
     drawCalls_ = 0;
     textures_.BeginFrame(waits);
-    MakeACounterpartAhead();
 }
 
 void Device::DrawToTexture(const Batcher& batcher, Texture& target) {
@@ -90,6 +89,23 @@ void Device::DrawToWindow(const Batcher& batcher, Vec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear(windowSize, 1);
     Draw(batcher, windowSize, nullptr);
+}
+
+void Device::DrawOverWindow(const Batcher& batcher, Vec2 windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Draw(batcher, windowSize, nullptr);
+}
+
+void Device::KeepWindowIn(Texture& target, Vec2 windowSize) {
+    Bitmap picture(RoundToInt(windowSize.x), RoundToInt(windowSize.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Row(0));
+    // The window's first row is its lowest; a texture's is its top.
+    for (int y = 0; y < picture.Height() / 2; ++y) {
+        std::swap_ranges(picture.Row(y), picture.Row(y) + picture.Width(), picture.Row(picture.Height() - 1 - y));
+    }
+    for (Pixel& pixel : picture.All()) pixel.a = UINT8_MAX;
+    textures_.Upload(target, picture);
 }
 
 void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
@@ -113,77 +129,22 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
         Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
-        MakeTheOtherShaderAhead(kind.styled, *kind.texture, target != nullptr, kind.solid, size, upsideDown);
+        MakeTheOtherShaderAhead(kind.styled, target != nullptr, kind.solid, size, upsideDown);
     }
 }
 
-void Device::MakeTheOtherShaderAhead(bool styled, const Texture& texture, bool toTexture, bool solid, Vec2 size,
-                                     bool upsideDown) {
-    // A software driver compiles a shader anew for each state that it is first drawn in, and on that frame: a coat
-    // first shown in a fight (a true form's flash) took 5 ms or more. The other shader is drawn in the same state as
-    // soon as one is, with a triangle of no area, so that whichever comes later finds itself made.
-    const State state = BoundState(toTexture, solid);
-    // The same on the other target comes on a later frame: the first popup whose backdrop is kept draws everything
-    // behind it into a texture, and would otherwise make every state of the screen behind on that one frame.
-    State other = state;
-    std::get<0>(other) = !toTexture;
-    if (!statesMade_.contains(other) && counterpartsAsked_.insert(other).second) {
-        counterparts_.push_back({other, texture.weak_from_this()});
-    }
-    if (!statesMade_.insert(state).second) return;
+void Device::MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, Vec2 size, bool upsideDown) {
+    // A software driver compiles a shader anew for each state that it is first drawn in, and on that frame, such as
+    // that of a true form's flash, the first coat of a fight. The other shader is drawn in the same state as soon as
+    // one is, with a triangle of no area, so that whichever comes later finds itself made.
+    GLint filter = 0, lastLevel = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &lastLevel);
+    if (!statesMade_.emplace(toTexture, solid, filter, lastLevel > 0).second) return;
     (styled ? plain_ : styled_).Use(size, upsideDown);
     const std::vector<unsigned> nothing(3, 0);
     Upload(GL_ELEMENT_ARRAY_BUFFER, nothing);
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-}
-
-Device::State Device::BoundState(bool toTexture, bool solid) {
-    GLint filter = 0, lastLevel = 0, width = 0, height = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &lastLevel);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    return {toTexture,
-            solid,
-            filter,
-            lastLevel > 0,
-            std::has_single_bit(static_cast<unsigned>(width)),
-            std::has_single_bit(static_cast<unsigned>(height))};
-}
-
-void Device::MakeACounterpartAhead() {
-    while (!counterparts_.empty()) {
-        const Counterpart counterpart = counterparts_.front();
-        counterparts_.pop_front();
-        // One that cannot be made now is asked for again by the next draw in the state it answers.
-        counterpartsAsked_.erase(counterpart.state);
-        const bool toTexture = std::get<0>(counterpart.state), solid = std::get<1>(counterpart.state);
-        const std::shared_ptr<const Texture> texture = counterpart.texture.lock();
-        const bool withMipmaps = std::get<2>(counterpart.state) == GL_LINEAR_MIPMAP_NEAREST;
-        if (statesMade_.contains(counterpart.state) || !texture || !textures_.BindAsItIs(*texture, withMipmaps)) {
-            continue;
-        }
-        // Its copy may have been made again since, at another size or with or without smaller versions.
-        if (BoundState(toTexture, solid) != counterpart.state) continue;
-        if (toTexture) {
-            if (!counterpartTarget_) counterpartTarget_ = Texture::ForDrawing(1, 1);
-            textures_.BindAsTarget(*counterpartTarget_);
-            // Bound again: making the target's copy binds that.
-            textures_.BindAsItIs(*texture, withMipmaps);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        }
-        glBindVertexArray(vertexArray_);
-        (solid ? glDisable : glEnable)(GL_BLEND);
-        const std::vector<unsigned> nothing(3, 0);
-        Upload(GL_ELEMENT_ARRAY_BUFFER, nothing);
-        for (Shader* shader : {&plain_, &styled_}) {
-            shader->Use({1, 1}, toTexture);
-            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-        }
-        statesMade_.insert(counterpart.state);
-        return;
-    }
 }
 
 Bitmap Device::Fetch(Texture& target) {

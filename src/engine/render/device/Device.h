@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <memory>
 #include <set>
 #include <tuple>
 
@@ -18,6 +16,10 @@ public:
     /// Each clears its target first: a texture to clear, the window to black.
     void DrawToTexture(const Batcher& batcher, Texture& target);
     void DrawToWindow(const Batcher& batcher, Vec2 windowSize);
+    /// Over what the window holds.
+    void DrawOverWindow(const Batcher& batcher, Vec2 windowSize);
+    /// What the window holds now, made opaque, into a texture that is drawn into and is as large as the window.
+    void KeepWindowIn(Texture& target, Vec2 windowSize);
     /// What was drawn into `target`, made opaque.
     Bitmap Fetch(Texture& target);
     void WaitUntilDrawn();
@@ -33,23 +35,8 @@ public:
 
 private:
     void Draw(const Batcher& batcher, Vec2 size, const Texture* target);
-    /// Whether drawn to a texture, solid, the texture's filter, whether it has smaller versions and whether its
-    /// sides are powers of two: the driver compiles its shaders anew for each.
-    using State = std::tuple<bool, bool, int, bool, bool, bool>;
-    /// Of the texture bound, drawn to a texture or not.
-    static State BoundState(bool toTexture, bool solid);
     /// After a draw with one shader: draws nothing with the other in the same state, once for each state.
-    void MakeTheOtherShaderAhead(bool styled, const Texture& texture, bool toTexture, bool solid, Vec2 size,
-                                 bool upsideDown);
-    /// Of a frame: draws nothing with both shaders in one state that has so far been drawn only to the window or
-    /// only to a texture, on the other of the two.
-    void MakeACounterpartAhead();
-
-    /// A state still to be drawn on its other target, with a texture that was drawn in it.
-    struct Counterpart {
-        State state;
-        std::weak_ptr<const Texture> texture;
-    };
+    void MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, Vec2 size, bool upsideDown);
 
     Shader plain_;
     Shader styled_;
@@ -59,10 +46,6 @@ private:
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;
     bool leftOutAny_ = false;
-    /// The states that both shaders have been drawn in.
-    std::set<State> statesMade_;
-    std::deque<Counterpart> counterparts_;
-    std::set<State> counterpartsAsked_;
-    /// Where the counterparts that draw to a texture draw.
-    std::shared_ptr<Texture> counterpartTarget_;
+    /// The states that both shaders have been drawn in: to a texture, solid, the texture's filter and last level.
+    std::set<std::tuple<bool, bool, int, int>> statesMade_;
 };

@@ -341,7 +341,7 @@ std::shared_ptr<WorkAhead::Piece> Texture::MakeDeviceCopy(float scale, int small
 
 void Texture::DeviceCopy::AddStrip(Bitmap strip) {
     const std::scoped_lock lock(mutex_);
-    strips_.push_back(std::move(strip));
+    if (!isLetGo_) strips_.push_back(std::move(strip));
 }
 
 std::optional<Bitmap> Texture::DeviceCopy::TakeStrip() {
@@ -354,6 +354,12 @@ std::optional<Bitmap> Texture::DeviceCopy::TakeStrip() {
 
 void Texture::DeviceCopy::DropStrips() {
     const std::scoped_lock lock(mutex_);
+    strips_.clear();
+}
+
+void Texture::DeviceCopy::LetGo() {
+    const std::scoped_lock lock(mutex_);
+    isLetGo_ = true;
     strips_.clear();
 }
 

@@ -107,14 +107,18 @@ public:
         /// The file could not be read so: the strips are to be thrown away, and `levels` holds the picture whole.
         std::atomic<bool> hasFallenBack = false;
 
+        /// Thrown away once the copy is let go.
         void AddStrip(Bitmap strip);
         /// The next strip read and not yet taken, if any.
         std::optional<Bitmap> TakeStrip();
         void DropStrips();
+        /// The copy is no longer wanted: what is read of it from now on is thrown away as it comes.
+        void LetGo();
 
     private:
         std::mutex mutex_;
         std::deque<Bitmap> strips_;
+        bool isLetGo_ = false;
     };
     /// Begins making the copy on another thread; the piece counts what it holds until it is collected or dropped.
     std::shared_ptr<WorkAhead::Piece> MakeDeviceCopy(float scale, int smallerVersions,

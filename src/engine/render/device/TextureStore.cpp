@@ -240,14 +240,10 @@ void TextureStore::BindAsTarget(Texture& texture) {
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-bool TextureStore::BindAsItIs(const Texture& texture, bool withMipmaps) {
-    const auto found = copies_.find(texture.Id());
-    if (found == copies_.end() || found->second.name == 0 || (withMipmaps && found->second.lastLevel == 0)) {
-        return false;
-    }
-    glBindTexture(GL_TEXTURE_2D, found->second.name);
-    Filter(found->second, withMipmaps);
-    return true;
+void TextureStore::Upload(Texture& texture, const Bitmap& picture) {
+    BindCopy(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.Row(0));
 }
 
 size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
@@ -497,5 +493,7 @@ void TextureStore::Delete(Making& making) {
     // The regions whose survey it had not handed over are surveyed by the next.
     glDeleteTextures(1, &making.name);
     making.name = 0;
+    // A picture thread may still be reading it in strips.
+    if (making.made) making.made->LetGo();
     making.piece.reset();
 }

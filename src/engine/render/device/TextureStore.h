@@ -31,9 +31,8 @@ public:
     /// where its copy has them and is drawn shrunk enough to need them.
     bool Bind(Texture& texture, bool isShrunk);
     void BindAsTarget(Texture& texture);
-    /// Binds the copy at hand as it is, uploading nothing, filtered as a draw shrunk or not would be; false where
-    /// there is none, or none with the smaller versions asked for.
-    bool BindAsItIs(const Texture& texture, bool withMipmaps);
+    /// Puts a picture of the window's size, read from it, into a texture that is drawn into.
+    void Upload(Texture& texture, const Bitmap& picture);
 
 private:
     /// A file's new copy, on its way from the picture threads to the device.
