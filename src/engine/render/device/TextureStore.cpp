@@ -116,6 +116,10 @@ void TextureStore::BeginFrame(bool waits) {
             Delete(*copy.making);
             copy.making.reset();
         }
+        if (copy.makingSmaller && (isIdle || goesBack || now - copy.makingSmaller->lastAsked > kUnaskedSeconds)) {
+            Delete(*copy.makingSmaller);
+            copy.makingSmaller.reset();
+        }
         // It goes before its coarse copy is made, which the threads begin at once: the two are never held together.
         if (goesBack) ahead_.push_back({copy.standing, copy.standingScale, true});
         // How the scene before drew it says nothing of how the next will: a round's heroes draw the effects'
@@ -131,8 +135,8 @@ void TextureStore::BeginFrame(bool waits) {
     // strips takes them as they are read, so that they never pile up beside its storage. One drawn on the frame
     // before carries on as it is drawn, after the pages that the frame fills.
     for (auto& [id, copy] : copies_) {
-        if (!copy.making || copy.lastFrame + 1 >= frame_) continue;
-        if (const std::shared_ptr<Texture> texture = copy.texture.lock()) CarryOn(*texture, copy, false);
+        if ((!copy.making && !copy.makingSmaller) || copy.lastFrame + 1 >= frame_) continue;
+        if (const std::shared_ptr<Texture> texture = copy.texture.lock()) CarryOnAll(*texture, copy, false);
     }
     CarryOnAhead();
 }
@@ -160,15 +164,15 @@ void TextureStore::CarryOnAhead() {
         const auto serves = [&](float madeScale, bool hasMipmaps) {
             return !asked.hasSmallerVersions || (madeScale >= scale && hasMipmaps);
         };
-        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return true;
-        if (copy.making && !serves(copy.making->scale, copy.making->hasMipmaps)) {
+        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps || copy.smallerName != 0)) return true;
+        if (copy.making && !serves(copy.making->scale, copy.making->smallerVersions > 0)) {
             Delete(*copy.making);
             copy.making.reset();
         }
         if (copy.making) {
             copy.making->lastAsked = now;
         } else {
-            BeginMaking(*texture, copy, scale, asked.hasSmallerVersions);
+            copy.making = BeginMaking(*texture, scale, asked.hasSmallerVersions ? kLastMipmapLevel : 0);
         }
         coming.emplace_back(std::move(texture), &copy);
         return false;
@@ -201,10 +205,10 @@ void TextureStore::Prepare(const Batcher& batcher) {
         }
         Copy& copy = copies_[texture.Id()];
         Ask(texture, copy);
-        if (copy.making) coming.emplace_back(&texture, &copy);
+        if (copy.making || copy.makingSmaller) coming.emplace_back(&texture, &copy);
     }
     if (waits_) TakeStripsSideBySide(coming);
-    for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
+    for (const auto& [texture, copy] : coming) CarryOnAll(*texture, *copy, waits_);
 }
 
 bool TextureStore::Bind(Texture& texture, bool isShrunk) {
@@ -216,11 +220,22 @@ bool TextureStore::Bind(Texture& texture, bool isShrunk) {
     const auto found = copies_.find(texture.Id());
     if (found == copies_.end() || found->second.name == 0) return false;
     const Copy& copy = found->second;
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    // One first made without smaller versions is drawn with plain filtering until its new copy has them.
-    const bool withMipmaps = isShrunk && copy.hasMipmaps && NeedsMipmaps(texture, copy.scale);
+    const bool needsMipmaps = isShrunk && NeedsMipmaps(texture, copy.scale);
+    // A draw shrunk this far would be filtered through the copy's smaller versions only, never through the copy
+    // itself, so those alone serve it just as well.
+    const bool fromSmaller = needsMipmaps && !copy.hasMipmaps && copy.smallerName != 0;
+    glBindTexture(GL_TEXTURE_2D, fromSmaller ? copy.smallerName : copy.name);
+    // One with no smaller versions yet is drawn with plain filtering until they come.
+    const bool withMipmaps = needsMipmaps && (copy.hasMipmaps || fromSmaller);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return true;
+}
+
+bool TextureStore::DrawsShrunkApart(Texture& texture) const {
+    if (!IsFile(texture)) return false;
+    const auto found = copies_.find(texture.Id());
+    return found != copies_.end() && !found->second.hasMipmaps && found->second.smallerName != 0 &&
+           NeedsMipmaps(texture, found->second.scale);
 }
 
 void TextureStore::BindAsTarget(Texture& texture) {
@@ -273,22 +288,40 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
     if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return;
     if (copy.making) {
         copy.making->lastAsked = now;
-        if (serves(copy.making->scale, copy.making->hasMipmaps)) return;
+        if (serves(copy.making->scale, copy.making->smallerVersions > 0)) return;
         Delete(*copy.making);
+        copy.making.reset();
     }
-    BeginMaking(texture, copy, scale, needsMipmaps);
+    // A copy that is fine enough and lacks only its smaller versions keeps its place and gets them on their own,
+    // under a quarter of what making it again with them would hold beside it. A copy at half its picture's size is
+    // drawn shrunk from 1.1 texels to a pixel, where the copy itself, not its smaller versions, would be read: such
+    // a copy is made again as before.
+    if (copy.name != 0 && copy.scale >= scale && copy.scale > ShrunkCopy::kCoarsestScale) {
+        AskSmaller(texture, copy, now);
+        return;
+    }
+    copy.making = BeginMaking(texture, scale, needsMipmaps ? kLastMipmapLevel : 0);
 }
 
-void TextureStore::BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps) {
+void TextureStore::AskSmaller(Texture& texture, Copy& copy, float now) {
+    if (copy.smallerName != 0) return;
+    if (copy.makingSmaller) {
+        copy.makingSmaller->lastAsked = now;
+        return;
+    }
+    copy.makingSmaller = BeginMaking(texture, copy.scale / 2, kLastMipmapLevel - 1);
+}
+
+std::unique_ptr<TextureStore::Making> TextureStore::BeginMaking(Texture& texture, float scale, int smallerVersions) {
     auto made = std::make_shared<Texture::DeviceCopy>();
-    const int smallerVersions = needsMipmaps ? kLastMipmapLevel : 0;
-    copy.making = std::make_unique<Making>(Making{.scale = scale,
-                                                  .hasMipmaps = needsMipmaps,
+    auto making = std::make_unique<Making>(Making{.scale = scale,
+                                                  .smallerVersions = smallerVersions,
                                                   .lastAsked = Time::RealNow(),
                                                   .piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
                                                   .made = made});
-    copy.making->isInStrips = made->isInStrips;
-    copy.making->size = texture.Size();
+    making->isInStrips = made->isInStrips;
+    making->size = texture.Size();
+    return making;
 }
 
 void TextureStore::TakeStripsSideBySide(const std::vector<std::pair<Texture*, Copy*>>& coming) {
@@ -310,7 +343,7 @@ bool TextureStore::TakeStrips(Making& making, bool waits) {
     const glm::ivec2 size = making.size;
     if (making.name == 0) {
         std::vector<glm::ivec2> sizes{size};
-        for (int level = 0; level < (making.hasMipmaps ? kLastMipmapLevel : 0); ++level) {
+        for (int level = 0; level < making.smallerVersions; ++level) {
             sizes.push_back(glm::max(sizes.back() / 2, 1));
         }
         if (!MakeStorage(making, sizes, waits)) return false;
@@ -368,8 +401,34 @@ bool TextureStore::MakeStorage(Making& making, const std::vector<glm::ivec2>& si
     return true;
 }
 
+void TextureStore::CarryOnAll(Texture& texture, Copy& copy, bool waits) {
+    if (copy.making) CarryOn(texture, copy, waits);
+    if (copy.makingSmaller) CarryOnSmaller(texture, copy, waits);
+}
+
 bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
+    if (!Upload(texture, copy.making, waits)) return false;
     Making& making = *copy.making;
+    // It takes the old copy's place, and the smaller versions made of that go with it.
+    Delete(copy);
+    copy.name = std::exchange(making.name, 0);
+    copy.framebuffer = 0;
+    copy.scale = making.scale;
+    copy.hasMipmaps = making.smallerVersions > 0;
+    copy.making.reset();
+    texture.NoteOnDevice();
+    return true;
+}
+
+bool TextureStore::CarryOnSmaller(Texture& texture, Copy& copy, bool waits) {
+    if (!Upload(texture, copy.makingSmaller, waits)) return false;
+    copy.smallerName = std::exchange(copy.makingSmaller->name, 0);
+    copy.makingSmaller.reset();
+    return true;
+}
+
+bool TextureStore::Upload(Texture& texture, std::unique_ptr<Making>& slot, bool waits) {
+    Making& making = *slot;
     try {
         while (!TakeStrips(making, waits)) {
             if (!waits) return false;
@@ -384,7 +443,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
         making.piece->Wait();
     } catch (...) {
         Delete(making);
-        copy.making.reset();
+        slot.reset();
         throw;
     }
     if (!std::exchange(making.isSurveyTaken, true)) texture.TakeSurvey(*making.made);
@@ -413,15 +472,8 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
         making.made->levels[making.level] = {};
     }
 
-    // Whole: it takes the old copy's place, and what it held no longer counts against the threads' allowance.
+    // Whole: what it held no longer counts against the threads' allowance.
     making.piece->Collect();
-    Delete(copy);
-    copy.name = std::exchange(making.name, 0);
-    copy.framebuffer = 0;
-    copy.scale = making.scale;
-    copy.hasMipmaps = making.hasMipmaps;
-    copy.making.reset();
-    texture.NoteOnDevice();
     return true;
 }
 
@@ -467,9 +519,13 @@ void TextureStore::UploadRows(Texture& texture, int first, int end) {
     }
 }
 
-void TextureStore::Delete(const Copy& copy) {
+void TextureStore::Delete(Copy& copy) {
     glDeleteFramebuffers(1, &copy.framebuffer);
     glDeleteTextures(1, &copy.name);
+    glDeleteTextures(1, &copy.smallerName);
+    copy.smallerName = 0;
+    if (copy.makingSmaller) Delete(*copy.makingSmaller);
+    copy.makingSmaller.reset();
 }
 
 void TextureStore::Delete(Making& making) {
