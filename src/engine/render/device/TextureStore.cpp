@@ -53,6 +53,9 @@ float CopyScaleFor(const Texture& texture) {
     return ShrunkCopy::ScaleFor(needsDetail ? texture.FinestDensity() : texture.CoarsestDensity());
 }
 
+/// Of what the device keeps of a texture that is not a file's.
+size_t TexelBytes(const Texture& texture) { return texture.IsCoverageOnly() ? 1 : sizeof(Pixel); }
+
 void SetEdges() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -249,9 +252,11 @@ void TextureStore::BindAsTarget(Texture& texture) {
 size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
     const glm::ivec2 size = texture.Size();
     const auto found = copies_.find(texture.Id());
-    if (found == copies_.end() || found->second.name == 0) return Texture::CopyBytes(size, 0) * kStorageCost;
+    if (found == copies_.end() || found->second.name == 0) {
+        return Texture::CopyBytes(size, 0) / sizeof(Pixel) * TexelBytes(texture) * kStorageCost;
+    }
     const Texture::Rows changed = texture.ChangedRows();
-    return static_cast<size_t>(size.x) * std::max(changed.end - changed.first, 0) * sizeof(Pixel);
+    return static_cast<size_t>(size.x) * std::max(changed.end - changed.first, 0) * TexelBytes(texture);
 }
 
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
@@ -483,8 +488,17 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
     SetEdges();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     const glm::ivec2 size = texture.Size();
-    // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool isCoverage = texture.IsCoverageOnly();
+    if (isCoverage) {
+        // One channel, read as every one of the four: premultiplied white is its coverage in each.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else {
+        // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     if (texture.GetSource() != Texture::Source::Memory) return;
     if (!texture.IsClearBeyondPasted()) {
         UploadRows(texture, 0, size.y);
@@ -497,11 +511,13 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
     const int first = pasted.first / kUploadStripRows * kUploadStripRows;
     const int end = pasted.end > pasted.first ? std::min(size.y, RoundUpToStrip(pasted.end)) : first;
     const std::vector<Pixel> clear(static_cast<size_t>(size.x) * kUploadStripRows);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int top = 0; top < size.y; top += kUploadStripRows) {
         if (top >= first && top < end) continue;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kUploadStripRows, size.y - top), GL_RGBA,
-                        GL_UNSIGNED_BYTE, clear.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kUploadStripRows, size.y - top),
+                        isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     UploadRows(texture, first, end);
 }
 
@@ -510,6 +526,21 @@ void TextureStore::UploadRows(Texture& texture, int first, int end) {
     const Bitmap& pixels = texture.Pixels();
     const auto width = static_cast<size_t>(pixels.Width());
     std::vector<Pixel> strip(width * std::min(kUploadStripRows, end - first));
+    if (texture.IsCoverageOnly()) {
+        // Their coverage alone, in rows of single bytes.
+        auto* coverage = reinterpret_cast<uint8_t*>(strip.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int top = first; top < end; top += kUploadStripRows) {
+            const int rows = std::min(kUploadStripRows, end - top);
+            for (int row = 0; row < rows; ++row) {
+                const Pixel* from = pixels.Row(top + row);
+                for (size_t x = 0; x < width; ++x) coverage[row * width + x] = from[x].a;
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.Width(), rows, GL_RED, GL_UNSIGNED_BYTE, coverage);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     for (int top = first; top < end; top += kUploadStripRows) {
         const int rows = std::min(kUploadStripRows, end - top);
         for (int row = 0; row < rows; ++row) {
