@@ -206,6 +206,42 @@ TEST_F(CopiesOffTheFrame, SmallerVersionsAreMadeOffTheFrameAndThePictureIsDrawnP
     });
 }
 
+TEST_F(CopiesOffTheFrame, ACopyThatLacksOnlyItsSmallerVersionsKeepsItsPlaceAndGetsThemOnTheirOwn) {
+    const std::string file = folder_ / "stripes.png";
+    WriteFile(file, Stripes(1024).EncodePng());
+    const Sprite sprite("stripes", Texture::FromFile(file), {.region = {{0, 960}, {64, 1024}}, .size = {64, 64}});
+    const auto full = [&](DrawList& list) { list.AddSprite(&sprite, kLeftBox); };
+    Frame(true, full);
+    // Painted over once its full size is up, so that what each draw shows tells which copy it comes from: green
+    // where the copy at hand has red.
+    Bitmap painted(1024, 1024, kBluePixel);
+    for (int x = 0; x < 1024; x += 4) painted.Paste(Bitmap(1, 1024, kGreenPixel), x, 0);
+    WriteFile(file, painted.EncodePng());
+
+    // Drawn a texel to a pixel and shrunk to a quarter, the two in one batch, until the quarter is filtered.
+    const Box quarter{{80, 56}, {96, 72}};
+    const auto both = [&](DrawList& list) {
+        full(list);
+        list.AddSprite(&sprite, quarter);
+    };
+    const Pixel averaged{0, 64, 191, 255};
+    FramesUntil(both, [&](const Bitmap& frame) {
+        const std::optional<Pixel> seen = Shows(frame, quarter);
+        EXPECT_TRUE(Near(seen, kBluePixel) || Near(seen, averaged)) << Describe(seen);
+        return Near(seen, averaged);
+    });
+    // The quarter is filtered through smaller versions made since, while the full size is the copy first made, not
+    // made again, and still shows its red columns one by one.
+    const Bitmap frame = Frame(false, both);
+    int red = 0, blue = 0;
+    for (int x = 16; x < 24; ++x) {
+        red += Near(frame.At(x, 64), kRedPixel);
+        blue += Near(frame.At(x, 64), kBluePixel);
+    }
+    EXPECT_TRUE(red == 2 && blue == 6) << Describe(frame.At(16, 64));
+    EXPECT_TRUE(Near(Shows(frame, quarter), averaged)) << Describe(Shows(frame, quarter));
+}
+
 TEST_F(CopiesOffTheFrame, ACopyDrawnForAMomentGoesOnUntilWholeAndIsThereWhenNextDrawn) {
     // Its smaller versions are more than goes up in one frame.
     const Sprite sprite = LowerCorner("stripes.png", Stripes(2048));

@@ -186,6 +186,28 @@ TEST(Drawing, APageForPastingKeepsWhatWasPastedWhenItsCopyIsMadeAgain) {
     ExpectAt(picture, {0, 0.2f}, kBluePixel);
 }
 
+TEST(Drawing, APageOfCoverageShowsItsPiecesAsTheWhiteTheyStandFor) {
+    // Rows shown as above: a row r is at 1.5 - r / 100.
+    const std::shared_ptr<Texture> page = Texture::ForCoverage(100, 300);
+    page->Paste(Bitmap(100, 20, {255, 255, 255, 255}), 0, 10);
+    page->Paste(Bitmap(100, 20, {255, 255, 255, 96}), 0, 200);
+    static Sprite sprite("", page, {.region = {{0, 0}, {100, 300}}, .size = {100, 300}});
+    const Ref<SceneObject> stage = Stage("\n  - {name: Page, SpriteRenderer: {}}");
+    stage->Find("Page")->Get<SpriteRenderer>()->sprite = &sprite;
+    // Over the blue, a piece that covers 96 of 255 adds 96 of white and leaves 159 of the blue.
+    const Pixel partly{96, 96, 255, 255};
+    Bitmap picture = Screenshot::Take();
+    ExpectAt(picture, {0, 1.3f}, {255, 255, 255});
+    ExpectAt(picture, {0, -0.6f}, partly);
+    for (const float clear : {1.45f, 0.8f, 0.2f, -1.2f}) ExpectAt(picture, {0, clear}, kBluePixel);
+
+    page->Paste(Bitmap(100, 20, {255, 255, 255, 96}), 0, 120);
+    picture = Screenshot::Take();
+    ExpectAt(picture, {0, 0.2f}, partly);
+    ExpectAt(picture, {0, 1.3f}, {255, 255, 255});
+    ExpectAt(picture, {0, 0.8f}, kBluePixel);
+}
+
 TEST(Drawing, ABackdropKeepsItsOwnBatchesAndWhatComesAfterIsDrawnApartFromIt) {
     const Batcher::Kind plain{.texture = &Texture::White(), .clip = {{0, 0}, {100, 100}}};
     const std::array<DeviceVertex, 3> corners{};

@@ -37,6 +37,8 @@ void Batcher::Add(const Kind& kind, const Box& bounds, std::span<const DeviceVer
     batch.kind.shrunk |= kind.shrunk;
     batch.shapes.push_back(bounds);
     for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(vertices_.size() + index));
+    if (batch.runs.empty() || batch.runs.back().shrunk != kind.shrunk) batch.runs.push_back({.shrunk = kind.shrunk});
+    batch.runs.back().end = batch.indices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 

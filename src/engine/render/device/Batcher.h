@@ -37,8 +37,15 @@ public:
         bool operator==(const Kind&) const = default;
     };
 
+    /// Shapes in a row that are all shrunk or all not, up to this end of the batch's indices.
+    struct Run {
+        size_t end = 0;
+        bool shrunk = false;
+    };
     struct Batch {
         Kind kind;
+        /// More than one where shapes that are not shrunk share the batch with shrunk ones.
+        std::vector<Run> runs;
         std::vector<uint32_t> indices;
         std::vector<Box> shapes;
     };

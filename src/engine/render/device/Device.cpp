@@ -105,7 +105,7 @@ void Device::KeepWindowIn(Texture& target, Vec2 windowSize) {
         std::swap_ranges(picture.Row(y), picture.Row(y) + picture.Width(), picture.Row(picture.Height() - 1 - y));
     }
     for (Pixel& pixel : picture.All()) pixel.a = UINT8_MAX;
-    textures_.Upload(target, picture);
+    textures_.Fill(target, picture);
 }
 
 void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
@@ -116,7 +116,7 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     Upload(GL_ARRAY_BUFFER, batcher.Vertices());
     leftOutAny_ = false;
-    for (const auto& [kind, indices, shapes] : batcher.Batches()) {
+    for (const auto& [kind, runs, indices, shapes] : batcher.Batches()) {
         if (kind.texture == target) continue;
         // A picture whose first copy is still being made shows nothing yet.
         if (!textures_.Bind(*kind.texture, kind.shrunk)) {
@@ -127,8 +127,21 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
         (kind.solid ? glDisable : glEnable)(GL_BLEND);
         SetClip(kind.clip, size.y, upsideDown);
         Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
+        if (runs.size() > 1 && textures_.DrawsShrunkApart(*kind.texture)) {
+            // Its shrunk shapes are filtered through smaller versions that the shapes beside them must not be: each
+            // run of them is drawn from its own, in order.
+            size_t first = 0;
+            for (const Batcher::Run& run : runs) {
+                textures_.Bind(*kind.texture, run.shrunk);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.end - first), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+                first = run.end;
+                ++drawCalls_;
+            }
+        } else {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+        }
         MakeTheOtherShaderAhead(kind.styled, target != nullptr, kind.solid, size, upsideDown);
     }
 }

@@ -52,7 +52,7 @@ glm::ivec2 GlyphCache::Reserve(glm::ivec2 size) {
     if (!page_ || cursor_.y + size.y + kGap > kPageSide) {
         // A full page is kept on the device alone.
         if (page_) page_->Seal();
-        page_ = Texture::ForPasting(kPageSide, kPageSide);
+        page_ = Texture::ForCoverage(kPageSide, kPageSide);
         ++pageCount_;
         cursor_ = {kGap, kGap};
         shelfHeight_ = 0;

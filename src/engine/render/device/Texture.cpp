@@ -261,6 +261,12 @@ std::shared_ptr<Texture> Texture::ForPasting(int width, int height) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::ForCoverage(int width, int height) {
+    std::shared_ptr<Texture> texture = ForPasting(width, height);
+    texture->isCoverageOnly_ = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::ForDrawing(int width, int height) {
     auto texture = std::make_shared<Texture>(Source::Drawn);
     texture->size_ = {std::max(width, 1), std::max(height, 1)};

@@ -46,6 +46,9 @@ public:
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     /// A clear page that pieces are pasted into, such as glyphs: only the rows pasted into go up to the device.
     static std::shared_ptr<Texture> ForPasting(int width, int height);
+    /// The same for white pieces that differ only in how much of each pixel they cover, such as glyphs: the device
+    /// keeps that alone, a quarter of the storage, and draws it as the white it stands for.
+    static std::shared_ptr<Texture> ForCoverage(int width, int height);
     /// One that the device draws into.
     static std::shared_ptr<Texture> ForDrawing(int width, int height);
     static Texture& White();
@@ -160,6 +163,7 @@ public:
     bool IsOnDeviceOnly() const { return isOnDeviceOnly_; }
     /// Made clear for pasting into: the rows not yet pasted into hold nothing.
     bool IsClearBeyondPasted() const { return isClearBeyondPasted_; }
+    bool IsCoverageOnly() const { return isCoverageOnly_; }
 
     /// Asks for a large region to be split, when the file is read, into patches that leave out its clear parts.
     void Survey(const Box& region);
@@ -187,6 +191,7 @@ private:
     bool isSealed_ = false;
     bool isOnDeviceOnly_ = false;
     bool isClearBeyondPasted_ = false;
+    bool isCoverageOnly_ = false;
     bool isOnDevice_ = false;
     std::vector<Box> unsurveyed_;
     PatchMap patches_;

@@ -53,6 +53,9 @@ float CopyScaleFor(const Texture& texture) {
     return ShrunkCopy::ScaleFor(needsDetail ? texture.FinestDensity() : texture.CoarsestDensity());
 }
 
+/// Of what the device keeps of a texture that is not a file's.
+size_t TexelBytes(const Texture& texture) { return texture.IsCoverageOnly() ? 1 : sizeof(Pixel); }
+
 void SetEdges() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -116,6 +119,10 @@ void TextureStore::BeginFrame(bool waits) {
             Delete(*copy.making);
             copy.making.reset();
         }
+        if (copy.makingSmaller && (isIdle || goesBack || now - copy.makingSmaller->lastAsked > kUnaskedSeconds)) {
+            Delete(*copy.makingSmaller);
+            copy.makingSmaller.reset();
+        }
         // It goes before its coarse copy is made, which the threads begin at once: the two are never held together.
         if (goesBack) ahead_.push_back({copy.standing, copy.standingScale, true});
         // How the scene before drew it says nothing of how the next will: a round's heroes draw the effects'
@@ -131,8 +138,8 @@ void TextureStore::BeginFrame(bool waits) {
     // strips takes them as they are read, so that they never pile up beside its storage. One drawn on the frame
     // before carries on as it is drawn, after the pages that the frame fills.
     for (auto& [id, copy] : copies_) {
-        if (!copy.making || copy.lastFrame + 1 >= frame_) continue;
-        if (const std::shared_ptr<Texture> texture = copy.texture.lock()) CarryOn(*texture, copy, false);
+        if ((!copy.making && !copy.makingSmaller) || copy.lastFrame + 1 >= frame_) continue;
+        if (const std::shared_ptr<Texture> texture = copy.texture.lock()) CarryOnAll(*texture, copy, false);
     }
     CarryOnAhead();
 }
@@ -160,15 +167,15 @@ void TextureStore::CarryOnAhead() {
         const auto serves = [&](float madeScale, bool hasMipmaps) {
             return !asked.hasSmallerVersions || (madeScale >= scale && hasMipmaps);
         };
-        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return true;
-        if (copy.making && !serves(copy.making->scale, copy.making->hasMipmaps)) {
+        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps || copy.smallerName != 0)) return true;
+        if (copy.making && !serves(copy.making->scale, copy.making->smallerVersions > 0)) {
             Delete(*copy.making);
             copy.making.reset();
         }
         if (copy.making) {
             copy.making->lastAsked = now;
         } else {
-            BeginMaking(*texture, copy, scale, asked.hasSmallerVersions);
+            copy.making = BeginMaking(*texture, scale, asked.hasSmallerVersions ? kLastMipmapLevel : 0);
         }
         coming.emplace_back(std::move(texture), &copy);
         return false;
@@ -201,10 +208,10 @@ void TextureStore::Prepare(const Batcher& batcher) {
         }
         Copy& copy = copies_[texture.Id()];
         Ask(texture, copy);
-        if (copy.making) coming.emplace_back(&texture, &copy);
+        if (copy.making || copy.makingSmaller) coming.emplace_back(&texture, &copy);
     }
     if (waits_) TakeStripsSideBySide(coming);
-    for (const auto& [texture, copy] : coming) CarryOn(*texture, *copy, waits_);
+    for (const auto& [texture, copy] : coming) CarryOnAll(*texture, *copy, waits_);
 }
 
 bool TextureStore::Bind(Texture& texture, bool isShrunk) {
@@ -216,9 +223,18 @@ bool TextureStore::Bind(Texture& texture, bool isShrunk) {
     const auto found = copies_.find(texture.Id());
     if (found == copies_.end() || found->second.name == 0) return false;
     Copy& copy = found->second;
+    const bool needsMipmaps = isShrunk && NeedsMipmaps(texture, copy.scale);
+    // A draw shrunk this far would be filtered through the copy's smaller versions only, never through the copy
+    // itself, so those alone serve it just as well.
+    const bool fromSmaller = needsMipmaps && !copy.hasMipmaps && copy.smallerName != 0;
+    if (fromSmaller) {
+        glBindTexture(GL_TEXTURE_2D, copy.smallerName);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        return true;
+    }
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    // One first made without smaller versions is drawn with plain filtering until its new copy has them.
-    Filter(copy, isShrunk && copy.hasMipmaps && NeedsMipmaps(texture, copy.scale));
+    // One with no smaller versions yet is drawn with plain filtering until they come.
+    Filter(copy, needsMipmaps && copy.hasMipmaps);
     return true;
 }
 
@@ -232,6 +248,13 @@ void TextureStore::Filter(Copy& copy, bool withMipmaps) {
     }
 }
 
+bool TextureStore::DrawsShrunkApart(Texture& texture) const {
+    if (!IsFile(texture)) return false;
+    const auto found = copies_.find(texture.Id());
+    return found != copies_.end() && !found->second.hasMipmaps && found->second.smallerName != 0 &&
+           NeedsMipmaps(texture, found->second.scale);
+}
+
 void TextureStore::BindAsTarget(Texture& texture) {
     Copy& copy = BindCopy(texture);
     const bool isNew = copy.framebuffer == 0;
@@ -240,7 +263,7 @@ void TextureStore::BindAsTarget(Texture& texture) {
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-void TextureStore::Upload(Texture& texture, const Bitmap& picture) {
+void TextureStore::Fill(Texture& texture, const Bitmap& picture) {
     BindCopy(texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Row(0));
@@ -249,9 +272,11 @@ void TextureStore::Upload(Texture& texture, const Bitmap& picture) {
 size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
     const glm::ivec2 size = texture.Size();
     const auto found = copies_.find(texture.Id());
-    if (found == copies_.end() || found->second.name == 0) return Texture::CopyBytes(size, 0) * kStorageCost;
+    if (found == copies_.end() || found->second.name == 0) {
+        return Texture::CopyBytes(size, 0) / sizeof(Pixel) * TexelBytes(texture) * kStorageCost;
+    }
     const Texture::Rows changed = texture.ChangedRows();
-    return static_cast<size_t>(size.x) * std::max(changed.end - changed.first, 0) * sizeof(Pixel);
+    return static_cast<size_t>(size.x) * std::max(changed.end - changed.first, 0) * TexelBytes(texture);
 }
 
 TextureStore::Copy& TextureStore::BindCopy(Texture& texture) {
@@ -288,22 +313,40 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
     if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return;
     if (copy.making) {
         copy.making->lastAsked = now;
-        if (serves(copy.making->scale, copy.making->hasMipmaps)) return;
+        if (serves(copy.making->scale, copy.making->smallerVersions > 0)) return;
         Delete(*copy.making);
+        copy.making.reset();
     }
-    BeginMaking(texture, copy, scale, needsMipmaps);
+    // A copy that is fine enough and lacks only its smaller versions keeps its place and gets them on their own,
+    // under a quarter of what making it again with them would hold beside it. A copy at half its picture's size is
+    // drawn shrunk from 1.1 texels to a pixel, where the copy itself, not its smaller versions, would be read: such
+    // a copy is made again as before.
+    if (copy.name != 0 && copy.scale >= scale && copy.scale > ShrunkCopy::kCoarsestScale) {
+        AskSmaller(texture, copy, now);
+        return;
+    }
+    copy.making = BeginMaking(texture, scale, needsMipmaps ? kLastMipmapLevel : 0);
 }
 
-void TextureStore::BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps) {
+void TextureStore::AskSmaller(Texture& texture, Copy& copy, float now) {
+    if (copy.smallerName != 0) return;
+    if (copy.makingSmaller) {
+        copy.makingSmaller->lastAsked = now;
+        return;
+    }
+    copy.makingSmaller = BeginMaking(texture, copy.scale / 2, kLastMipmapLevel - 1);
+}
+
+std::unique_ptr<TextureStore::Making> TextureStore::BeginMaking(Texture& texture, float scale, int smallerVersions) {
     auto made = std::make_shared<Texture::DeviceCopy>();
-    const int smallerVersions = needsMipmaps ? kLastMipmapLevel : 0;
-    copy.making = std::make_unique<Making>(Making{.scale = scale,
-                                                  .hasMipmaps = needsMipmaps,
+    auto making = std::make_unique<Making>(Making{.scale = scale,
+                                                  .smallerVersions = smallerVersions,
                                                   .lastAsked = Time::RealNow(),
                                                   .piece = texture.MakeDeviceCopy(scale, smallerVersions, made),
                                                   .made = made});
-    copy.making->isInStrips = made->isInStrips;
-    copy.making->size = texture.Size();
+    making->isInStrips = made->isInStrips;
+    making->size = texture.Size();
+    return making;
 }
 
 void TextureStore::TakeStripsSideBySide(const std::vector<std::pair<Texture*, Copy*>>& coming) {
@@ -325,7 +368,7 @@ bool TextureStore::TakeStrips(Making& making, bool waits) {
     const glm::ivec2 size = making.size;
     if (making.name == 0) {
         std::vector<glm::ivec2> sizes{size};
-        for (int level = 0; level < (making.hasMipmaps ? kLastMipmapLevel : 0); ++level) {
+        for (int level = 0; level < making.smallerVersions; ++level) {
             sizes.push_back(glm::max(sizes.back() / 2, 1));
         }
         if (!MakeStorage(making, sizes, waits)) return false;
@@ -384,8 +427,35 @@ bool TextureStore::MakeStorage(Making& making, const std::vector<glm::ivec2>& si
     return true;
 }
 
+void TextureStore::CarryOnAll(Texture& texture, Copy& copy, bool waits) {
+    if (copy.making) CarryOn(texture, copy, waits);
+    if (copy.makingSmaller) CarryOnSmaller(texture, copy, waits);
+}
+
 bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
+    if (!Upload(texture, copy.making, waits)) return false;
     Making& making = *copy.making;
+    // It takes the old copy's place, and the smaller versions made of that go with it.
+    Delete(copy);
+    copy.name = std::exchange(making.name, 0);
+    copy.framebuffer = 0;
+    copy.scale = making.scale;
+    copy.hasMipmaps = making.smallerVersions > 0;
+    copy.lastLevel = copy.sampledLastLevel = making.lastLevel;
+    copy.making.reset();
+    texture.NoteOnDevice();
+    return true;
+}
+
+bool TextureStore::CarryOnSmaller(Texture& texture, Copy& copy, bool waits) {
+    if (!Upload(texture, copy.makingSmaller, waits)) return false;
+    copy.smallerName = std::exchange(copy.makingSmaller->name, 0);
+    copy.makingSmaller.reset();
+    return true;
+}
+
+bool TextureStore::Upload(Texture& texture, std::unique_ptr<Making>& slot, bool waits) {
+    Making& making = *slot;
     try {
         while (!TakeStrips(making, waits)) {
             if (!waits) return false;
@@ -400,7 +470,7 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
         making.piece->Wait();
     } catch (...) {
         Delete(making);
-        copy.making.reset();
+        slot.reset();
         throw;
     }
     if (!std::exchange(making.isSurveyTaken, true)) texture.TakeSurvey(*making.made);
@@ -429,16 +499,8 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
         making.made->levels[making.level] = {};
     }
 
-    // Whole: it takes the old copy's place, and what it held no longer counts against the threads' allowance.
+    // Whole: what it held no longer counts against the threads' allowance.
     making.piece->Collect();
-    Delete(copy);
-    copy.name = std::exchange(making.name, 0);
-    copy.framebuffer = 0;
-    copy.scale = making.scale;
-    copy.hasMipmaps = making.hasMipmaps;
-    copy.lastLevel = copy.sampledLastLevel = making.lastLevel;
-    copy.making.reset();
-    texture.NoteOnDevice();
     return true;
 }
 
@@ -448,8 +510,17 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
     SetEdges();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     const glm::ivec2 size = texture.Size();
-    // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool isCoverage = texture.IsCoverageOnly();
+    if (isCoverage) {
+        // One channel, read as every one of the four: premultiplied white is its coverage in each.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else {
+        // Keep to RGBA: some software drivers take a faulty short cut with blue-first textures.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     if (texture.GetSource() != Texture::Source::Memory) return;
     if (!texture.IsClearBeyondPasted()) {
         UploadRows(texture, 0, size.y);
@@ -462,11 +533,13 @@ void TextureStore::Create(Texture& texture, Copy& copy) {
     const int first = pasted.first / kUploadStripRows * kUploadStripRows;
     const int end = pasted.end > pasted.first ? std::min(size.y, RoundUpToStrip(pasted.end)) : first;
     const std::vector<Pixel> clear(static_cast<size_t>(size.x) * kUploadStripRows);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int top = 0; top < size.y; top += kUploadStripRows) {
         if (top >= first && top < end) continue;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kUploadStripRows, size.y - top), GL_RGBA,
-                        GL_UNSIGNED_BYTE, clear.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, std::min(kUploadStripRows, size.y - top),
+                        isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     UploadRows(texture, first, end);
 }
 
@@ -475,6 +548,21 @@ void TextureStore::UploadRows(Texture& texture, int first, int end) {
     const Bitmap& pixels = texture.Pixels();
     const auto width = static_cast<size_t>(pixels.Width());
     std::vector<Pixel> strip(width * std::min(kUploadStripRows, end - first));
+    if (texture.IsCoverageOnly()) {
+        // Their coverage alone, in rows of single bytes.
+        auto* coverage = reinterpret_cast<uint8_t*>(strip.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int top = first; top < end; top += kUploadStripRows) {
+            const int rows = std::min(kUploadStripRows, end - top);
+            for (int row = 0; row < rows; ++row) {
+                const Pixel* from = pixels.Row(top + row);
+                for (size_t x = 0; x < width; ++x) coverage[row * width + x] = from[x].a;
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.Width(), rows, GL_RED, GL_UNSIGNED_BYTE, coverage);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     for (int top = first; top < end; top += kUploadStripRows) {
         const int rows = std::min(kUploadStripRows, end - top);
         for (int row = 0; row < rows; ++row) {
@@ -484,9 +572,13 @@ void TextureStore::UploadRows(Texture& texture, int first, int end) {
     }
 }
 
-void TextureStore::Delete(const Copy& copy) {
+void TextureStore::Delete(Copy& copy) {
     glDeleteFramebuffers(1, &copy.framebuffer);
     glDeleteTextures(1, &copy.name);
+    glDeleteTextures(1, &copy.smallerName);
+    copy.smallerName = 0;
+    if (copy.makingSmaller) Delete(*copy.makingSmaller);
+    copy.makingSmaller.reset();
 }
 
 void TextureStore::Delete(Making& making) {

@@ -30,15 +30,18 @@ public:
     /// False where there is no copy to draw yet. A shrunk draw is filtered through smaller versions of the picture
     /// where its copy has them and is drawn shrunk enough to need them.
     bool Bind(Texture& texture, bool isShrunk);
+    /// Its shrunk draws are bound to smaller versions apart from its copy, so that shapes that are not shrunk must
+    /// not be drawn with them.
+    bool DrawsShrunkApart(Texture& texture) const;
     void BindAsTarget(Texture& texture);
     /// Puts a picture of the window's size, read from it, into a texture that is drawn into.
-    void Upload(Texture& texture, const Bitmap& picture);
+    void Fill(Texture& texture, const Bitmap& picture);
 
 private:
     /// A file's new copy, on its way from the picture threads to the device.
     struct Making {
         float scale = 1;
-        bool hasMipmaps = false;
+        int smallerVersions = 0;
         /// When a draw last asked for it.
         float lastAsked = 0;
         std::shared_ptr<WorkAhead::Piece> piece;
@@ -75,6 +78,10 @@ private:
         float standingScale = 1;
         float standingAsked = -INFINITY;
         std::unique_ptr<Making> making;
+        /// Of a copy with no smaller versions that is also drawn shrunk enough to need them: those versions on their
+        /// own, from half its size down, which such draws are filtered through while the copy itself stays as it is.
+        unsigned smallerName = 0;
+        std::unique_ptr<Making> makingSmaller;
         /// Whose copy it is; none for one made before it was asked for.
         std::weak_ptr<Texture> texture;
     };
@@ -87,9 +94,17 @@ private:
     /// What a texture that is not a file's costs the frame's allowance to be drawn now.
     size_t BytesOnTheFrame(Texture& texture) const;
     void Ask(Texture& texture, Copy& copy);
-    void BeginMaking(Texture& texture, Copy& copy, float scale, bool needsMipmaps);
+    static std::unique_ptr<Making> BeginMaking(Texture& texture, float scale, int smallerVersions);
+    /// Has the smaller versions of the copy at hand made on their own, unless they are there or on their way.
+    void AskSmaller(Texture& texture, Copy& copy, float now);
     /// True once the new copy is whole and has taken the old one's place.
     bool CarryOn(Texture& texture, Copy& copy, bool waits);
+    /// The same for the smaller versions of the copy at hand.
+    bool CarryOnSmaller(Texture& texture, Copy& copy, bool waits);
+    /// Carries on with whatever of the copy is on its way.
+    void CarryOnAll(Texture& texture, Copy& copy, bool waits);
+    /// True once a making is whole on the device; one that fails is let go, and its failure thrown on.
+    bool Upload(Texture& texture, std::unique_ptr<Making>& making, bool waits);
     /// Of a frame that waits: the strips of every copy read in strips are taken as they come, side by side, so that
     /// none piles up whole while another is waited for.
     void TakeStripsSideBySide(const std::vector<std::pair<Texture*, Copy*>>& coming);
@@ -102,7 +117,8 @@ private:
     static void Filter(Copy& copy, bool withMipmaps);
     static void Create(Texture& texture, Copy& copy);
     static void UploadRows(Texture& texture, int first, int end);
-    static void Delete(const Copy& copy);
+    /// With its smaller versions, made or on their way.
+    static void Delete(Copy& copy);
     static void Delete(Making& making);
 
     std::unordered_map<uint64_t, Copy> copies_;
