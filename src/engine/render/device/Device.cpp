@@ -142,18 +142,20 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
         }
-        MakeTheOtherShaderAhead(kind.styled, target != nullptr, kind.solid, size, upsideDown);
+        MakeTheOtherShaderAhead(kind.styled, target != nullptr, kind.solid, kind.texture->IsCoverageOnly(), size,
+                                upsideDown);
     }
 }
 
-void Device::MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, Vec2 size, bool upsideDown) {
+void Device::MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, bool coverageOnly, Vec2 size,
+                                     bool upsideDown) {
     // A software driver compiles a shader anew for each state that it is first drawn in, and on that frame, such as
     // that of a true form's flash, the first coat of a fight. The other shader is drawn in the same state as soon as
     // one is, with a triangle of no area, so that whichever comes later finds itself made.
     GLint filter = 0, lastLevel = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &lastLevel);
-    if (!statesMade_.emplace(toTexture, solid, filter, lastLevel > 0).second) return;
+    if (!statesMade_.emplace(toTexture, solid, coverageOnly, filter, lastLevel > 0).second) return;
     (styled ? plain_ : styled_).Use(size, upsideDown);
     const std::vector<unsigned> nothing(3, 0);
     Upload(GL_ELEMENT_ARRAY_BUFFER, nothing);

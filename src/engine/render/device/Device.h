@@ -36,7 +36,8 @@ public:
 private:
     void Draw(const Batcher& batcher, Vec2 size, const Texture* target);
     /// After a draw with one shader: draws nothing with the other in the same state, once for each state.
-    void MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, Vec2 size, bool upsideDown);
+    void MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, bool coverageOnly, Vec2 size,
+                                 bool upsideDown);
 
     Shader plain_;
     Shader styled_;
@@ -46,6 +47,7 @@ private:
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;
     bool leftOutAny_ = false;
-    /// The states that both shaders have been drawn in: to a texture, solid, the texture's filter and last level.
-    std::set<std::tuple<bool, bool, int, int>> statesMade_;
+    /// The states that both shaders have been drawn in: to a texture, solid, a texture of coverage alone, its filter
+    /// and last level.
+    std::set<std::tuple<bool, bool, bool, int, int>> statesMade_;
 };

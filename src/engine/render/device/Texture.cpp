@@ -14,7 +14,9 @@ namespace {
 
 constexpr Pixel kStandIn{128, 128, 128, 128};
 constexpr Pixel kWhitePixel{255, 255, 255, 255};
-constexpr int kWhiteSide = 4;
+/// Not a power of two, as the atlases are not: a software driver compiles its shaders anew for textures whose sides
+/// are powers of two, so drawn plain or blended it shares theirs.
+constexpr int kWhiteSide = 3;
 constexpr float kSmallestSurveyedArea = 128 * 128;
 constexpr int kStripHeight = 32;
 /// Filtering reads this far beyond a patch.
