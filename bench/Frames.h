@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Time.h"
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define BENCH_HAS_CALLGRIND 1
 #endif
 
 /// A fixed step a frame, as the game steps.
-constexpr int kFramesPerSecond = 50;
+constexpr int kFramesPerSecond = static_cast<int>(1 / Time::kFixedDelta + 0.5f);
 inline int FramesOf(double seconds) { return static_cast<int>(seconds * kFramesPerSecond); }
 
 /// Of this process, in MiB: the resident memory now (`VmRSS`), or the most since the last reset (`VmHWM`).

@@ -18,6 +18,7 @@ what measures peak memory: a fight, watch mode, and the home screen with every s
 With --instructions, the one benchmark NAME (TrueFormInAWindow/HERO or ScreensInAWindow, which count their frames one
 by one) runs under callgrind for both builds at once, and the instructions of each counted frame on the game's own
 thread are printed side by side: what a loaded machine does to times does not touch them. It takes half an hour.
+The shader cache is as `--shader-cache` says there too: the driver compiles on that thread.
 """
 
 import argparse
@@ -70,8 +71,12 @@ ENV = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy", ALSOF
 SHADER_CACHES = {}
 
 
+def env_of(build):
+    return dict(ENV, MESA_SHADER_CACHE_DIR=SHADER_CACHES[build]) if build in SHADER_CACHES else ENV
+
+
 def run(build, bench):
-    env = dict(ENV, MESA_SHADER_CACHE_DIR=SHADER_CACHES[build]) if build in SHADER_CACHES else ENV
+    env = env_of(build)
     result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
                              "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
     benchmarks = json.loads(result.stdout).get("benchmarks") if result.returncode == 0 and result.stdout.strip() else None
@@ -84,11 +89,10 @@ def run(build, bench):
 
 def count_instructions(builds, bench):
     """{build: {what: [instructions of frame 0, 1, ...]}}, on the game's own thread, from one run under callgrind."""
-    env = ENV
     folders = {build: tempfile.mkdtemp(prefix="instructions-") for build in builds}
     runs = [subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no", "--separate-threads=yes",
                               f"--callgrind-out-file={folders[build]}/out", os.path.join(build, "brawlvane-bench"),
-                              f"--benchmark_filter=^{bench}(/|$)"], env=env, cwd=ROOT,
+                              f"--benchmark_filter=^{bench}(/|$)"], env=env_of(build), cwd=ROOT,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for build in builds]
     for process in runs:
         process.wait()
@@ -149,29 +153,33 @@ def main():
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", sys.executable, __file__,
                                *sys.argv[1:], "--inside-display"])
 
-    if args.instructions:
-        print_instructions(args.before, args.after, args.instructions)
-        return
 
     rows = [row for row in ROWS if not args.memory or (row[0] in MEMORY and row[1].endswith("MiB"))]
-    benches = list(dict.fromkeys(row[0] for row in rows))
+    benches = [args.instructions] if args.instructions else list(dict.fromkeys(row[0] for row in rows))
     if args.only:
         benches = [bench for bench in benches if bench in args.only.split(",")]
     try:
-        measure(args, rows, benches)
+        prepare_shader_caches(args, benches)
+        if args.instructions:
+            print_instructions(args.before, args.after, args.instructions)
+        else:
+            measure(args, rows, benches)
     finally:
         for folder in SHADER_CACHES.values():
             shutil.rmtree(folder, ignore_errors=True)
 
 
-def measure(args, rows, benches):
+def prepare_shader_caches(args, benches):
     if args.shader_cache == "cold":
         ENV["MESA_SHADER_CACHE_DISABLE"] = "true"
-    else:
-        for build in (args.before, args.after):
-            SHADER_CACHES[build] = tempfile.mkdtemp(prefix="shader-cache-")
-            for bench in benches:
-                run(build, bench)
+        return
+    for build in (args.before, args.after):
+        SHADER_CACHES[build] = tempfile.mkdtemp(prefix="shader-cache-")
+        for bench in benches:
+            run(build, bench)
+
+
+def measure(args, rows, benches):
     figures = {(build, bench): [] for build in (args.before, args.after) for bench in benches}
     # The machine may be shared: the load over the last minute, as each benchmark begins.
     loads = []

@@ -122,7 +122,10 @@ TEST_F(PictureFiles, ADeviceCopyIsMadeAsideShrunkWithItsSmallerVersionsAndBrings
 TEST_F(PictureFiles, ACopyLetGoWhileItsFileIsReadInStripsHoldsNoneOfThem) {
     const auto texture = Texture::FromFile(Write("wide.png", Bitmap(2049, 300, {255, 0, 0, 255}).EncodePng()));
     const auto made = std::make_shared<Texture::DeviceCopy>();
+    // What was read before it was let go goes then, and what is read after as it comes.
+    made->AddStrip(Bitmap(2049, 1));
     made->LetGo();
+    EXPECT_FALSE(made->TakeStrip());
     texture->MakeDeviceCopy(1, 0, made)->Collect();
     ASSERT_TRUE(made->isInStrips);
     EXPECT_FALSE(made->TakeStrip());

@@ -93,6 +93,7 @@ void Device::DrawToWindow(const Batcher& batcher, Vec2 windowSize) {
 
 void Device::DrawOverWindow(const Batcher& batcher, Vec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, RoundToInt(windowSize.x), RoundToInt(windowSize.y));
     Draw(batcher, windowSize, nullptr);
 }
 

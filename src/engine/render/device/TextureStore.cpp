@@ -267,6 +267,8 @@ void TextureStore::Fill(Texture& texture, const Bitmap& picture) {
     BindCopy(texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Row(0));
+    uploadBytesLeft_ -=
+        std::min(uploadBytesLeft_, static_cast<size_t>(picture.Width()) * picture.Height() * sizeof(Pixel));
 }
 
 size_t TextureStore::BytesOnTheFrame(Texture& texture) const {
@@ -320,7 +322,7 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
     // A copy that is fine enough and lacks only its smaller versions keeps its place and gets them on their own,
     // under a quarter of what making it again with them would hold beside it. A copy at half its picture's size is
     // drawn shrunk from 1.1 texels to a pixel, where the copy itself, not its smaller versions, would be read: such
-    // a copy is made again as before.
+    // a copy is made again whole.
     if (copy.name != 0 && copy.scale >= scale && copy.scale > ShrunkCopy::kCoarsestScale) {
         AskSmaller(texture, copy, now);
         return;

@@ -35,6 +35,7 @@ public:
     bool DrawsShrunkApart(Texture& texture) const;
     void BindAsTarget(Texture& texture);
     /// Puts a picture of the window's size, read from it, into a texture that is drawn into.
+    /// It counts against the frame's allowance as any upload does.
     void Fill(Texture& texture, const Bitmap& picture);
 
 private:
