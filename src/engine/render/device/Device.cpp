@@ -43,6 +43,14 @@ void Clear(Vec2 size, float alpha) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+/// What the bound target holds, made opaque, row 0 first: a texture's top row, the window's lowest.
+Bitmap ReadOpaque(Vec2 size) {
+    Bitmap bitmap(RoundToInt(size.x), RoundToInt(size.y));
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Row(0));
+    for (Pixel& pixel : bitmap.All()) pixel.a = UINT8_MAX;
+    return bitmap;
+}
+
 void SetClip(const Box& clip, float targetHeight, bool upsideDown) {
     const glm::ivec2 corner(clip.min.x, upsideDown ? targetHeight - clip.max.y : clip.min.y);
     const glm::ivec2 size = clip.Size();
@@ -98,14 +106,12 @@ void Device::DrawOverWindow(const Batcher& batcher, Vec2 windowSize) {
 }
 
 void Device::KeepWindowIn(Texture& target, Vec2 windowSize) {
-    Bitmap picture(RoundToInt(windowSize.x), RoundToInt(windowSize.y));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Row(0));
-    // The window's first row is its lowest; a texture's is its top.
+    Bitmap picture = ReadOpaque(windowSize);
+    // Turned so that its top row comes first, as a texture's does.
     for (int y = 0; y < picture.Height() / 2; ++y) {
         std::swap_ranges(picture.Row(y), picture.Row(y) + picture.Width(), picture.Row(picture.Height() - 1 - y));
     }
-    for (Pixel& pixel : picture.All()) pixel.a = UINT8_MAX;
     textures_.Fill(target, picture);
 }
 
@@ -164,11 +170,8 @@ void Device::MakeTheOtherShaderAhead(bool styled, bool toTexture, bool solid, bo
 }
 
 Bitmap Device::Fetch(Texture& target) {
-    Bitmap bitmap(RoundToInt(target.Size().x), RoundToInt(target.Size().y));
     textures_.BindAsTarget(target);
-    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Row(0));
-    for (Pixel& pixel : bitmap.All()) pixel.a = UINT8_MAX;
-    return bitmap;
+    return ReadOpaque(target.Size());
 }
 
 void Device::WaitUntilDrawn() { glFinish(); }

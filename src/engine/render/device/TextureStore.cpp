@@ -167,7 +167,7 @@ void TextureStore::CarryOnAhead() {
         const auto serves = [&](float madeScale, bool hasMipmaps) {
             return !asked.hasSmallerVersions || (madeScale >= scale && hasMipmaps);
         };
-        if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps || copy.smallerName != 0)) return true;
+        if (copy.name != 0 && serves(copy.scale, copy.HasMipmaps() || copy.smallerName != 0)) return true;
         if (copy.making && !serves(copy.making->scale, copy.making->smallerVersions > 0)) {
             Delete(*copy.making);
             copy.making.reset();
@@ -226,7 +226,7 @@ bool TextureStore::Bind(Texture& texture, bool isShrunk) {
     const bool needsMipmaps = isShrunk && NeedsMipmaps(texture, copy.scale);
     // A draw shrunk this far would be filtered through the copy's smaller versions only, never through the copy
     // itself, so those alone serve it just as well.
-    const bool fromSmaller = needsMipmaps && !copy.hasMipmaps && copy.smallerName != 0;
+    const bool fromSmaller = needsMipmaps && !copy.HasMipmaps() && copy.smallerName != 0;
     if (fromSmaller) {
         glBindTexture(GL_TEXTURE_2D, copy.smallerName);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -234,7 +234,7 @@ bool TextureStore::Bind(Texture& texture, bool isShrunk) {
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     // One with no smaller versions yet is drawn with plain filtering until they come.
-    Filter(copy, needsMipmaps && copy.hasMipmaps);
+    Filter(copy, needsMipmaps && copy.HasMipmaps());
     return true;
 }
 
@@ -251,7 +251,7 @@ void TextureStore::Filter(Copy& copy, bool withMipmaps) {
 bool TextureStore::DrawsShrunkApart(Texture& texture) const {
     if (!IsFile(texture)) return false;
     const auto found = copies_.find(texture.Id());
-    return found != copies_.end() && !found->second.hasMipmaps && found->second.smallerName != 0 &&
+    return found != copies_.end() && !found->second.HasMipmaps() && found->second.smallerName != 0 &&
            NeedsMipmaps(texture, found->second.scale);
 }
 
@@ -312,7 +312,7 @@ void TextureStore::Ask(Texture& texture, Copy& copy) {
     const auto serves = [&](float madeScale, bool hasMipmaps) {
         return madeScale >= scale && (hasMipmaps || !needsMipmaps);
     };
-    if (copy.name != 0 && serves(copy.scale, copy.hasMipmaps)) return;
+    if (copy.name != 0 && serves(copy.scale, copy.HasMipmaps())) return;
     if (copy.making) {
         copy.making->lastAsked = now;
         if (serves(copy.making->scale, copy.making->smallerVersions > 0)) return;
@@ -442,7 +442,6 @@ bool TextureStore::CarryOn(Texture& texture, Copy& copy, bool waits) {
     copy.name = std::exchange(making.name, 0);
     copy.framebuffer = 0;
     copy.scale = making.scale;
-    copy.hasMipmaps = making.smallerVersions > 0;
     copy.lastLevel = copy.sampledLastLevel = making.lastLevel;
     copy.making.reset();
     texture.NoteOnDevice();

@@ -61,10 +61,10 @@ private:
     struct Copy {
         unsigned name = 0;
         unsigned framebuffer = 0;
-        bool hasMipmaps = false;
         /// Its smallest version, and the last level that draws may sample now.
         int lastLevel = 0;
         int sampledLastLevel = 0;
+        bool HasMipmaps() const { return lastLevel > 0; }
         float lastUsed = 0;
         /// The frame of that.
         uint64_t lastFrame = 0;
