@@ -97,7 +97,6 @@ TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
 TEST_F(Boot, AnOldSaveTakesEveryMigration) {
     ChangeTable("Game",
                 [](const Json& game) { game.Set("upgradePriceBase", 100), game.Set("upgradePriceRate", 1.14); });
-    ChangeTable("GameSave", [](const Json& save) { save.Remove("versusCooldownFixed"); });
     Store(R"({"isFirstTime": false, "timePlayed": 120, "gold": 5, "glory": 2, "gloryRate": 180, "settingFixed": "2.0.0",
         "versusCooldown":"dmgBooster": 3, "consumable": {"old": {"heal_1": 4, "revive_1": 0}},
         "bosses": {"Goku": {"exp": 100, "upgrades": {"Health": 2}},
@@ -119,12 +118,18 @@ TEST_F(Boot, AnOldSaveTakesEveryMigration) {
     EXPECT_EQ(save["equipped"]["emblems"]["1"].ToInt(), 0);
     EXPECT_EQ(save["accountExp"].ToInt(), 350);
     EXPECT_EQ(save["teamHeroes"], Yaml("[Goku, Empty, Empty, Empty, Empty]"));
-    EXPECT_FALSE(save.ContainsKey("versusCooldown"));
     EXPECT_EQ(save["dmgBooster"].ToInt(), 3);
     EXPECT_TRUE(save["galaxy"]["TERRA"]["planets"]["TERRA I"]["isUnlocked"].ToBool());
     EXPECT_EQ(save["currentPlanet"].ToString(), "");
     EXPECT_EQ(save["glory"].ToInt(), 360);
     EXPECT_EQ(save["inventory"], Yaml("potions: {heal_1: 4}"));
+
+    // The default save holds the versus marker, so only a save that lacks it after completion takes that fix.
+    CM::DATA_GAMESAVE.Remove("versusCooldownFixed");
+    CM::DATA_GAMESAVE.Set("versusCooldown", Json::Object());
+    CM::MigrateSave();
+    EXPECT_FALSE(CM::DATA_GAMESAVE.ContainsKey("versusCooldown"));
+    EXPECT_TRUE(CM::DATA_GAMESAVE.ContainsKey("versusCooldownFixed"));
 }
 
 // A save that a later version wrote keeps what that version fixed and added; an older one still takes the fix.
@@ -208,6 +213,13 @@ TEST_F(Boot, ABadValueInATableThatOnlyALaterScreenReadsStopsTheStartNamingItsFil
         {"TutorialGUI", "", ""},
         {"Tips", R"("minLoadTime": 0.5)", R"("minLoadTime": "soon")"},
         {"Game", R"("switchDelay": 4)", R"("switchDelay": "four")"},
+        {"TutorialGUI", R"("at": [0.95, 0.15])", R"("at": [0.95, "oops"])"},
+        {"Tutorial", R"("textStretchX": [200, 30], "flipped": true)",
+         R"("textStretchX": [200, "oops"], "flipped": true)"},
+        {"Skills", R"("maxLevel": 3, "hpPerSecond": -2})", R"("maxLevel": 3, "hpPerSecond": "oops"})"},
+        {"Arena", R"("glory": [64, 128, 256])", R"("glory": [64, 128, "oops"])"},
+        {"Achievements", R"("rewards": {"diamond": 50, "gold": 1000})",
+         R"("rewards": {"diamond": "oops", "gold": 1000})"},
     };
     const std::string text = Veteran().ToJson();
     for (const Fault& fault : faults) {
