@@ -345,6 +345,23 @@ TEST_F(Boot, ABadValueComesBackFromTheCopyThatLoadedAtTheLastStartAndThePlayerIs
     EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
 }
 
+TEST_F(Boot, ProgressThatNoCopyCanGiveBackIsToldPartByPartAndItsTextIsKeptAside) {
+    const Json damaged = Veteran();
+    damaged.Set("galaxy", "x");
+    damaged.Set("teamHeroes", "abc");
+    damaged.Set("tutorial", 1);
+    damaged.Set("achievements", true);
+    damaged.Set("timePlayed", "long");
+    Store(damaged.ToJson());
+
+    ASSERT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(HeadlessHost::Get().record.toasts,
+              std::vector<std::string>{"存档中的部分星系进度、队伍、教程、成就、游戏时长数据已损坏且无法找回，已恢复为"
+                                       "初始值。原存档另有保留。"});
+    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged1"), damaged.ToJson());
+    EXPECT_EQ(StoredSave()["gold"], Veteran()["gold"]) << "the rest of the save stays the player's";
+}
+
 // A notice shown under the loading bar has faded by the time the menus appear.
 TEST_F(Boot, TheRecoveryIsToldOnceTheLoadingBarIsDown) {
     Store(Veteran().ToJson());
