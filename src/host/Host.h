@@ -42,6 +42,8 @@ public:
 
     virtual ~Host() = default;
 
+    /// How long a toast stays on the screen; a later one takes its place at once.
+    static constexpr float kToastSeconds = 2.4f;
     virtual void ShowToast(const std::string& text) = 0;
     virtual void ShowPrivacyPage() = 0;
     virtual void ShowMoreGames() = 0;

@@ -34,7 +34,9 @@ void FlushIf(bool isSave) {
 void ConfigManager::TellOfFailedSaves() {
     // Without a toast to show it on, the failure waits to be told.
     if (!ToastMessage::instance()) return;
-    if (const auto trouble = KeyValueStore::Current().NewFailure()) ShowToast(FailedSaveNotice(*trouble));
+    if (const auto trouble = KeyValueStore::Current().NewFailure()) {
+        ToastMessage::instance()->ShowUntilSeen(FailedSaveNotice(*trouble));
+    }
 }
 
 void ConfigManager::SaveGame() {
