@@ -20,6 +20,7 @@ std::string FailedSaveNotice(KeyValueStore::WriteTrouble trouble) {
     using enum KeyValueStore::WriteTrouble;
     if (trouble == DiskFull) return "存档失败：磁盘空间不足";
     if (trouble == ReadOnly) return "存档失败：存档文件夹不能写入";
+    if (trouble == Held) return "存档失败：存档正被另一个程序占用";
     return "存档失败：无法写入存档文件";
 }
 
