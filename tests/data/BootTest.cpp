@@ -1,4 +1,6 @@
 #include "data/ResourceRegistry.h"
+#include "data/SaveKinds.h"
+#include "data/VideoReward.h"
 #include "engine/core/Files.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/Resources.h"
@@ -567,6 +569,33 @@ TEST_F(Boot, OnlyTheFirstLaunchOfADateIsTheDaysFirst) {
         CM::DATA_GAMESAVE.Set("isFirstTime", false);
         World::Quit();
     }
+}
+
+// A clock set back a day neither starts a new day of launches, which offers a sale, nor moves a time the save holds.
+TEST_F(Boot, AClockSetBackMovesNoStoredTimeAndOffersNothing) {
+    Store(Veteran().ToJson());
+    ASSERT_EQ(Launch(), "MainGUI");
+    ASSERT_TRUE(CM::ClaimVideoReward(VideoReward::VideoGift));
+    CM::SaveGame();
+    World::SetFocus(false);
+    World::Quit();
+    const Json before = StoredSave();
+
+    Clock::Advance(TimeSpan::FromDays(-1));
+    GUIManager2::isFirstDailyAppLaunch = false;
+    ASSERT_EQ(Launch(), "MainGUI");
+    EXPECT_FALSE(GUIManager2::isFirstDailyAppLaunch);
+    EXPECT_FALSE(CM::ClaimVideoReward(VideoReward::VideoGift));
+    EXPECT_EQ(CM::GetVideoRewardCooldown(VideoReward::VideoGift).size(), 5u);
+    CM::SaveGame();
+    World::SetFocus(false);
+    World::Quit();
+    const Json after = StoredSave();
+    for (const auto& [path, kind] : kSaveKinds) {
+        if (kind != SaveKind::Ticks || Contains(path, "*")) continue;
+        EXPECT_EQ(after.Get(path), before.Get(path)) << path;
+    }
+    EXPECT_EQ(after["videoReward"], before["videoReward"]);
 }
 
 TEST_F(Boot, AFirstLaunchWithTheTutorialSwitchedOffGoesToTheMenus) {

@@ -43,7 +43,7 @@ void ConfigManager::TellOfFailedSaves() {
 void ConfigManager::SaveGame() {
     // A save that is missing or half migrated must never replace the stored one.
     if (!LOADED_ALL || isSaveHeld) return;
-    DATA_GAMESAVE.Set("lastSaveTime", FirebaseMP::GetServerTime().Ticks());
+    StampSavedTime("lastSaveTime");
     SaveData("GameSave", DATA_GAMESAVE);
 }
 
@@ -100,6 +100,11 @@ Json ConfigManager::ValidateDataRecusive(const Json& targetData, const Json& ref
 }
 
 DateTime ConfigManager::GetSavedDate(std::string_view key) { return DateTime(DATA_GAMESAVE[key].ToLong()); }
+
+void ConfigManager::StampSavedTime(std::string_view key) {
+    const DateTime now = FirebaseMP::GetServerTime();
+    if (DATA_GAMESAVE.Get(key, 0).ToLong() < now.Ticks()) DATA_GAMESAVE.Set(key, now.Ticks());
+}
 
 bool ConfigManager::HasStoreKey(std::string_view name, bool ignorePrefix) {
     return KeyValueStore::Current().Has(StoreKey(name, ignorePrefix));
