@@ -89,12 +89,9 @@ TEST_F(Store, OnlyAFirstPurchaseIsDoubledAndTheSuperSaleComesFirst) {
     EXPECT_EQ(DiamondsFrom("diamond3", 300), 300);
 }
 
-TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
+TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSentAndOnlyOnce) {
     Purchaser& purchaser = *Purchaser::instance();
     purchaser.BuyProductID("ud1_starter_099.100");
-    purchaser.Reward();
-    EXPECT_TRUE(ConfigManager::isAdsEnabled);
-    EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_099"));
     EXPECT_TRUE(game.GetHost().record.rewardKeys.empty());
 
     ConfigManager::mergedInventoryConfig["diamond4"].Set("buyAmount", 400);
@@ -105,8 +102,11 @@ TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
     EXPECT_EQ(game.GetHost().record.rewardKeys, (std::vector<std::string>{"diamond_4", "diamond_1"}));
     game.GetHost().AnswerRequest(true);
     RunFrames(3);
-    purchaser.Reward();
-    purchaser.Reward();
+    EXPECT_EQ(game.GetHost().OwedPurchases(), std::vector<OwedPurchase>{});
+    // The host hands the same purchase over again, as it does after a kill before it heard back.
+    const OwedPurchase again{Save()["IAP"]["delivered"][0].ToString(), "diamond_4"};
+    Purchaser::Reward(again);
+    Purchaser::Deliver(again, true);
     EXPECT_EQ(Save()["IAP"]["packs"]["diamond4"].ToInt(), 1);
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("diamond1"));
     // The first purchase of a pack counts twice while the first week's offer runs.
