@@ -5,8 +5,9 @@ the menus, prints what it loaded and plays carelessly until SIGKILL ends it, at 
 the first run took; a last run only loads. A run that loaded a new save, or one older than what an earlier run
 loaded, fails the test; so does a run that could not start at all.
 
-With --purchases, each run instead buys a diamond pack and is killed as soon as the purchase is granted, at once or up
-to 20 ms later. Each next start must hold every purchase once: the pack counted once more, and its diamonds once.
+With --purchases, each run instead buys a diamond pack and is killed inside the purchase: at a line that its grant logs,
+or at a random moment from the confirmation to the reward popup. The start after it must hold the purchase as often as
+the host's own record says that it was paid for, and the host must then owe nothing.
 """
 
 import argparse
