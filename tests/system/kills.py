@@ -152,6 +152,7 @@ def purchases(args, chance):
     the host took the money for it, and once it is done the host must owe nothing."""
     sizes, vip = pack_sizes(), vip_levels()
     kinds = {"first line": 0, "other lines": 0, "random moments": 0}
+    taken_at_random = handed_over = 0
     with tempfile.TemporaryDirectory() as folder:
         data = Path(folder)
         # A purchase that nothing kills shows the lines of a grant and how long it takes.
@@ -205,15 +206,19 @@ def purchases(args, chance):
             if kind != "random moments" and times_paid != 1:
                 sys.exit(f"run {run} was killed in its grant, but the host took {times_paid} purchases")
             kinds[kind] += 1
+            taken_at_random += times_paid if kind == "random moments" else 0
             # Whatever the host owes is handed over at the next start; it then owes nothing.
             game = start(args, place, DELIVERED, 2 * run + 1)
             after, err = holdings_of(game, run)
+            handed_over += GRANTED in err
             check_purchase(run, before, after, sku, sizes[sku], times_paid, vip)
             if paid(place)[1]:
                 sys.stderr.write(err[-4000:])
                 sys.exit(f"run {run}: the host still owes {paid(place)[1]} after a start")
-    print(f"{sum(kinds.values())} kills in a purchase ({', '.join(f'{count} at {kind}' for kind, count in kinds.items())});"
-          f" each next start held the purchase as often as it was paid, and the host owed nothing after it")
+    print(f"{sum(kinds.values())} kills in a purchase ({', '.join(f'{count} at {kind}' for kind, count in kinds.items())},"
+          f" {taken_at_random} of these after the host took the money); {handed_over} purchases were granted at the start"
+          f" after their kill; each next start held the purchase as often as it"
+          f" was paid, and the host owed nothing after it")
 
 
 def main():
