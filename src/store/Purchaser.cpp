@@ -43,7 +43,12 @@ std::string ProductOfKey(const std::string& key) {
     return found == buyable.end() ? "" : *found;
 }
 
-Json DeliveredIds() { return GetOrAddArray(GetOrAddObject(ConfigManager::DATA_GAMESAVE, "IAP"), kDeliveredIds); }
+Json DeliveredIds() {
+    const Json iap = GetOrAddObject(ConfigManager::DATA_GAMESAVE, "IAP");
+    // A damaged list must not hold back every purchase to come.
+    if (!GetOrAddArray(iap, kDeliveredIds).IsArray()) iap.Set(kDeliveredIds, Json::Array());
+    return iap[kDeliveredIds];
+}
 
 bool HoldsId(const Json& ids, const std::string& purchaseId) {
     if (!ids.IsArray()) return false;
@@ -67,8 +72,9 @@ bool IsStored(const std::string& purchaseId) {
 void ForgetDelivered(const std::vector<OwedPurchase>& owed) {
     const Json ids = DeliveredIds();
     for (int index = ids.Count() - 1; index >= 0; --index) {
+        const Json id = ids[index];
         const bool isOwed =
-            std::ranges::any_of(owed, [&](const OwedPurchase& p) { return p.id == ids[index].ToString(); });
+            id.IsString() && std::ranges::any_of(owed, [&](const OwedPurchase& p) { return p.id == id.ToString(); });
         if (!isOwed) ids.RemoveAt(index);
     }
 }

@@ -361,3 +361,13 @@ TEST(Purchases, AGrantThatTheDiskRefusedStaysOwedForTheNextStart) {
     EXPECT_EQ(game.GetHost().OwedPurchases()->size(), 1u);
     KeyValueStore::Install(nullptr);
 }
+
+TEST(Purchases, ADamagedListOfDeliveredPurchasesHoldsNoPurchaseBack) {
+    const TemporaryFolder folder;
+    const PurchaseLedger ledger(folder.Path());
+    ledger.Take("diamond_1").value();
+    DrivenGame game{{.save = kVeteranSave, .dataDir = folder.Path()}};
+    game.Run("set save IAP {\"packs\": {}, \"delivered\": 5}\n until scene MainGUI\n until shown 补发");
+    EXPECT_EQ(ConfigManager::DATA_GAMESAVE["IAP"]["packs"]["diamond1"].ToInt(), 1);
+    EXPECT_EQ(ledger.Owed(), std::vector<OwedPurchase>{});
+}
