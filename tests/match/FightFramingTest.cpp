@@ -314,6 +314,25 @@ TEST(DamageNumbers, AQuickRunOfHitsOnOneSpotShowsEachNumberApart) {
     }
 }
 
+TEST(FloatingMarkers, ARunOfMissesOrCritsOnOneSpotShowsOneWordAndAnotherSpotItsOwn) {
+    Sparring ring("Goku", "Hulk");
+    GameManager& match = *GameManager::instance();
+    const Vec3 spot = ring.target->Position();
+    const auto shown = [&] {
+        int count = 0;
+        for (const Ref<SceneObject>& marker : match.critContainer->Children()) count += marker->IsActive();
+        return count;
+    };
+    for (int hit = 0; hit < 6; ++hit) match.ShowCritEffectAt(spot + Vec3(0.05f * hit, 0.02f * hit, 0));
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(0.25f);
+    match.ShowMissEffectAt(spot);
+    match.ShowMissEffectAt(spot + Vec3(0.1f, -0.1f, 0));
+    EXPECT_EQ(shown(), 2);
+    match.ShowMissEffectAt(spot + Vec3(4, 0, 0));
+    EXPECT_EQ(shown(), 3);
+}
+
 TEST(DamageNumbers, ARunOfHitsHighUpStepsAsideUnderTheTopBars) {
     Sparring ring("Goku", "Hulk");
     GameManager& match = *GameManager::instance();
