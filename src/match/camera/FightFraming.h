@@ -25,7 +25,7 @@ public:
     /// The match camera.
     Ref<Camera> cam;
     /// What lies over the stage and must hide no fighter, besides the pads: the fighters' panels, the clock, the pause
-    /// button, the combo count. Each counts by what of it is shown.
+    /// button, the combo count, a lesson's box. Each counts by what of it is shown.
     std::vector<Ref<SceneObject>> overlays;
 
     /// A drawn part of an overlay, with what places it.
