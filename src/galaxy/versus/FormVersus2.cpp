@@ -81,7 +81,18 @@ void FormVersus2::OnActivate() {
         // Pages follow the order of the children, which the last visit left piled up.
         card->Object()->SetSiblingIndex(index);
     }
-    openingPage = idCardActive = std::min(idCardActive, Count(heroes) - 1);
+    // The carousel may have laid its pages out before the order was set back.
+    scrollSnapRect->RefreshPageCount();
+    openingPage = idCardActive = OpeningCard(heroes);
+}
+
+int FormVersus2::OpeningCard(const std::vector<std::string>& heroes) {
+    const auto canFight = [](const std::string& heroId) { return IsUnlocked(heroId) && !IsResting(heroId); };
+    const int kept = std::clamp(idCardActive, 0, std::max(Count(heroes) - 1, 0));
+    if (kept < Count(heroes) && canFight(At(heroes, kept))) return kept;
+    // Else the first who may fight now, or the first owned one, who can be rested at once; unlocked heroes lead.
+    const auto ready = std::ranges::find_if(heroes, canFight);
+    return ready != heroes.end() ? static_cast<int>(ready - heroes.begin()) : 0;
 }
 
 void FormVersus2::OnFrame() {
