@@ -70,6 +70,7 @@ private:
     void RestorePath();
     /// Tells whether that won the planet.
     bool BookWonFight();
+    void MarkWonThisRun() const;
 
     Ref<LineNode> LinkTo(const Node& node) const;
     static void ActiveNode(const Node& node, bool isActive);
