@@ -60,6 +60,8 @@ public:
 
     /// Fills the team strip; a team with nobody left to fight or revive loses the planet.
     void LoadTeam();
+    /// An empty slot tells where heroes join the team: the team is set before a landing, not during the run.
+    static void ClickToSlot(int slot);
 
     // ---- Zoom ----
 

@@ -77,7 +77,7 @@ void FormLanding::Describe(Fields& fields) {
                     mapFatherObj);
     REQUIRED_FIELDS(textButtonFight, buttonFight, effectStanding, twnPos_EffectStanding, effectSelected);
     REQUIRED_FIELDS(twnScale_EffectSelected, twnAlpha_EffectSelected, zoomCore, zoomArrow, audioCongratulation, acTrap);
-    ACTIONS(MoveButton, OpenPopUpLeavePlanet, ZoomStartTrigger, ZoomEndTrigger);
+    ACTIONS(MoveButton, OpenPopUpLeavePlanet, ZoomStartTrigger, ZoomEndTrigger, ClickToSlot);
 }
 
 void FormLanding::SetAddress(PlanetAddress address) {
