@@ -87,12 +87,10 @@ void FormVersus2::OnActivate() {
 }
 
 int FormVersus2::OpeningCard(const std::vector<std::string>& heroes) {
-    const auto canFight = [](const std::string& heroId) { return IsUnlocked(heroId) && !IsResting(heroId); };
     const int kept = std::clamp(idCardActive, 0, std::max(Count(heroes) - 1, 0));
-    if (kept < Count(heroes) && canFight(At(heroes, kept))) return kept;
-    // Else the first who may fight now, or the first owned one, who can be rested at once; unlocked heroes lead.
-    const auto ready = std::ranges::find_if(heroes, canFight);
-    return ready != heroes.end() ? static_cast<int>(ready - heroes.begin()) : 0;
+    if (kept < Count(heroes) && IsUnlocked(At(heroes, kept))) return kept;
+    // Unlocked heroes lead, so the first card is one the player owns, if any; a resting one can be paid free.
+    return 0;
 }
 
 void FormVersus2::OnFrame() {

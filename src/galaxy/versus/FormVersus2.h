@@ -32,7 +32,7 @@ public:
     void OnClickRefresh();
 
 private:
-    /// The card kept from the last visit when its hero may fight now, else the first such.
+    /// The card kept from the last visit, unless its hero is locked: then the first card.
     static int OpeningCard(const std::vector<std::string>& heroes);
     Ref<HeroVersusScroll> CardAt(int index) const;
     bool IsSelectable() const;
