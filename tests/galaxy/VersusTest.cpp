@@ -8,6 +8,7 @@
 #include "menus/FactoryObject.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/HeroVersusScroll.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ class VersusPicker : public MenusFixture {
 protected:
     void SetUp() override {
         MenusFixture::SetUp();
-        ConfigManager::CONFIG_Game["refreshCost"].Set("versus", 15);
-        ConfigManager::CONFIG_Game["refreshCostAdd"].Set("versus", 5);
+        EditTables([&] { ConfigManager::CONFIG_Game["refreshCost"].Set("versus", 15); });
+        EditTables([&] { ConfigManager::CONFIG_Game["refreshCostAdd"].Set("versus", 5); });
         FormBase2::ChangeForm(FormVersus2::instance());
         game.Run("wait 0.5");
         hero = FormVersus2::idHeroActive;

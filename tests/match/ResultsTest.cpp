@@ -12,6 +12,7 @@
 #include "support/Frames.h"
 #include "support/HandOver.h"
 #include "support/SmallGame.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         ConfigManager::goldCostMult_GalaxyReviveAP = 1;
         ConfigManager::expDifRate = 0.001f;
         ConfigManager::myVIPBenefit = {};
-        ConfigManager::CONFIG_Game["reward"].Set("baseWin", 100);
+        EditTables([&] { ConfigManager::CONFIG_Game["reward"].Set("baseWin", 100); });
         return match;
     }
     void Fell(const Ref<BaseCharacter>& fighter) {
@@ -121,8 +122,10 @@ TEST_F(Results, NothingOfABookingIsStoredUntilAllOfItIs) {
 
 TEST_F(Results, AGalaxyWinIsBookedAndItsVideoBonusPaidOnce) {
     GameManager& match = Begin(GameType::Galaxy);
-    ConfigManager::CONFIG_Game.Set("bonusVideoReward",
-                                   Yaml("{tier: {galaxy: [0.7, 0.3, 0]}, reward: [{}, {s_glory: 9}, {}]}"));
+    EditTables([&] {
+        ConfigManager::CONFIG_Game.Set("bonusVideoReward",
+                                       Yaml("{tier: {galaxy: [0.7, 0.3, 0]}, reward: [{}, {s_glory: 9}, {}]}"));
+    });
     const int wins = Save()["wins"].ToInt();
     const int glory = Save()["glory"].ToInt();
     match.char0->SetHealth(match.char0->maxHealth / 2);
@@ -144,7 +147,7 @@ TEST_F(Results, ABeatenEnemysEmblemFliesToTheWinnerWhenItDropsAndOtherwiseBursts
         GameManager& match = Begin(GameType::Galaxy, "0");
         // The first emblem of a save always drops; after it, one whose chance is 0 never does on a common planet.
         Save().Set("droppedEmblem", !drops);
-        ConfigManager::CONFIG_Equips["emblem"]["0"].Set("dropChance", 0);
+        EditTables([&] { ConfigManager::CONFIG_Equips["emblem"]["0"].Set("dropChance", 0); });
         const Ref<Emblem> badge = match.char1->objEmblem;
         ASSERT_TRUE(badge);
         ASSERT_EQ(badge->owner, match.char1);

@@ -26,6 +26,7 @@
 #include "store/ListItem_Store.h"
 #include "store/PopUpStore.h"
 #include "support/SmallGame.h"
+#include "support/TableEdit.h"
 
 using Home = MenusFixture;
 
@@ -192,7 +193,7 @@ TEST_F(Home, OnlyTheFormInUseOfAnAwakenedHeroIsListed) {
 }
 
 TEST_F(Home, ARankDecaysStepByStepUntilItsCardHides) {
-    ConfigManager::CONFIG_Arena["time"].Set("expire", 60);
+    EditTables([&] { ConfigManager::CONFIG_Arena["time"].Set("expire", 60); });
     const Ref<CardRank> card =
         Template::PlaceText(
             "{Image: {}, CardRank: {imageRank: $self, timeCountDown: $Time}, children: [{name: Time, Text: {}}]}")
