@@ -271,8 +271,8 @@ TEST_F(GalaxyScreens, AnAnomalyIsFoughtOnItsOwnPlanetAndLeavesAnOpenRunAlone) {
     PopUpQuestionLand::instance()->Open();
     PopUpQuestionLand::instance()->OnClickExplore();
     FormVSGalaxy::instance()->OnClickStartGame();
-    EXPECT_EQ(GameManager::setUp.selectedPlanet, "PYRO II");
-    EXPECT_FALSE(GameManager::setUp.isSystemBoss);
+    EXPECT_EQ(GameManager::handedOver->selectedPlanet, "PYRO II");
+    EXPECT_FALSE(GameManager::handedOver->isSystemBoss);
     EXPECT_EQ(Save()["currentNodeId"].ToString(), "Enemy2");
     EXPECT_EQ(Save()["currentNodeGID"].ToString(), "7");
     EXPECT_EQ(Save()["currentEnemyHealth"].ToFloat(), 0.5f);

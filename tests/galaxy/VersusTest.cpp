@@ -79,12 +79,13 @@ using VersusStart = MenusFixture;
 
 TEST_F(VersusStart, APressWhileTheFightLoadsStartsNoSecondGame) {
     FormVSVersus::OnClickStartGame();
-    EXPECT_EQ(GameManager::setUp.gameType, GameType::Versus);
-    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::setUp.mapId)) << GameManager::setUp.mapId;
-    const std::string drawn = std::exchange(GameManager::setUp.mapId, "");
+    ASSERT_TRUE(GameManager::handedOver);
+    EXPECT_EQ(GameManager::handedOver->gameType, GameType::Versus);
+    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::handedOver->mapId)) << GameManager::handedOver->mapId;
+    const MatchSetUp drawn = *std::exchange(GameManager::handedOver, MatchSetUp());
     FormVSVersus::OnClickStartGame();
-    EXPECT_EQ(GameManager::setUp.mapId, "") << "refused";
-    GameManager::setUp.mapId = drawn;
+    EXPECT_EQ(GameManager::handedOver->gameType, GameType::Training) << "refused";
+    GameManager::handedOver = drawn;
     game.Run("until scene \"Main Ingame\"");
 }
 

@@ -24,15 +24,16 @@ protected:
         game.Run("until scene MainGUI");
         Save().Set("currentNodeGID", "1");
         Save().Set("currentNodeId", "Node");
-        GameManager::setUp =
+        MatchSetUp setUp =
             HandOver(type, {HeroStats::GetPlayerHeroStats("Hulk", type)},
                      {HeroStats::GetLinearHeroStats("Thor", type, "Hulk", nullptr, 1, 0, 0)}, false, "Map0_2");
-        GameManager::setUp.selectedStarSystem = "TERRA";
-        GameManager::setUp.selectedPlanet = "TERRA II";
-        GameManager::setUp.teamHeroIndex = 0;
-        GameManager::setUp.versusGameIndex = 1;
-        GameManager::InitVersusHeroIds();
-        if (!enemyEmblem.empty()) GameManager::setUp.char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
+        setUp.selectedStarSystem = "TERRA";
+        setUp.selectedPlanet = "TERRA II";
+        setUp.teamHeroIndex = 0;
+        setUp.versusGameIndex = 1;
+        setUp.versusHeroIds = GameManager::InitVersusHeroIds();
+        if (!enemyEmblem.empty()) setUp.char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
+        GameManager::handedOver = setUp;
         game.Run("scene \"Main Ingame\"");
         game.GetDriver().Until([] { return GameManager::isGameStarted; });
 
@@ -88,8 +89,8 @@ TEST_F(Results, EachKindOfMatchPaysByItsOwnRule) {
     };
     GameManager& match = Begin(Galaxy);
     for (const Case& row : cases) {
-        GameManager::setUp.gameType = row.type;
-        GameManager::setUp.versusGameIndex = row.raisedBout;
+        GameManager::instance()->setUp.gameType = row.type;
+        GameManager::instance()->setUp.versusGameIndex = row.raisedBout;
         match.NewGame();
         match.gameWinner = row.won ? 0 : 1;
         match.isFirstTimeWinThisNode = row.firstWin;
@@ -180,7 +181,7 @@ TEST_F(Results, EachClosedScoreboardTakesOneAdvertTurnOnceTheMenuLessonsAreOver)
         GameManager& match = Begin(GameType::Galaxy);
         Save().Set("doneTutorialGUI", c.lessonsOver);
         Save().Set("skippedTutorialGUI", false);
-        GameManager::setUp.isPlanetBoss = c.planetBoss;
+        GameManager::instance()->setUp.isPlanetBoss = c.planetBoss;
         GameManager::showSalePopUp = false;
         ConfigManager::curPopUpSaleQueue = c.queue;
         Fell(match.char1);
@@ -247,7 +248,7 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
     Fell(match.char1);
     game.Run("until tappable Button_Continue\n wait 1\n expect inactive Button_Bonus\n tap Button_Continue\n wait 1");
     game.GetDriver().Until([] { return GameManager::isGameStarted; });
-    EXPECT_EQ(GameManager::setUp.versusGameIndex, 2);
+    EXPECT_EQ(GameManager::instance()->setUp.versusGameIndex, 2);
     EXPECT_NE(match.char1->Name(), "Thor");
     Fell(match.char0);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
@@ -256,15 +257,15 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
 TEST_F(Results, TheMastersJoinTheVersusPoolAtTheirBoutAndTheBeatenOpponentLeavesIt) {
     GameManager& match = Begin(GameType::Versus);
     ConfigManager::epicHeroVersusIndex = 2;
-    ASSERT_FALSE(Contains(GameManager::setUp.versusHeroIds, "GokuMaster"));
+    ASSERT_FALSE(Contains(GameManager::instance()->setUp.versusHeroIds, "GokuMaster"));
     Fell(match.char1);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n wait 1");
     game.GetDriver().Until([] { return GameManager::isGameStarted; });
-    std::vector<std::string> met = GameManager::setUp.versusHeroIds;
+    std::vector<std::string> met = GameManager::instance()->setUp.versusHeroIds;
     met.push_back(match.char1->Name());
     EXPECT_TRUE(Contains(met, "GokuMaster"));
     EXPECT_TRUE(Contains(met, "GokuMasterDark"));
-    EXPECT_FALSE(Contains(GameManager::setUp.versusHeroIds, "Thor"));
+    EXPECT_FALSE(Contains(GameManager::instance()->setUp.versusHeroIds, "Thor"));
 }
 
 TEST_F(Results, TheComboCountsLevelsAndEndsWithItsWindow) {

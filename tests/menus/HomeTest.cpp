@@ -127,12 +127,13 @@ TEST_F(Home, ExperienceFragmentsComeFirstAndThoseNoLongerListedGo) {
 
 TEST_F(Home, ASecondStartWhileTheMatchLoadsIsRefused) {
     Menus().StartGame(GameType::Versus, ConfigManager::baseMapIds.front());
-    EXPECT_FALSE(GameManager::setUp.char0stats);
-    EXPECT_FALSE(GameManager::setUp.char1stats);
+    ASSERT_TRUE(GameManager::handedOver);
+    EXPECT_FALSE(GameManager::handedOver->char0stats);
+    EXPECT_FALSE(GameManager::handedOver->char1stats);
     Menus().StartGame(GameType::Training, "Training");
-    EXPECT_EQ(GameManager::setUp.gameType, GameType::Versus);
+    EXPECT_EQ(GameManager::handedOver->gameType, GameType::Versus);
     EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Versus);
-    EXPECT_EQ(GameManager::setUp.mapId, ConfigManager::baseMapIds.front());
+    EXPECT_EQ(GameManager::handedOver->mapId, ConfigManager::baseMapIds.front());
     game.Run("until scene \"Main Ingame\"");
 }
 
@@ -520,8 +521,8 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     EXPECT_TRUE(asks(portrait));
 }
 
-TEST_F(Home, EachStartOfTheMenusForgetsTheLastMatchItHandedOver) {
-    MatchSetUp& setUp = GameManager::setUp;
+TEST_F(Home, AMatchStartedFromTheMenusKeepsNothingOfTheLastOne) {
+    MatchSetUp setUp;
     setUp.mapId = "Map0_2";
     setUp.char1Handicap = 0.5f;
     setUp.aiLevel = 4;
@@ -530,8 +531,15 @@ TEST_F(Home, EachStartOfTheMenusForgetsTheLastMatchItHandedOver) {
     setUp.teamHeroIndex = 2;
     setUp.currentIntroMapIndex = 1;
     setUp.fixedRewards = {{{"gold", 10}}};
+    GameManager::handedOver = setUp;
+    game.Run("scene \"Main Ingame\"\n until scene \"Main Ingame\"\n wait 3");
+    EXPECT_EQ(GameManager::SetUp().aiLevel, 4);
+    EXPECT_FALSE(GameManager::handedOver);
     GameManager::aiPowerRating = 900;
     game.Run("scene MainGUI\n until scene MainGUI");
+    Menus().StartGame(GameType::Versus, "");
+    ASSERT_TRUE(GameManager::handedOver);
+    setUp = *GameManager::handedOver;
 
     EXPECT_EQ(setUp.mapId, "");
     EXPECT_EQ(setUp.char1Handicap, 1);

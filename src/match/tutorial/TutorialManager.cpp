@@ -31,7 +31,7 @@ bool IsDue(const std::string& id) {
         if (!TutorialManager::isTutDone(required.ToString())) return false;
     }
     if (id != kBeamLesson || !lesson.ContainsKey("trigger")) return true;
-    return ConfigManager::DATA_GAMESAVE["bosses"][GameManager::setUp.char0stats->heroId]["unlockSkill"][kBeamSlot]
+    return ConfigManager::DATA_GAMESAVE["bosses"][GameManager::SetUp().char0stats->heroId]["unlockSkill"][kBeamSlot]
         .ToBool();
 }
 
