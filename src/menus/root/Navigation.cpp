@@ -50,7 +50,22 @@ void GUIManager2::RemoveFromPopUpStack(const Ref<PopUpBase2>& popUp) {
     if (!popUpStack.empty()) popUpStack.back()->OnFocused();
 }
 
+bool GUIManager2::WaitsItsTurn(const Ref<PopUpBase2>& popUp) {
+    if (Contains(popUpsInLine, popUp)) return true;
+    if (turnTaking == 0 || (popUpStack.empty() && popUpsInLine.empty()) || Contains(popUpStack, popUp)) return false;
+    popUpsInLine.push_back(popUp);
+    return true;
+}
+
+void GUIManager2::OpenNextInLine() {
+    if (!popUpStack.empty() || popUpsInLine.empty()) return;
+    const Ref<PopUpBase2> next = popUpsInLine.front();
+    popUpsInLine.pop_front();
+    if (next) next->Open();
+}
+
 void GUIManager2::ClearPopUpStack() {
+    popUpsInLine.clear();
     for (const Ref<PopUpBase2>& popUp : std::vector(popUpStack)) {
         if (!popUp || !Contains(popUpStack, popUp)) continue;
         popUp->backPopUp = nullptr;
