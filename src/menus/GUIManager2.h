@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ public:
         TakingTurns(const TakingTurns&) = delete;
         TakingTurns& operator=(const TakingTurns&) = delete;
     };
-    /// Puts the popup in line, and tells so, where it must wait its turn.
-    bool WaitsItsTurn(const Ref<PopUpBase2>& popUp);
+    /// Puts the popup in line, and tells so, where it must wait its turn. Its turn calls `show`, or else its `Open`. One
+    /// asked for outside the turns leaves the line.
+    bool WaitsItsTurn(const Ref<PopUpBase2>& popUp, std::function<void()> show = {});
     /// Tells whether there was one.
     bool CloseLastPopUp();
     /// Shows the home screen's content unless another form or a full-screen popup stands in its place.
@@ -123,6 +125,10 @@ private:
     Ref<SceneObject> iPhoneXBars;
     Ref<SceneObject> inputBlocker;
     std::shared_ptr<SceneLoad> async;
-    std::deque<Ref<PopUpBase2>> popUpsInLine;
+    struct InLine {
+        Ref<PopUpBase2> popUp;
+        std::function<void()> show;
+    };
+    std::deque<InLine> popUpsInLine;
     static inline int turnTaking = 0;
 };

@@ -175,7 +175,11 @@ TEST_F(Navigation, WhatTheHomeOpensOnArrivalShowsOneAtATimeInItsOrder) {
     game.Run("scene MainGUI\n until scene MainGUI\n wait 0.5");
     ASSERT_EQ(Count(Menus().popUpStack), 1);
     EXPECT_EQ(Menus().popUpStack.back(), PopUpWarning::instance());
+    EXPECT_EQ(Save()["dailyReward"]["day"].ToInt(), 0) << "the calendar claims the day when it shows";
     game.Run("tap PopUpWarning/Frame/Body/Button_Ok\n wait 0.5");
-    ASSERT_EQ(Count(Menus().popUpStack), 1);
-    EXPECT_EQ(Menus().popUpStack.back(), PopUpDailyRewards::instance());
+    // The calendar, with the day's gift over it.
+    ASSERT_EQ(Count(Menus().popUpStack), 2);
+    EXPECT_EQ(Menus().popUpStack.front(), PopUpDailyRewards::instance());
+    EXPECT_EQ(Menus().popUpStack.back(), PopUpCongratulation::instance());
+    EXPECT_NE(Save()["dailyReward"]["day"].ToInt(), 0);
 }
