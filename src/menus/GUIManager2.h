@@ -74,8 +74,8 @@ public:
         TakingTurns(const TakingTurns&) = delete;
         TakingTurns& operator=(const TakingTurns&) = delete;
     };
-    /// Puts the popup in line, and tells so, where it must wait its turn. Its turn calls `show`, or else its `Open`. One
-    /// asked for outside the turns leaves the line.
+    /// Puts the popup in line, and tells so, where it must wait its turn. Its turn calls `show`, or else its `Open`.
+    /// One asked for outside the turns leaves the line.
     bool WaitsItsTurn(const Ref<PopUpBase2>& popUp, std::function<void()> show = {});
     /// Tells whether there was one.
     bool CloseLastPopUp();
