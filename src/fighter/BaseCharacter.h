@@ -16,6 +16,7 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Signal.h"
+#include "fighter/FighterGates.h"
 #include "fighter/KnockdownFlight.h"
 #include "skills/SkillData.h"
 
@@ -124,6 +125,27 @@ public:
     bool canHeavy = true;
     bool isTransUnlocked = false, isSonicBlastUnlocked = false;
     bool canDie = true;
+
+    // ---- Lessons: the one way a tutorial changes what the fighter may do; the checks above read the result ----
+
+    /// Closes dashes across the field, height changes, every skill, the sonic blast and the heavy attack.
+    void Hold();
+    void AllowSkill(int slot, bool allowed = true);
+    void AllowHeight(int level);
+    /// Any height change at all, which the opponent's lessons close.
+    void AllowHeights(bool allowed);
+    void AllowDashesAcross();
+    /// Dashes across the field, only as far as the range.
+    void AllowDashesBetween(float from, float to);
+    void AllowShield();
+    void AllowHeavy();
+    void AllowCharging(bool allowed);
+    void UnlockTrueForm(bool unlocked);
+    /// Keeping it also unlocks it; the form then lasts until it is let go.
+    void KeepTrueForm(bool keep);
+    FighterGates Gates() const;
+    /// Gives back what the lesson took, as it was before.
+    void Release(const FighterGates& before);
     /// Hits land but cost no health.
     bool isImmortal = false;
     /// Hits do not land at all.
