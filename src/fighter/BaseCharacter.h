@@ -143,6 +143,20 @@ public:
     void UnlockTrueForm(bool unlocked);
     /// Keeping it also unlocks it; the form then lasts until it is let go.
     void KeepTrueForm(bool keep);
+    /// Dashes further than the longest dash, as far as the range and the field allow.
+    void AllowLongDashes();
+    /// Takes a skill of the true form away while the form is on.
+    void ShutTrueFormSkill(int slot);
+    /// Stands idle and unstunned, ready for the lesson's cue.
+    void Steady();
+    /// A fighter kept alive takes its hits and stays on its feet at no health.
+    void KeepAlive(bool keep);
+    /// Shares of the whole bar a second.
+    void RecoverHealth(float perSecond);
+    void RecoverMana(float perSecond);
+    void TakeDamageTimes(float factor);
+    void DealDamageTimes(float factor);
+    void ChargeUltiTimes(float factor);
     FighterGates Gates() const;
     /// Gives back what the lesson took, as it was before.
     void Release(const FighterGates& before);

@@ -38,6 +38,27 @@ void BaseCharacter::KeepTrueForm(bool keep) {
     if (keep) isTransUnlocked = true;
 }
 
+void BaseCharacter::AllowLongDashes() { isDashClamped = false; }
+
+void BaseCharacter::ShutTrueFormSkill(int slot) { At(transSkillSlots, slot) = false; }
+
+void BaseCharacter::Steady() {
+    SetIdle();
+    currentStunTime.Stop();
+}
+
+void BaseCharacter::KeepAlive(bool keep) { canDie = !keep; }
+
+void BaseCharacter::RecoverHealth(float perSecond) { genHPPerSec = perSecond; }
+
+void BaseCharacter::RecoverMana(float perSecond) { genMPPerSec = perSecond; }
+
+void BaseCharacter::TakeDamageTimes(float factor) { damageTakenMult = factor; }
+
+void BaseCharacter::DealDamageTimes(float factor) { damageDealtMult = factor; }
+
+void BaseCharacter::ChargeUltiTimes(float factor) { ultiChargeAddRate = factor; }
+
 FighterGates BaseCharacter::Gates() const {
     return {.moveX = canMoveX,
             .moveY = canMoveY,

@@ -98,7 +98,7 @@ void LessonStage::CloseGates() const {
 void LessonStage::FocusManaBar() const {
     FocusAround(*player.hud->progMP->Object());
     player.SetMana(kLowMana * player.maxMana);
-    player.genMPPerSec = 0;
+    player.RecoverMana(0);
 }
 
 void LessonStage::Prepare(TutorialAction action) const {
@@ -114,7 +114,7 @@ float LessonStage::Conclude(TutorialAction action) const {
         case MoveBackward:
         case UseShield: foe.ReleaseMedium(false); break;
         case UseTrans:
-            if (player.Name() == "GokuMaster") At(player.transSkillSlots, kBombSlot) = false;
+            if (player.Name() == "GokuMaster") player.ShutTrueFormSkill(kBombSlot);
             break;
         case UseSpecialAbility: foe.KeepTrueForm(false); break;
         case WaitTillEnemyDies: CameraFollow::instance()->targetEnemy = tutorial.hellPortal->Object(); break;
@@ -169,7 +169,7 @@ void LessonStage::PrepareSkills(TutorialAction action) const {
             HearBeamHits();
             player.AllowSkill(kBeamSlot);
             player.AllowCharging(true);
-            foe.genHPPerSec = 0;
+            foe.RecoverHealth(0);
             Focus(pad.btnBeam->Position());
             return tutorial.hand->PlayAnimHold();
         case Hit3Times:
@@ -197,8 +197,7 @@ void LessonStage::PrepareCloseCombat(TutorialAction action) const {
         case UseShield: return PrepareSonicBlast();
         case UseBlock: return PrepareBlock();
         case ApproachMelee:
-            player.minDashRangeOverride = player.DistanceToEnemy() / 2;
-            DashOnlyTo(player.Position().x + player.minDashRangeOverride);
+            DashOnlyTo(player.Position().x + player.DistanceToEnemy() / 2);
             GroundFoe();
             return Focus(pad.btnDashMelee->Position());
         case AttackMelee:
@@ -243,7 +242,8 @@ void LessonStage::PrepareFinale(TutorialAction action) const {
         case WaitTillEnemyDies:
             StartFreeFight(1);
             ai.ApplyDifLevel(0, false);
-            player.damageTakenMult = foe.damageTakenMult = 1;
+            player.TakeDamageTimes(1);
+            foe.TakeDamageTimes(1);
             ai.SetActive(false);
             return tutorial.HoldFoeFire(kFreeFightGrace);
         case DestroyPortal:
@@ -279,10 +279,9 @@ void LessonStage::PrepareVolley(bool isCharged) const {
 
 void LessonStage::PrepareSonicBlast() const {
     AimFoeBomb();
-    foe.SetIdle();
-    foe.currentStunTime = -1;
+    foe.Steady();
     ChargeFoeBomb();
-    if (player.CheckSkillCoolingDown(player.sonicId)) player.skillsCooldown.value()[player.sonicId] = kLastInstant;
+    if (player.CheckSkillCoolingDown(player.sonicId)) player.AddSkillCooldown(player.sonicId, kLastInstant);
     player.AllowShield();
     Focus(pad.btnShield->Position());
     tutorial.hand->PlayAnimTap(false);
@@ -291,7 +290,7 @@ void LessonStage::PrepareSonicBlast() const {
 void LessonStage::PrepareBlock() const {
     KeepFoeAtRange(true);
     ai.InitAI(true);
-    foe.isDashClamped = false;
+    foe.AllowLongDashes();
     foe.DashTo({foe.spawnX, foe.Position().y, foe.Position().z}, false, false);
     ai.targetMedMultOverride = kBlockableCharge;
     StartFoeShooting(kReadingSeconds);
@@ -301,7 +300,7 @@ void LessonStage::PrepareBlock() const {
 void LessonStage::PrepareChargeUlti() const {
     player.AllowShield();
     player.UnlockTrueForm(true);
-    player.damageTakenMult = kSoftenedDamage;
+    player.TakeDamageTimes(kSoftenedDamage);
     ai.InitAI(true);
     ai.ApplyDifLevel(AIController::kTopLevel, true);
     KeepFoeAtRange(true);
@@ -312,8 +311,8 @@ void LessonStage::PrepareChargeUlti() const {
 }
 
 void LessonStage::PrepareSpecialAbility() const {
-    foe.genHPPerSec = 0;
-    foe.damageTakenMult = kSoftenedDamage;
+    foe.RecoverHealth(0);
+    foe.TakeDamageTimes(kSoftenedDamage);
     for (int slot : {kThrowSlot, kBeamSlot, kBombSlot}) {
         if (At(player.transSkillSlots, slot)) player.AllowSkill(slot);
     }
@@ -364,8 +363,8 @@ void LessonStage::StartFoeShooting(float after) const {
 
 void LessonStage::StartFreeFight(float playerRegeneration) const {
     tutorial.gates.Restore();
-    player.canDie = false;
-    player.genHPPerSec = playerRegeneration;
+    player.KeepAlive(true);
+    player.RecoverHealth(playerRegeneration);
     match.canTimeout = false;
 }
 
@@ -382,12 +381,12 @@ void LessonStage::SpawnReaper() const {
 
 void LessonStage::UnleashReaper() const {
     tutorial.gates.aiLevel = AIController::kTopLevel;
-    foe.ultiChargeAddRate = kReaperChargeRate;
-    foe.canDie = false;
-    foe.damageTakenMult = kSoftenedDamage;
-    foe.damageDealtMult = kReaperDamage;
-    player.canDie = true;
-    player.genHPPerSec = 0;
+    foe.ChargeUltiTimes(kReaperChargeRate);
+    foe.KeepAlive(true);
+    foe.TakeDamageTimes(kSoftenedDamage);
+    foe.DealDamageTimes(kReaperDamage);
+    player.KeepAlive(false);
+    player.RecoverHealth(0);
     match.canTimeout = false;
     match.expMult = kReaperExpShare;
 }
