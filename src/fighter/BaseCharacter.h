@@ -16,6 +16,7 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Signal.h"
+#include "fighter/FighterGates.h"
 #include "fighter/KnockdownFlight.h"
 #include "skills/SkillData.h"
 
@@ -124,6 +125,41 @@ public:
     bool canHeavy = true;
     bool isTransUnlocked = false, isSonicBlastUnlocked = false;
     bool canDie = true;
+
+    // ---- Lessons: the one way a tutorial changes what the fighter may do; the checks above read the result ----
+
+    /// Closes dashes across the field, height changes, every skill, the sonic blast and the heavy attack.
+    void Hold();
+    void AllowSkill(int slot, bool allowed = true);
+    void AllowHeight(int level);
+    /// Any height change at all, which the opponent's lessons close.
+    void AllowHeights(bool allowed);
+    void AllowDashesAcross();
+    /// Dashes across the field, only as far as the range.
+    void AllowDashesBetween(float from, float to);
+    void AllowShield();
+    void AllowHeavy();
+    void AllowCharging(bool allowed);
+    void UnlockTrueForm(bool unlocked);
+    /// Keeping it also unlocks it; the form then lasts until it is let go.
+    void KeepTrueForm(bool keep);
+    /// Dashes further than the longest dash, as far as the range and the field allow.
+    void AllowLongDashes();
+    /// Takes a skill of the true form away while the form is on.
+    void ShutTrueFormSkill(int slot);
+    /// Stands idle and unstunned, ready for the lesson's cue.
+    void Steady();
+    /// A fighter kept alive takes its hits and stays on its feet at no health.
+    void KeepAlive(bool keep);
+    /// Shares of the whole bar a second.
+    void RecoverHealth(float perSecond);
+    void RecoverMana(float perSecond);
+    void TakeDamageTimes(float factor);
+    void DealDamageTimes(float factor);
+    void ChargeUltiTimes(float factor);
+    FighterGates Gates() const;
+    /// Gives back what the lesson took, as it was before.
+    void Release(const FighterGates& before);
     /// Hits land but cost no health.
     bool isImmortal = false;
     /// Hits do not land at all.

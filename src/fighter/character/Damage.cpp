@@ -10,6 +10,8 @@
 namespace {
 constexpr float kTurningPower = 3, kOverchargeFactor = 1.25f, kDimSeconds = 0.2f;
 constexpr float kLightStun = 0.5f, kHeavyStun = 1.5f, kFrenziedStun = 2.25f;
+/// The clone salvo of the true form lands its hits several at a time, so each charges only a share.
+constexpr const char* kCloneSalvoId = "Spirit Bomb 4 T";
 constexpr float kKnockback = 0.1f, kBlockedKnockback = 0.05f, kBeamKnockbackFactor = 3, kDriftFactor = 3;
 constexpr float kLeastSonicCooldown = 0.01f;
 constexpr float kHitFlash = 0.9f, kBlockFlash = 0.35f, kFlashSeconds = 0.14f;
@@ -29,7 +31,7 @@ float UltiChargeOf(const AttackBox& attack) {
     if (!attack.isMelee && attack.abType == AttackBoxType::Kame) charge *= kBeamFactor;
     if (!attack.isMelee && attack.abType == AttackBoxType::Bomb) charge *= kBombFactor;
     charge *= attack.ultiChargeAddRate;
-    return attack.skillData && attack.skillData->id == "Spirit Bomb 4 T" ? charge / kHitsOfCloneSalvo : charge;
+    return attack.skillData && attack.skillData->id == kCloneSalvoId ? charge / kHitsOfCloneSalvo : charge;
 }
 }  // namespace
 

@@ -27,7 +27,7 @@ using enum TutorialAction;
 
 namespace {
 
-constexpr int kThrowSlot = 0, kBombSlot = 2;
+constexpr int kThrowSlot = 0, kBeamSlot = 1, kBombSlot = 2;
 constexpr float kForwardDash = 3.5f, kVolleyRange = 4;
 constexpr float kLowMana = 0.2f, kSoftenedDamage = 0.33f;
 constexpr float kLastInstant = 0.001f;
@@ -91,17 +91,14 @@ void LessonStage::CloseGates() const {
     ai.ApplyDifLevel(1, true);
     ai.canShootAtAnyRange = true;
     ai.alwaysMaxCharge = false;
-    player.canMoveFree = true;
-    player.canMoveX = player.canMoveY0 = player.canMoveY1 = player.canMoveY2 = false;
-    player.canShield = player.canHeavy = player.canSkill0 = player.canSkill1 = player.canSkill2 = false;
-    player.dashXOverride.reset();
+    player.Hold();
     match.charCtrl->canDragAim = false;
 }
 
 void LessonStage::FocusManaBar() const {
     FocusAround(*player.hud->progMP->Object());
     player.SetMana(kLowMana * player.maxMana);
-    player.genMPPerSec = 0;
+    player.RecoverMana(0);
 }
 
 void LessonStage::Prepare(TutorialAction action) const {
@@ -117,9 +114,9 @@ float LessonStage::Conclude(TutorialAction action) const {
         case MoveBackward:
         case UseShield: foe.ReleaseMedium(false); break;
         case UseTrans:
-            if (player.Name() == "GokuMaster") At(player.transSkillSlots, kBombSlot) = false;
+            if (player.Name() == "GokuMaster") player.ShutTrueFormSkill(kBombSlot);
             break;
-        case UseSpecialAbility: foe.isTransForever = false; break;
+        case UseSpecialAbility: foe.KeepTrueForm(false); break;
         case WaitTillEnemyDies: CameraFollow::instance()->targetEnemy = tutorial.hellPortal->Object(); break;
         default: break;
     }
@@ -141,7 +138,7 @@ bool LessonStage::ChargeUltiOnItsOwn(float seconds) const {
 void LessonStage::PrepareMovement(TutorialAction action) const {
     switch (action) {
         case MoveBackward:
-            foe.canSkill1 = true;
+            foe.AllowSkill(kBeamSlot);
             AimFoeBomb();
             ChargeFoeBomb();
             DashOnlyTo(player.spawnX);
@@ -151,43 +148,44 @@ void LessonStage::PrepareMovement(TutorialAction action) const {
             DashOnlyTo(player.spawnX + kForwardDash);
             CharController::minAnalogDashRange = kForwardDash;
             return PointAlongLeftPad(1);
-        case MoveUp: player.canMoveY1 = true; return Focus(LeftPadButton(AnalogControl::kUpward));
-        case MoveDown: player.canMoveY0 = true; return Focus(LeftPadButton(AnalogControl::kDown));
+        case MoveUp: player.AllowHeight(1); return Focus(LeftPadButton(AnalogControl::kUpward));
+        case MoveDown: player.AllowHeight(0); return Focus(LeftPadButton(AnalogControl::kDown));
         default: return;
     }
 }
 
 void LessonStage::PrepareSkills(TutorialAction action) const {
     switch (action) {
-        case SelectSkill1: player.canSkill0 = true; return;
-        case SelectSkill2: player.canSkill1 = true; return;
-        case SelectSkill3: player.canSkill2 = true; return;
+        case SelectSkill1: player.AllowSkill(kThrowSlot); return;
+        case SelectSkill2: player.AllowSkill(kBeamSlot); return;
+        case SelectSkill3: player.AllowSkill(kBombSlot); return;
         case FireSkill1Quick: return PrepareVolley(false);
         case FireSkill1Full: return PrepareVolley(true);
         case FireSkill2Quick:
-            player.canSkill1 = true;
+            player.AllowSkill(kBeamSlot);
             Focus(pad.btnBeam->Position());
             return tutorial.hand->PlayAnimTap(false);
         case FireSkill2Full:
             HearBeamHits();
-            player.canSkill1 = player.canChargeSkill = true;
-            foe.genHPPerSec = 0;
+            player.AllowSkill(kBeamSlot);
+            player.AllowCharging(true);
+            foe.RecoverHealth(0);
             Focus(pad.btnBeam->Position());
             return tutorial.hand->PlayAnimHold();
         case Hit3Times:
             HearBeamHits();
-            player.canSkill1 = true;
+            player.AllowSkill(kBeamSlot);
             tutorial.kameHitTimes = 0;
             KeepFoeAtRange(false);
             ai.InitAI(true);
             ai.SetActive(true);
             return Focus(pad.btnBeam->Position());
         case FireSkill3Quick:
-            player.canSkill2 = true;
+            player.AllowSkill(kBombSlot);
             Focus(pad.btnBomb->Position());
             return tutorial.hand->PlayAnimTap(false);
         case FireSkill3Full:
-            player.canSkill2 = true;
+            player.AllowSkill(kBombSlot);
             GroundFoe();
             return Focus(pad.btnBomb->Position());
         default: return;
@@ -199,13 +197,11 @@ void LessonStage::PrepareCloseCombat(TutorialAction action) const {
         case UseShield: return PrepareSonicBlast();
         case UseBlock: return PrepareBlock();
         case ApproachMelee:
-            player.minDashRangeOverride = player.DistanceToEnemy() / 2;
-            DashOnlyTo(player.Position().x + player.minDashRangeOverride);
+            DashOnlyTo(player.Position().x + player.DistanceToEnemy() / 2);
             GroundFoe();
             return Focus(pad.btnDashMelee->Position());
         case AttackMelee:
-            player.canMoveX = true;
-            player.dashXOverride = {player.spawnX, foe.Position().x};
+            player.AllowDashesBetween(player.spawnX, foe.Position().x);
             GroundFoe();
             Focus(pad.btnDashMelee->Position());
             return tutorial.hand->PlayAnimTap(false);
@@ -215,7 +211,8 @@ void LessonStage::PrepareCloseCombat(TutorialAction action) const {
             GroundFoe();
             return Focus(LeftPadButton(AnalogControl::kToLeft));
         case UseHeavy:
-            player.canMoveX = player.canHeavy = true;
+            player.AllowDashesAcross();
+            player.AllowHeavy();
             GroundFoe();
             Focus(pad.btnDashMelee->Position());
             return tutorial.hand->PlayAnimSwipe(Vec2(0), Vec2(0));
@@ -228,11 +225,11 @@ void LessonStage::PrepareTrueForm(TutorialAction action) const {
         case ChargeUlti: return PrepareChargeUlti();
         case UseTrans:
             Log::Info(Format("TUT USETRANS ({}, {})", pad.btnUlti->Position().x, pad.btnUlti->Position().y));
-            player.isTransForever = player.isTransUnlocked = true;
+            player.KeepTrueForm(true);
             return Focus(pad.btnUlti->Position());
         case UseSpecialAbility: return PrepareSpecialAbility();
         case EnemyTransform:
-            foe.isTransUnlocked = foe.isTransForever = true;
+            foe.KeepTrueForm(true);
             foe.SetUltiCharge(1);
             foe.DoTransformation(false, false);
             return;
@@ -245,7 +242,8 @@ void LessonStage::PrepareFinale(TutorialAction action) const {
         case WaitTillEnemyDies:
             StartFreeFight(1);
             ai.ApplyDifLevel(0, false);
-            player.damageTakenMult = foe.damageTakenMult = 1;
+            player.TakeDamageTimes(1);
+            foe.TakeDamageTimes(1);
             ai.SetActive(false);
             return tutorial.HoldFoeFire(kFreeFightGrace);
         case DestroyPortal:
@@ -272,8 +270,8 @@ void LessonStage::HearBeamHits() const {
 }
 
 void LessonStage::PrepareVolley(bool isCharged) const {
-    player.canSkill0 = true;
-    player.canChargeSkill = isCharged;
+    player.AllowSkill(kThrowSlot);
+    player.AllowCharging(isCharged);
     foe.ForceDashTo(player.Position().x + kVolleyRange, 1);
     Focus(pad.btnScatter->Position());
     isCharged ? tutorial.hand->PlayAnimHold() : tutorial.hand->PlayAnimTap(false);
@@ -281,11 +279,10 @@ void LessonStage::PrepareVolley(bool isCharged) const {
 
 void LessonStage::PrepareSonicBlast() const {
     AimFoeBomb();
-    foe.SetIdle();
-    foe.currentStunTime = -1;
+    foe.Steady();
     ChargeFoeBomb();
-    if (player.CheckSkillCoolingDown(player.sonicId)) player.skillsCooldown.value()[player.sonicId] = kLastInstant;
-    player.canShield = true;
+    if (player.CheckSkillCoolingDown(player.sonicId)) player.AddSkillCooldown(player.sonicId, kLastInstant);
+    player.AllowShield();
     Focus(pad.btnShield->Position());
     tutorial.hand->PlayAnimTap(false);
 }
@@ -293,46 +290,47 @@ void LessonStage::PrepareSonicBlast() const {
 void LessonStage::PrepareBlock() const {
     KeepFoeAtRange(true);
     ai.InitAI(true);
-    foe.isDashClamped = false;
+    foe.AllowLongDashes();
     foe.DashTo({foe.spawnX, foe.Position().y, foe.Position().z}, false, false);
     ai.targetMedMultOverride = kBlockableCharge;
     StartFoeShooting(kReadingSeconds);
-    foe.canSkill1 = false;
+    foe.AllowSkill(kBeamSlot, false);
 }
 
 void LessonStage::PrepareChargeUlti() const {
-    player.canShield = player.isTransUnlocked = true;
-    player.damageTakenMult = kSoftenedDamage;
+    player.AllowShield();
+    player.UnlockTrueForm(true);
+    player.TakeDamageTimes(kSoftenedDamage);
     ai.InitAI(true);
     ai.ApplyDifLevel(AIController::kTopLevel, true);
     KeepFoeAtRange(true);
     StartFoeShooting();
     ai.alwaysMaxCharge = true;
-    foe.canSkill1 = true;
+    foe.AllowSkill(kBeamSlot);
     FocusAround(*player.hud->progUltimate->Object());
 }
 
 void LessonStage::PrepareSpecialAbility() const {
-    foe.genHPPerSec = 0;
-    foe.damageTakenMult = kSoftenedDamage;
-    player.canSkill0 |= player.transSkillSlots[0];
-    player.canSkill1 |= player.transSkillSlots[1];
-    player.canSkill2 |= player.transSkillSlots[2];
-    if (player.Name() == "Hulk" || player.Name() == "Vivi") player.canHeavy = player.canMoveX = true;
+    foe.RecoverHealth(0);
+    foe.TakeDamageTimes(kSoftenedDamage);
+    for (int slot : {kThrowSlot, kBeamSlot, kBombSlot}) {
+        if (At(player.transSkillSlots, slot)) player.AllowSkill(slot);
+    }
+    if (player.Name() == "Hulk" || player.Name() == "Vivi") {
+        player.AllowHeavy();
+        player.AllowDashesAcross();
+    }
     if (pad.ultiButtonIndex >= 0) Focus(At(pad.twnAlpha_Highlights_g, pad.ultiButtonIndex)->Position());
 }
 
-void LessonStage::DashOnlyTo(float x) const {
-    player.canMoveX = true;
-    player.dashXOverride = {x, x};
-}
+void LessonStage::DashOnlyTo(float x) const { player.AllowDashesBetween(x, x); }
 
 void LessonStage::GroundFoe() const {
     if (foe.heightLevel() != 0) foe.ToZone(0);
 }
 
 void LessonStage::AimFoeBomb() const {
-    foe.canSkill2 = true;
+    foe.AllowSkill(kBombSlot);
     foe.SetTargetFirePos(player.Position());
     foe.SetSelectedSkillSlot(kBombSlot);
     foe.StopAllMovements();
@@ -353,9 +351,10 @@ void LessonStage::KeepFoeAtRange(bool shoots) const {
 void LessonStage::StartFoeShooting(float after) const {
     ai.canKnockdown = false;
     foe.SetSelectedSkillSlot(kThrowSlot);
-    foe.canSkill2 = foe.canMoveY = false;
+    foe.AllowSkill(kBombSlot, false);
+    foe.AllowHeights(false);
     // Its taunt is the first to show its true form; the free fight gives back what the match allows.
-    foe.isTransUnlocked = false;
+    foe.UnlockTrueForm(false);
     ai.forceAimOffsetY = 0;
     if (after > 0) return tutorial.HoldFoeFire(after);
     ai.SetActive(true);
@@ -364,8 +363,8 @@ void LessonStage::StartFoeShooting(float after) const {
 
 void LessonStage::StartFreeFight(float playerRegeneration) const {
     tutorial.gates.Restore();
-    player.canDie = false;
-    player.genHPPerSec = playerRegeneration;
+    player.KeepAlive(true);
+    player.RecoverHealth(playerRegeneration);
     match.canTimeout = false;
 }
 
@@ -382,12 +381,12 @@ void LessonStage::SpawnReaper() const {
 
 void LessonStage::UnleashReaper() const {
     tutorial.gates.aiLevel = AIController::kTopLevel;
-    foe.ultiChargeAddRate = kReaperChargeRate;
-    foe.canDie = false;
-    foe.damageTakenMult = kSoftenedDamage;
-    foe.damageDealtMult = kReaperDamage;
-    player.canDie = true;
-    player.genHPPerSec = 0;
+    foe.ChargeUltiTimes(kReaperChargeRate);
+    foe.KeepAlive(true);
+    foe.TakeDamageTimes(kSoftenedDamage);
+    foe.DealDamageTimes(kReaperDamage);
+    player.KeepAlive(false);
+    player.RecoverHealth(0);
     match.canTimeout = false;
     match.expMult = kReaperExpShare;
 }

@@ -11,18 +11,24 @@ namespace {
 
 std::vector<bool*> Switches(GameManager& match) {
     AIController& ai = *match.aiCtrl;
-    BaseCharacter& player = *match.char0;
-    BaseCharacter& foe = *match.char1;
-    return {&ai.enableMelee,        &ai.enableSkills,    &ai.canUseHeavyRange,    &ai.canKnockdown,
-            &ai.canShootAtAnyRange, &ai.alwaysMaxCharge, &foe.canSkill2,          &foe.canMoveY,
-            &foe.isTransUnlocked,   &player.canMoveX,    &player.canMoveY0,       &player.canMoveY1,
-            &player.canMoveY2,      &player.canShield,   &player.canHeavy,        &player.canSkill0,
-            &player.canSkill1,      &player.canSkill2,   &player.isTransUnlocked, &match.canTimeout};
+    return {&ai.enableMelee,        &ai.enableSkills,    &ai.canUseHeavyRange, &ai.canKnockdown,
+            &ai.canShootAtAnyRange, &ai.alwaysMaxCharge, &match.canTimeout};
 }
 
 std::vector<float*> Amounts(GameManager& match) {
-    return {&match.aiCtrl->randomHeightChance, &match.char0->genHPPerSec, &match.char0->genMPPerSec,
-            &match.char1->genHPPerSec,         &match.char1->genMPPerSec, &CharController::minAnalogDashRange};
+    return {&match.aiCtrl->randomHeightChance, &CharController::minAnalogDashRange};
+}
+
+/// The opponent's lessons take only its bomb, its height changes and its true form; the rest stays as it is now,
+/// also when another fighter has come in as the opponent.
+FighterGates FoeGatesBack(const BaseCharacter& foe, const FighterGates& before) {
+    FighterGates back = foe.Gates();
+    back.skills[2] = before.skills[2];
+    back.moveY = before.moveY;
+    back.trueForm = before.trueForm;
+    back.healthRegen = before.healthRegen;
+    back.manaRegen = before.manaRegen;
+    return back;
 }
 
 template <class T>
@@ -37,15 +43,8 @@ void Write(const std::vector<T*>& gates, const std::vector<T>& values) {
     for (size_t i = 0; i < values.size(); ++i) *gates.at(i) = values[i];
 }
 
-void FreeFighters(const GameManager& match) {
-    for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
-        fighter->SetMana(fighter->maxMana);
-        fighter->canDie = true;
-        fighter->isTransForever = false;
-    }
-    match.char0->dashXOverride.reset();
-    match.char0->canChargeSkill = true;
-    match.char1->isDashClamped = true;
+void RefillMana(const GameManager& match) {
+    for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) fighter->SetMana(fighter->maxMana);
 }
 
 void FreeControls(const GameManager& match) {
@@ -63,6 +62,8 @@ void SavedGates::Save() {
     aiLevel = match.aiCtrl->aiLevel;
     oriSettings = Read(Switches(match));
     oriSettingsF = Read(Amounts(match));
+    player = match.char0->Gates();
+    foe = match.char1->Gates();
 }
 
 void SavedGates::Restore() const {
@@ -71,11 +72,13 @@ void SavedGates::Restore() const {
     match.aiCtrl->ApplyDifLevel(aiLevel, true);
     Write(Switches(match), oriSettings);
     Write(Amounts(match), oriSettingsF);
+    match.char0->Release(player);
+    match.char1->Release(FoeGatesBack(*match.char1, foe));
     match.aiCtrl->SetActive(true);
     match.aiCtrl->InitAI(false);
 
     match.SetRemainingGameTime(GameManager::gameTime);
     if (GameManager::SetUp().gameType == GameType::Training) match.canTimeout = true;
-    FreeFighters(match);
+    RefillMana(match);
     FreeControls(match);
 }

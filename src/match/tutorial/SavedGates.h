@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "fighter/FighterGates.h"
+
 /// What both fighters, the computer and the controls were allowed before a tutorial began to take it away.
 class SavedGates {
 public:
@@ -15,4 +17,5 @@ public:
 private:
     std::vector<bool> oriSettings;
     std::vector<float> oriSettingsF;
+    FighterGates player, foe;
 };

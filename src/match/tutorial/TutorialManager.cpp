@@ -97,8 +97,9 @@ void TutorialManager::ShowTut(const std::string& tutId) {
     twnAlpha_tut->Restart();
     const GameManager& match = *GameManager::instance();
     for (const Ref<BaseCharacter>& fighter : {match.char0, match.char1}) {
-        fighter->genHPPerSec = fighter->genMPPerSec = 1;
-        fighter->canDie = false;
+        fighter->RecoverHealth(1);
+        fighter->RecoverMana(1);
+        fighter->KeepAlive(true);
     }
 
     match.charCtrl->SetIsBlocked(true);
@@ -245,7 +246,7 @@ void TutorialManager::FinishTutorial(std::string tutId) {
 
     instance()->gates.Restore();
     BaseCharacter& player = *GameManager::instance()->char0;
-    player.genHPPerSec = 0;
+    player.RecoverHealth(0);
     player.isImmortal = false;
     ConfigManager::SaveGame();
     instance()->focusBox->Hide();
