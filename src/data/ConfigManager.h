@@ -113,13 +113,14 @@ public:
     static Json LoadConfig(std::string_view name);
     /// Each table's field, with the name of its file.
     static std::vector<std::pair<Json*, std::string_view>> NamedTables();
-    /// Reads every table and works out all that needs no save.
+    /// Reads every table, works out all that needs no save, and makes the tables read-only (`FreezeTables`), wherever
+    /// they are read: at the start, and in the content check.
     static void LoadTables();
     /// Holds the tables as their files stand to the rules on them, and throws the first fault with its file and line.
     static void CheckTables();
     static void ApplyDiamondGainMult();
     static void ApplyGoldCostMult();
-    /// Once the start has read them, the tables only change by a copy: a write to one throws, naming its file and line.
+    /// Once read, the tables only change by a copy: a write to one throws, naming its file and line.
     static void FreezeTables();
 
     // ---- Tunables ----

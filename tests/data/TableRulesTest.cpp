@@ -128,3 +128,18 @@ TEST(TableRules, EveryRuleThatReadsATableRunsAtTheStartUnlessItReadsArtToo) {
     }
     EXPECT_TRUE(rulesReadingTables.contains("EveryQuestCanBeFinished"));
 }
+
+// The content check reads the tables itself, with no start, and runs the game's code on them: a write that this code
+// makes must fail there as it does in play, not pass and change what the later rules see.
+TEST(TableRules, TheTablesThatTheContentCheckReadsRefuseAWriteAndNameTheirFile) {
+    ContentCheck::RunAll();
+    for (const auto& [table, name] : ConfigManager::NamedTables()) {
+        std::string error;
+        try {
+            table->Set("written", 1);
+        } catch (const std::exception& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_TRUE(error.starts_with(Format("Configs/{}.json:", name))) << name << ": " << error;
+    }
+}

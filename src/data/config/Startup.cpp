@@ -67,7 +67,6 @@ void ConfigManager::LoadAll() {
         LoadTables();
         CheckTables();
         LoadNewestSoundSave();
-        FreezeTables();
     } catch (const std::exception& error) {
         loadFailure = error.what();
         throw;

@@ -88,6 +88,7 @@ void ConfigManager::LoadTables() {
     InitItemIcons();
     InitPromoGroupConfig();
     LoadSkillData();
+    FreezeTables();
 }
 
 void ConfigManager::FreezeTables() {
