@@ -29,6 +29,7 @@
 namespace {
 
 constexpr double kLongestFight = 900;
+// Every lesson of the match is read in it, so none stops a fight.
 constexpr const char* kSave = "tests/saves/veteran.json";
 constexpr const char* kStats[] = {"Health", "Mana", "Armor", "Resist", "Melee", "Spell"};
 
@@ -45,7 +46,6 @@ public:
     explicit GalaxyFights(DriveOptions options) : driver_(std::move(options), output_) {}
 
     void Run(const Order& order);
-    void Begin();
 
 private:
     void Line(const std::string& text) {
@@ -75,16 +75,6 @@ private:
     std::ostringstream output_;
     Driver driver_;
 };
-
-void GalaxyFights::Begin() {
-    AwaitMenus();
-    // The computer cannot follow a lesson of the match, so the player has read them all.
-    for (const std::string& lesson : ConfigManager::CONFIG_Tutorials.Keys()) {
-        if (ConfigManager::CONFIG_Tutorials[lesson].ContainsKey("dialogs"))
-            Save()["tutorial"].Set(lesson, Json::Object({{"isDone", true}}));
-    }
-    ConfigManager::SaveGame();
-}
 
 void GalaxyFights::PrepareSystem(const Order& order) {
     const Json galaxy = Save()["galaxy"];
@@ -224,7 +214,6 @@ int main(int argc, char** argv) {
     Log::SetThreshold(Log::Level::Warning);
     try {
         GalaxyFights fights(options);
-        fights.Begin();
         Order order;
         while (std::cin >> order.system >> order.planet >> std::quoted(order.node) >> order.conquered >> order.hero >>
                order.ratio) {
