@@ -395,6 +395,30 @@ TEST_F(CopiesOffTheFrame, AFinerCopyOfAPictureKeptStandingGoesBackToItsCoarseOne
     });
 }
 
+TEST_F(CopiesOffTheFrame, APictureOnlyDrawnGoesSoonAfterItsLastDrawAndOneAskedForAheadStays) {
+    // A popup's picture, drawn and closed, beside one that a fight asked for ahead and has not drawn since.
+    const Sprite drawnOnly = LowerCorner("popup.png", Checks(256, 256));
+    const Sprite askedAhead = LowerCorner("skill.png", Checks(256, 256));
+    askedAhead.ReadAhead(1);
+    const auto drawsBoth = [&](DrawList& list) {
+        list.AddSprite(&drawnOnly, kLeftBox);
+        list.AddSprite(&askedAhead, kRightBox);
+    };
+    const Bitmap first = Frame(true, drawsBoth);
+    ASSERT_TRUE(AreChecks(first.At(40, 40), first.At(41, 40)));
+    ASSERT_TRUE(AreChecks(first.At(100, 40), first.At(101, 40)));
+
+    // Twenty seconds of neither being drawn: more than a picture only drawn is kept, less than one asked for ahead.
+    for (int frame = 0; frame < 1000; ++frame) {
+        World::Step(Time::kFixedDelta);
+        Frame(false, [](DrawList&) {});
+    }
+
+    const Bitmap after = Frame(false, drawsBoth);
+    EXPECT_TRUE(Near(Shows(after, kLeftBox), kNothing)) << Describe(Shows(after, kLeftBox));
+    EXPECT_TRUE(AreChecks(after.At(100, 40), after.At(101, 40)));
+}
+
 TEST_F(CopiesOffTheFrame, WhatAnEarlierSceneAskedForAheadGoesAsSoonAsAFrameOfTheNewOneHasNotDrawnIt) {
     const Sprite earlier = LowerCorner("earlier.png", Bitmap(2048, 1024, kRedPixel));
     const Sprite lingering = LowerCorner("lingering.png", Bitmap(2048, 1024, kRedPixel));
