@@ -84,6 +84,7 @@ Device::~Device() {
 
 void Device::BeginFrame(bool waits) {
     drawCalls_ = 0;
+    leftOutOnFrame_ = false;
     textures_.BeginFrame(waits);
 }
 
@@ -127,7 +128,7 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
         if (kind.texture == target) continue;
         // A picture whose first copy is still being made shows nothing yet.
         if (!textures_.Bind(*kind.texture, kind.shrunk)) {
-            leftOutAny_ = true;
+            leftOutAny_ = leftOutOnFrame_ = true;
             continue;
         }
         (kind.styled ? styled_ : plain_).Use(size, upsideDown);
