@@ -50,6 +50,8 @@ WATCH = (640, 530)
 SETTLE_SECONDS = 8
 OPEN_SECONDS = 5
 OPENING_SECONDS = 1.0
+# Of the play that fills the shader cache: watch mode's first round and the start of its second.
+FILL_WATCH_SECONDS = 120
 
 
 def progress(text):
@@ -172,8 +174,9 @@ def measure_launches(build, logger, scratch, veteran, figures):
     return cache
 
 
-def measure_play(build, logger, scratch, veteran, cache, watch_seconds, figures):
-    """The veteran's menus, every screen, the galaxy and watch mode, in one process, the shader cache filled."""
+def play(build, logger, scratch, veteran, cache, watch_seconds, figures):
+    """The veteran's menus, every screen, the galaxy and watch mode, in one process, the shader cache filled by the
+    same play before: the driver's compiler, paged in and at work, would add its own memory to each scene's."""
     game, _ = launch(build, logger, scratch, dict(ENV, MESA_SHADER_CACHE_DIR=cache), veteran)
     try:
         time.sleep(2)
@@ -199,6 +202,7 @@ def measure_play(build, logger, scratch, veteran, cache, watch_seconds, figures)
         game.tap(GALAXY, SETTLE_SECONDS)
         figures["galaxyMs"] = game.longest_frame_ms(tapped, tapped + int(OPENING_SECONDS * 1e9))
         figures["galaxyMiB"] = game.peak_mib()
+        progress(f"{build}: galaxy: {figures['galaxyMs']:.1f} ms, {figures['galaxyMiB']:.1f} MiB")
         game.key("Escape", 3)
         game.tap(SETTINGS, 3)
         game.reset_peak()
@@ -209,6 +213,7 @@ def measure_play(build, logger, scratch, veteran, cache, watch_seconds, figures)
         progress(f"{build}: watch mode's first round under the bar: {figures['watchBarMs']:.1f} ms")
         time.sleep(max(0, watch_seconds - (time.monotonic_ns() - tapped) / 1e9))
         figures["watchMiB"] = game.peak_mib()
+        progress(f"{build}: watch mode, {watch_seconds:.0f} s: {figures['watchMiB']:.1f} MiB")
     finally:
         game.stop()
 
@@ -219,7 +224,8 @@ def measure_build(build, logger, scratch, watch_seconds):
     veteran_data(build, veteran)
     try:
         cache = measure_launches(build, logger, scratch, veteran, figures)
-        measure_play(build, logger, scratch, veteran, cache, watch_seconds, figures)
+        play(build, logger, scratch, veteran, cache, FILL_WATCH_SECONDS, {})
+        play(build, logger, scratch, veteran, cache, watch_seconds, figures)
     except (RuntimeError, OSError, subprocess.CalledProcessError) as error:
         figures["failed"] = f"{build}: {error}"
         sys.stderr.write(figures["failed"] + "\n")
