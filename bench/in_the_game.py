@@ -29,6 +29,9 @@ import tempfile
 import threading
 import time
 
+from launch import peak_memory_mib, prepare_data_folder
+from side_by_side import cell
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PEER = "/usr/games/supertux2"
 PEER_LEVEL = "/usr/share/games/supertux2/levels/world1/above_arctic_skies.stl"
@@ -112,11 +115,7 @@ class Game:
         return max(gaps)
 
     def peak_mib(self):
-        with open(f"/proc/{self.process.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1]) / 1024
-        raise RuntimeError("no VmHWM")
+        return peak_memory_mib(self.process.pid)
 
     def reset_peak(self):
         with open(f"/proc/{self.process.pid}/clear_refs", "w") as clear:
@@ -136,13 +135,6 @@ class Game:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.process.kill()
-
-
-def veteran_data(build, folder):
-    """A data folder that holds the veteran's save, stored through the drive tool, which writes what the game reads."""
-    subprocess.run([os.path.join(build, "brawlvane-drive"), "--quiet", "--data-dir", folder, "--save",
-                    os.path.join(ROOT, "tests/saves/veteran.json"), "-"], input=b"wait 0.1\n", check=True, cwd=ROOT,
-                   stdout=subprocess.DEVNULL)
 
 
 def launch(build, logger, scratch, env, veteran):
@@ -221,7 +213,7 @@ def play(build, logger, scratch, veteran, cache, watch_seconds, figures):
 def measure_build(build, logger, scratch, watch_seconds):
     figures = {}
     veteran = os.path.join(tempfile.mkdtemp(dir=scratch), "data")
-    veteran_data(build, veteran)
+    prepare_data_folder(build, veteran)
     try:
         cache = measure_launches(build, logger, scratch, veteran, figures)
         play(build, logger, scratch, veteran, cache, FILL_WATCH_SECONDS, {})
@@ -280,15 +272,6 @@ ROWS = [
 PEER_ROWS = {"barWarmVeteranMs": "startMs", "watchMiB": "levelMiB"}
 
 
-def cell(values):
-    values = [value for value in values if value is not None]
-    if not values:
-        return "-"
-    values.sort()
-    middle = values[len(values) // 2]
-    return f"{middle:.1f}" if len(values) == 1 else f"{middle:.1f} ({values[0]:.1f} to {values[-1]:.1f})"
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--before", required=True)
@@ -318,15 +301,19 @@ def main():
     return report(args, runs, loads)
 
 
+def measured(runs, key):
+    return [figures[key] for figures in runs if key in figures]
+
+
 def report(args, runs, loads):
     print(f"runs: {args.runs}; watch mode {args.watch_seconds:.0f} s; load average as each began: "
           f"{min(loads):.1f} to {max(loads):.1f} on {os.cpu_count()} processors")
     print("| What | Before | After |" + (" SuperTux |" if args.peer else "") + " Budget |")
     print("|---|---|---|" + ("---|" if args.peer else "") + "---|")
     for key, what, budget in ROWS:
-        cells = [cell([figures.get(key) for figures in runs[build]]) for build in (args.before, args.after)]
+        cells = [cell(measured(runs[build], key)) for build in (args.before, args.after)]
         if args.peer:
-            cells.append(cell([figures.get(PEER_ROWS[key]) for figures in runs["peer"]]) if key in PEER_ROWS else "")
+            cells.append(cell(measured(runs["peer"], PEER_ROWS[key])) if key in PEER_ROWS else "")
         print(f"| {what} | " + " | ".join(cells) + f" | {budget} |")
     failures = [figures["failed"] for figures in runs[args.after] + runs["peer"] if "failed" in figures]
     measured = any(key in figures for figures in runs[args.after] for key, _, _ in ROWS)
