@@ -19,9 +19,6 @@ namespace {
 constexpr float kLogoGrowth = 0.05f;
 /// No load says how far it is, so the bar runs towards full ever more slowly; this much time takes it half way.
 constexpr float kHalfFullSeconds = 0.2f;
-/// How long past its minimum time the bar stays while the scene under it still lacks a picture, so that it uncovers
-/// a scene whose pictures were made over the frames under it rather than on the one frame after.
-constexpr float kMostPictureWaitSeconds = 2;
 
 }  // namespace
 
@@ -59,11 +56,8 @@ void SceneLoadingBar::ShowFailure(const std::string& reason) {
     instance()->txtFailure->SetText(reason);
 }
 
-void SceneLoadingBar::OnDeactivate() { Display::Cover(false); }
-
 void SceneLoadingBar::Uncover() {
     SetActive(true);
-    Display::Cover(true);
     // A fade-out that is still running would uncover the next load.
     twnAlpha->Stop();
     cg->alpha = 1;
@@ -82,13 +76,11 @@ void SceneLoadingBar::ComeUp() {
 
 void SceneLoadingBar::RequestHide(float minLoadTime) {
     curMinLoadTime = minLoadTime;
-    isQueuedHide = currentLoadTime < minLoadTime ||
-                   (Display::LeftOutAny() && currentLoadTime < minLoadTime + kMostPictureWaitSeconds);
+    isQueuedHide = currentLoadTime < minLoadTime;
     if (isQueuedHide) return;
     progressBar->SetProgress(1);
     PlayFromStart(twnAlpha);
     isShown = false;
-    Display::Cover(false);
     // What the bar uncovers comes in whole.
     Display::WaitForPictures(twnAlpha->duration);
 }

@@ -24,7 +24,6 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
-    void OnDeactivate() override;
 
     /// Hiding waits until the overlay has been up for `minLoadTime`; below 0 means the tables' value.
     static void Show(bool show, float minLoadTime = -1);

@@ -24,12 +24,6 @@ constexpr int kSmallestWindowDivisor = 4;
 bool nextFrameWaits = true;
 float framesWaitUntil = -1;
 
-bool isCovered = false;
-bool leftOutOnLastFrame = false;
-
-/// A wait asked for while covered, for the first frame after.
-bool waitsUncovered = false;
-
 bool TakeWait() { return std::exchange(nextFrameWaits, false) || Time::RealNow() < framesWaitUntil; }
 
 /// With no display to be found, the library falls back on drivers that show nothing.
@@ -111,20 +105,9 @@ Display::Display(const std::string& title, Mode mode) : context_(std::make_uniqu
 Display::~Display() = default;
 
 void Display::WaitForPictures(float seconds) {
-    if (isCovered && seconds == 0) {
-        waitsUncovered = true;
-        return;
-    }
     nextFrameWaits = true;
     framesWaitUntil = std::max(framesWaitUntil, Time::RealNow() + seconds);
 }
-
-void Display::Cover(bool covered) {
-    isCovered = covered;
-    if (!covered && std::exchange(waitsUncovered, false)) nextFrameWaits = true;
-}
-
-bool Display::LeftOutAny() { return leftOutOnLastFrame; }
 
 void Display::Present(int heightCap) {
     const Vec2 size = PixelSize();
@@ -139,7 +122,6 @@ void Display::Present(int heightCap) {
     } else {
         DrawKeepingBackdrop(PaintWorld(area, waits), size);
     }
-    leftOutOnLastFrame = device_->LeftOutAnyOnFrame();
     SDL_GL_SwapWindow(Window());
 }
 

@@ -24,11 +24,6 @@ public:
     /// The next frame drawn, and those of the next `seconds`, wait until every picture they show is on the device:
     /// a scene's first frame, a popup's while it fades in. Frames drawn out of sight always wait.
     static void WaitForPictures(float seconds = 0);
-    /// While something covers the whole screen, such as the loading bar, a new scene's first frame does not wait: what
-    /// is under the cover comes in over its frames, and the first frame after it waits for what is left.
-    static void Cover(bool isCovered);
-    /// Whether the last frame shown left out a picture whose first copy was still on its way.
-    static bool LeftOutAny();
 
     /// Draws the world, letterboxed, and shows it. With a cap above 0 it is drawn at no more lines, then stretched.
     void Present(int heightCap);

@@ -288,22 +288,3 @@ TEST(Drawing, TheLettersOfAPictureChangeWithWhatTheySayAndNotWithWhatMovesBeside
     EXPECT_NE(picture({0, 0}, {52, 50}, kInk), shown) << "a letter that moves, as a count's do when it grows";
     EXPECT_NE(picture({0, 0}, {50, 50}, {255, 0, 0, 255}), shown) << "a letter that changes colour";
 }
-
-TEST(Drawing, UnderACoverANewScenesFirstFrameDrawsWhatIsReadyAndTheFirstFrameAfterTheCoverWaits) {
-    Display display("", Display::Mode::Offscreen);
-    const Ref<SceneObject> stage = Stage("\n  - {name: Sky, SpriteRenderer: {}}");
-    // The frame before draws nothing of a file, and so has nothing to wait for.
-    display.Present(0);
-    stage->Find("Sky")->Get<SpriteRenderer>()->sprite = Sprite::Load("Prefabs/Environment/Art/Map3_1/Far");
-    ASSERT_TRUE(stage->Find("Sky")->Get<SpriteRenderer>()->sprite);
-
-    // A scene comes in under the cover: its first frame goes on without the picture, whose copy is still being made.
-    Display::Cover(true);
-    Display::WaitForPictures();
-    display.Present(0);
-    EXPECT_TRUE(Display::LeftOutAny());
-
-    Display::Cover(false);
-    display.Present(0);
-    EXPECT_FALSE(Display::LeftOutAny());
-}

@@ -84,7 +84,6 @@ Device::~Device() {
 
 void Device::BeginFrame(bool waits) {
     drawCalls_ = 0;
-    leftOutOnFrame_ = false;
     textures_.BeginFrame(waits);
 }
 
@@ -128,7 +127,7 @@ void Device::Draw(const Batcher& batcher, Vec2 size, const Texture* target) {
         if (kind.texture == target) continue;
         // A picture whose first copy is still being made shows nothing yet.
         if (!textures_.Bind(*kind.texture, kind.shrunk)) {
-            leftOutAny_ = leftOutOnFrame_ = true;
+            leftOutAny_ = true;
             continue;
         }
         (kind.styled ? styled_ : plain_).Use(size, upsideDown);

@@ -30,9 +30,6 @@ public:
     int DrawCalls() const { return drawCalls_; }
     /// Whether the last draw left out a picture whose copy was not there yet.
     bool LeftOutAny() const { return leftOutAny_; }
-    /// The same of any draw since the frame began.
-    bool LeftOutAnyOnFrame() const { return leftOutOnFrame_; }
-
     /// Asks for the copies that these batches need, as drawing them would, without drawing them.
     void KeepCopies(const Batcher& batcher) { textures_.Prepare(batcher); }
 
@@ -50,7 +47,6 @@ private:
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;
     bool leftOutAny_ = false;
-    bool leftOutOnFrame_ = false;
     /// The states that both shaders have been drawn in: to a texture, solid, a texture of coverage alone, its filter
     /// and last level.
     std::set<std::tuple<bool, bool, bool, int, int>> statesMade_;
