@@ -119,6 +119,8 @@ public:
     static void CheckTables();
     static void ApplyDiamondGainMult();
     static void ApplyGoldCostMult();
+    /// Once the start has read them, the tables only change by a copy: a write to one throws, naming its file and line.
+    static void FreezeTables();
 
     // ---- Tunables ----
 
@@ -193,6 +195,9 @@ public:
                                      const std::vector<std::string>& copies = {});
     /// A date that the save holds as ticks under a top-level key.
     static DateTime GetSavedDate(std::string_view key);
+    /// Records the shared clock's now under a top-level key, unless the save holds a later time there: a clock set
+    /// back moves no stored time back.
+    static void StampSavedTime(std::string_view key);
 
     /// Entries of the key-value store, under `betaPrefix` unless `ignorePrefix`. `isSave` flushes the store.
     static bool HasStoreKey(std::string_view name, bool ignorePrefix = false);

@@ -56,6 +56,8 @@ public:
 
     /// Fills the team strip; a team with nobody left to fight or revive loses the planet.
     void LoadTeam();
+    /// An empty slot tells where heroes join the team: the team is set before a landing, not during the run.
+    static void ClickToSlot(int slot);
 
     // ---- Zoom ----
 
@@ -70,6 +72,7 @@ private:
     void RestorePath();
     /// Tells whether that won the planet.
     bool BookWonFight();
+    void MarkWonThisRun() const;
 
     Ref<LineNode> LinkTo(const Node& node) const;
     static void ActiveNode(const Node& node, bool isActive);

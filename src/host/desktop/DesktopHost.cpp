@@ -96,6 +96,7 @@ DesktopHost::DesktopHost(const Options& options)
     : display_("Brawlvane", options.fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window),
       dataFolder_(MakeDataFolder(options.dataFolder)),
       settings_(HostSettings::Load(dataFolder_)),
+      ledger_(dataFolder_),
       input_(display_) {
     // Wait for the screen's refresh, but where the driver allows it, show a late frame at once.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -177,8 +178,8 @@ bool DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
     return HostPrompt::AskVideo(std::move(onReward));
 }
 
-bool DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
-    return HostPrompt::AskPurchase(std::move(onReward));
+bool DesktopHost::RequestPurchase(const std::string& key, PurchaseCallback onPurchase) {
+    return HostPrompt::AskPurchase(ledger_.Confirming(key, std::move(onPurchase)));
 }
 
 void DesktopHost::ScheduleNotification(const Notification& notification) {
@@ -188,13 +189,18 @@ void DesktopHost::ScheduleNotification(const Notification& notification) {
 void DesktopHost::CancelNotifications() { Log::Info("Notifications cancelled"); }
 
 std::string DesktopHost::DeviceId() {
+    if (!deviceId_.empty()) return deviceId_;
     const std::string file = dataFolder_ / "device-id";
-    std::string id = ReadFile(file).value_or("");
-    if (id.empty()) {
-        id = Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy());
-        Shielded("device id", [&] { WriteFile(file, id); });
+    deviceId_ = ReadFile(file).value_or("");
+    if (!deviceId_.empty()) return deviceId_;
+    deviceId_ = Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy());
+    try {
+        WriteFile(file, deviceId_);
+    } catch (const std::exception& error) {
+        // A full disk is no reason to stop the game; a later run writes an id of its own.
+        Log::Warning(Format("The device id is not kept: {}", error.what()));
     }
-    return id;
+    return deviceId_;
 }
 
 std::string DesktopHost::DeviceName() { return Format("{} desktop", SDL_GetPlatform()); }

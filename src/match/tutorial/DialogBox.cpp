@@ -26,11 +26,14 @@ Vec2 PairOr(const Json& data, std::string_view key, Vec2 fallback) {
     return data.ContainsKey(key) ? Vec2(data[key][0].ToFloat(), data[key][1].ToFloat()) : fallback;
 }
 
-void FillFromPreset(const Json& data) {
-    if (!data.ContainsKey("transPreset")) return;
+/// The step as its preset completes it: a copy, since the step is a lesson table's own.
+Json FilledFromPreset(const Json& step) {
+    const Json data = step.Clone();
+    if (!data.ContainsKey("transPreset")) return data;
     for (const auto& [key, value] : data["transPreset"].Members()) {
         if (!data.ContainsKey(key)) data.Set(key, value);
     }
+    return data;
 }
 
 }  // namespace
@@ -108,8 +111,8 @@ void DialogBox::OnFrame() {
 
 void DialogBox::OnDeactivate() { txtDialog->SetText(""); }
 
-void DialogBox::Arrange(const Json& data) {
-    FillFromPreset(data);
+void DialogBox::Arrange(const Json& step) {
+    const Json data = FilledFromPreset(step);
     TransformTo(data);
     transDur = data.Get("transDur", kGlideSeconds).ToFloat();
     BoxedMask::instance()->SetDim(data.Get("dim", BoxedMask::defaultDim).ToFloat());
@@ -137,10 +140,15 @@ void DialogBox::TransformTo(const Json& data) {
     targetPos = {pos.x, -pos.y};
 
     const float anchorX = data.Get("anchorX", 0).ToFloat();
+    const float anchorWas = container->GetAnchors().min.x;
     const Vec2 anchor{anchorX, container->GetAnchors().min.y};
+    // A box whose anchor moves stays where it stands and glides from there: read from the new anchor, its old place
+    // would throw it across the screen, over the controls, before it glides back.
+    Vec2 standing = container->AnchoredPosition();
+    standing.x += (anchorWas - anchorX) * (Canvas::kSize.x - container->Size().x);
     container->SetAnchors({anchor, anchor});
     container->SetPivot({anchorX, container->Pivot().y});
-    if (isFirstTime) container->SetAnchoredPosition(targetPos);
+    container->SetAnchoredPosition(isFirstTime ? targetPos : standing);
 }
 
 void DialogBox::ShowAvatar(const Json& data) {

@@ -94,6 +94,8 @@ public:
 
     /// Presents step `dialogIndex` of the current tutorial; false when it showed no dialog.
     bool ShowDialog(int dialogIndex);
+    /// The step shown last, as its showing filled it in; the table keeps it as written.
+    const Json& ShownStep() const { return dialogData; }
 
     static Ref<SceneObject> Find2ndSkillUnlockTrans();
     static Ref<SceneObject> FindReviveItem(bool disableOthers);
@@ -138,6 +140,8 @@ private:
     void PlayGesture() const;
     void GiveWayToPopUps();
     static int OpenPopUps();
+    /// The open popups that a step shown now lies over, which leaves out a message shown with it.
+    static int PopUpsBeneathStep();
     static Ref<SceneObject> FindUsableItem(int row, bool disableOthers);
 
     bool _isOn = false;

@@ -188,7 +188,8 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         tutHeroName = ConfigManager::CONFIG_CHARACTERS.Get(heroId).Get("name", heroId).ToString();
     }
     currentDialogIndex = dialogIndex;
-    dialogData = Dialogs()[dialogIndex];
+    // The step is filled in for this showing only, so its copy is written, never the table.
+    dialogData = Dialogs()[dialogIndex].Clone();
     const Json& dialog = dialogData;
     if (dialog.ContainsKey("notAvailable")) return false;
 
@@ -212,7 +213,7 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         if (PrepareStep(listeningTutAction, dialogIndex, blockVisible) == Setup::Passed) return false;
     }
     PlayGesture();
-    popUpsUnderStep = OpenPopUps();
+    popUpsUnderStep = PopUpsBeneathStep();
     isGivingWay = false;
     dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog, useBlocker,
                           blockVisible, true);
