@@ -316,10 +316,10 @@ def report(args, runs, loads):
             cells.append(cell(measured(runs["peer"], PEER_ROWS[key])) if key in PEER_ROWS else "")
         print(f"| {what} | " + " | ".join(cells) + f" | {budget} |")
     failures = [figures["failed"] for figures in runs[args.after] + runs["peer"] if "failed" in figures]
-    measured = any(key in figures for figures in runs[args.after] for key, _, _ in ROWS)
+    anything = any(key in figures for figures in runs[args.after] for key, _, _ in ROWS)
     for failure in failures:
         print(f"failed: {failure.splitlines()[0]}")
-    if not measured:
+    if not anything:
         print("The build after measured nothing.")
         sys.stderr.write("The build after measured nothing.\n")
     return 1 if failures or not measured else 0
