@@ -75,14 +75,20 @@ def env_of(build):
     return dict(ENV, MESA_SHADER_CACHE_DIR=SHADER_CACHES[build]) if build in SHADER_CACHES else ENV
 
 
+# {(build, bench): why it gave no figures}, from its last run that gave none.
+MISSING = {}
+
+
 def run(build, bench):
     env = env_of(build)
     result = subprocess.run([os.path.join(build, "brawlvane-bench"), f"--benchmark_filter=^{bench}(/|$)",
                              "--benchmark_format=json"], capture_output=True, text=True, env=env, cwd=ROOT)
     benchmarks = json.loads(result.stdout).get("benchmarks") if result.returncode == 0 and result.stdout.strip() else None
     if not benchmarks:
-        # One that this build lacks, or that failed: its cells stay empty.
-        sys.stderr.write(f"{build}: {bench}: " + (result.stderr[-2000:] or "not in this build\n"))
+        # One that this build lacks, or that failed: its cells stay empty, and the end of the run says why.
+        reason = result.stderr.strip()[-2000:] or "not in this build"
+        MISSING[(build, bench)] = reason
+        sys.stderr.write(f"{build}: {bench}: {reason}\n")
         return {}
     return benchmarks[0]
 
@@ -128,6 +134,12 @@ def print_instructions(before, after, bench):
             cells.append((f"{frames[heaviest] / 1e6:.1f} (frame {heaviest})", f"{median / 1e6:.1f}",
                           ", ".join(over) or "none", f"{sum(frames) / 1e6:.1f}"))
         print(f"| {what} | " + " | ".join(f"{cells[0][i]} | {cells[1][i]}" for i in range(4)) + " |")
+    if counted[after]:
+        return 0
+    message = f"{bench} counted no frame in {after}: it failed under callgrind, or has no counted frames"
+    print(message)
+    sys.stderr.write(message + "\n")
+    return 1
 
 
 def cell(values):
@@ -158,12 +170,13 @@ def main():
     benches = [args.instructions] if args.instructions else list(dict.fromkeys(row[0] for row in rows))
     if args.only:
         benches = [bench for bench in benches if bench in args.only.split(",")]
+    if not benches:
+        parser.error(f"no benchmark here is named in --only {args.only}")
     try:
         prepare_shader_caches(args, benches)
         if args.instructions:
-            print_instructions(args.before, args.after, args.instructions)
-        else:
-            measure(args, rows, benches)
+            return print_instructions(args.before, args.after, args.instructions)
+        return measure(args, rows, benches)
     finally:
         for folder in SHADER_CACHES.values():
             shutil.rmtree(folder, ignore_errors=True)
@@ -199,7 +212,19 @@ def measure(args, rows, benches):
         before, after = ([r[counter] for r in figures[(build, bench)] if counter in r]
                          for build in (args.before, args.after))
         print(f"| {what} | {cell(before)} | {cell(after)} | {budget} |")
+    return check_measured(args, figures, benches)
+
+
+def check_measured(args, figures, benches):
+    """Fails the run when the build after gave no figures for a benchmark, and says why; the build before may lack one."""
+    failed = [bench for bench in benches if not any(figures[(args.after, bench)])]
+    for bench in failed:
+        reason = MISSING.get((args.after, bench), "no figures")
+        message = f"{bench} measured nothing in {args.after}: {reason.splitlines()[-1] if reason else ''}"
+        print(message)
+        sys.stderr.write(message + "\n")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Memory.h"
 
 namespace WorkAhead {
 namespace {
@@ -14,6 +18,9 @@ namespace {
 constexpr size_t kMostBytesAhead = size_t{12} << 20;
 /// How long smaller pieces may be begun before a waiting one that has no room; after that, none passes it.
 constexpr auto kLongestPassed = std::chrono::milliseconds(250);
+/// How long after the last piece has let go of what it made the threads hand the allocator's free pages back, so that
+/// a burst of pictures read leaves no heap behind it and the frames that upload its copies are over by then.
+constexpr auto kTrimAfter = std::chrono::milliseconds(500);
 
 /// The piece whose work this thread is doing.
 thread_local Piece* currentPiece = nullptr;
@@ -55,6 +62,7 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             bytesAhead_ -= bytes;
+            if (bytesAhead_ == 0 && queue_.empty()) trimAt_ = std::chrono::steady_clock::now() + kTrimAfter;
         }
         wake_.notify_one();
     }
@@ -65,13 +73,26 @@ private:
             std::shared_ptr<Piece> piece;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] {
+                const auto isWanted = [&] {
                     // One that does not fit is not held while waiting: were its owner to drop it meanwhile, it would
                     // be freed here, under the lock that freeing it takes.
                     piece = NextWanted();
-                    return quitting_ || piece;
-                });
+                    return quitting_ || piece || IsTrimDue();
+                };
+                if (trimAt_) {
+                    wake_.wait_until(lock, *trimAt_, isWanted);
+                } else {
+                    wake_.wait(lock, isWanted);
+                }
                 if (quitting_) return;
+                if (!piece) {
+                    if (IsTrimDue()) {
+                        trimAt_.reset();
+                        lock.unlock();
+                        Memory::HandFreePagesBack();
+                    }
+                    continue;
+                }
                 bytesAhead_ += piece->bytes_;
             }
             // A piece that its owner has meanwhile done itself is not counted.
@@ -109,8 +130,14 @@ private:
         return nullptr;
     }
 
+    /// Once nothing is in hand or queued.
+    bool IsTrimDue() const {
+        return trimAt_ && bytesAhead_ == 0 && queue_.empty() && std::chrono::steady_clock::now() >= *trimAt_;
+    }
+
     std::deque<std::weak_ptr<Piece>> queue_;
     size_t bytesAhead_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> trimAt_;
     bool quitting_ = false;
     std::vector<std::thread> threads_;
 };

@@ -60,6 +60,9 @@ std::string Describe(const std::optional<Pixel>& seen) {
     return seen ? Format("{} {} {}", seen->r, seen->g, seen->b) : "a mixture";
 }
 
+/// The boxes are as high as they are wide and centred on the middle row, so that drawing upside down moves nothing.
+const Box kLeftBox{{0, 32}, {64, 96}}, kRightBox{{64, 32}, {128, 96}};
+
 /// Draws sprites of file pictures into a target of its own, with a device of its own, frame by frame.
 class CopiesOffTheFrame : public testing::Test {
 protected:
@@ -100,13 +103,26 @@ protected:
         ADD_FAILURE() << "the copy never came";
     }
 
+    /// Draws one sprite in the left box and one in the right.
+    static std::function<void(DrawList&)> DrawsBoth(const Sprite& left, const Sprite& right) {
+        return [&left, &right](DrawList& list) {
+            list.AddSprite(&left, kLeftBox);
+            list.AddSprite(&right, kRightBox);
+        };
+    }
+
+    /// Frames that draw nothing, each a fixed step of the game's clock later.
+    void IdleSteps(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            World::Step(Time::kFixedDelta);
+            Frame(false, [](DrawList&) {});
+        }
+    }
+
     std::filesystem::path folder_;
     std::unique_ptr<Device> device_;
     std::shared_ptr<Texture> target_;
 };
-
-/// The boxes are as high as they are wide and centred on the middle row, so that drawing upside down moves nothing.
-const Box kLeftBox{{0, 32}, {64, 96}}, kRightBox{{64, 32}, {128, 96}};
 
 /// One pixel squares of red and blue.
 Bitmap Checks(int width, int height) {
@@ -367,19 +383,13 @@ TEST_F(CopiesOffTheFrame, AFinerCopyOfAPictureKeptStandingGoesBackToItsCoarseOne
     standing.ReadAhead(Texture::kAheadScale, true);
     once.ReadAhead(Texture::kAheadScale);
     // At a texel to a pixel, each is drawn from a copy at its full size.
-    const auto drawsBoth = [&](DrawList& list) {
-        list.AddSprite(&standing, kLeftBox);
-        list.AddSprite(&once, kRightBox);
-    };
+    const auto drawsBoth = DrawsBoth(standing, once);
     const Bitmap first = Frame(true, drawsBoth);
     ASSERT_TRUE(AreChecks(first.At(40, 40), first.At(41, 40)));
     ASSERT_TRUE(AreChecks(first.At(100, 40), first.At(101, 40)));
 
     // Some seconds of neither being drawn; a frame that waits then finishes what is on its way.
-    for (int frame = 0; frame < 300; ++frame) {
-        World::Step(Time::kFixedDelta);
-        Frame(false, [](DrawList&) {});
-    }
+    IdleSteps(300);
     Frame(true, [](DrawList&) {});
 
     // The one kept standing is back at half its size, where the squares mix; the other kept its full size.
@@ -393,6 +403,22 @@ TEST_F(CopiesOffTheFrame, AFinerCopyOfAPictureKeptStandingGoesBackToItsCoarseOne
         EXPECT_TRUE(Near(seen, mixed) || isWhole) << Describe(seen);
         return isWhole;
     });
+}
+
+TEST_F(CopiesOffTheFrame, APictureOnlyDrawnGoesSoonAfterItsLastDrawAndOneAskedForAheadStays) {
+    // A popup's picture, drawn and closed, beside one that a fight asked for ahead and has not drawn since.
+    const Sprite drawnOnly = LowerCorner("popup.png", Checks(256, 256));
+    const Sprite askedAhead = LowerCorner("skill.png", Checks(256, 256));
+    askedAhead.ReadAhead(1);
+    const auto drawsBoth = DrawsBoth(drawnOnly, askedAhead);
+    const Bitmap first = Frame(true, drawsBoth);
+    ASSERT_TRUE(AreChecks(first.At(40, 40), first.At(41, 40)) && AreChecks(first.At(100, 40), first.At(101, 40)));
+
+    // Twenty seconds of neither being drawn: more than a picture only drawn is kept, less than one asked for ahead.
+    IdleSteps(1000);
+    const Bitmap after = Frame(false, drawsBoth);
+    EXPECT_TRUE(Near(Shows(after, kLeftBox), kNothing)) << Describe(Shows(after, kLeftBox));
+    EXPECT_TRUE(AreChecks(after.At(100, 40), after.At(101, 40)));
 }
 
 TEST_F(CopiesOffTheFrame, WhatAnEarlierSceneAskedForAheadGoesAsSoonAsAFrameOfTheNewOneHasNotDrawnIt) {

@@ -18,6 +18,10 @@
 namespace {
 
 constexpr float kIdleSeconds = 90;
+/// A file's copy that only draws have asked for, such as a popup's, goes once not drawn in this long: what the player
+/// has closed is not held while they go on to other screens. What is asked for ahead, as a fight asks for what its
+/// fighters can show, is kept the longer time, so that a skill drawn again a minute later finds its copy.
+constexpr float kDrawnOnlyIdleSeconds = 10;
 /// A copy that a new scene has not drawn in this long is let go: the scene before drew it.
 constexpr float kSceneSettleSeconds = 5;
 /// A finer copy of a picture kept standing ahead goes back to the coarse one once no draw has asked for it in this
@@ -111,7 +115,10 @@ void TextureStore::BeginFrame(bool waits) {
         const bool isLeftOut =
             isAnEarlierScenes && !isSceneSettled && frame_ > sceneFrame_ && copy.lastFrame + 1 < frame_;
         const bool isLeftBehind = (isSceneSettled && copy.lastUsed < sceneBegan_) || isLeftOut;
-        const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > kIdleSeconds || isLeftBehind);
+        const std::shared_ptr<Texture> owner = copy.askedAhead == -INFINITY ? copy.texture.lock() : nullptr;
+        const bool isDrawnOnly = owner && IsFile(*owner);
+        const float idleSeconds = isDrawnOnly ? kDrawnOnlyIdleSeconds : kIdleSeconds;
+        const bool isIdle = !copy.isOnlyOne && (now - copy.lastUsed > idleSeconds || isLeftBehind);
         const bool goesBack = !isIdle && copy.name != 0 && copy.scale > copy.standingScale &&
                               now - copy.standingAsked < kIdleSeconds && now - copy.lastUsed > kFinerStandingSeconds &&
                               !copy.standing.expired();
