@@ -160,7 +160,7 @@ private:
     bool hasFoughtToday_ = false;
     int lossesToday_ = 0;
     int fightingSlot_ = 0;
-    int rankUps_ = 0;
+    int rankUps_ = 0, claims_ = 0, questsLost_ = 0;
     std::map<int, SystemTally> systems_;
     std::vector<PlanetTally> planets_;
     std::vector<Outcome> outcomes_;
@@ -230,7 +230,9 @@ void Campaign::ClaimQuests() {
         (quests.*turnOn)();
         Line("wait 1");
         for (const Ref<ListGoalItem>& row : quests.Object()->GetAllInChildren<ListGoalItem>()) {
-            if (row->IsActive() && row->isUnlocked && !row->isClaimed) row->OnClickClaim();
+            if (!row->IsActive() || !row->isUnlocked || row->isClaimed) continue;
+            row->OnClickClaim();
+            ++claims_;
         }
         Line("wait 0.5");
         DismissPopups();
@@ -652,6 +654,9 @@ bool Campaign::Advance() {
 }
 
 void Campaign::NextDay() {
+    for (const Json& quest : Save()["dailyQuests"].Values()) {
+        if (quest["progress"].ToInt() >= 100 && !quest["isClaimed"].ToBool()) ++questsLost_;
+    }
     // Away overnight, as a player would be: the daily resets and the planets' income come due, and the heroes rest.
     Line(Format("focus off\nclock +{}\nfocus on", kDaySeconds));
     ++day_;
@@ -752,7 +757,10 @@ void Campaign::ReportRamp(std::ostream& out) const {
             dry.push_back(ToText(day));
     }
     out << "\nDays without a win: " << (dry.empty() ? std::string("none") : Join(dry, ", "));
-    out << Format("\nRank-ups: {}\n", rankUps_);
+    out << Format(
+        "\nRank-ups: {}. Quests and achievements claimed: {}; finished quests that the next day's draw "
+        "threw away: {}\n",
+        rankUps_, claims_, questsLost_);
 }
 
 }  // namespace
