@@ -21,7 +21,7 @@ std::vector<int> VersionParts(std::string_view version) {
 
 AnalyticManager::AnalyticManager() = default;
 
-AnalyticManager* AnalyticManager::instance() {
+Ref<AnalyticManager> AnalyticManager::instance() {
     static AnalyticManager facade;
     isOnAnalyticVersion = VersionParts(ConfigManager::startVersion) >= VersionParts(analyticVersion);
     return &facade;

@@ -7,17 +7,18 @@
 
 #include "data/ScreenName.h"
 #include "data/VideoAdsLocation.h"
+#include "engine/core/Ref.h"
 
 /// Where the game reports what the player does. It gates and checks each event; no service is attached, so nothing
 /// leaves the device.
-class AnalyticManager {
+class AnalyticManager : public Tracked {
 public:
     /// Saves begun before this version report nothing.
     static constexpr std::string_view analyticVersion = "2.1.35";
     /// False until `instance()` is first called.
     static inline bool isOnAnalyticVersion = false;
 
-    static AnalyticManager* instance();
+    static Ref<AnalyticManager> instance();
 
     void ReportEvent(std::string_view message, std::string_view param = {});
     /// `param` holds names and values in turn.

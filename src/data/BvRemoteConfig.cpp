@@ -4,10 +4,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
-BvRemoteConfig::~BvRemoteConfig() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void BvRemoteConfig::Initialize() {
     if (isFirebaseInitialized) return;
     instance_ = this;

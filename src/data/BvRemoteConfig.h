@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 /// The holder of remote settings. No service is attached, so it only logs.
-class BvRemoteConfig {
+class BvRemoteConfig : public Tracked {
 public:
     enum class FetchOutcome { Canceled, Failed, Completed };
 
-    /// The holder that was initialised last; null when it is gone.
-    static BvRemoteConfig* instance() { return instance_; }
-    static inline BvRemoteConfig* instance_ = nullptr;
+    /// The holder that was initialised last; none when it is gone.
+    static Ref<BvRemoteConfig> instance() { return instance_; }
+    static inline Ref<BvRemoteConfig> instance_;
     bool isFirebaseInitialized = false;
 
     BvRemoteConfig() = default;
-    BvRemoteConfig(const BvRemoteConfig&) = delete;
-    BvRemoteConfig& operator=(const BvRemoteConfig&) = delete;
-    ~BvRemoteConfig();
 
     void Initialize();
     static void DisplayData();

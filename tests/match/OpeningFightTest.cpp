@@ -180,10 +180,10 @@ TEST(OpeningFight, TheFoeKeepsItsTrueFormForItsTaunt) {
     ReachStep(game, TutorialAction::ChargeUlti);
     Match().char1->SetUltiCharge(1);
     bool transformed = false;
-    RunUntil(game, 8, [&] {
+    EXPECT_TRUE(RunUntil(game, 16, [&] {
         transformed |= Match().char1->isOnTrans;
         return TutorialManager::IsAwaiting(TutorialAction::UseTrans);
-    });
+    }));
     EXPECT_FALSE(transformed);
 }
 

@@ -365,6 +365,9 @@ TEST_F(Home, TheSaleTagHangsUnderTheDiamondPurseWithinTheBarTouchingNeither) {
     // Screen boxes count y upward.
     EXPECT_LT(tag.max.y, purse.min.y);
     EXPECT_GT(tag.min.y, bar.min.y);
+    // Under the purse, not beside it: the tag lies within the purse's width.
+    EXPECT_GE(tag.min.x, purse.min.x);
+    EXPECT_LE(tag.max.x, purse.max.x);
 }
 
 TEST_F(Home, NoticesCoverNoControlAndNoTextOfAnyScreen) {

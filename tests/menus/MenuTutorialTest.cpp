@@ -309,6 +309,19 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
     game.Run("until shown joined");
 }
 
+// The shipped lessons pass over without naming a step, so the default must land on the very next one.
+TEST_F(MenuTutorial, AStepPassedOverWithoutANameGoesOnToTheVeryNextStep) {
+    Use(R"({transPresets: {},
+            Cube2: {dialogs: [{text: c, action: OpenScreenCube_second}, {name: next, text: next, block: true},
+                              {name: after, text: after, block: true}]}})");
+    Save()["bosses"]["Goku"].Set("unlocked", true);
+    Save()["bosses"]["Hulk"].Set("unlocked", true);
+    Tut().TryShowNextTut();
+    EXPECT_EQ(Tut().currentTutId, "Cube2");
+    EXPECT_EQ(Tut().currentDialogIndex, 1);
+    game.Run("until shown next");
+}
+
 TEST_F(MenuTutorial, TheFirstHeroStepNamesTheHeroTheCubeGaveWhoeverItIs) {
     Use(R"({transPresets: {}, Hero: {dialogs: [{text: "{cubeHero} joins", action: GotFirstHero, block: true}]}})");
     const std::string tutorialHero = ConfigManager::CONFIG_Game["tutorialHero"].ToString();

@@ -1,9 +1,9 @@
 #include <array>
-#include <bit>
 
 #include "data/HeroStats.h"
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
+#include "drive/commands/FightChecksum.h"
 #include "drive/commands/FramingRecord.h"
 #include "engine/Engine.h"
 #include "fighter/BaseCharacter.h"
@@ -49,8 +49,7 @@ public:
             damageDealt[1 - team] += std::max(lastHealth[team] - fighter.health(), 0.0f);
             lastHealth[team] = fighter.health();
             standstills[team].Note(fighter);
-            for (const float value : {fighter.Position().x, fighter.Position().y, fighter.health(), fighter.mana()})
-                Mix(value);
+            checksum.Note(fighter);
         }
     }
 
@@ -61,17 +60,14 @@ public:
              {"seconds", Round(seconds * 100) / 100},
              {"damage", Json::Array({RoundToInt(damageDealt[0]), RoundToInt(damageDealt[1])})},
              {"standstill", Round(std::max(standstills[0].longest, standstills[1].longest) * 100) / 100},
-             {"checksum", Format("{:016x}", checksum)}});
+             {"checksum", Format("{:016x}", checksum.Value())}});
     }
 
 private:
-    // FNV-1a, a word at a time.
-    void Mix(float value) { checksum = (checksum ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3; }
-
     float seconds = 0;
     float lastHealth[2] = {}, damageDealt[2] = {};
     Standstill standstills[2];
-    uint64_t checksum = 0xcbf29ce484222325;
+    FightChecksum checksum;
 };
 
 void AwaitMenus(Driver& driver) {
