@@ -54,6 +54,9 @@ constexpr float kHealBelow = 0.6f, kHealBossBelow = 0.9f;
 constexpr float kRefreshBelow = 0.6f, kSmallStaminaPotion = 0.3f;
 /// An ordinary fight is hard when the enemy is shown at this share of the hero's power or more.
 constexpr float kHardFight = 0.9f;
+/// A careful player leaves the planet rather than send in a hero whose power, for the health it has left, is below
+/// this share of the enemy's, for the health that the enemy has left.
+constexpr float kLeastChance = 0.6f;
 
 /// What one star system took.
 /// What one planet's fights took, and the powers that met in them.
@@ -137,8 +140,10 @@ private:
     /// Picks the way on with the fewest fights to the boss, a potion on the way breaking ties.
     /// Tells whether that tap already moved, as a second tap on a selected node does.
     bool ChooseWay();
-    /// Spends potions that the player owns on the hero about to fight.
-    void PatchUp();
+    /// Spends potions that the player owns on the hero about to fight; false when the fight is not worth fighting.
+    bool PatchUp();
+    /// Whether the hero, as hurt as it is, stands a chance against the enemy, as hurt as that is.
+    bool IsWorthFighting(int slot, const GalaxyEnemyNode& enemy) const;
     /// Tops the fighting hero's stamina up with the potions that it owns.
     void Refresh(int slot);
     /// Switches on the boosters that the player owns, for a fight that needs them.
@@ -492,7 +497,7 @@ bool Campaign::ChooseWay() {
     return Save()["playerLocation"].ToString() != here || IsOpen(FormVSGalaxy::instance());
 }
 
-void Campaign::PatchUp() {
+bool Campaign::PatchUp() {
     // A living hero goes first; one who is down fights only once a potion has revived it.
     int slot = 0;
     while (slot < GalaxyTeam::Size() && !GalaxyTeam::IsAlive(slot)) ++slot;
@@ -500,7 +505,7 @@ void Campaign::PatchUp() {
         slot = 0;
         while (slot < GalaxyTeam::Size() && !GalaxyTeam::CanFightOn(slot)) ++slot;
     }
-    if (slot == GalaxyTeam::Size()) return;
+    if (slot == GalaxyTeam::Size()) return false;
     FormVSGalaxy::instance()->ChangeHeroSelected(slot);
     fightingSlot_ = slot;
     const auto useFirstOwned = [](const std::string& type, int most) {
@@ -521,8 +526,19 @@ void Campaign::PatchUp() {
         if (!useFirstOwned("heal", 7)) break;
     }
     Refresh(slot);
-    if (enemy) Boost(*enemy);
     Line("wait 0.5");
+    if (!enemy || !IsWorthFighting(slot, *enemy)) return false;
+    Boost(*enemy);
+    Line("wait 0.5");
+    return true;
+}
+
+bool Campaign::IsWorthFighting(int slot, const GalaxyEnemyNode& enemy) const {
+    const float theirHealth =
+        Save()["currentNodeId"].ToString() == enemy.Name() ? Save()["currentEnemyHealth"].ToFloat() : 1;
+    const float mine = static_cast<float>(ShownPower("Mine/Power")) * GalaxyTeam::Health(slot);
+    const float theirs = static_cast<float>(ShownPower("Theirs/Power")) * theirHealth;
+    return mine >= kLeastChance * theirs;
 }
 
 void Campaign::Refresh(int slot) {
@@ -571,9 +587,8 @@ bool Campaign::Advance() {
     }
     DismissPopups();
     if (IsOpen(FormVSGalaxy::instance())) {
-        PatchUp();
-        if (!IsTappable("Button_Fight")) {
-            // Nobody can fight: back to the map, to leave the planet.
+        if (!PatchUp() || !IsTappable("Button_Fight")) {
+            // Nobody can fight, or nobody stands a chance: back to the map, to leave the planet.
             FormVSGalaxy::instance()->BackForm();
             Line("wait 1");
             lossesToday_ = kLossesPerDay;
