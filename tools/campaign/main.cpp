@@ -128,6 +128,10 @@ private:
     /// Feeds the hero the experience items that suit it until its bar is full; false when none could be used.
     bool FeedExperience(const std::string& heroId);
     void RankUp(const std::string& heroId);
+    Ref<FormUpdate> OpenRankTab(const std::string& heroId);
+    /// Whether the fragments that pay the hero's next rank are owned: hero fragments for an awakened hero.
+    static bool HasRankFragments(const std::string& heroId);
+    static bool IsAwakened(const std::string& heroId) { return In(heroId, {"GokuMaster", "GokuMasterDark"}); }
     bool CanPayRankUp(const std::string& heroId) const;
     bool IsReadyToRankUp(const std::string& heroId) const;
     std::vector<std::string> TeamHeroes() const;
@@ -319,31 +323,37 @@ bool Campaign::IsReadyToRankUp(const std::string& heroId) const {
 bool Campaign::CanPayRankUp(const std::string& heroId) const {
     const int next = ConfigManager::GetHeroLevel(heroId) + 1;
     if (next > kHighestLevel) return false;
-    const Json game = ConfigManager::CONFIG_Game;
-    if (In(heroId, {"GokuMaster", "GokuMasterDark"})) {
-        const int owned = ConfigManager::GetInventoryItemQuantity("heroFrag_" + heroId);
-        return owned >= game["SpecialRankUp"][heroId][next].ToInt();
-    }
-    return ConfigManager::GetCurrency(CurrencyType::diamond) >= game["diamondLevels"][next].ToInt() ||
-           ConfigManager::GetCurrency(CurrencyType::frag_destiny) >= game["fragDestinyLevels"][next].ToInt();
+    if (IsAwakened(heroId)) return HasRankFragments(heroId);
+    return HasRankFragments(heroId) || ConfigManager::GetCurrency(CurrencyType::diamond) >=
+                                           ConfigManager::CONFIG_Game["diamondLevels"][next].ToInt();
 }
 
-void Campaign::RankUp(const std::string& heroId) {
+Ref<FormUpdate> Campaign::OpenRankTab(const std::string& heroId) {
     const Ref<FormUpdate> screen = FormUpdate::instance();
     FormUpdate::idHeroActive = heroId;
     FormBase2::ChangeForm(screen);
     Line("wait 0.5");
     screen->TurnOnRank();
     Line("wait 0.5");
+    return screen;
+}
+
+bool Campaign::HasRankFragments(const std::string& heroId) {
+    const int next = ConfigManager::GetHeroLevel(heroId) + 1;
+    const Json game = ConfigManager::CONFIG_Game;
+    if (IsAwakened(heroId))
+        return ConfigManager::GetInventoryItemQuantity("heroFrag_" + heroId) >=
+               game["SpecialRankUp"][heroId][next].ToInt();
+    return ConfigManager::GetCurrency(CurrencyType::frag_destiny) >= game["fragDestinyLevels"][next].ToInt();
+}
+
+void Campaign::RankUp(const std::string& heroId) {
+    const Ref<FormUpdate> screen = OpenRankTab(heroId);
     const int level = ConfigManager::GetHeroLevel(heroId);
     screen->OpenPopUpRankUp();
     Line("wait 0.5");
     // Fragments have no other use for this player, so they pay before diamonds do.
-    const int next = level + 1;
-    const bool isSpecial = In(heroId, {"GokuMaster", "GokuMasterDark"});
-    const bool hasFragments = isSpecial || ConfigManager::GetCurrency(CurrencyType::frag_destiny) >=
-                                               ConfigManager::CONFIG_Game["fragDestinyLevels"][next].ToInt();
-    if (hasFragments) {
+    if (IsAwakened(heroId) || HasRankFragments(heroId)) {
         PopUpRankUp::instance()->RankUpByFragDestiny();
     } else {
         PopUpRankUp::instance()->RankUpByDiamond();
@@ -357,12 +367,7 @@ void Campaign::RankUp(const std::string& heroId) {
 }
 
 bool Campaign::FeedExperience(const std::string& heroId) {
-    const Ref<FormUpdate> screen = FormUpdate::instance();
-    FormUpdate::idHeroActive = heroId;
-    FormBase2::ChangeForm(screen);
-    Line("wait 0.5");
-    screen->TurnOnRank();
-    Line("wait 0.5");
+    const Ref<FormUpdate> screen = OpenRankTab(heroId);
     const Json items = ConfigManager::CONFIG_Equips["fragExp"];
     const std::string heroClass = ToUpper(ConfigManager::GetHeroClassName(heroId));
     bool hasFed = false;
