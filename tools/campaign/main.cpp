@@ -56,7 +56,7 @@ constexpr float kRefreshBelow = 0.6f, kSmallStaminaPotion = 0.3f;
 constexpr float kHardFight = 0.9f;
 /// A careful player leaves the planet rather than send in a hero whose power, for the health it has left, is below
 /// this share of the enemy's, for the health that the enemy has left.
-constexpr float kLeastChance = 0.6f;
+constexpr float kLeastChance = 0.5f;
 
 /// What one star system took.
 /// What one planet's fights took, and the powers that met in them.
