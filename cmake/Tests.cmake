@@ -56,10 +56,10 @@ if(TARGET brawlvane-drive AND NOT BRAWLVANE_SANITIZE)
     add_test(NAME system/the_save_loads_after_every_kill COMMAND /usr/bin/python3 -B tests/system/kills.py
         $<TARGET_FILE:brawlvane-drive> --save tests/saves/veteran.json --kills 200 WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
     set_tests_properties(system/the_save_loads_after_every_kill PROPERTIES TIMEOUT 900)
-    add_test(NAME system/a_purchase_survives_a_kill_right_after_its_grant COMMAND /usr/bin/python3 -B
-        tests/system/kills.py $<TARGET_FILE:brawlvane-drive> --save tests/saves/veteran.json --kills 24 --purchases
+    add_test(NAME system/a_purchase_is_held_once_after_a_kill_anywhere_in_its_grant COMMAND /usr/bin/python3 -B
+        tests/system/kills.py $<TARGET_FILE:brawlvane-drive> --save tests/saves/veteran.json --kills 90 --purchases
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
-    set_tests_properties(system/a_purchase_survives_a_kill_right_after_its_grant PROPERTIES TIMEOUT 300)
+    set_tests_properties(system/a_purchase_is_held_once_after_a_kill_anywhere_in_its_grant PROPERTIES TIMEOUT 900)
 endif()
 
 # The real window on a virtual screen, played by real keys and clicks.

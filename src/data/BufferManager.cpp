@@ -33,10 +33,9 @@ void RecordLaunch(DateTime now) {
     const Json& save = ConfigManager::DATA_GAMESAVE;
     if (save["lastLogin"].ToLong() < 1) ConfigManager::RecordLastLogin();
     if (save["isFirstTime"].ToBool() || save["firstLaunch"].ToLong() == 0) save.Set("firstLaunch", now.Ticks());
-    if (ConfigManager::GetSavedDate("lastAppLaunch").Date() != now.Date()) {
-        GUIManager2::isFirstDailyAppLaunch = true;
-    }
-    save.Set("lastAppLaunch", now.Ticks());
+    // A clock set back a day makes no new day of the launch.
+    if (ConfigManager::GetSavedDate("lastAppLaunch").Date() < now.Date()) GUIManager2::isFirstDailyAppLaunch = true;
+    ConfigManager::StampSavedTime("lastAppLaunch");
     ConfigManager::SaveGame();
 }
 

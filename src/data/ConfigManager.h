@@ -193,6 +193,9 @@ public:
                                      const std::vector<std::string>& copies = {});
     /// A date that the save holds as ticks under a top-level key.
     static DateTime GetSavedDate(std::string_view key);
+    /// Records the shared clock's now under a top-level key, unless the save holds a later time there: a clock set
+    /// back moves no stored time back.
+    static void StampSavedTime(std::string_view key);
 
     /// Entries of the key-value store, under `betaPrefix` unless `ignorePrefix`. `isSave` flushes the store.
     static bool HasStoreKey(std::string_view name, bool ignorePrefix = false);

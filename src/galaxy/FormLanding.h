@@ -42,6 +42,10 @@ public:
     void Describe(Fields& fields) override;
     void OnActivate() override;
     static void OpenPopUpLeavePlanet();
+    /// Has the pictures of a planet's map, its enemies and the team read before the map first shows.
+    static void ReadMapAhead(PlanetAddress address, float scale, bool isStanding);
+    /// The same for the planet of the run under way, if there is one.
+    static void ReadCurrentMapAhead(float scale, bool isStanding);
 
     // ---- Walking ----
 
@@ -56,6 +60,8 @@ public:
 
     /// Fills the team strip; a team with nobody left to fight or revive loses the planet.
     void LoadTeam();
+    /// An empty slot tells where heroes join the team: the team is set before a landing, not during the run.
+    static void ClickToSlot(int slot);
 
     // ---- Zoom ----
 
@@ -70,6 +76,7 @@ private:
     void RestorePath();
     /// Tells whether that won the planet.
     bool BookWonFight();
+    void MarkWonThisRun() const;
 
     Ref<LineNode> LinkTo(const Node& node) const;
     static void ActiveNode(const Node& node, bool isActive);

@@ -53,7 +53,7 @@ void GalaxyEnemyNode::Describe(Fields& fields) {
     OPTIONAL_FIELDS(aiLevel, aiLevelAdd, canKnockdown, canUseHeavy, canDefMultiKnockdown, canUseMultiKnockdown,
                     canUseShield, canUseSkill1, canUseSkill2, canUseSkill3);
     OPTIONAL_FIELDS(nextNodes, nodeGID, textName, textPower, textNameBoss2, imgCore, imgAvatar, imgItemTrap, imgClass,
-                    basicObj, detailObj);
+                    basicObj, detailObj, xMark);
 }
 
 void GalaxyEnemyNode::OnCreate() {

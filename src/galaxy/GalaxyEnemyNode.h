@@ -92,6 +92,8 @@ public:
     /// Its parent is the hero panel.
     Ref<Image> basicObj;
     Ref<SceneObject> detailObj;
+    /// Shown on an enemy node won in the current run, which the planet's defeat count takes in only once it is won.
+    Ref<SceneObject> xMark;
 
 private:
     void RollItem(const Json& planetData);

@@ -115,3 +115,17 @@ CONTENT_RULE(NodeMapsAgreeWithTheDefaultSave) {
     }
     for (const auto& [systemId, enemies] : systemTotals) expectTotal(galaxy[systemId], "system " + systemId, enemies);
 }
+
+// A node rolls its enemy among the heroes that its map marks, so a hero that the marks cannot name is never met there.
+CONTENT_RULE(EveryHeroCanBeMarkedOnANode) {
+    const std::vector<HeroId> marks = EnumValues<HeroId>();
+    for (size_t i = 0; i < std::max(marks.size(), ConfigManager::baseHeroIds.size()); ++i) {
+        const std::string hero = i < ConfigManager::baseHeroIds.size() ? ConfigManager::baseHeroIds[i] : "none";
+        const std::string mark = i < marks.size() ? EnumName(marks[i]) : "none";
+        const bool isItsBit = i < marks.size() && static_cast<int>(marks[i]) == 1 << i;
+        check.Expect(
+            hero == mark && isItsBit,
+            "hero {} is {} in the game's heroes and {} among the heroes a node may roll (galaxy/NodeContent.h)", i,
+            hero, mark);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,24 @@ struct Notification {
     std::vector<std::string> actions;
 };
 
+/// A purchase that the player confirmed and paid for. The host keeps it as owed until the game says it is delivered.
+struct OwedPurchase {
+    /// Unique to this purchase, and the same each time the host hands it over.
+    std::string id;
+    /// The key that the game asked for.
+    std::string key;
+
+    bool operator==(const OwedPurchase&) const = default;
+};
+
 /// Everything that the game asks of the device and of the app around it. No call blocks or takes the focus.
 class Host {
 public:
     /// Runs on a later frame if the player went through with the request, and never if they backed out.
     /// Capture objects by Ref: the scene may have changed by then.
     using RewardCallback = std::function<void()>;
+    /// Runs once the purchase is kept as owed, which it stays, should the callback never run, until `MarkDelivered`.
+    using PurchaseCallback = std::function<void(const OwedPurchase&)>;
 
     /// The host handed in at start-up; a headless one until then.
     static Host& Current();
@@ -42,6 +55,8 @@ public:
 
     virtual ~Host() = default;
 
+    /// How long a toast stays on the screen; a later one takes its place at once.
+    static constexpr float kToastSeconds = 2.4f;
     virtual void ShowToast(const std::string& text) = 0;
     virtual void ShowPrivacyPage() = 0;
     virtual void ShowMoreGames() = 0;
@@ -50,7 +65,11 @@ public:
     virtual void RequestAdvert(const std::string& kind) = 0;
     /// One video or purchase is open at a time; a request made meanwhile is dropped, and answers false.
     virtual bool RequestVideo(const std::string& key, RewardCallback onReward) = 0;
-    virtual bool RequestPurchase(const std::string& key, RewardCallback onReward) = 0;
+    virtual bool RequestPurchase(const std::string& key, PurchaseCallback onPurchase) = 0;
+    /// The purchases confirmed and not yet delivered, oldest first; none when the host cannot tell.
+    virtual std::optional<std::vector<OwedPurchase>> OwedPurchases() = 0;
+    /// The game has stored what `purchaseId` bought: the host stops handing it over.
+    virtual void MarkDelivered(const std::string& purchaseId) = 0;
     /// A product's price in the player's currency; empty where the host has no store to ask.
     virtual std::string LocalPrice(const std::string& /*productId*/) { return ""; }
 

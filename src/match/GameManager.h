@@ -230,7 +230,9 @@ public:
     void ShowFearEffectAt(Vec3 pos);
     void ShowCritEffectAt(Vec3 pos);
     void ShowMissEffectAt(Vec3 pos);
-    void ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee);
+    /// A hit on the player's own side (`isTaken`) is drawn in the colours of damage taken, so that the two sides'
+    /// numbers read apart.
+    void ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee, bool isTaken = false);
     void ShowHealingEffectAt(Vec3 pos, int hp);
     void ShowManaBurnEffectAt(Vec3 pos, int mp);
     void ShowBacktrackEffectAt(Vec3 pos);
@@ -385,6 +387,8 @@ public:
     std::vector<Ref<Sound>> acMiniShieldHit, acTeleport, acTrueForm, acRevive;
     std::vector<Ref<Sound>> acGroundHit, acFreeze, acSwitch, acHeal, acDash;
     Color colorDamageFull, colorDamageBlock, colorDebuffBar, colorFearBar, colorEnvBuff, colorEnvDebuff;
+    /// Damage numbers over the player's own side.
+    Color colorDamageTaken, colorDamageTakenBlock;
 
 private:
     /// One of the player's bench buttons.

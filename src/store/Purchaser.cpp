@@ -7,6 +7,7 @@
 #include "host/Host.h"
 #include "match/audio/AudioManager.h"
 #include "menus/GUIManager2.h"
+#include "menus/SceneLoadingBar.h"
 #include "menus/TopBar.h"
 #include "menus/popups/PopUpCongratulation.h"
 #include "store/PopUpStarterPack.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr size_t kBuyable = 18;
 constexpr size_t kDiamondPacks = 6;
 constexpr const char* kFullPriceSuffix = ".100";
+/// The save's ids of the purchases that it holds, kept until the host no longer hands them over.
+constexpr const char* kDeliveredIds = "delivered";
+constexpr const char* kFromBeforeTitle = "补发：上次未到账的购买";
 
 std::string BaseId(const std::string& productId) { return productId.substr(0, productId.find('.')); }
 
@@ -32,6 +36,49 @@ std::string HostKeyOf(const std::string& productId) {
                                                                            : productId;
 }
 
+/// Empty for a key that the host was never asked for.
+std::string ProductOfKey(const std::string& key) {
+    const auto buyable = std::span(Purchaser::kProductIDs).first(kBuyable);
+    const auto found = std::ranges::find_if(buyable, [&](const std::string& sku) { return HostKeyOf(sku) == key; });
+    return found == buyable.end() ? "" : *found;
+}
+
+Json DeliveredIds() {
+    const Json iap = GetOrAddObject(ConfigManager::DATA_GAMESAVE, "IAP");
+    // A damaged list must not hold back every purchase to come.
+    if (!GetOrAddArray(iap, kDeliveredIds).IsArray()) iap.Set(kDeliveredIds, Json::Array());
+    return iap[kDeliveredIds];
+}
+
+bool HoldsId(const Json& ids, const std::string& purchaseId) {
+    if (!ids.IsArray()) return false;
+    return std::ranges::any_of(ids.Values(),
+                               [&](const Json& id) { return id.IsString() && id.ToString() == purchaseId; });
+}
+
+/// What a new process would load holds the purchase, as of the last flush that the store has settled.
+bool IsStored(const std::string& purchaseId) {
+    const KeyValueStore::Entries& flushed = KeyValueStore::Current().Flushed();
+    const auto entry = flushed.find(std::string(ConfigManager::betaPrefix) + "GameSave");
+    if (entry == flushed.end() || !std::holds_alternative<std::string>(entry->second)) return false;
+    try {
+        return HoldsId(Json::Parse(std::get<std::string>(entry->second)).Get("IAP").Get(kDeliveredIds), purchaseId);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Forgets the ids that the host no longer hands over: they cannot come back.
+void ForgetDelivered(const std::vector<OwedPurchase>& owed) {
+    const Json ids = DeliveredIds();
+    for (int index = ids.Count() - 1; index >= 0; --index) {
+        const Json id = ids[index];
+        const bool isOwed =
+            id.IsString() && std::ranges::any_of(owed, [&](const OwedPurchase& p) { return p.id == id.ToString(); });
+        if (!isOwed) ids.RemoveAt(index);
+    }
+}
+
 /// None outside the menus.
 Ref<PopUpCongratulation> RewardPopUp() { return GUIManager2::instance() ? PopUpCongratulation::instance() : nullptr; }
 
@@ -42,14 +89,14 @@ int DiamondsOf(const std::string& sku, int buyAmount) {
 }
 
 /// How the reward popup shows a grant, once the grant is stored.
-using RewardShow = std::function<void(PopUpCongratulation&)>;
+using RewardShow = std::function<void(PopUpCongratulation&, const std::string& title)>;
 
 RewardShow GrantDiamonds(const std::string& sku, const Json& item) {
     const int amount = DiamondsOf(sku, item["buyAmount"].ToInt());
     ConfigManager::AddCurrency(CurrencyType::diamond, amount, false, ItemSource::StoreNormal);
     AddOrSetInt(ConfigManager::DATA_GAMESAVE, "boughtDiamonds", amount);
-    return [amount](PopUpCongratulation& popUp) {
-        popUp.ShowItem("diamond", amount, Purchaser::OnClosePopUpCongrat_diamond);
+    return [amount](PopUpCongratulation& popUp, const std::string& title) {
+        popUp.ShowItem("diamond", amount, Purchaser::OnClosePopUpCongrat_diamond, title);
     };
 }
 
@@ -61,15 +108,16 @@ RewardShow GrantBundle(const std::string& sku, const Json& item) {
     ConfigManager::RefreshPromo(false, sku, false);
     // The next sale popup must not draw the pack just bought from the pool of its last showing.
     PopUpStarterPack::RefreshPool();
-    return [contents](PopUpCongratulation& popUp) { popUp.Show(contents, true); };
+    return [contents](PopUpCongratulation& popUp, const std::string& title) { popUp.Show(contents, true, {}, title); };
 }
 
-/// The player paid real money, and the host is not asked again: what was granted must be on the disk before the
-/// player is shown it and before the host hears back, or a kill in between would take it back.
-void StoreNow() {
+/// The player paid real money: what was granted must be on the disk before the player is shown it and before the host
+/// stops handing the purchase over, or a kill in between would take it back. False when it is not.
+bool StoreNow() {
     ConfigManager::SaveGame();
-    KeyValueStore::Current().Settle();
+    const bool isSettled = KeyValueStore::Current().Settle();
     ConfigManager::TellOfFailedSaves();
+    return isSettled;
 }
 
 void EndAdverts() {
@@ -131,7 +179,7 @@ const std::array<std::string, 30> Purchaser::kProductIDs = {
     kProductID_ud1_daily_money_999_100,
 };
 
-void Purchaser::Describe(Fields& fields) { ACTIONS(Reward); }
+void Purchaser::Describe(Fields&) {}
 
 void Purchaser::OnCreate() {
     instance_ = this;
@@ -145,6 +193,17 @@ void Purchaser::OnDestroy() {
 
 void Purchaser::OnStart() {
     if (!m_StoreController) InitializePurchasing();
+    Run(DeliverOwed());
+}
+
+Routine Purchaser::DeliverOwed() {
+    // The reward popup shows what arrives, so the menus must stand, and the save must be loaded to know what it holds.
+    co_await Wait::Until([] { return ConfigManager::LOADED_ALL && RewardPopUp() && !SceneLoadingBar::isShown; });
+    const std::optional<std::vector<OwedPurchase>> owed = Host::Current().OwedPurchases();
+    if (!owed)
+        co_return Log::Problem("The host cannot tell which purchases it still owes; they wait for the next start");
+    ForgetDelivered(*owed);
+    for (const OwedPurchase& purchase : *owed) Deliver(purchase, true);
 }
 
 void Purchaser::InitializePurchasing() {
@@ -197,16 +256,37 @@ void Purchaser::BuyProductID(const std::string& productId) {
     const std::string key = HostKeyOf(productId);
     if (key.empty()) return;
     // While another purchase is open the host drops this one, which must then not take its place.
-    if (Host::Current().RequestPurchase(key, WhileAlive([this] { Reward(); }))) id = productId;
+    if (Host::Current().RequestPurchase(key, Reward)) id = productId;
     Log::Info(productId);
 }
 
-void Purchaser::Reward() {
-    if (!id.empty()) OnIapDone(std::exchange(id, {}));
+void Purchaser::Reward(const OwedPurchase& purchase) {
+    if (instance_) instance_->id.clear();
+    Deliver(purchase);
 }
 
-void Purchaser::OnIapDone(const std::string& sku) {
+void Purchaser::Deliver(const OwedPurchase& purchase, bool isFromBefore) {
+    const std::string sku = ProductOfKey(purchase.key);
+    // Paid for but not sold here: it stays owed, for the host to settle.
+    if (sku.empty())
+        return Log::Problem(Format("Purchase {} is of {}, which is not for sale", purchase.id, purchase.key));
+    if (IsDelivered(purchase.id)) {
+        Log::Info(Format("Purchase {} of {} is held already", purchase.id, sku));
+        if (IsStored(purchase.id)) Host::Current().MarkDelivered(purchase.id);
+        return;
+    }
+    OnIapDone(sku, purchase.id, isFromBefore);
+}
+
+bool Purchaser::IsDelivered(const std::string& purchaseId) {
+    return HoldsId(ConfigManager::DATA_GAMESAVE.Get("IAP").Get(kDeliveredIds), purchaseId);
+}
+
+void Purchaser::OnIapDone(const std::string& sku, const std::string& purchaseId, bool isFromBefore) {
     try {
+        // The id goes into the write of the goods, so no start grants them again nor loses them; should a step fail,
+        // the id stays with what was granted, and no start repeats the failure.
+        if (!purchaseId.empty()) AddUniqueString(DeliveredIds(), purchaseId);
         const std::string baseId = BaseId(sku);
         const Json item = ConfigManager::mergedInventoryConfig[baseId];
         const std::string category = item["storeCategory"].ToString();
@@ -216,8 +296,9 @@ void Purchaser::OnIapDone(const std::string& sku) {
         EndAdverts();
         currentIAPLocation = LocationOf(baseId);
         ConfigManager::RecordIAP(baseId, std::nullopt, currentIAPLocation);
-        StoreNow();
-        if (const auto popUp = RewardPopUp(); popUp && showReward) showReward(*popUp);
+        if (StoreNow() && !purchaseId.empty() && IsStored(purchaseId)) Host::Current().MarkDelivered(purchaseId);
+        const std::string title = isFromBefore ? kFromBeforeTitle : "";
+        if (const auto popUp = RewardPopUp(); popUp && showReward) showReward(*popUp, title);
         RefreshMenus();
         Log::Info("IAP DONE: " + baseId);
     } catch (const std::exception& error) {

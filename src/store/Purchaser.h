@@ -7,6 +7,7 @@
 #include "data/IAPLocation.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Behaviour.h"
+#include "host/Host.h"
 
 struct IAPPackage {
     std::string productID;
@@ -86,10 +87,16 @@ public:
 
     /// Anything but one of the 18 products is only logged.
     void BuyProductID(const std::string& productId);
-    /// The host's answer. Does nothing when no purchase is open.
-    void Reward();
-    /// Grants a product, ends the adverts and saves. It logs a failure and never throws.
-    static void OnIapDone(const std::string& sku);
+    /// The host's answer to a purchase that the player paid for, whichever purchaser asked for it: delivers it.
+    static void Reward(const OwedPurchase& purchase);
+    /// Grants what the purchase bought unless the save holds it already, then tells the host that it is delivered.
+    /// `isFromBefore` for a purchase that an earlier run did not store.
+    static void Deliver(const OwedPurchase& purchase, bool isFromBefore = false);
+    /// Grants a product, ends the adverts and saves, with the purchase's id when there is one. It logs a failure and
+    /// never throws.
+    static void OnIapDone(const std::string& sku, const std::string& purchaseId = {}, bool isFromBefore = false);
+    /// Whether the save holds what this purchase bought.
+    static bool IsDelivered(const std::string& purchaseId);
     static void OnClosePopUpCongrat_diamond();
 
     /// The product of the open purchase; empty when there is none.
@@ -98,6 +105,8 @@ public:
 
 private:
     Routine ListProducts();
+    /// Once the menus stand: what the host still owes, from purchases that no earlier run stored.
+    Routine DeliverOwed();
     void LoadProductDetails();
 
     static inline Ref<Purchaser> instance_;

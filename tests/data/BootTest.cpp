@@ -1,4 +1,6 @@
 #include "data/ResourceRegistry.h"
+#include "data/SaveKinds.h"
+#include "data/VideoReward.h"
 #include "engine/core/Files.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/Resources.h"
@@ -97,7 +99,6 @@ TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
 TEST_F(Boot, AnOldSaveTakesEveryMigration) {
     ChangeTable("Game",
                 [](const Json& game) { game.Set("upgradePriceBase", 100), game.Set("upgradePriceRate", 1.14); });
-    ChangeTable("GameSave", [](const Json& save) { save.Remove("versusCooldownFixed"); });
     Store(R"({"isFirstTime": false, "timePlayed": 120, "gold": 5, "glory": 2, "gloryRate": 180, "settingFixed": "2.0.0",
         "versusCooldown":"dmgBooster": 3, "consumable": {"old": {"heal_1": 4, "revive_1": 0}},
         "bosses": {"Goku": {"exp": 100, "upgrades": {"Health": 2}},
@@ -119,12 +120,18 @@ TEST_F(Boot, AnOldSaveTakesEveryMigration) {
     EXPECT_EQ(save["equipped"]["emblems"]["1"].ToInt(), 0);
     EXPECT_EQ(save["accountExp"].ToInt(), 350);
     EXPECT_EQ(save["teamHeroes"], Yaml("[Goku, Empty, Empty, Empty, Empty]"));
-    EXPECT_FALSE(save.ContainsKey("versusCooldown"));
     EXPECT_EQ(save["dmgBooster"].ToInt(), 3);
     EXPECT_TRUE(save["galaxy"]["TERRA"]["planets"]["TERRA I"]["isUnlocked"].ToBool());
     EXPECT_EQ(save["currentPlanet"].ToString(), "");
     EXPECT_EQ(save["glory"].ToInt(), 360);
     EXPECT_EQ(save["inventory"], Yaml("potions: {heal_1: 4}"));
+
+    // The default save holds the versus marker, so only a save that lacks it after completion takes that fix.
+    CM::DATA_GAMESAVE.Remove("versusCooldownFixed");
+    CM::DATA_GAMESAVE.Set("versusCooldown", Json::Object());
+    CM::MigrateSave();
+    EXPECT_FALSE(CM::DATA_GAMESAVE.ContainsKey("versusCooldown"));
+    EXPECT_TRUE(CM::DATA_GAMESAVE.ContainsKey("versusCooldownFixed"));
 }
 
 // A save that a later version wrote keeps what that version fixed and added; an older one still takes the fix.
@@ -208,6 +215,13 @@ TEST_F(Boot, ABadValueInATableThatOnlyALaterScreenReadsStopsTheStartNamingItsFil
         {"TutorialGUI", "", ""},
         {"Tips", R"("minLoadTime": 0.5)", R"("minLoadTime": "soon")"},
         {"Game", R"("switchDelay": 4)", R"("switchDelay": "four")"},
+        {"TutorialGUI", R"("at": [0.95, 0.15])", R"("at": [0.95, "oops"])"},
+        {"Tutorial", R"("textStretchX": [200, 30], "flipped": true)",
+         R"("textStretchX": [200, "oops"], "flipped": true)"},
+        {"Skills", R"("maxLevel": 3, "hpPerSecond": -2})", R"("maxLevel": 3, "hpPerSecond": "oops"})"},
+        {"Arena", R"("glory": [64, 128, 256])", R"("glory": [64, 128, "oops"])"},
+        {"Achievements", R"("rewards": {"diamond": 50, "gold": 1000})",
+         R"("rewards": {"diamond": "oops", "gold": 1000})"},
     };
     const std::string text = Veteran().ToJson();
     for (const Fault& fault : faults) {
@@ -331,6 +345,23 @@ TEST_F(Boot, ABadValueComesBackFromTheCopyThatLoadedAtTheLastStartAndThePlayerIs
     World::Quit();
     Launch();
     EXPECT_EQ(HeadlessHost::Get().record.toasts.size(), 1u);
+}
+
+TEST_F(Boot, ProgressThatNoCopyCanGiveBackIsToldPartByPartAndItsTextIsKeptAside) {
+    const Json damaged = Veteran();
+    damaged.Set("galaxy", "x");
+    damaged.Set("teamHeroes", "abc");
+    damaged.Set("tutorial", 1);
+    damaged.Set("achievements", true);
+    damaged.Set("timePlayed", "long");
+    Store(damaged.ToJson());
+
+    ASSERT_EQ(Launch(), "MainGUI");
+    EXPECT_EQ(HeadlessHost::Get().record.toasts,
+              std::vector<std::string>{"存档中的部分星系进度、队伍、教程、成就、游戏时长数据已损坏且无法找回，已恢复为"
+                                       "初始值。原存档另有保留。"});
+    EXPECT_EQ(CM::GetStoreString("GameSaveDamaged1"), damaged.ToJson());
+    EXPECT_EQ(StoredSave()["gold"], Veteran()["gold"]) << "the rest of the save stays the player's";
 }
 
 // A notice shown under the loading bar has faded by the time the menus appear.
@@ -538,6 +569,33 @@ TEST_F(Boot, OnlyTheFirstLaunchOfADateIsTheDaysFirst) {
         CM::DATA_GAMESAVE.Set("isFirstTime", false);
         World::Quit();
     }
+}
+
+// A clock set back a day neither starts a new day of launches, which offers a sale, nor moves a time the save holds.
+TEST_F(Boot, AClockSetBackMovesNoStoredTimeAndOffersNothing) {
+    Store(Veteran().ToJson());
+    ASSERT_EQ(Launch(), "MainGUI");
+    ASSERT_TRUE(CM::ClaimVideoReward(VideoReward::VideoGift));
+    CM::SaveGame();
+    World::SetFocus(false);
+    World::Quit();
+    const Json before = StoredSave();
+
+    Clock::Advance(TimeSpan::FromDays(-1));
+    GUIManager2::isFirstDailyAppLaunch = false;
+    ASSERT_EQ(Launch(), "MainGUI");
+    EXPECT_FALSE(GUIManager2::isFirstDailyAppLaunch);
+    EXPECT_FALSE(CM::ClaimVideoReward(VideoReward::VideoGift));
+    EXPECT_EQ(CM::GetVideoRewardCooldown(VideoReward::VideoGift).size(), 5u);
+    CM::SaveGame();
+    World::SetFocus(false);
+    World::Quit();
+    const Json after = StoredSave();
+    for (const auto& [path, kind] : kSaveKinds) {
+        if (kind != SaveKind::Ticks || Contains(path, "*")) continue;
+        EXPECT_EQ(after.Get(path), before.Get(path)) << path;
+    }
+    EXPECT_EQ(after["videoReward"], before["videoReward"]);
 }
 
 TEST_F(Boot, AFirstLaunchWithTheTutorialSwitchedOffGoesToTheMenus) {

@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "host/Host.h"
 #include "support/DrivenGame.h"
 #include "support/FaultyDisk.h"
 #include "support/SmallGame.h"
@@ -54,6 +55,35 @@ TEST(FailedSave, IsToldOnceUntilAWriteSucceedsAndTheNextLaunchLoadsTheLastGoodFl
     fullAtTheEnd.reset();
     const DrivenGame next({.dataDir = folder.Path()});
     EXPECT_EQ(StoredSave()["gold"].ToInt(), 300);
+}
+
+// A toast of another kind takes the screen at once, so a failure that it covers comes back after it.
+TEST(FailedSave, IsShownForItsFullTimeOrComesBackAfterTheToastThatCoveredIt) {
+    struct Case {
+        float secondsBeforeTheOther;
+        std::vector<std::string> shown;
+    };
+    const std::string failed = "存档失败：磁盘空间不足";
+    const std::string other = "不能返回";
+    const Case cases[] = {
+        {0.5f, {failed, other, failed}},
+        {Host::kToastSeconds + 0.5f, {failed, other}},
+    };
+    for (const Case& row : cases) {
+        const TemporaryFolder folder;
+        DrivenGame game({.save = kVeteranSave, .dataDir = folder.Path()});
+        game.Run("until scene MainGUI 60");
+        game.GetHost().record.toasts.clear();
+        {
+            const FaultyDisk full(FaultyDisk::Fault::StayFull, 0);
+            EXPECT_FALSE(SaveGold(222));
+            RunFrames(2);
+            RunSeconds(row.secondsBeforeTheOther);
+            CM::ShowToast(other);
+            RunSeconds(3 * Host::kToastSeconds);
+        }
+        EXPECT_EQ(game.GetHost().record.toasts, row.shown) << row.secondsBeforeTheOther;
+    }
 }
 
 }  // namespace

@@ -47,10 +47,11 @@ TEST(Comeback, EveryDayCountIsReadBeforeAnyReminderIsScheduled) {
     EXPECT_TRUE(reminder.actions.empty());
 }
 
-TEST(TimeAway, RestoresStaminaButAClockSetBackTakesNone) {
+// The time of leaving never goes back, so the hours that the clock was set back are not paid for twice.
+TEST(TimeAway, RestoresStaminaButAClockSetBackTakesNoneAndPaysNothingTwice) {
     LoadSmallGame("{}", "bosses: {Goku: {stamina: 0.5}}");
     ConfigManager manager;
-    for (const auto& [minutes, stamina] : {std::pair{30, 0.6f}, {-600, 0.6f}, {600, 1.0f}}) {
+    for (const auto& [minutes, stamina] : {std::pair{30, 0.6f}, {-600, 0.6f}, {600, 0.6f}, {30, 0.7f}}) {
         manager.OnFocus(false);
         Clock::Advance(TimeSpan::FromMinutes(minutes));
         manager.OnFocus(true);

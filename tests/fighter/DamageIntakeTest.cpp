@@ -1,4 +1,5 @@
 #include "data/HeroStats.h"
+#include "engine/ui/Text.h"
 #include "fighter/Duel.h"
 
 namespace {
@@ -134,4 +135,18 @@ TEST(Debuffs, DamageOverTimeGrowsWithTheLevelAndNeverKills) {
     RunSeconds(1.1f);
     EXPECT_EQ(duel.target->health(), 2);
     EXPECT_EQ(duel.target->currentDebuffType, "");
+}
+
+TEST(DamageIntake, TheNumbersOverEachSideReadApart) {
+    const Duel duel;
+    GameManager& match = *GameManager::instance();
+    const auto lastNumber = [&] { return match.floatingTextContainer->Children().back()->Get<Text>()->color; };
+    Strike(duel, 5, duel.Blow(false));
+    const Color dealt = lastNumber();
+    duel.caster->TakeHit(5, duel.Blow(false), duel.caster->Position(), false, false);
+    const Color taken = lastNumber();
+    EXPECT_EQ(dealt, match.colorDamageFull);
+    EXPECT_EQ(taken, match.colorDamageTaken);
+    EXPECT_NE(taken, dealt);
+    EXPECT_NE(match.colorDamageTakenBlock, match.colorDamageBlock);
 }

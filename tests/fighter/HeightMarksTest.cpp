@@ -1,7 +1,9 @@
 #include "data/ConfigManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "fighter/HeightMarks.h"
 #include "match/GameManager.h"
+#include "match/camera/FightFraming.h"
 #include "support/Frames.h"
 #include "support/Sparring.h"
 
@@ -27,6 +29,39 @@ TEST(HeightMarks, AFighterOffTheGroundStandsOnARungForEachHeightUpToItsOwn) {
             EXPECT_LT(rung.color.a, height == level ? 1.01f : 0.5f) << level << " " << height;
         }
         EXPECT_EQ(marks.drop->IsActive(), level > 0) << level;
+    }
+}
+
+TEST(HeightMarks, TheLowerFightersLitRungLiesOverTheUpperOnesPassedOneInItsSidesColour) {
+    Sparring ring("Goku", "Hulk");
+    const auto marksOf = [](const Ref<BaseCharacter>& fighter) {
+        return fighter->Object()->Find("Heights")->Get<HeightMarks>();
+    };
+    for (const auto& [lower, upper] : {std::pair(ring.caster, ring.target), std::pair(ring.target, ring.caster)}) {
+        Sparring::Place(lower, 0, 1);
+        Sparring::Place(upper, 0, 2);
+        RunFrames(2);
+        const SpriteRenderer& lit = *marksOf(lower)->rungs[0];
+        const SpriteRenderer& passed = *marksOf(upper)->rungs[0];
+        ASSERT_TRUE(lit.IsActive() && passed.IsActive());
+        // Larger depths are drawn farther.
+        EXPECT_LT(lit.Position().z, passed.Position().z) << lower->Name();
+        EXPECT_NE(Color(lit.color.WithAlpha(1)), Color(passed.color.WithAlpha(1))) << lower->Name();
+    }
+}
+
+TEST(OwnFighterMark, HangsOverThePlayersFighterOnEveryHeightAndEitherSide) {
+    Sparring ring("Goku", "Hulk");
+    const Ref<SceneObject> mark = World::Find("OwnMark");
+    ASSERT_TRUE(mark && mark->IsActive());
+    for (const auto& [x, level] : {std::pair(-2.5f, 0), std::pair(4.0f, 2), std::pair(-6.0f, 1)}) {
+        Sparring::Place(ring.caster, x, level);
+        Sparring::Place(ring.target, -x, 2 - level);
+        RunSeconds(1);
+        const Box figure = FightFraming::DrawnFigure(*ring.caster);
+        EXPECT_NEAR(mark->Position().x, ring.caster->Position().x, 1e-3f) << x;
+        EXPECT_GT(mark->Position().y, figure.max.y) << x;
+        EXPECT_LT(mark->Position().y, figure.max.y + 1) << x;
     }
 }
 

@@ -281,6 +281,19 @@ TEST(NodeMap, ABrokenMapIsReported) {
     }
 }
 
+TEST(NodeMap, AHeroThatNoNodeCanMarkIsReported) {
+    const auto markProblems = [] {
+        std::vector<std::string> problems = ContentCheck::RunAll();
+        std::erase_if(problems, [](const std::string& problem) { return !Contains(problem, "CanBeMarkedOnANode"); });
+        return Join(problems, "\n");
+    };
+    EXPECT_EQ(markProblems(), "");
+    ConfigManager::baseHeroIds.push_back("Hero15");
+    const std::string problems = markProblems();
+    ConfigManager::baseHeroIds.pop_back();
+    EXPECT_TRUE(Contains(problems, "hero 14 is Hero15 in the game's heroes and none among")) << problems;
+}
+
 TEST(Campaign, AStarOfASystemWithoutPlanetsReadsNoneDefeated) {
     LoadSmallGame("Galaxy: {TERRA: {planets: {TERRA: {}}}, VOID: {planets: {}}}");
     ConfigManager::InitGalaxyData();

@@ -9,7 +9,7 @@ class StandIn : public testing::Test {
 protected:
     void SetUp() override { game.GetDriver().SkipBoot(); }
     void Buy(int worth) {
-        Host::Current().RequestPurchase("pack", [this, worth] { granted += worth; });
+        Host::Current().RequestPurchase("pack", [this, worth](const OwedPurchase&) { granted += worth; });
     }
 
     DrivenGame game;

@@ -11,6 +11,7 @@
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
 #include "match/camera/FightFraming.h"
+#include "match/maps/EnvironmentManager.h"
 #include "support/Frames.h"
 #include "support/Sparring.h"
 
@@ -79,6 +80,31 @@ TEST(FightFraming, FitWidensAndMovesTheLeastThatClearsTheOverlays) {
     EXPECT_LE(top, 600 - 8 + 1e-2f);
 }
 
+TEST(FightFraming, FitNeverShowsPastTheBackdrop) {
+    struct Case {
+        Box figures;
+        Box backdrop;
+        Vec2 shift;
+        float zoom;
+    };
+    const Case cases[] = {
+        // A backdrop wider than the need changes nothing: the room's right edge at 8 moves to the figure's at 9.
+        {{{6, 0}, {9, 1}}, {{-20, -8}, {20, 8}}, {1, 0}, 1},
+        // A figure past a backdrop that ends at x 8.5 is cut: the picture's right edge stops at the backdrop's.
+        {{{6, 0}, {9, 1}}, {{-20, -8}, {8.5f, 8}}, {0.5f, 0}, 1},
+        // 14 units tall would widen to 12 of height; a backdrop 10 tall holds no more, centred on it.
+        {{{-1, -3}, {1, 11}}, {{-20, -5}, {20, 5}}, {0, 0}, 10.0f / 9},
+        // A figure under the room would lower the picture by 3, but the floor ends 1 below the view: it lowers by 1.
+        {{{-2, -5}, {2, -3}}, {{-20, -5.5f}, {20, 8}}, {0, -1}, 1},
+    };
+    for (const Case& c : cases) {
+        const Camera::Framing framing = FightFraming::Fit(kView, {&c.figures, 1}, kClear, {}, 12, c.backdrop);
+        EXPECT_NEAR(framing.shift.x, c.shift.x, 1e-3f);
+        EXPECT_NEAR(framing.shift.y, c.shift.y, 1e-3f);
+        EXPECT_NEAR(framing.zoom, c.zoom, 1e-4f);
+    }
+}
+
 /// The screen box of what the object shows: its drawn parts, a text by its letters.
 std::optional<Box> ShownOnScreen(const SceneObject& object) {
     std::optional<Box> shown;
@@ -129,6 +155,28 @@ TEST(FightFraming, EveryPairOfHeightsLeavesBothWholeAndClearOfThePadsAndTheOverl
             for (const Box& pad : pads) EXPECT_FALSE(pad.Intersects(figure)) << at;
             for (const auto& [name, box] : overlays) EXPECT_FALSE(box.Intersects(figure)) << at << " under " << name;
         }
+    }
+}
+
+TEST(FightFraming, NoPictureShowsPastTheMapAtEitherEndOrHeight) {
+    Sparring ring("Goku", "Hulk");
+    const float end = GameManager::mapWidth / 2 - 1;
+    for (const auto& [casterX, casterLevel, targetX, targetLevel] :
+         {std::tuple(-end, 0, -end + 9, 2), std::tuple(end, 2, end - 9, 0), std::tuple(end - 1, 0, end, 2)}) {
+        Sparring::Place(ring.caster, casterX, casterLevel);
+        Sparring::Place(ring.target, targetX, targetLevel);
+        RunSeconds(2);
+        const Ref<Camera> camera = Camera::Main();
+        camera->Reframe();
+        const std::optional<Box> backdrop = EnvironmentManager::instance()->Backdrop();
+        ASSERT_TRUE(backdrop);
+        const float height = 2 * camera->DrawnSize();
+        const Box drawn = Box::Around(camera->DrawnCentre(), {height * camera->Aspect(), height});
+        const std::string at = Format("fighters at {} and {}", casterX, targetX);
+        EXPECT_GE(drawn.min.x, backdrop->min.x - 1e-3f) << at;
+        EXPECT_GE(drawn.min.y, backdrop->min.y - 1e-3f) << at;
+        EXPECT_LE(drawn.max.x, backdrop->max.x + 1e-3f) << at;
+        EXPECT_LE(drawn.max.y, backdrop->max.y + 1e-3f) << at;
     }
 }
 
@@ -264,6 +312,25 @@ TEST(DamageNumbers, AQuickRunOfHitsOnOneSpotShowsEachNumberApart) {
             }
         }
     }
+}
+
+TEST(FloatingMarkers, ARunOfMissesOrCritsOnOneSpotShowsOneWordAndAnotherSpotItsOwn) {
+    Sparring ring("Goku", "Hulk");
+    GameManager& match = *GameManager::instance();
+    const Vec3 spot = ring.target->Position();
+    const auto shown = [&] {
+        int count = 0;
+        for (const Ref<SceneObject>& marker : match.critContainer->Children()) count += marker->IsActive();
+        return count;
+    };
+    for (int hit = 0; hit < 6; ++hit) match.ShowCritEffectAt(spot + Vec3(0.05f * hit, 0.02f * hit, 0));
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(0.25f);
+    match.ShowMissEffectAt(spot);
+    match.ShowMissEffectAt(spot + Vec3(0.1f, -0.1f, 0));
+    EXPECT_EQ(shown(), 2);
+    match.ShowMissEffectAt(spot + Vec3(4, 0, 0));
+    EXPECT_EQ(shown(), 3);
 }
 
 TEST(DamageNumbers, ARunOfHitsHighUpStepsAsideUnderTheTopBars) {

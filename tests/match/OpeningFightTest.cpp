@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiQuery.h"
 #include "fighter/BaseCharacter.h"
 #include "match/GameManager.h"
 #include "match/hud/CharHud.h"
@@ -244,4 +247,23 @@ TEST(OpeningFight, TheReaperComesInOnTheEnemysSideOfThePlayer) {
         EXPECT_EQ(Match().char1->Name(), "Blood1");
         EXPECT_LT(Player().Position().x, Match().char1->Position().x) << "the player broke the gate from " << side;
     }
+}
+
+// A box whose next place has another anchor glides there from where it stands, never by way of the far side.
+TEST(OpeningFight, ABoxMovedToAnotherAnchorGlidesFromWhereItStands) {
+    DrivenGame game;
+    game.Run("until scene \"Main Ingame\"");
+    ASSERT_TRUE(RunUntil(game, 15, [] { return Match().dialogBox->isShown; }));
+    DialogBox& box = *Match().dialogBox;
+    box.ShowDialog("一", {}, Json::Parse(R"({"anchorX": 0, "pos": [405, 910], "size": [800, 156], "transDur": 0.01})"),
+                   false, true, false);
+    game.Run("wait 0.2");
+    Layout::Now();
+    const Box before = UiQuery::ScreenBox(*World::Find("DialogBox/Parts/Box"));
+    box.ShowDialog("二", {}, Json::Parse(R"({"anchorX": 0.5, "pos": [0, 214], "size": [1100, 170]})"), false, true,
+                   false);
+    Layout::Now();
+    const Box after = UiQuery::ScreenBox(*World::Find("DialogBox/Parts/Box"));
+    EXPECT_NEAR(after.min.x, before.min.x, 1);
+    EXPECT_NEAR(after.min.y, before.min.y, 1);
 }

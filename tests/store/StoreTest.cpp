@@ -2,9 +2,11 @@
 #include "data/ConfigManager.h"
 #include "data/helpers/JsonHelpers.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "host/PurchaseLedger.h"
 #include "menus/GUIManager2.h"
 #include "menus/popups/PopUpCongratulation.h"
 #include "store/PopUpBuy.h"
@@ -89,12 +91,9 @@ TEST_F(Store, OnlyAFirstPurchaseIsDoubledAndTheSuperSaleComesFirst) {
     EXPECT_EQ(DiamondsFrom("diamond3", 300), 300);
 }
 
-TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
+TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSentAndOnlyOnce) {
     Purchaser& purchaser = *Purchaser::instance();
     purchaser.BuyProductID("ud1_starter_099.100");
-    purchaser.Reward();
-    EXPECT_TRUE(ConfigManager::isAdsEnabled);
-    EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_099"));
     EXPECT_TRUE(game.GetHost().record.rewardKeys.empty());
 
     ConfigManager::mergedInventoryConfig["diamond4"].Set("buyAmount", 400);
@@ -105,8 +104,11 @@ TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSent) {
     EXPECT_EQ(game.GetHost().record.rewardKeys, (std::vector<std::string>{"diamond_4", "diamond_1"}));
     game.GetHost().AnswerRequest(true);
     RunFrames(3);
-    purchaser.Reward();
-    purchaser.Reward();
+    EXPECT_EQ(game.GetHost().OwedPurchases(), std::vector<OwedPurchase>{});
+    // The host hands the same purchase over again, as it does after a kill before it heard back.
+    const OwedPurchase again{Save()["IAP"]["delivered"][0].ToString(), "diamond_4"};
+    Purchaser::Reward(again);
+    Purchaser::Deliver(again, true);
     EXPECT_EQ(Save()["IAP"]["packs"]["diamond4"].ToInt(), 1);
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("diamond1"));
     // The first purchase of a pack counts twice while the first week's offer runs.
@@ -305,4 +307,67 @@ TEST(Purchases, WhatWasPaidForIsStoredBeforeThePlayerIsShownIt) {
         EXPECT_EQ(amountAt(stored) - amountAt(before), gained);
         KeyValueStore::Install(nullptr);
     }
+}
+
+// Paid for in a run that ended before its grant was stored, or before the host heard that it was: the next start grants
+// what the save does not hold, once, shows it, and the host then owes nothing.
+TEST(Purchases, WhatTheHostStillOwesIsGrantedOnceAtTheNextStart) {
+    const TemporaryFolder folder;
+    const PurchaseLedger ledger(folder.Path());
+    const OwedPurchase lost = ledger.Take("diamond_2").value();
+    const OwedPurchase held = ledger.Take("ud1_daily_cube_099").value();
+    {
+        DrivenGame game{{.save = kVeteranSave, .dataDir = folder.Path()}};
+        game.Run(
+            Format("set save IAP {{\"packs\": {{\"ud1_daily_cube_099\": 1}}, \"delivered\": [\"{}\", \"gone\"]}}\n"
+                   "until scene MainGUI\n until shown 补发",
+                   held.id));
+    }
+    // The launch event of the veteran's first week doubles a pack's first purchase.
+    const int bought = 2 * ConfigManager::mergedInventoryConfig["diamond2"]["buyAmount"].ToInt();
+    EXPECT_EQ(ledger.Owed(), std::vector<OwedPurchase>{});
+
+    DrivenGame next{{.dataDir = folder.Path()}};
+    next.Run("until scene MainGUI\n wait 1");
+    const Json save = ConfigManager::DATA_GAMESAVE;
+    EXPECT_EQ(save["IAP"]["packs"], Yaml("{ud1_daily_cube_099: 1, diamond2: 1}"));
+    EXPECT_EQ(save["boughtDiamonds"].ToInt(), bought);
+    // The ids that the host no longer hands over are forgotten.
+    EXPECT_EQ(save["IAP"]["delivered"], Json::Array());
+}
+
+namespace {
+
+/// A disk that refuses every write, as a full one does.
+class RefusingStore : public KeyValueStore {
+public:
+    explicit RefusingStore(const Entries& entries) { Adopt(entries); }
+    bool Settle() override { return false; }
+
+protected:
+    bool Persist(const Entries&) override { return false; }
+};
+
+}  // namespace
+
+TEST(Purchases, AGrantThatTheDiskRefusedStaysOwedForTheNextStart) {
+    DrivenGame game{{.save = kVeteranSave}};
+    game.Run(
+        "until scene MainGUI\n wait 1\n tap Store\n until tappable Tab_diamond\n tap Tab_diamond\n wait 0.5\n"
+        "tap Row_diamond1/Button_Buy\n until tappable Button_Confirm");
+    KeyValueStore::Install(std::make_unique<RefusingStore>(KeyValueStore::Current().Flushed()));
+    game.Run("tap Button_Confirm\n until active PopUpCongratulation");
+    EXPECT_EQ(ConfigManager::DATA_GAMESAVE["IAP"]["packs"]["diamond1"].ToInt(), 1);
+    EXPECT_EQ(game.GetHost().OwedPurchases()->size(), 1u);
+    KeyValueStore::Install(nullptr);
+}
+
+TEST(Purchases, ADamagedListOfDeliveredPurchasesHoldsNoPurchaseBack) {
+    const TemporaryFolder folder;
+    const PurchaseLedger ledger(folder.Path());
+    ledger.Take("diamond_1").value();
+    DrivenGame game{{.save = kVeteranSave, .dataDir = folder.Path()}};
+    game.Run("set save IAP {\"packs\": {}, \"delivered\": 5}\n until scene MainGUI\n until shown 补发");
+    EXPECT_EQ(ConfigManager::DATA_GAMESAVE["IAP"]["packs"]["diamond1"].ToInt(), 1);
+    EXPECT_EQ(ledger.Owed(), std::vector<OwedPurchase>{});
 }

@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
+#include <regex>
 
 #include "drive/ContentReport.h"
 #include "drive/DriveCommand.h"
@@ -13,6 +15,7 @@ struct Flags {
     std::string script;
     bool checkContent = false;
     bool quiet = false;
+    std::string killAt;
 };
 
 void Declare(CLI::App& parser, Flags& flags) {
@@ -27,8 +30,16 @@ void Declare(CLI::App& parser, Flags& flags) {
         "The date at the start, as in 2026-01-01T12:00:00");
     parser.add_option("--out", options.out, "What $OUT stands for in file names")->capture_default_str();
     parser.add_flag("--quiet", flags.quiet, "Log only warnings and problems");
+    parser.add_option("--kill-at", flags.killAt, "Die by SIGKILL as soon as a line that this pattern finds is logged");
     parser.add_flag("--check-content", flags.checkContent, "Check every table, scene and template, and play nothing");
     parser.footer("Script commands (see docs/drive.md):\n" + DriveCommand::Summary() + "  include FILE");
+}
+
+/// A kill at the very moment that the game reaches a line, with no step after it, as a crash or a flat battery there.
+void DieAt(const std::string& pattern) {
+    Log::SetListener([found = std::regex(pattern)](Log::Level, std::string_view line) {
+        if (std::regex_search(line.begin(), line.end(), found)) std::raise(SIGKILL);
+    });
 }
 
 void Parse(CLI::App& parser, const std::vector<std::string>& arguments) {
@@ -46,6 +57,7 @@ bool Drive(CLI::App& parser, Flags& flags, const std::vector<std::string>& argum
     all.insert(all.end(), arguments.begin(), arguments.end());
     Parse(parser, all);
     if (flags.quiet) Log::SetThreshold(Log::Level::Warning);
+    if (!flags.killAt.empty()) DieAt(flags.killAt);
     return RunScript(script, flags.options);
 }
 

@@ -17,7 +17,10 @@ void CheckSeasonRewards(const TableEntry& levels, const std::string& thirdCurren
     levels.ExpectCount(kLevelsPerTier);
     for (const TableEntry& level : levels.Children()) {
         level.ExpectKeyOrder({"gold", "diamond", thirdCurrency});
-        for (const TableEntry& amounts : level.Children()) amounts.ExpectCount(kZones);
+        for (const TableEntry& amounts : level.Children()) {
+            amounts.ExpectCount(kZones);
+            for (const TableEntry& amount : amounts.Children()) amount.Int();
+        }
     }
 }
 

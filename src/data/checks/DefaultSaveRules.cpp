@@ -52,7 +52,7 @@ void ExpectKind(const TableEntry& value, SaveKind kind) {
 
 }  // namespace
 
-CONTENT_RULE(DefaultSaveHoldsWhatIsReadUntested) {
+TABLE_RULE(DefaultSaveHoldsWhatIsReadUntested) {
     const TableEntry save(check, "GameSave");
     for (const CurrencyType currency : EnumValues<CurrencyType>()) save.ExpectInts(EnumName(currency));
     for (const auto& [path, kind] : kSaveKinds) {
@@ -66,7 +66,7 @@ CONTENT_RULE(DefaultSaveHoldsWhatIsReadUntested) {
     }
 }
 
-CONTENT_RULE(DefaultSaveDoesNoHarmWhenMergedIn) {
+TABLE_RULE(DefaultSaveDoesNoHarmWhenMergedIn) {
     const TableEntry save(check, "GameSave");
     for (const char* key : {"achievements", "consumable", "versusCooldown", "galaxyMatchBuff", "activeBoosters",
                             "justCompensated", "debugLogin", "displayedWelcome21"}) {
@@ -78,7 +78,7 @@ CONTENT_RULE(DefaultSaveDoesNoHarmWhenMergedIn) {
     for (const char* key : {"dailyQuests", "promo", "upgrading"}) save[key].ExpectCount(0);
 }
 
-CONTENT_RULE(DefaultSaveStartsAtTheBeginning) {
+TABLE_RULE(DefaultSaveStartsAtTheBeginning) {
     const TableEntry save(check, "GameSave");
     const std::vector<std::pair<std::string_view, Json>> starts{{"isFirstTime", true},
                                                                 {"skippedTutorial", false},
@@ -98,7 +98,7 @@ CONTENT_RULE(DefaultSaveStartsAtTheBeginning) {
     for (const char* key : {"teamHeroes", "teamHealth", "teamRevived"}) save[key].ExpectCount(kTeamSlots);
 }
 
-CONTENT_RULE(DefaultSaveMirrorsTheTables) {
+TABLE_RULE(DefaultSaveMirrorsTheTables) {
     const TableEntry save(check, "GameSave");
     save["bosses"].ExpectKeyOrder(ConfigManager::baseHeroIds);
     for (const TableEntry& hero : save["bosses"].Children()) CheckHeroRecord(hero);

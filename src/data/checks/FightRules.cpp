@@ -134,6 +134,12 @@ TABLE_RULE(EveryClassHasADebuff) {
         if (debuff.Has("fearChance")) debuff.ExpectPositives("fearDur");
         if (debuff.Has("frozenChance")) debuff.ExpectPositives("frozenDur");
         debuff.Optional("remove").ExpectKeyOf(debuffs);
+        // What a debuff does is read only once it lands in a fight.
+        for (const char* effect : {"hpPerSecond", "slowRate", "fearChance", "frozenChance", "critPowerAdd"}) {
+            debuff.Optional(effect).Number();
+        }
+        debuff.Optional("maxLevel").Int();
+        debuff.Optional("blockHealing").Flag();
     }
 
     const TableEntry byClass = TableEntry(check, "Game")["classDebuffs"];

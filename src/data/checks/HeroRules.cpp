@@ -102,7 +102,7 @@ TABLE_RULE(EveryRankHasAnUpgradeStep) {
     }
 }
 
-CONTENT_RULE(NoHeroIgnoresAllDamage) {
+TABLE_RULE(NoHeroIgnoresAllDamage) {
     // The defence curve reads the loaded tunables.
     ConfigManager::LoadTables();
     // A galaxy buff scales the sum once more.

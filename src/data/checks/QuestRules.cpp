@@ -78,6 +78,13 @@ void CheckPerRecordLists(const TableEntry& values, int records) {
     }
 }
 
+/// A reward or a goal is one whole number for every record, or a list of one a record.
+void CheckPerRecordAmounts(const TableEntry& values) {
+    for (const TableEntry& value : values.Children()) {
+        for (const TableEntry& amount : value.IsList() ? value.Children() : std::vector{value}) amount.Int();
+    }
+}
+
 }  // namespace
 
 TABLE_RULE(EveryQuestCanBeFinished) {
@@ -108,6 +115,7 @@ TABLE_RULE(EveryAchievementCanBeEarned) {
             CheckPerRecordLists(values, records);
         }
         for (const std::string& id : achievement["rewards"].Keys()) goods.ExpectGood(achievement, id);
+        CheckPerRecordAmounts(achievement["rewards"]);
         experience.ExpectAtLeast(records);
     }
 }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "arena/FirebaseMP.h"
 #include "data/ConfigManager.h"
 #include "engine/Engine.h"
@@ -13,6 +15,18 @@ void SetAvailableFrom(VideoReward videoType, DateTime date) {
 /// How long a claimed video reward of this kind is not offered again.
 TimeSpan CooldownOf(VideoReward videoType) {
     return TimeSpan::FromMinutes(ConfigManager::CONFIG_Game["videoRewardCooldowns"][EnumName(videoType)].ToInt());
+}
+
+/// A wait that began while the clock stood more than a cooldown before the stored time, which stays for the clock to
+/// come back to. It holds for as long as that stored time does.
+struct EarlierWait {
+    int64_t storedTicks = 0;
+    DateTime end;
+};
+std::map<VideoReward, EarlierWait> earlierWaits;
+
+DateTime StoredAvailableFrom(VideoReward videoType) {
+    return DateTime(ConfigManager::DATA_GAMESAVE["videoReward"][EnumName(videoType)].ToLong());
 }
 
 }  // namespace
@@ -32,10 +46,13 @@ DateTime ConfigManager::GetVideoRewardAvailTime(VideoReward videoType) {
     const std::string kind = EnumName(videoType);
     const DateTime now = FirebaseMP::GetServerTime();
     if (!times.ContainsKey(kind)) SetAvailableFrom(videoType, now);
-    // A clock set back must not make the wait longer than one cooldown.
+    // A clock set back must not make the wait longer than one cooldown, nor move the stored time back.
+    const DateTime stored = StoredAvailableFrom(videoType);
     const DateTime latest = now + CooldownOf(videoType);
-    if (DateTime(times[kind].ToLong()) > latest) SetAvailableFrom(videoType, latest);
-    return DateTime(times[kind].ToLong());
+    if (stored <= latest) return stored;
+    EarlierWait& wait = earlierWaits[videoType];
+    if (wait.storedTicks != stored.Ticks() || wait.end > latest) wait = {stored.Ticks(), latest};
+    return wait.end;
 }
 
 void ConfigManager::ResetVideoRewardCooldown(VideoReward videoType) { ClaimVideoReward(videoType); }
@@ -45,7 +62,13 @@ bool ConfigManager::ClaimVideoReward(VideoReward videoType) {
     const DateTime availableFrom = GetVideoRewardAvailTime(videoType);
     const DateTime now = FirebaseMP::GetServerTime();
     if (availableFrom > now) return false;
-    SetAvailableFrom(videoType, now + CooldownOf(videoType));
+    const DateTime next = now + CooldownOf(videoType);
+    const DateTime stored = StoredAvailableFrom(videoType);
+    if (stored > next) {
+        earlierWaits[videoType] = {stored.Ticks(), next};
+    } else {
+        SetAvailableFrom(videoType, next);
+    }
     return true;
 }
 

@@ -12,9 +12,7 @@ namespace {
 
 constexpr std::string_view kGiftReminder = "The Star Keeper has a special gift waiting for you, log in to claim it!";
 
-void NoteTimeOfLeaving() {
-    ConfigManager::DATA_GAMESAVE.Set("lastGameRunningTime", FirebaseMP::GetServerTime().Ticks());
-}
+void NoteTimeOfLeaving() { ConfigManager::StampSavedTime("lastGameRunningTime"); }
 
 constexpr Color kReminderColor{1, 0, 0, 1};
 constexpr std::string_view kReminderChannel = "default";
@@ -89,7 +87,7 @@ void ConfigManager::OnQuit() {
 
 void ConfigManager::OnDeactivate() { SaveGame(); }
 
-void ConfigManager::RecordLastLogin() { DATA_GAMESAVE.Set("lastLogin", FirebaseMP::GetServerTime().Ticks()); }
+void ConfigManager::RecordLastLogin() { StampSavedTime("lastLogin"); }
 
 bool ConfigManager::CheckPushNotifications() {
     if (std::exchange(checkedPushNotification, true)) return false;

@@ -11,8 +11,9 @@ constexpr std::string_view kDamagedEntryStem = "GameSaveDamaged";
 
 /// The save as this start loaded it, until the start succeeds.
 std::string loadedText;
-/// What was repaired in the save that this start loaded.
+/// What was repaired in the save that this start loaded, and the text that it was loaded from.
 ConfigManager::ValueRepairs loadedRepairs;
+std::string repairedText;
 
 void ReadEventDates() {
     if (ConfigManager::DATA_GAMESAVE["events"].IsArray()) Fail("the events are a list");
@@ -114,24 +115,96 @@ std::string NoticeOf(KeyValueStore::Recovery recovery) {
     return "";
 }
 
-/// The kinds of what the player owns among the top-level keys of the save, in the game's words.
-std::string OwnedKinds(const std::set<std::string>& keys) {
-    std::vector<std::string> kinds;
-    const auto isCurrency = [](const std::string& key) { return TryParseEnum<CurrencyType>(key).has_value(); };
-    if (std::ranges::any_of(keys, isCurrency)) kinds.emplace_back("资源");
-    if (keys.contains("bosses")) kinds.emplace_back("英雄");
-    if (keys.contains("inventory") || keys.contains("gacha") || keys.contains("equipped")) kinds.emplace_back("物品");
-    return Join(kinds, "、");
+struct SavePart {
+    std::string_view name;
+    /// What the player owns, which an older copy gives back only as it stood then.
+    bool isOwned = false;
+    std::vector<std::string_view> keys;
+};
+
+/// The parts of the save in the game's words, by the top-level keys that hold them.
+const std::vector<SavePart>& SaveParts() {
+    static const std::vector<SavePart> parts{
+        {"资源", true, {"gold", "diamond", "rep", "money", "frag_destiny", "glory", "boughtDiamonds"}},
+        {"英雄", true, {"bosses", "character", "newHeroUnlock", "upgrading"}},
+        {"物品", true, {"inventory", "gacha", "equipped", "activeBoosters", "consumable"}},
+        {"星系进度",
+         false,
+         {"galaxy",
+          "currentStarSystem",
+          "currentPlanet",
+          "playerLocation",
+          "currentNodeId",
+          "currentNodeGID",
+          "currentNodeDefeated",
+          "currentEnemyHealth",
+          "galaxyMatchBuff",
+          "justUnlockedPlanet",
+          "justCompletedPlanet",
+          "newSystemUnlockId",
+          "systemBossDebuffed",
+          "systemBossWeakened",
+          "furthestPlanetNodeReached",
+          "isJustDefeatedGalaxyNode",
+          "isEnemyHealed",
+          "droppedEmblem",
+          "sureWinNextMatch_galaxy",
+          "sureLoseNextMatch_galaxy"}},
+        {"队伍", false, {"teamHeroes", "teamHealth", "teamRevived", "teamStaminaMax", "newHeroSlotIndex"}},
+        {"扫描",
+         false,
+         {"TX_location", "TX_scannedEnemy", "TX_scannedItem", "TX_scannedRarity", "TX_scansToday", "TX_epicsToday",
+          "TX_totalScans", "TX_nextScan"}},
+        {"战绩", false, {"wins", "losses", "lossesGalaxy", "versusPlays", "versusWins", "versusScore", "story"}},
+        {"账号等级", false, {"userStats", "accountExp"}},
+        {"教程",
+         false,
+         {"tutorial", "doneTutorial", "skippedTutorial", "tutorialGUI", "doneTutorialGUI", "skippedTutorialGUI",
+          "displayedWelcome21"}},
+        {"成就", false, {"achievements"}},
+        {"每日任务", false, {"dailyQuests", "dailyQuestRandomTime", "freshDailyQuests", "refreshed", "dailyRefresh"}},
+        {"每日签到", false, {"dailyReward", "day"}},
+        {"游戏时长", false, {"timePlayed"}},
+        {"商店与礼包",
+         false,
+         {"promo", "promoSeen", "events", "IAP", "iapPopUp", "popUpSaleQueue", "isAdsEnabled", "limitedShop",
+          "limitedShopSpecials", "limitedShopRefresh", "videoReward", "videoGiftStage", "comebackReward"}},
+        {"竞技场", false, {"arena", "gloryRate", "leaderboardCache"}},
+        {"个人资料", false, {"nameAccount", "loginMethod", "onlineId", "avatar", "avatars", "titles"}},
+        {"设置", false, {"pushNotification", "controlGap", "surveysLeft", "openedScreens"}},
+    };
+    return parts;
 }
 
-/// What the player must hear of values that could not be read, where they change what the player owns.
+/// Stamps that the start writes afresh: losing one loses nothing of the player's.
+constexpr std::string_view kStamps[] = {"lastSaveTime", "lastAppLaunch", "lastLogin", "lastGameRunningTime"};
+
+/// The parts of the save that the keys hold, in the game's words and order; a key of no part is among the rest.
+std::string PartsOf(const std::set<std::string>& keys, bool isEveryPart) {
+    std::vector<std::string_view> named;
+    std::set<std::string_view> placed;
+    for (const SavePart& part : SaveParts()) {
+        if (!isEveryPart && !part.isOwned) continue;
+        const auto isHere = [&](const std::string& key) { return Contains(part.keys, std::string_view(key)); };
+        if (std::ranges::any_of(keys, isHere)) named.push_back(part.name);
+        for (const std::string_view key : part.keys) placed.insert(key);
+    }
+    const auto isOther = [&](const std::string& key) {
+        return !placed.contains(key) && !Contains(kStamps, std::string_view(key));
+    };
+    if (isEveryPart && std::ranges::any_of(keys, isOther)) named.emplace_back("其他记录");
+    return Join(std::vector<std::string>(named.begin(), named.end()), "、");
+}
+
+/// What the player must hear of values that could not be read: those taken from an older copy where they change what
+/// the player owns, and every part of the progress that went back to its start.
 std::string NoticeOf(const ConfigManager::ValueRepairs& repairs) {
     std::string notice;
-    if (const std::string kinds = OwnedKinds(repairs.fromCopy); !kinds.empty()) {
-        notice += Format("存档中的部分{}数据已损坏，已按较早的存档找回。", kinds);
+    if (const std::string parts = PartsOf(repairs.fromCopy, false); !parts.empty()) {
+        notice += Format("存档中的部分{}数据已损坏，已按较早的存档找回。", parts);
     }
-    if (const std::string kinds = OwnedKinds(repairs.toDefault); !kinds.empty()) {
-        notice += Format("存档中的部分{}数据已损坏且无法找回，已恢复为初始值。", kinds);
+    if (const std::string parts = PartsOf(repairs.toDefault, true); !parts.empty()) {
+        notice += Format("存档中的部分{}数据已损坏且无法找回，已恢复为初始值。原存档另有保留。", parts);
     }
     return notice;
 }
@@ -144,6 +217,7 @@ void ConfigManager::LoadSaveText(const std::string& text, const std::vector<std:
     RefreshLoginDebug();
     ReadWhatTheBootNeeds();
     loadedRepairs = repairs;
+    repairedText = text;
 }
 
 void ConfigManager::LoadNewestSoundSave() {
@@ -172,6 +246,8 @@ void ConfigManager::LoadNewestSoundSave() {
     }
     if (recoveryNotice.empty()) recoveryNotice = NoticeOf(storeRecovery);
     recoveryNotice += NoticeOf(loadedRepairs);
+    // What no copy could give back is lost but for the text that held it.
+    if (!loadedRepairs.toDefault.empty()) KeepAside(repairedText);
     loadedText = DATA_GAMESAVE.ToJson();
 }
 

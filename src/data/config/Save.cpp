@@ -20,6 +20,7 @@ std::string FailedSaveNotice(KeyValueStore::WriteTrouble trouble) {
     using enum KeyValueStore::WriteTrouble;
     if (trouble == DiskFull) return "存档失败：磁盘空间不足";
     if (trouble == ReadOnly) return "存档失败：存档文件夹不能写入";
+    if (trouble == Held) return "存档失败：存档正被另一个程序占用";
     return "存档失败：无法写入存档文件";
 }
 
@@ -34,13 +35,15 @@ void FlushIf(bool isSave) {
 void ConfigManager::TellOfFailedSaves() {
     // Without a toast to show it on, the failure waits to be told.
     if (!ToastMessage::instance()) return;
-    if (const auto trouble = KeyValueStore::Current().NewFailure()) ShowToast(FailedSaveNotice(*trouble));
+    if (const auto trouble = KeyValueStore::Current().NewFailure()) {
+        ToastMessage::instance()->ShowUntilSeen(FailedSaveNotice(*trouble));
+    }
 }
 
 void ConfigManager::SaveGame() {
     // A save that is missing or half migrated must never replace the stored one.
     if (!LOADED_ALL || isSaveHeld) return;
-    DATA_GAMESAVE.Set("lastSaveTime", FirebaseMP::GetServerTime().Ticks());
+    StampSavedTime("lastSaveTime");
     SaveData("GameSave", DATA_GAMESAVE);
 }
 
@@ -97,6 +100,11 @@ Json ConfigManager::ValidateDataRecusive(const Json& targetData, const Json& ref
 }
 
 DateTime ConfigManager::GetSavedDate(std::string_view key) { return DateTime(DATA_GAMESAVE[key].ToLong()); }
+
+void ConfigManager::StampSavedTime(std::string_view key) {
+    const DateTime now = FirebaseMP::GetServerTime();
+    if (DATA_GAMESAVE.Get(key, 0).ToLong() < now.Ticks()) DATA_GAMESAVE.Set(key, now.Ticks());
+}
 
 bool ConfigManager::HasStoreKey(std::string_view name, bool ignorePrefix) {
     return KeyValueStore::Current().Has(StoreKey(name, ignorePrefix));

@@ -328,6 +328,11 @@ ConfigManager::ValueRepairs ConfigManager::RepairValues(const Json& save, const 
     DropLongTexts(save, "");
     TakeOffUnknownEmblems(save);
     LeaveUnknownPlanet(save, reference);
-    if (isFirstTimeLost) DecideFirstTime(save);
+    // The flag is decided by the save rather than reset, so it costs the player nothing.
+    if (isFirstTimeLost) {
+        DecideFirstTime(save);
+        repairing.repairs.toDefault.erase(std::string(kFirstTimeKey));
+        repairing.repairs.fromCopy.erase(std::string(kFirstTimeKey));
+    }
     return repairing.repairs;
 }

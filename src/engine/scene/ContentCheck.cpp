@@ -21,11 +21,22 @@ bool ContentCheck::AddRule(std::string_view name, Rule rule, bool readsTablesAlo
     return true;
 }
 
-std::vector<std::string> ContentCheck::RunAll() { return Run(false); }
+std::vector<std::string> ContentCheck::RunAll() { return Run(false).problems_; }
 
-std::vector<std::string> ContentCheck::RunTableRules() { return Run(true); }
+std::vector<std::string> ContentCheck::RunTableRules() { return Run(true).problems_; }
 
-std::vector<std::string> ContentCheck::Run(bool tableRulesAlone) {
+std::vector<ContentCheck::Reads> ContentCheck::WhatEachRuleReads() {
+    const ContentCheck check = Run(false);
+    std::vector<Reads> reads;
+    for (const auto& [name, entry] : Rules()) {
+        const auto found = check.reads_.find(name);
+        reads.push_back(
+            {name, entry.readsTablesAlone, found == check.reads_.end() ? decltype(Reads::files)() : found->second});
+    }
+    return reads;
+}
+
+ContentCheck ContentCheck::Run(bool tableRulesAlone) {
     ContentCheck check;
     for (const auto& [name, entry] : Rules()) {
         if (tableRulesAlone && !entry.readsTablesAlone) continue;
@@ -37,12 +48,13 @@ std::vector<std::string> ContentCheck::Run(bool tableRulesAlone) {
             check.Problem(error.what());
         }
     }
-    return check.problems_;
+    return check;
 }
 
 void ContentCheck::Problem(std::string_view message) { problems_.push_back(Format("{}: {}", rule_, message)); }
 
 Json ContentCheck::Parsed(std::string_view name, const std::function<Json()>& parse) {
+    reads_[rule_].emplace(name);
     if (const auto found = parsed_.find(name); found != parsed_.end()) return found->second;
     return parsed_.emplace(name, parse()).first->second;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     static std::vector<std::string> RunAll();
     /// The same for the table rules alone.
     static std::vector<std::string> RunTableRules();
+    /// What each rule read through `Parsed` in a run of them all, and whether the start runs it.
+    struct Reads {
+        std::string_view rule;
+        bool isTableRule = false;
+        std::set<std::string, std::less<>> files;
+    };
+    static std::vector<Reads> WhatEachRuleReads();
 
     void Problem(std::string_view message);
     /// What `parse` makes of the file `name`, made once for all the rules of this run, which only read it.
@@ -36,11 +44,12 @@ public:
     }
 
 private:
-    static std::vector<std::string> Run(bool tableRulesAlone);
+    static ContentCheck Run(bool tableRulesAlone);
 
     std::string_view rule_;
     std::vector<std::string> problems_;
     std::map<std::string, Json, std::less<>> parsed_;
+    std::map<std::string_view, std::set<std::string, std::less<>>> reads_;
 };
 
 #define CONTENT_RULE(Name)                                                               \

@@ -71,6 +71,7 @@ std::string RefusalText(const fs::path& folder, KeyValueStore::WriteTrouble trou
     using enum KeyValueStore::WriteTrouble;
     if (trouble == DiskFull) return Format("磁盘空间不足，无法在 {} 中存档", folder.string());
     if (trouble == ReadOnly) return Format("存档文件夹 {} 不能写入", folder.string());
+    if (trouble == Held) return Format("另一个程序正在使用 {} 中的存档，请关闭它后再启动游戏", folder.string());
     return Format("无法在 {} 中存档", folder.string());
 }
 

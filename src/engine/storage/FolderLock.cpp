@@ -19,7 +19,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     // Any other failure means a file system without locks, which is no reason to refuse the only copy.
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
-        throw std::runtime_error("another copy is already running with the data folder " + folder.string());
+        // The player reads this where the game would have started.
+        throw std::runtime_error("游戏已经在运行，正在使用存档文件夹 " + folder.string());
     }
 }
 

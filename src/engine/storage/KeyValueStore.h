@@ -17,7 +17,8 @@ public:
     using Entries = std::map<std::string, Value, std::less<>>;
 
     /// Why writes fail, in a form that the game can put in its own words.
-    enum class WriteTrouble { None, DiskFull, ReadOnly, Other };
+    /// `Held`: another program holds the file.
+    enum class WriteTrouble { None, DiskFull, ReadOnly, Held, Other };
     struct WriteHealth {
         bool isFailing = false;
         /// How often writes began to fail: the first failure, and each one that follows a write that succeeded.

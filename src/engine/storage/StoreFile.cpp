@@ -84,6 +84,7 @@ Trouble TroubleOfSystemError(int error) {
 Trouble TroubleOfResult(int result, int systemError) {
     if (result == SQLITE_FULL) return Trouble::DiskFull;
     if (result == SQLITE_READONLY) return Trouble::ReadOnly;
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED) return Trouble::Held;
     return TroubleOfSystemError(systemError);
 }
 

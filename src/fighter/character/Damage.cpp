@@ -153,7 +153,7 @@ float BaseCharacter::DamageAfterDefence(float damage, const AttackBox& attack) {
 
 void BaseCharacter::ShowDamage(float dmg, Vec3 hitPos, bool blocked, bool isMelee) {
     if (dmg < 0) return GameManager::instance()->ShowHealingEffectAt(hitPos, RoundToInt(-dmg));
-    GameManager::instance()->ShowDmgNumEffectAt(hitPos, dmg, blocked, isMelee);
+    GameManager::instance()->ShowDmgNumEffectAt(hitPos, dmg, blocked, isMelee, teamId == 0);
     look->Flash(blocked ? kBlockFlash : kHitFlash, kFlashSeconds);
 }
 

@@ -77,7 +77,7 @@ void FormLanding::Describe(Fields& fields) {
                     mapFatherObj);
     REQUIRED_FIELDS(textButtonFight, buttonFight, effectStanding, twnPos_EffectStanding, effectSelected);
     REQUIRED_FIELDS(twnScale_EffectSelected, twnAlpha_EffectSelected, zoomCore, zoomArrow, audioCongratulation, acTrap);
-    ACTIONS(MoveButton, OpenPopUpLeavePlanet, ZoomStartTrigger, ZoomEndTrigger);
+    ACTIONS(MoveButton, OpenPopUpLeavePlanet, ZoomStartTrigger, ZoomEndTrigger, ClickToSlot);
 }
 
 void FormLanding::SetAddress(PlanetAddress address) {
@@ -99,6 +99,7 @@ void FormLanding::OnActivate() {
     ShowNodes();
     RestorePath();
     const bool isPlanetWon = BookWonFight();
+    MarkWonThisRun();
     SelectFirstWayOn();
     CheckNextNode(At(nodeListAll, idNodeSelected));
     scrollView->SetNormalizedPosition(Vec2(0.5f));
@@ -140,6 +141,7 @@ void FormLanding::ShowNodes() const {
         content.basicObj->Object()->Parent()->SetActive(isEnemy);
         content.imgItemTrap->SetActive(!isEnemy);
         if (isEnemy) ActiveNode(*node, false);
+        if (content.xMark) content.xMark->SetActive(false);
         if (node->Name() == PlanetMap::kLandingZone) MarkPassed(*node);
         for (const Ref<LineNode>& line : node->lineNode) line->SetState(LineNode::kAvailable);
     }
@@ -157,6 +159,14 @@ void FormLanding::RestorePath() {
     const Links walked = ReadLinks(Address().Saved()["currentPath"]);
     Map()->SetStateLinelNodes(walked.starts, walked.ends, LineNode::kOnCurrentPath);
     for (const int id : walked.ends) MarkPassed(*At(nodeListAll, id));
+}
+
+void FormLanding::MarkWonThisRun() const {
+    for (const std::string& name : ToArrayString(Address().Saved()["currentDefeatedEnemies"])) {
+        const int id = NodeIdByName(name);
+        if (id < 0) continue;
+        if (const Ref<SceneObject> mark = At(nodeListAll, id)->objNode->xMark) mark->SetActive(true);
+    }
 }
 
 bool FormLanding::BookWonFight() {

@@ -28,6 +28,11 @@ void FormLanding::LoadTeam() {
         Run(DelayTime(GalaxyTeam::CountSlots(GalaxyTeam::CanFightOn), false));
 }
 
+void FormLanding::ClickToSlot(int slot) {
+    if (GalaxyTeam::HasHero(slot) || GalaxyTeam::Slot(slot) == ConfigManager::kLockedSlot) return;
+    PopUpWarning::instance()->Show("空位", "队伍在登陆行星前组建：登陆时点“编辑队伍”，即可让英雄补上空位。");
+}
+
 Routine FormLanding::DelayTime(int countCanSurvive, bool isWin) {
     GUIManager2::instance()->BlockInputFor(kBlockSeconds);
     if (!isWin && countCanSurvive > 0) co_return;

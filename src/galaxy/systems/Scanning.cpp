@@ -45,9 +45,10 @@ void FormChapter::UpdateScan() const {
     btnScan->interactable = isUnlocked && !isCooling && scansLeft > 0;
     btnRefreshScan->SetActive(isUnlocked && isCooling && scansLeft > 0);
     txtBtnRefreshScan->SetText(ToText(scanDiamondCost()));
-    txtBtnScan->SetText(CooldownText(left));
+    // A locked scanner's button keeps its words to itself, so that the lock over it reads alone.
+    txtBtnScan->SetText(isUnlocked ? CooldownText(left) : "");
     const bool isLongWait = left.Hours() >= 1;
-    txtBtnScanTitle->SetActive(!isLongWait);
+    txtBtnScanTitle->SetActive(isUnlocked && !isLongWait);
     txtBtnScan->Get<UiRect>()->SetAnchoredPosition(isLongWait ? timeTextPos_daily : timeTextPos_normal);
     iconScan->SetSprite(btnScan->interactable ? spriteScanOn : spriteScanOff);
     txtScanTimes->SetText(Format("{}/{}", scansLeft, ConfigManager::scansPerDay));

@@ -81,7 +81,16 @@ void FormVersus2::OnActivate() {
         // Pages follow the order of the children, which the last visit left piled up.
         card->Object()->SetSiblingIndex(index);
     }
-    openingPage = idCardActive = std::min(idCardActive, Count(heroes) - 1);
+    // The carousel may have laid its pages out before the order was set back.
+    scrollSnapRect->RefreshPageCount();
+    openingPage = idCardActive = OpeningCard(heroes);
+}
+
+int FormVersus2::OpeningCard(const std::vector<std::string>& heroes) {
+    const int kept = std::clamp(idCardActive, 0, std::max(Count(heroes) - 1, 0));
+    if (kept < Count(heroes) && IsUnlocked(At(heroes, kept))) return kept;
+    // Unlocked heroes lead, so the first card is one the player owns, if any; a resting one can be paid free.
+    return 0;
 }
 
 void FormVersus2::OnFrame() {

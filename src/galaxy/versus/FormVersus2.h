@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/Utils.h"
 #include "menus/FormBase2.h"
@@ -31,6 +32,8 @@ public:
     void OnClickRefresh();
 
 private:
+    /// The card kept from the last visit, unless its hero is locked: then the first card.
+    static int OpeningCard(const std::vector<std::string>& heroes);
     Ref<HeroVersusScroll> CardAt(int index) const;
     bool IsSelectable() const;
     void onSelectionChange_ssr();

@@ -96,6 +96,7 @@ DesktopHost::DesktopHost(const Options& options)
     : display_("Brawlvane", options.fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window),
       dataFolder_(MakeDataFolder(options.dataFolder)),
       settings_(HostSettings::Load(dataFolder_)),
+      ledger_(dataFolder_),
       input_(display_) {
     // Wait for the screen's refresh, but where the driver allows it, show a late frame at once.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -177,8 +178,8 @@ bool DesktopHost::RequestVideo(const std::string&, RewardCallback onReward) {
     return HostPrompt::AskVideo(std::move(onReward));
 }
 
-bool DesktopHost::RequestPurchase(const std::string&, RewardCallback onReward) {
-    return HostPrompt::AskPurchase(std::move(onReward));
+bool DesktopHost::RequestPurchase(const std::string& key, PurchaseCallback onPurchase) {
+    return HostPrompt::AskPurchase(ledger_.Confirming(key, std::move(onPurchase)));
 }
 
 void DesktopHost::ScheduleNotification(const Notification& notification) {

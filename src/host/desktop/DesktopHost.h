@@ -2,6 +2,7 @@
 
 #include "engine/render/Display.h"
 #include "host/Host.h"
+#include "host/PurchaseLedger.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/FramePacer.h"
 
@@ -32,7 +33,9 @@ public:
     void OpenAddress(const std::string& url) override;
     void RequestAdvert(const std::string& kind) override;
     bool RequestVideo(const std::string& key, RewardCallback onReward) override;
-    bool RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    bool RequestPurchase(const std::string& key, PurchaseCallback onPurchase) override;
+    std::optional<std::vector<OwedPurchase>> OwedPurchases() override { return ledger_.Owed(); }
+    void MarkDelivered(const std::string& purchaseId) override { ledger_.MarkDelivered(purchaseId); }
     void ScheduleNotification(const Notification& notification) override;
     void CancelNotifications() override;
     std::string DeviceId() override;
@@ -55,6 +58,7 @@ private:
     Display display_;
     std::filesystem::path dataFolder_;
     HostSettings settings_;
+    PurchaseLedger ledger_;
     DesktopInput input_;
     FramePacer pacer_;
     int renderHeightCap_ = 0;

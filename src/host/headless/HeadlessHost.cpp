@@ -44,9 +44,15 @@ bool HeadlessHost::RequestVideo(const std::string& key, RewardCallback onReward)
     return HostPrompt::AskVideo(std::move(onReward));
 }
 
-bool HeadlessHost::RequestPurchase(const std::string& key, RewardCallback onReward) {
+bool HeadlessHost::RequestPurchase(const std::string& key, PurchaseCallback onPurchase) {
     record.rewardKeys.push_back(key);
-    return HostPrompt::AskPurchase(std::move(onReward));
+    return HostPrompt::AskPurchase(PurchaseLedger(DataFolder()).Confirming(key, std::move(onPurchase)));
+}
+
+std::optional<std::vector<OwedPurchase>> HeadlessHost::OwedPurchases() { return PurchaseLedger(DataFolder()).Owed(); }
+
+void HeadlessHost::MarkDelivered(const std::string& purchaseId) {
+    PurchaseLedger(DataFolder()).MarkDelivered(purchaseId);
 }
 
 std::string HeadlessHost::LocalPrice(const std::string& productId) {

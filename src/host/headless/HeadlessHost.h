@@ -6,6 +6,7 @@
 
 #include "engine/storage/TemporaryFolder.h"
 #include "host/Host.h"
+#include "host/PurchaseLedger.h"
 
 /// The host of scripts and tests: it touches no device, and keeps a record of what it was asked.
 /// Toasts, notices and the purchase dialog show in the scene as they do on the desktop.
@@ -47,7 +48,9 @@ public:
     void OpenAddress(const std::string& url) override;
     void RequestAdvert(const std::string& kind) override { record.adverts.push_back(kind); }
     bool RequestVideo(const std::string& key, RewardCallback onReward) override;
-    bool RequestPurchase(const std::string& key, RewardCallback onReward) override;
+    bool RequestPurchase(const std::string& key, PurchaseCallback onPurchase) override;
+    std::optional<std::vector<OwedPurchase>> OwedPurchases() override;
+    void MarkDelivered(const std::string& purchaseId) override;
     std::string LocalPrice(const std::string& productId) override;
     void ScheduleNotification(const Notification& notification) override;
     void CancelNotifications() override { record.notifications.clear(); }

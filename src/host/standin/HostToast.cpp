@@ -3,12 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "host/Host.h"
 
 REGISTER_BEHAVIOUR(HostToast);
 
 namespace {
 
-constexpr float kLifetime = 2.4f;
+constexpr float kLifetime = Host::kToastSeconds;
 constexpr float kFadeTime = 0.18f;
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
+#include "match/maps/EnvironmentManager.h"
 
 REGISTER_BEHAVIOUR(FightFraming);
 
@@ -118,6 +119,25 @@ Box ShownAt(const Box& view, float zoom, const Box& onScreen) {
     return {toWorld(onScreen.min), toWorld(onScreen.max)};
 }
 
+/// The tallest picture that `backdrop` holds whole, for a view of the shape of `view`.
+float TallestWithin(const Box& view, const std::optional<Box>& backdrop, float mostHeight) {
+    if (!backdrop) return mostHeight;
+    const Vec2 size = backdrop->Size();
+    return std::min({mostHeight, size.y, size.x * view.Size().y / view.Size().x});
+}
+
+/// The shifts that keep a picture `zoom` times as wide as `view` within `backdrop`. Along an axis where the backdrop
+/// is narrower than the picture, the one shift that centres the picture on it.
+Box ShiftsWithin(const Box& view, float zoom, const Box& backdrop) {
+    const Vec2 half = view.Size() * zoom / 2.0f;
+    Box shifts{backdrop.min + half - view.Centre(), backdrop.max - half - view.Centre()};
+    for (const int axis : {0, 1}) {
+        if (shifts.min[axis] > shifts.max[axis])
+            shifts.min[axis] = shifts.max[axis] = backdrop.Centre()[axis] - view.Centre()[axis];
+    }
+    return shifts;
+}
+
 /// The room above the highest of the pads, where the stage is composed to have its fighters.
 Box AbovePads(const std::vector<Box>& pads) {
     float floor = kRoom.min.y;
@@ -187,9 +207,12 @@ Camera::Framing FightFraming::Reckon() {
     const Box abovePads = AbovePads(covered);
     covered.insert(covered.end(), shown.begin(), shown.end());
     // Above the pads wherever that can be. Else between them, in the widest picture, which sinks the stage the least.
-    if (const auto framing = Clearing(view, figures, abovePads, shown)) return *framing;
-    if (const auto framing = Clearing(view, figures, kRoom, covered, 2 * mostSize, 2 * mostSize)) return *framing;
-    return Fit(view, figures, kRoom, covered);
+    const std::optional<Box> backdrop =
+        EnvironmentManager::instance() ? EnvironmentManager::instance()->Backdrop() : std::nullopt;
+    if (const auto framing = Clearing(view, figures, abovePads, shown, 2 * mostSize, 0, backdrop)) return *framing;
+    if (const auto framing = Clearing(view, figures, kRoom, covered, 2 * mostSize, 2 * mostSize, backdrop))
+        return *framing;
+    return Fit(view, figures, kRoom, covered, 2 * mostSize, backdrop);
 }
 
 std::vector<Box> FightFraming::ShownOverlays() {
@@ -213,25 +236,31 @@ std::vector<Box> FightFraming::ShownOverlays() {
 }
 
 Camera::Framing FightFraming::Fit(const Box& view, std::span<const Box> figures, const Box& clear,
-                                  std::span<const Box> overlays, float mostHeight) {
-    if (const auto framing = Clearing(view, figures, clear, overlays, mostHeight)) return *framing;
+                                  std::span<const Box> overlays, float mostHeight, const std::optional<Box>& backdrop) {
+    if (const auto framing = Clearing(view, figures, clear, overlays, mostHeight, 0, backdrop)) return *framing;
     const Box all = Enclosing(figures);
-    const float zoom = Least(view, all, clear, mostHeight);
+    const float zoom = Least(view, all, clear, TallestWithin(view, backdrop, mostHeight));
     const Box room = ShownAt(view, zoom, clear);
-    return {{Nudge(all.min.x, all.max.x, room.min.x, room.max.x), Nudge(all.min.y, all.max.y, room.min.y, room.max.y)},
-            zoom};
+    const Vec2 shift{Nudge(all.min.x, all.max.x, room.min.x, room.max.x),
+                     Nudge(all.min.y, all.max.y, room.min.y, room.max.y)};
+    return {backdrop ? ShiftsWithin(view, zoom, *backdrop).ClosestPoint(shift) : shift, zoom};
 }
 
 std::optional<Camera::Framing> FightFraming::Clearing(const Box& view, std::span<const Box> figures, const Box& clear,
                                                       std::span<const Box> overlays, float mostHeight,
-                                                      float leastHeight) {
+                                                      float leastHeight, const std::optional<Box>& backdrop) {
     const Box all = Enclosing(figures);
+    mostHeight = TallestWithin(view, backdrop, mostHeight);
     const float widest = std::max(mostHeight / view.Size().y, 1.0f);
     // The shifts that keep every figure in the room and off every overlay. A shift moves the room and the overlays
     // over the world together.
     const auto clearShift = [&](float zoom) -> std::optional<Vec2> {
         const Box room = ShownAt(view, zoom, clear);
         Box allowed{all.max - room.max, all.min - room.min};
+        if (backdrop) {
+            const Box within = ShiftsWithin(view, zoom, *backdrop);
+            allowed = {glm::max(allowed.min, within.min), glm::min(allowed.max, within.max)};
+        }
         for (const int axis : {0, 1}) {
             if (allowed.min[axis] > allowed.max[axis] + kSlack) return std::nullopt;
             if (allowed.min[axis] > allowed.max[axis]) allowed.min[axis] = allowed.max[axis];

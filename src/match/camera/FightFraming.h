@@ -19,13 +19,13 @@ class UiRect;
 /// changes what a reckoning gives.
 class FightFraming : public Behaviour {
 public:
-    /// Half the height of the widest picture, in world units: the maps' backdrops cover no more.
-    static constexpr float mostSize = 5;
+    /// Half the height of the widest picture, in world units, where the map's backdrop reaches so far.
+    static constexpr float mostSize = 6.5f;
 
     /// The match camera.
     Ref<Camera> cam;
     /// What lies over the stage and must hide no fighter, besides the pads: the fighters' panels, the clock, the pause
-    /// button, the combo count. Each counts by what of it is shown.
+    /// button, the combo count, a lesson's box. Each counts by what of it is shown.
     std::vector<Ref<SceneObject>> overlays;
 
     /// A drawn part of an overlay, with what places it.
@@ -50,14 +50,17 @@ public:
     /// Fits `figures` into `clear`, a part of the screen in pixels, and clear of `overlays`, boxes on the screen, for a
     /// camera that shows `view`. It never narrows the view, widens it at most to `mostHeight` and as little as it can,
     /// and then moves it as little as it can. Where no picture up to the widest leaves the overlays clear, it keeps
-    /// the figures in `clear` alone, in the narrowest picture that holds them.
+    /// the figures in `clear` alone, in the narrowest picture that holds them. A picture never shows past `backdrop`,
+    /// the world that the scenery covers, where there is one.
     static Camera::Framing Fit(const Box& view, std::span<const Box> figures, const Box& clear,
-                               std::span<const Box> overlays = {}, float mostHeight = 2 * mostSize);
+                               std::span<const Box> overlays = {}, float mostHeight = 2 * mostSize,
+                               const std::optional<Box>& backdrop = std::nullopt);
     /// The same, but none where no picture up to the widest leaves the overlays clear. None narrower than
     /// `leastHeight` is tried.
     static std::optional<Camera::Framing> Clearing(const Box& view, std::span<const Box> figures, const Box& clear,
                                                    std::span<const Box> overlays, float mostHeight = 2 * mostSize,
-                                                   float leastHeight = 0);
+                                                   float leastHeight = 0,
+                                                   const std::optional<Box>& backdrop = std::nullopt);
     /// The world that a fighter's figure covers as it is drawn now.
     static Box DrawnFigure(const BaseCharacter& fighter);
 

@@ -12,16 +12,16 @@ namespace {
 
 constexpr float kWorldRise = 0.5f, kScreenRise = 50;
 constexpr int kMostTilt = 20;
+/// World units within which a new marker falls on one of its kind still shown.
+constexpr float kSameSpot = 1;
 /// Screen pixels kept between a new damage number and those still shown, and the most times that it steps aside.
 constexpr float kNumberGap = 6;
 constexpr int kMostNumberSteps = 8;
 /// The highest that a lifted number may reach: under the top bars, with room for its rise.
 constexpr float kHighestNumberTop = kScreenHeight - 120 - kScreenRise;
 
-Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3 place, float rise) {
-    const Ref<SceneObject> effect = PoolManager::GetObject(std::string("Prefabs/Effects/") + name);
-    effect->SetParent(container);
-    ZeroToParent(effect, false);
+/// Plays an effect's pop and rise from `place`.
+void Launch(const Ref<SceneObject>& effect, Vec3 place, float rise) {
     effect->SetPosition(place);
     effect->Get<TweenAlpha>()->Restart();
     effect->Get<TweenScale>()->Restart();
@@ -29,15 +29,39 @@ Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3
     drift->from = drift->Value();
     drift->to = drift->from + kUp * rise;
     drift->Restart();
+}
+
+Ref<SceneObject> Float(const char* name, const Ref<SceneObject>& container, Vec3 place, float rise) {
+    const Ref<SceneObject> effect = PoolManager::GetObject(std::string("Prefabs/Effects/") + name);
+    effect->SetParent(container);
+    ZeroToParent(effect, false);
+    Launch(effect, place, rise);
     return effect;
+}
+
+/// A marker of the kind of `name` still shown within `kSameSpot` of `place`.
+Ref<SceneObject> ShownNear(const Ref<SceneObject>& container, const char* name, Vec3 place) {
+    const Ref<SceneObject> kind = PoolManager::GetTemplate(std::string("Prefabs/Effects/") + name);
+    for (const Ref<SceneObject>& shown : container->Children()) {
+        if (shown->IsActive() && shown->Name() == kind->Name() &&
+            glm::distance(Flat(shown->Position()), Flat(place)) < kSameSpot)
+            return shown;
+    }
+    return nullptr;
 }
 
 void Tilt(const Ref<SceneObject>& effect) {
     effect->SetLocalEuler({0, 0, Random::Cosmetic().Int(-kMostTilt, kMostTilt)});
 }
 
+/// A marker where one of its kind still shows pops that one again where it stands, rather than drawing a second
+/// over it: a run of misses or a burst of crits reads as one word.
 void MarkWorld(const char* name, Vec3 pos) {
-    Tilt(Float(name, GameManager::instance()->critContainer, pos + kUp * GameManager::globalEffectOffsetY, kWorldRise));
+    const Ref<SceneObject>& container = GameManager::instance()->critContainer;
+    const Vec3 place = pos + kUp * GameManager::globalEffectOffsetY;
+    if (const Ref<SceneObject> shown = ShownNear(container, name, place))
+        return Launch(shown, shown->Position(), kWorldRise);
+    Tilt(Float(name, container, place, kWorldRise));
 }
 
 Ref<SceneObject> MarkScreen(const char* name, Vec3 pos) {
@@ -94,12 +118,16 @@ void GameManager::ShowCritEffectAt(Vec3 pos) { MarkWorld("CritEffect", pos); }
 
 void GameManager::ShowMissEffectAt(Vec3 pos) { MarkWorld("MissEffect", pos); }
 
-void GameManager::ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee) {
+void GameManager::ShowDmgNumEffectAt(Vec3 pos, float dmg, bool isBlocked, bool isMelee, bool isTaken) {
     if (isMelee) pos.y *= Camera::Main()->size / medCamSize;
     const Ref<Text> number = MarkScreen("DmgNumEffectUI", pos)->Get<Text>();
     Tilt(number->Object());
     number->SetText(ToText(dmg));
-    number->color = isBlocked ? colorDamageBlock : colorDamageFull;
+    if (isTaken) {
+        number->color = isBlocked ? colorDamageTakenBlock : colorDamageTaken;
+    } else {
+        number->color = isBlocked ? colorDamageBlock : colorDamageFull;
+    }
     StepClear(*number);
 }
 

@@ -43,6 +43,7 @@ void GameManager::Describe(Fields& fields) {
     REQUIRED_FIELDS(acGroundHit, acFreeze, acSwitch, acHeal, acDash);
     REQUIRED_FIELDS(acGetHitLight, acGetHitHeavy, acDie, acGetHitLight_girl, acGetHitHeavy_girl, acDie_girl);
     REQUIRED_FIELDS(colorDamageFull, colorDamageBlock, colorDebuffBar, colorFearBar, colorEnvBuff, colorEnvDebuff);
+    REQUIRED_FIELDS(colorDamageTaken, colorDamageTakenBlock);
     REQUIRED_FIELDS(debugManager, aiDebugger, debugContainer, btnDebugMenu, btnAuto, btnAuto2, btnAutoText,
                     btnAuto2Text, btnDebugText, txtBtnEnv, objBlueScreen, fpsDisplay, testManager);
     OPTIONAL_FIELDS(isDebug, debugMapId, debugEnemyId, isTestIphoneX);

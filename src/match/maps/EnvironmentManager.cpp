@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "fighter/ShieldWall.h"
 #include "match/GameManager.h"
 #include "match/camera/CameraFollow.h"
@@ -12,6 +13,17 @@ REGISTER_BEHAVIOUR(EnvironmentManager);
 namespace {
 
 constexpr float kGrassOverhang = 3, kGrassHeight = 0.44f;
+
+/// What the running renderers at and below `object` draw.
+std::optional<Box> DrawnBelow(const Ref<SceneObject>& object) {
+    if (!object || !object->IsActive()) return std::nullopt;
+    std::optional<Box> drawn;
+    for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) {
+        if (!part->IsActive() || !part->IsEnabled()) continue;
+        drawn = drawn ? Enclosing(*drawn, part->Bounds()) : part->Bounds();
+    }
+    return drawn;
+}
 
 }  // namespace
 
@@ -23,7 +35,7 @@ void EnvironmentManager::ParallaxLayer::Describe(Fields& fields) {
 void EnvironmentManager::Describe(Fields& fields) {
     REQUIRED_FIELDS(wallLeft, wallRight, farLayer, midLayer, nearLayer, nearerLayer, nearestLayer);
     OPTIONAL_FIELDS(mapWidth, planetType, isUnderWater, shields, isOutsideObjDisabled, envSRs, grassGap);
-    OPTIONAL_FIELDS(backgroundContainer, foregroundContainer, grassContainer, effectLeaf, staticLightShafts);
+    OPTIONAL_FIELDS(backgroundContainer, foregroundContainer, grassContainer, effectLeaf, staticLightShafts, ground);
     ACTIONS(placeGrass);
 }
 
@@ -50,6 +62,12 @@ void EnvironmentManager::PlaceLayers(Vec3 cameraPosition) {
         layer->object->SetPosition(
             {layer->rateX * cameraPosition.x, climb * (layer->maxY - layer->minY), layer->object->Position().z});
     }
+}
+
+std::optional<Box> EnvironmentManager::Backdrop() const {
+    const std::optional<Box> sky = DrawnBelow(farLayer.object), floor = DrawnBelow(ground);
+    if (!sky || !floor) return std::nullopt;
+    return Box{{std::max(sky->min.x, floor->min.x), floor->min.y}, {std::min(sky->max.x, floor->max.x), sky->max.y}};
 }
 
 void EnvironmentManager::HideOutsideScenery() {

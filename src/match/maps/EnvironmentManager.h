@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -32,11 +33,16 @@ public:
     Ref<SceneObject> backgroundContainer, foregroundContainer, grassContainer;
     Ref<Particles> effectLeaf;
     std::vector<Ref<SceneObject>> staticLightShafts;
+    /// The floor under the fighters, which the backdrop reaches down to.
+    Ref<SceneObject> ground;
 
     /// Of the current map; neutral when there is none.
     static PlanetType CurrentPlanetType() { return instance() ? instance()->planetType : PlanetType::NEUTRAL; }
     /// The match has set up a round.
     virtual void OnGameStart() {}
+    /// The world that the scenery covers behind the stage as it stands now: across the sky, from the floor's foot to
+    /// the sky's top. None on a map without both.
+    std::optional<Box> Backdrop() const;
     /// A building aid: sows `grassContainer` from end to end, no two neighbours alike.
     void placeGrass();
 

@@ -137,10 +137,15 @@ void DialogBox::TransformTo(const Json& data) {
     targetPos = {pos.x, -pos.y};
 
     const float anchorX = data.Get("anchorX", 0).ToFloat();
+    const float anchorWas = container->GetAnchors().min.x;
     const Vec2 anchor{anchorX, container->GetAnchors().min.y};
+    // A box whose anchor moves stays where it stands and glides from there: read from the new anchor, its old place
+    // would throw it across the screen, over the controls, before it glides back.
+    Vec2 standing = container->AnchoredPosition();
+    standing.x += (anchorWas - anchorX) * (Canvas::kSize.x - container->Size().x);
     container->SetAnchors({anchor, anchor});
     container->SetPivot({anchorX, container->Pivot().y});
-    if (isFirstTime) container->SetAnchoredPosition(targetPos);
+    container->SetAnchoredPosition(isFirstTime ? targetPos : standing);
 }
 
 void DialogBox::ShowAvatar(const Json& data) {

@@ -49,7 +49,10 @@ void ScrollSnapRect::SetPagePositions(const std::vector<Ref<SceneObject>>& pages
     onward = isVertical ? Vec2(0, -1) : Vec2(1, 0);
     pageSize = TruncateToInt(View()->Rect()->Size()[axis]);
     const int length = pageSize * Count(pages);
-    View()->Content()->SetSizeOn(axis, static_cast<float>(length));
+    // A viewport wider than a page would hold the first and last pages off the middle, the content being kept
+    // within it: half a view's margin at each end lets every page stand there.
+    const int margin = std::max(0, TruncateToInt(View()->Viewport()->Size()[axis]) - pageSize);
+    View()->Content()->SetSizeOn(axis, static_cast<float>(length + margin));
 
     pagePositions.clear();
     for (const Ref<SceneObject>& page : pages) {

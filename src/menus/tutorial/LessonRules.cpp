@@ -34,7 +34,7 @@ void ExpectPlacement(const TableEntry& step) {
 
 }  // namespace
 
-CONTENT_RULE(LessonStepsSkipByNameAndArePlacedInFull) {
+TABLE_RULE(LessonStepsSkipByNameAndArePlacedInFull) {
     const TableEntry lessons(check, "TutorialGUI");
     for (const TableEntry& lesson : lessons.Children()) {
         if (lesson.Key() == "transPresets") continue;

@@ -1,5 +1,7 @@
 #include "menus/tutorial/TutorialManagerGUI.h"
 
+#include "menus/popups/PopUpWarning.h"
+
 #include "arena/ArenaStats.h"
 #include "arena/FirebaseMP.h"
 #include "data/AnalyticManager.h"
@@ -20,6 +22,7 @@
 #include "menus/cards/CardHero.h"
 #include "menus/helpers/ModalShade.h"
 #include "menus/home/FromMainMenu.h"
+#include "menus/popups/PopUpWarning.h"
 #include "menus/settings/PopUpRateUs.h"
 #include "progression/powerup/FormUpdate.h"
 #include "progression/quests/PopUpAchievements.h"
@@ -130,6 +133,16 @@ void TutorialManagerGUI::RideOnBox(SceneObject& button) const {
 // A dialog of a screen's own, such as the cube's drop rates, is no popup of the stack, but it shades what is under it.
 int TutorialManagerGUI::OpenPopUps() {
     return (GUIManager2::instance() ? Count(GUIManager2::instance()->popUpStack) : 0) + ModalShade::CountShown();
+}
+
+// A message that came with the step's action, such as a skill just unlocked, is read before the step: no step is about
+// one, so it never lies beneath the step, and the step gives way to it until it is closed.
+int TutorialManagerGUI::PopUpsBeneathStep() {
+    const Ref<PopUpWarning> message = PopUpWarning::instance();
+    if (!message || !message->isOpened) return OpenPopUps();
+    const auto isShown = [](const Ref<ModalShade>& shade) { return shade->IsActive(); };
+    return OpenPopUps() - 1 -
+           static_cast<int>(std::ranges::count_if(message->Object()->GetAllInChildren<ModalShade>(), isShown));
 }
 
 // A popup opened over a step, such as the home screen's welcome, is read first: the dialog, the window and the hand

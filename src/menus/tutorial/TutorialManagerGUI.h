@@ -138,6 +138,8 @@ private:
     void PlayGesture() const;
     void GiveWayToPopUps();
     static int OpenPopUps();
+    /// The open popups that a step shown now lies over, which leaves out a message shown with it.
+    static int PopUpsBeneathStep();
     static Ref<SceneObject> FindUsableItem(int row, bool disableOthers);
 
     bool _isOn = false;

@@ -212,7 +212,7 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         if (PrepareStep(listeningTutAction, dialogIndex, blockVisible) == Setup::Passed) return false;
     }
     PlayGesture();
-    popUpsUnderStep = OpenPopUps();
+    popUpsUnderStep = PopUpsBeneathStep();
     isGivingWay = false;
     dialogBox->ShowDialog(dialog.Get("text", "").ToString(), WhileAlive([this] { OnDialogNext(); }), dialog, useBlocker,
                           blockVisible, true);

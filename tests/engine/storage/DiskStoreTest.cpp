@@ -1,6 +1,7 @@
 #include "engine/storage/DiskStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -360,11 +361,34 @@ TEST(DiskStore, AFolderWhereNoStoreCanBeMadeIsRefusedInThePlayersWords) {
     }
 }
 
-TEST(DiskStore, ASecondCopyIsRefused) {
+TEST(DiskStore, ASecondCopyIsRefusedInThePlayersWords) {
     const TemporaryFolder folder;
     DiskStore first(folder.Path());
-    EXPECT_THROW(DiskStore{folder.Path()}, std::runtime_error);
+    try {
+        const DiskStore second(folder.Path());
+        ADD_FAILURE() << "the second copy opened";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(refusal.what(), "游戏已经在运行，正在使用存档文件夹 " + folder.Path().string());
+    }
     EXPECT_TRUE(FlushGeneration(first, 1));
+}
+
+// A program that reads the file, such as a backup, may hold it past the folder's lock.
+TEST(DiskStore, AFileThatAnotherProgramHoldsIsRefusedInThePlayersWordsAndLeftAsItIs) {
+    const TemporaryFolder folder;
+    StoreGeneration(folder.Path(), 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "store.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        const DiskStore store(folder.Path());
+        ADD_FAILURE() << "the store opened";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(refusal.what(), "另一个程序正在使用 " + folder.Path().string() + " 中的存档，请关闭它后再启动游戏");
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(StoredGeneration(folder.Path()), 1);
 }
 
 TEST(DiskStore, AFileReadOnlyGivesItsValuesAndRefusesEveryWrite) {

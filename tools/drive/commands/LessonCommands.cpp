@@ -4,6 +4,7 @@
 #include "drive/DriveCommand.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContext.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTree.h"
+#include "fighter/BaseCharacter.h"
+#include "match/GameManager.h"
+#include "match/camera/FightFraming.h"
 
 namespace {
 
@@ -92,6 +96,22 @@ std::vector<std::pair<std::string, Box>> HandParts() {
     return parts;
 }
 
+/// The screen boxes of the fight's two figures as drawn now; none outside a fight.
+std::vector<std::pair<std::string, Box>> FighterFigures() {
+    const Ref<GameManager>& match = GameManager::instance();
+    const Ref<Camera> camera = Camera::Main();
+    std::vector<std::pair<std::string, Box>> figures;
+    if (!match || !camera) return figures;
+    for (const Ref<BaseCharacter>& fighter : {match->char0, match->char1}) {
+        if (!fighter || !fighter->IsActive() || !fighter->modelContainer) continue;
+        const Box world = FightFraming::DrawnFigure(*fighter);
+        const Box onScreen{camera->WorldToScreen(world.min), camera->WorldToScreen(world.max)};
+        figures.emplace_back(fighter->Name(),
+                             Box{glm::min(onScreen.min, onScreen.max), glm::max(onScreen.min, onScreen.max)});
+    }
+    return figures;
+}
+
 /// A text's own letters rather than its rectangle, which often spans the whole panel that it heads.
 Box ShownBox(const SceneObject& object) {
     const Ref<Text> text = object.Get<Text>();
@@ -131,10 +151,11 @@ void ExpectAsideWhole() {
 }
 
 /// `lesson NAME [PATH...]`: lets the step on screen settle, pictures it as $OUT/NAME.png, and fails if its dialog box
-/// or a skip button covers the focus window, if the skip button on the box covers its words, if the window's edge runs
-/// across one of the objects named (also where the window frames a whole scene), if the box, the skip button, the hand
-/// or its label covers one of the objects named, if the box, its skip button, the hand or its label runs off the
-/// screen, or if the window or the hand stays where the box has gone out of the way.
+/// or a skip button covers the focus window, if in a fight its box covers either fighter, if the skip button on the
+/// box covers its words, if the window's edge runs across one of the objects named (also where the window frames a
+/// whole scene), if the box, the skip button, the hand or its label covers one of the objects named, if the box, its
+/// skip button, the hand or its label runs off the screen, or if the window or the hand stays where the box has gone
+/// out of the way.
 void Lesson(Driver& driver, Words& words) {
     const std::string name = words.Word();
     Settle(driver);
@@ -151,6 +172,10 @@ void Lesson(Driver& driver, Words& words) {
     }
     std::vector<std::pair<std::string, Box>> keptClear = named;
     if (const std::optional<Box> window = FocusTarget()) keptClear.emplace_back("the focus window", *window);
+    // In a fight the box leaves both fighters in sight, heads and all.
+    for (const auto& [who, figure] : FighterFigures()) {
+        if (const std::optional<Box> box = SeenBox(kBox)) ExpectApart("dialog box", *box, who, figure);
+    }
     for (const auto& [part, path] :
          {std::pair{"dialog box", kBox}, {"skip button", kSkip}, {"skip button", kSkipAsleep}}) {
         const std::optional<Box> box = SeenBox(path);

@@ -1,0 +1,128 @@
+#include "host/PurchaseLedger.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr const char* kPurchases = "purchases";
+constexpr const char* kDamagedSuffix = ".damaged";
+constexpr const char* kNotTaken = "购买未完成：无法记录这笔购买，未扣款";
+
+void WriteAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) Fail("cannot write: {}", std::strerror(errno));
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0) Fail("cannot open {}: {}", folder.string(), std::strerror(errno));
+    const int synced = fsync(handle);
+    close(handle);
+    if (synced != 0) Fail("cannot sync {}: {}", folder.string(), std::strerror(errno));
+}
+
+std::string NewPurchaseId() { return Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy()); }
+
+OwedPurchase FromEntry(const Json& entry) { return {entry["id"].ToString(), entry["key"].ToString()}; }
+
+}  // namespace
+
+PurchaseLedger::PurchaseLedger(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {}
+
+std::optional<Json> PurchaseLedger::Read() const {
+    std::error_code missing;
+    if (!std::filesystem::exists(file_, missing) && !missing) return Json::Object({{kPurchases, Json::Array()}});
+    const std::optional<std::string> text = ReadFile(file_);
+    if (!text) return std::nullopt;
+    try {
+        const Json record = Json::Parse(*text, file_.string());
+        for (const Json& entry : record[kPurchases].Values()) FromEntry(entry);
+        return record;
+    } catch (const std::exception& error) {
+        // Kept aside, never deleted, and a new record begins: the next purchase must not be refused for ever.
+        Log::Problem(Format("The record of purchases is damaged and is kept aside: {}", error.what()));
+        std::error_code ignored;
+        std::filesystem::rename(file_, file_.string() + kDamagedSuffix, ignored);
+        return Json::Object({{kPurchases, Json::Array()}});
+    }
+}
+
+void PurchaseLedger::Write(const Json& record) const {
+    const std::filesystem::path draft = file_.string() + ".new";
+    const int handle = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (handle < 0) Fail("cannot open {}: {}", draft.string(), std::strerror(errno));
+    try {
+        WriteAll(handle, record.ToJson());
+        if (fsync(handle) != 0) Fail("cannot sync {}: {}", draft.string(), std::strerror(errno));
+    } catch (...) {
+        close(handle);
+        throw;
+    }
+    close(handle);
+    std::filesystem::rename(draft, file_);
+    SyncFolder(file_.parent_path());
+}
+
+std::optional<OwedPurchase> PurchaseLedger::Take(const std::string& key) const {
+    try {
+        const std::optional<Json> record = Read();
+        if (!record) Fail("cannot read {}", file_.string());
+        const OwedPurchase purchase{NewPurchaseId(), key};
+        (*record)[kPurchases].Add(Json::Object({{"id", purchase.id}, {"key", key}, {"delivered", false}}));
+        Write(*record);
+        Log::Info(Format("Purchase {} of {} is paid and owed until it is delivered", purchase.id, key));
+        return purchase;
+    } catch (const std::exception& error) {
+        Log::Problem(Format("The purchase of {} is not taken, for it cannot be recorded: {}", key, error.what()));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<OwedPurchase>> PurchaseLedger::Owed() const {
+    const std::optional<Json> record = Read();
+    if (!record) return std::nullopt;
+    std::vector<OwedPurchase> owed;
+    for (const Json& entry : (*record)[kPurchases].Values()) {
+        if (!entry.Get("delivered", false).ToBool()) owed.push_back(FromEntry(entry));
+    }
+    return owed;
+}
+
+void PurchaseLedger::MarkDelivered(const std::string& purchaseId) const {
+    try {
+        const std::optional<Json> record = Read();
+        if (!record) Fail("cannot read {}", file_.string());
+        bool isChanged = false;
+        for (const Json& entry : (*record)[kPurchases].Values()) {
+            if (entry["id"].ToString() != purchaseId || entry.Get("delivered", false).ToBool()) continue;
+            entry.Set("delivered", true);
+            isChanged = true;
+        }
+        if (isChanged) Write(*record);
+        Log::Info(Format("Purchase {} is delivered", purchaseId));
+    } catch (const std::exception& error) {
+        Log::Problem(Format("Purchase {} stays owed: {}", purchaseId, error.what()));
+    }
+}
+
+Host::RewardCallback PurchaseLedger::Confirming(const std::string& key, Host::PurchaseCallback onPurchase) const {
+    return [ledger = *this, key, onPurchase = std::move(onPurchase)] {
+        Log::Info(Format("Purchase of {} confirmed", key));
+        const std::optional<OwedPurchase> purchase = ledger.Take(key);
+        if (!purchase) return Host::Current().ShowToast(kNotTaken);
+        if (onPurchase) onPurchase(*purchase);
+    };
+}
