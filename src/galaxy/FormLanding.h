@@ -42,10 +42,6 @@ public:
     void Describe(Fields& fields) override;
     void OnActivate() override;
     static void OpenPopUpLeavePlanet();
-    /// Has the pictures of a planet's map, its enemies and the team read before the map first shows.
-    static void ReadMapAhead(PlanetAddress address, float scale, bool isStanding);
-    /// The same for the planet of the run under way, if there is one.
-    static void ReadCurrentMapAhead(float scale, bool isStanding);
 
     // ---- Walking ----
 

@@ -38,6 +38,17 @@ std::string NewPurchaseId() { return Format("{:016x}{:016x}", Random::Entropy(),
 
 OwedPurchase FromEntry(const Json& entry) { return {entry["id"].ToString(), entry["key"].ToString()}; }
 
+bool IsDelivered(const Json& entry) { return entry.Get("delivered", false).ToBool(); }
+
+/// Each damaged record gets a name of its own, so that none ever replaces another.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    std::filesystem::path name = file.string() + kDamagedSuffix;
+    std::error_code unknown;
+    for (int number = 2; std::filesystem::exists(name, unknown); ++number)
+        name = Format("{}{}{}", file.string(), kDamagedSuffix, number);
+    return name;
+}
+
 }  // namespace
 
 PurchaseLedger::PurchaseLedger(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {}
@@ -49,13 +60,16 @@ std::optional<Json> PurchaseLedger::Read() const {
     if (!text) return std::nullopt;
     try {
         const Json record = Json::Parse(*text, file_.string());
-        for (const Json& entry : record[kPurchases].Values()) FromEntry(entry);
+        for (const Json& entry : record[kPurchases].Values()) {
+            FromEntry(entry);
+            IsDelivered(entry);
+        }
         return record;
     } catch (const std::exception& error) {
         // Kept aside, never deleted, and a new record begins: the next purchase must not be refused for ever.
         Log::Problem(Format("The record of purchases is damaged and is kept aside: {}", error.what()));
         std::error_code ignored;
-        std::filesystem::rename(file_, file_.string() + kDamagedSuffix, ignored);
+        std::filesystem::rename(file_, FreeDamagedName(file_), ignored);
         return Json::Object({{kPurchases, Json::Array()}});
     }
 }
@@ -96,7 +110,7 @@ std::optional<std::vector<OwedPurchase>> PurchaseLedger::Owed() const {
     if (!record) return std::nullopt;
     std::vector<OwedPurchase> owed;
     for (const Json& entry : (*record)[kPurchases].Values()) {
-        if (!entry.Get("delivered", false).ToBool()) owed.push_back(FromEntry(entry));
+        if (!IsDelivered(entry)) owed.push_back(FromEntry(entry));
     }
     return owed;
 }
@@ -107,7 +121,7 @@ void PurchaseLedger::MarkDelivered(const std::string& purchaseId) const {
         if (!record) Fail("cannot read {}", file_.string());
         bool isChanged = false;
         for (const Json& entry : (*record)[kPurchases].Values()) {
-            if (entry["id"].ToString() != purchaseId || entry.Get("delivered", false).ToBool()) continue;
+            if (entry["id"].ToString() != purchaseId || IsDelivered(entry)) continue;
             entry.Set("delivered", true);
             isChanged = true;
         }

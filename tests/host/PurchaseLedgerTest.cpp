@@ -39,3 +39,18 @@ TEST(PurchaseLedger, APurchaseThatCannotBeRecordedIsNotTakenAndThePlayerIsTold) 
     EXPECT_EQ(ledger.Owed(), std::vector<OwedPurchase>{});
     EXPECT_EQ(game.GetHost().record.toasts, std::vector<std::string>{"购买未完成：无法记录这笔购买，未扣款"});
 }
+
+// A second damage must not take the first damaged text away, and a damaged entry must not stop the start.
+TEST(PurchaseLedger, EachDamagedRecordIsKeptAsideApartAndAWrongKindOfEntryCountsAsDamage) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() / PurchaseLedger::kFileName;
+    const PurchaseLedger ledger(folder.Path());
+    const std::string first = R"({"purchases": [{"id": "a", "key": "diamond_1", "delivered": "maybe"}]})";
+    const std::string second = R"({"purchases": [{"id": "b", "key": "diamond_2")";
+    WriteFile(file, first);
+    EXPECT_EQ(ledger.Owed(), std::vector<OwedPurchase>{});
+    WriteFile(file, second);
+    EXPECT_EQ(ledger.Owed(), std::vector<OwedPurchase>{});
+    EXPECT_EQ(ReadFile(file + ".damaged"), first);
+    EXPECT_EQ(ReadFile(file + ".damaged2"), second);
+}

@@ -16,7 +16,8 @@
 ///         for (...) check.Expect(Sprite::Load(path) != nullptr, "{} is missing", path);
 ///     }
 ///
-/// A rule that reads the tables alone is a `TABLE_RULE`: those are quick enough for every start to run.
+/// A rule that reads the tables alone is a `TABLE_RULE`: those are quick enough for every start to run, which stops
+/// on the first problem and names its file and line. A rule that reads a table and no art must be one.
 class ContentCheck {
 public:
     using Rule = void (*)(ContentCheck&);

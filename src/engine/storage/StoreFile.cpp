@@ -215,6 +215,7 @@ void StoreFile::Check(int result) {
     const std::string reason = sqlite3_errmsg(database_.get());
     // Our statements are fixed, so a plain error means that the file's table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStore(reason);
-    throw RefusedWrite("cannot use " + path_.string() + " (is the disk full or read-only?): " + reason,
-                       TroubleOfResult(result & 0xff, sqlite3_system_errno(database_.get())));
+    const Trouble trouble = TroubleOfResult(result & 0xff, sqlite3_system_errno(database_.get()));
+    const char* hint = trouble == Trouble::Held ? "another program holds it" : "is the disk full or read-only?";
+    throw RefusedWrite(::Format("cannot use {} ({}): {}", path_.string(), hint, reason), trouble);
 }

@@ -4,7 +4,6 @@
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
 #include "engine/Engine.h"
-#include "engine/render/device/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,8 +49,6 @@ void PopUpQuestionLand::Open() {
     ListHeroes();
     SetEditing(false);
     ShowEnemies();
-    // Landing goes straight to the map.
-    FormLanding::ReadMapAhead(address, Texture::kAheadScale, false);
     PopUpBase2::Open();
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::OpenLandConfirm);
     TutorialManagerGUI::instance()->HandleEvent(TutEventConGUI::Open_PreLandScreen);

@@ -189,13 +189,18 @@ void DesktopHost::ScheduleNotification(const Notification& notification) {
 void DesktopHost::CancelNotifications() { Log::Info("Notifications cancelled"); }
 
 std::string DesktopHost::DeviceId() {
+    if (!deviceId_.empty()) return deviceId_;
     const std::string file = dataFolder_ / "device-id";
-    std::string id = ReadFile(file).value_or("");
-    if (id.empty()) {
-        id = Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy());
-        Shielded("device id", [&] { WriteFile(file, id); });
+    deviceId_ = ReadFile(file).value_or("");
+    if (!deviceId_.empty()) return deviceId_;
+    deviceId_ = Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy());
+    try {
+        WriteFile(file, deviceId_);
+    } catch (const std::exception& error) {
+        // A full disk is no reason to stop the game; a later run writes an id of its own.
+        Log::Warning(Format("The device id is not kept: {}", error.what()));
     }
-    return id;
+    return deviceId_;
 }
 
 std::string DesktopHost::DeviceName() { return Format("{} desktop", SDL_GetPlatform()); }

@@ -57,6 +57,8 @@ private:
 
     Display display_;
     std::filesystem::path dataFolder_;
+    /// Read or made once a run, so that a folder that cannot keep it still gives one id.
+    std::string deviceId_;
     HostSettings settings_;
     PurchaseLedger ledger_;
     DesktopInput input_;

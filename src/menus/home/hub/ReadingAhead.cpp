@@ -32,8 +32,6 @@ void FromMainMenu::ReadDestinationsAhead() {
     FormHero::ReadFigureAhead();
     // The galaxy's planets fill in the emblem that the furthest one gives as they open.
     FormPlanet::ReadRewardAhead(kPreviewScale, kStanding);
-    // The galaxy button goes straight to the map of a run under way.
-    FormLanding::ReadCurrentMapAhead(kPreviewScale, kStanding);
     // What they fill in as they open: the roster's cards, the store's and the inventory's items.
     for (const std::string& heroId : ConfigManager::baseHeroIds) {
         if (const Ref<Sprite> portrait = ConfigManager::GetHeroSprite(heroId, HeroSprite::Portrait)) {
