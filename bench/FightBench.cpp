@@ -34,8 +34,8 @@ public:
                           Display* window = nullptr) {
         Log::SetThreshold(Log::Level::Warning);
         Play("until scene MainGUI");
-        GameManager::setUp = HandOver(GameType::Training, {HeroStats::GetMaxHeroStats(hero, GameType::Training)},
-                                      {HeroStats::GetMaxHeroStats("Zeus", GameType::Training)}, false, map);
+        GameManager::handedOver = HandOver(GameType::Training, {HeroStats::GetMaxHeroStats(hero, GameType::Training)},
+                                           {HeroStats::GetMaxHeroStats("Zeus", GameType::Training)}, false, map);
         GameManager::isGameStarted = false;
         Play("scene \"Main Ingame\"");
         if (window) {

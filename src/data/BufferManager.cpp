@@ -51,9 +51,9 @@ void SetUpTutorialFight() {
         return HeroStats::GetLinearHeroStats(heroId, GameType::Training, "", nullptr, 1, 0, kTutorialUpgradeLevel);
     };
     BufferManager::toGame = true;
-    GameManager::setUp.mapId = ConfigManager::baseMapIds.front();
-    GameManager::setUp.char0stats = trained(ConfigManager::CONFIG_Game["tutorialHero"].ToString());
-    GameManager::setUp.char1stats = trained("GreenArrow");
+    GameManager::handedOver = MatchSetUp{.mapId = ConfigManager::baseMapIds.front(),
+                                         .char0stats = trained(ConfigManager::CONFIG_Game["tutorialHero"].ToString()),
+                                         .char1stats = trained("GreenArrow")};
     Log::Info("IS FIRST TIME!");
 }
 

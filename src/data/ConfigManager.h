@@ -119,6 +119,8 @@ public:
     static void CheckTables();
     static void ApplyDiamondGainMult();
     static void ApplyGoldCostMult();
+    /// Once the start has read them, the tables only change by a copy: a write to one throws, naming its file and line.
+    static void FreezeTables();
 
     // ---- Tunables ----
 

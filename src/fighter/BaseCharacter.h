@@ -246,6 +246,8 @@ public:
     /// Where a stunned fighter slides to; zero for nowhere.
     Vec3 driftPos{0};
     Signal<> onGettingAttacked;
+    /// Each attack that reached this fighter itself, and was not sent on to it by another.
+    Signal<const AttackBox&> onFeltHit;
 
     /// Returns the health lost, a whole number. A redirected hit came through the pet and cannot be blocked; a silent
     /// one charges no true form and counts in no combo or statistic.

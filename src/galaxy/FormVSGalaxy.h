@@ -16,6 +16,7 @@ class HeroStats;
 class Image;
 class ItemConsumable;
 class ListItemChild;
+struct MatchSetUp;
 class Particles;
 class Sound;
 class Text;
@@ -91,7 +92,8 @@ private:
     void RefreshVideoReward() const;
     Routine DelayReviveVideo();
 
-    void WriteMatchSetUp() const;
+    /// The enemy and the place of the fight, as the match is to know them.
+    MatchSetUp DescribeMatch() const;
 
     std::vector<Ref<CardHero>> cardHeroTeam;
     Ref<Hero2DAnim> h2aPlayer, h2aEnemy;

@@ -43,8 +43,9 @@ class TweenScale;
 class UiGroup;
 class UiRect;
 
-/// The one controller of the match scene. The menus describe a match in its class-wide `setUp` and load the scene; it
-/// then sets up round after round, decides the match, books the results and leads back to the menus.
+/// The one controller of the match scene. The menus describe a match in one value, hand it over and load the scene;
+/// the match takes that value as its own, sets up round after round, decides the match, books the results and leads
+/// back to the menus.
 ///
 /// Team 0 is the player's side (`char0`, the left HUD panel) and team 1 the enemy's.
 /// Each section below has a source file of its name in game/.
@@ -55,7 +56,13 @@ public:
 
     // ---- What the menus hand over ----
 
-    static inline MatchSetUp setUp;
+    /// The set-up that the menus give the match that is made next, as they load its scene; that match takes it.
+    static inline std::optional<MatchSetUp> handedOver;
+    /// The set-up of the running match; the defaults while none runs.
+    static const MatchSetUp& SetUp();
+    /// This match's own copy of what was handed over. The match fills in what was left to it (the heroes, the map,
+    /// the arena enemy's level) and keeps in it what runs on from round to round; nothing outside the match writes it.
+    MatchSetUp setUp;
 
     // ---- The stage ----
 
@@ -99,8 +106,6 @@ public:
     /// Counts the decided rounds; from the second on, each side keeps its emblem.
     int gameNumber = -1;
     std::string emblemId0, emblemId1;
-    /// How far a story match's enemy has come.
-    static inline float stageLevel = 0;
     /// Written when a hit kills.
     float lastHitDamage = 0, totalLastHitDamage = 0;
     float matchStartTime = 0;
@@ -118,7 +123,7 @@ public:
     static void EnlargeZone0();
     static void EnlargeZone1();
     static void EnlargeZone2();
-    static bool IsWatchMode() { return setUp.currentIntroMapIndex >= 0; }
+    static bool IsWatchMode() { return SetUp().currentIntroMapIndex >= 0; }
 
     // ---- SetUp, Contestants and SkillPools ----
 
@@ -317,7 +322,8 @@ public:
     bool watchedVideoReward = false;
 
     static bool admobEnabled();
-    static void InitVersusHeroIds();
+    /// The opponents of a new versus run.
+    static std::vector<std::string> InitVersusHeroIds();
     /// Goes on to the next bout of a versus run.
     void OnClickContinue();
     /// Leaves the match or, without `quit`, plays it again.

@@ -36,6 +36,8 @@ struct MatchSetUp {
     /// The enemy fighter writes back the upgrade level that it was given when it loads its stats.
     int aiUpgradeLevel = 0, aiExpLevel = 0;
     bool isGalaxyAwaken = false, isGalaxySonicBlastUnlocked = false;
+    /// How far a story match's enemy has come.
+    float stageLevel = 0;
 
     /// The slot of the player's hero in the galaxy team.
     int teamHeroIndex = -1;

@@ -6,6 +6,7 @@
 
 #include "data/BaseGameObject.h"
 #include "data/GameType.h"
+#include "match/MatchSetUp.h"
 
 class ArenaStats;
 class CardRank;
@@ -91,9 +92,11 @@ public:
     using Team = std::vector<std::shared_ptr<HeroStats>>;
 
     static void ResetGameManagerVars();
-    /// Without teams the match picks its own fighters. One menu scene starts one fight; a second call is refused.
+    /// Hands the match over and loads its scene. Without teams the match picks its own fighters; `described` holds
+    /// what the screen knows of the match beyond these (a galaxy enemy and its place, watch mode). One menu scene
+    /// starts one fight; a second call is refused.
     void StartGame(GameType gameType, const std::string& mapId, bool isTagTeam = false, const Team& team0stats = {},
-                   const Team& team1stats = {});
+                   const Team& team1stats = {}, MatchSetUp described = {});
 
 private:
     void ApplyIphoneX() const;

@@ -27,6 +27,16 @@ constexpr const char* kFromBeforeTitle = "补发：上次未到账的购买";
 
 std::string BaseId(const std::string& productId) { return productId.substr(0, productId.find('.')); }
 
+/// The store's rows, the buy popup and the sale popup show the host's price text. The shipped table keeps its own, so
+/// the catalogues take a copy of the item's record that holds it.
+void ShowLocalPrice(const std::string& itemId, const char* key, const std::string& price) {
+    const Json record = ConfigManager::mergedInventoryConfig[itemId].Clone();
+    record.Set(key, price);
+    record.Freeze();
+    ConfigManager::mergedInventoryConfig.Set(itemId, record);
+    ConfigManager::categorizedInventoryConfig[record["storeCategory"].ToString()].Set(itemId, record);
+}
+
 /// Empty for what cannot be bought.
 std::string HostKeyOf(const std::string& productId) {
     const auto buyable = std::span(Purchaser::kProductIDs).first(kBuyable);
@@ -241,8 +251,7 @@ void Purchaser::LoadProductDetails() {
         const std::string price = m_StoreController->LocalizedPrice(productId);
         if (price.empty()) continue;
         pack.localizedPrice = price;
-        const char* const key = productId.ends_with(kFullPriceSuffix) ? "fullPrice" : "price";
-        ConfigManager::mergedInventoryConfig[BaseId(productId)].Set(key, price);
+        ShowLocalPrice(BaseId(productId), productId.ends_with(kFullPriceSuffix) ? "fullPrice" : "price", price);
     }
 }
 

@@ -9,13 +9,14 @@
 #include "menus/GUIManager2.h"
 #include "menus/cards/CardRank.h"
 #include "support/DrivenGame.h"
+#include "support/TableEdit.h"
 
 namespace {
 
 TEST(LobbyCard, ShowsTheRankThatAbsenceLeavesAndTheTimeToTheNextFall) {
     DrivenGame game({.save = kVeteranSave});
     game.Run("until scene MainGUI");
-    ConfigManager::CONFIG_Arena["time"].Set("expire", 60);
+    EditTables([&] { ConfigManager::CONFIG_Arena["time"].Set("expire", 60); });
     const Ref<CardRank> card = FormFightArena::instance()->Object()->FindDeep("Decay_0")->Get<CardRank>();
     const DateTime now = FirebaseMP::GetServerTime();
 

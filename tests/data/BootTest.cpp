@@ -90,6 +90,20 @@ TEST_F(Boot, TheBootSceneASecondTimeKeepsTheLoadedData) {
     EXPECT_FALSE(ResourceRegistry::Load("Prefabs/Characters/Goku"));
 }
 
+TEST_F(Boot, OnceStartedEveryTableRefusesAWriteAndNamesItsFile) {
+    Launch();
+    for (const auto& [table, name] : CM::NamedTables()) {
+        const std::string error = ErrorOf([&] { table->Set("written", 1); });
+        EXPECT_TRUE(error.starts_with(Format("Configs/{}.json:", name))) << name << ": " << error;
+        EXPECT_FALSE(table->ContainsKey("written")) << name;
+    }
+    const Json step = CM::CONFIG_TutorialsGUI[CM::CONFIG_TutorialsGUI.GetKeyByIndex(1)]["dialogs"][0];
+    EXPECT_TRUE(ErrorOf([&] { step.Set("text", ""); }).starts_with("Configs/TutorialGUI.json:"));
+    const Json copy = step.Clone();
+    copy.Set("text", "");
+    EXPECT_NE(step["text"].ToString(), "");
+}
+
 TEST_F(Boot, PlayTimeIsStoredEveryMinuteOfGameTime) {
     Launch();
     RunSeconds(121);

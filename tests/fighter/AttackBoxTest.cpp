@@ -9,6 +9,7 @@
 #include "fighter/pets/BasePet.h"
 #include "menus/ProgressBar.h"
 #include "support/Sparring.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST(HitResolution, ASkillBurnsManaAndStealsManaAndLife) {
 
 TEST(HitResolution, MeleeOnAnotherLevelOnlyRollsItsDebuffAndADodgeEscapesEvenThat) {
     Sparring ring("Goku", "Dark1");
-    ConfigManager::CONFIG_SKILLS["debuff"]["Burned"].Set("chanceRate", 1);
+    EditTables([&] { ConfigManager::CONFIG_SKILLS["debuff"]["Burned"].Set("chanceRate", 1); });
     const Ref<AttackBox> box = MakeBox(ring.caster);
     box->debuffType = "Burned";
     ConfigManager::darkBacktrackRate = 1;

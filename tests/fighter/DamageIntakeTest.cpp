@@ -1,6 +1,7 @@
 #include "data/HeroStats.h"
 #include "engine/ui/Text.h"
 #include "fighter/Duel.h"
+#include "support/TableEdit.h"
 
 namespace {
 float Strike(const Duel& duel, float damage, const Ref<AttackBox>& box, bool isRedirected = false) {
@@ -100,10 +101,12 @@ TEST(DamageIntake, FireKeepsChargingUnderElectricBlowsUntilKnockedDown) {
 
 TEST(Debuffs, LevelAndPriorityDecideWhichOneRuns) {
     const Duel duel;
-    ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml(R"(
+    EditTables([&] {
+        ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml(R"(
         Low: {name: a, priority: 1, duration: 9}
         High: {name: b, priority: 2, duration: 9}
         Peer: {name: c, priority: 2, duration: 9})"));
+    });
     const struct {
         const char* type;
         int level, priorityOverride;
@@ -125,8 +128,10 @@ TEST(Debuffs, LevelAndPriorityDecideWhichOneRuns) {
 
 TEST(Debuffs, DamageOverTimeGrowsWithTheLevelAndNeverKills) {
     const Duel duel;
-    ConfigManager::CONFIG_SKILLS["debuff"].Set(
-        "Burned", Json::ParseYaml("{name: a, priority: 1, duration: 2, hpPerSecond: -5, blockHealing: true}"));
+    EditTables([&] {
+        ConfigManager::CONFIG_SKILLS["debuff"].Set(
+            "Burned", Json::ParseYaml("{name: a, priority: 1, duration: 2, hpPerSecond: -5, blockHealing: true}"));
+    });
     duel.target->SetHealth(15);
     duel.target->SetDebuff(2, "Burned", nullptr, -1);
     duel.target->AddHealth(50);

@@ -3,6 +3,7 @@
 #include "fighter/controls/CharController.h"
 #include "match/GameManager.h"
 #include "support/Sparring.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -10,8 +11,10 @@ TEST(FearfulPlayer, TakesNoOrdersUntilTheFearHasPassed) {
     Sparring ring("Goku", "Goku");
     GameManager::instance()->charCtrl->SetEnabled(true);
     BaseCharacter& me = *ring.caster;
-    ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml("{Scare: {name: Scare, priority: 1, duration: 1, "
-                                                               "fearChance: 1, fearDur: 1}}"));
+    EditTables([&] {
+        ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml("{Scare: {name: Scare, priority: 1, duration: 1, "
+                                                                   "fearChance: 1, fearDur: 1}}"));
+    });
     me.SetDebuff(1, "Scare", nullptr, -1);
     ASSERT_GT(me.curFearDur(), 0);
     ring.game.Run("key J\nwait 0.3\nkey J\nwait 0.3");

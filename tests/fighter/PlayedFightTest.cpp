@@ -245,8 +245,8 @@ GameManager& StartTagTeam(DrivenGame& game) {
         return members;
     };
     game.Run("until scene MainGUI");
-    GameManager::setUp = HandOver(GameType::Training, team({"Goku", "Hulk", "Vivi"}),
-                                  {HeroStats::GetEnemyHeroStats("Zeus", GameType::Training, "Goku")}, true);
+    GameManager::handedOver = HandOver(GameType::Training, team({"Goku", "Hulk", "Vivi"}),
+                                       {HeroStats::GetEnemyHeroStats("Zeus", GameType::Training, "Goku")}, true);
     game.Run("scene \"Main Ingame\"");
     EXPECT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }, 30));
     GameManager& match = *GameManager::instance();

@@ -2,16 +2,19 @@
 #include "engine/ui/Text.h"
 #include "fighter/Duel.h"
 #include "match/hud/CharHud.h"
+#include "support/TableEdit.h"
 
 namespace {
 
 void DefineDebuffs() {
-    ConfigManager::CONFIG_Game.Set("iceSlowFireRate", 0.5f);
-    ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml(R"(
+    EditTables([&] { ConfigManager::CONFIG_Game.Set("iceSlowFireRate", 0.5f); });
+    EditTables([&] {
+        ConfigManager::CONFIG_SKILLS.Set("debuff", Json::ParseYaml(R"(
         Chill: {name: Chill, priority: 1, duration: 0.2}
         Cold: {name: Cold, priority: 1, duration: 0.2, slowRate: 0.4}
         Cursed: {name: Cursed, priority: 1, duration: 0.2}
         Scare: {name: Scare, priority: 1, duration: 0.2, fearChance: 0.2, fearDur: 2})"));
+    });
 }
 
 TEST(StatusEffects, TheHudCountsTheLevelUntilFearTakesItsPlace) {

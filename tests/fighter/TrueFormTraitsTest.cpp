@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "fighter/Duel.h"
 #include "match/hud/CharHud.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -10,8 +11,10 @@ TEST(TrueFormTraits, TheRecordsTraitsComeAndGoWithTheForm) {
     // Rage needs a fighter with five strikes.
     Duel duel("Hulk");
     BaseCharacter& fighter = *duel.caster;
-    ConfigManager::CONFIG_CHARACTERS[fighter.Name()].Set("transformEffects",
-                                                         Json::ParseYaml("{Fury: 1, rage: 1, ethereal: 1, keen: 1}"));
+    EditTables([&] {
+        ConfigManager::CONFIG_CHARACTERS[fighter.Name()].Set(
+            "transformEffects", Json::ParseYaml("{Fury: 1, rage: 1, ethereal: 1, keen: 1}"));
+    });
     fighter.SetHealth(100);
     fighter.AddSkillCooldown(fighter.heavyAttackData->id, 5);
     duel.Transform();
@@ -32,8 +35,10 @@ TEST(TrueFormTraits, TheRecordsTraitsComeAndGoWithTheForm) {
 
 TEST(TrueFormTraits, AnElectricOpponentStillHitsTheEthereal) {
     Duel duel;
-    ConfigManager::CONFIG_CHARACTERS[duel.caster->Name()].Set("transformEffects",
-                                                              Json::ParseYaml("{Mist: 1, ethereal: 1}"));
+    EditTables([&] {
+        ConfigManager::CONFIG_CHARACTERS[duel.caster->Name()].Set("transformEffects",
+                                                                  Json::ParseYaml("{Mist: 1, ethereal: 1}"));
+    });
     duel.target->heroClass = HeroClass::ELECTRIC;
     duel.Transform();
     EXPECT_TRUE(duel.caster->isEthereal);

@@ -37,6 +37,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/cards/CardHero.h"
 #include "store/AdmobManager.h"
+#include "support/TableEdit.h"
 
 namespace {
 class GalaxyScreens : public MenusFixture {
@@ -237,7 +238,7 @@ TEST_F(GalaxyScreens, APlanetIsChosenWithOneTapAndEnteredWithTheNext) {
     game.Run("expect inactive Button_Explore");
     landing->Close();
 
-    ConfigManager::CONFIG_GALAXY["ODIN"]["planets"]["ODIN IV"].Set("boss", "");
+    EditTables([&] { ConfigManager::CONFIG_GALAXY["ODIN"]["planets"]["ODIN IV"].Set("boss", ""); });
     screen->buttonNext();
     EXPECT_FALSE(landing->isOpened);
     game.Run("expect text PopUpWarning/Frame/Title 未探索");
@@ -270,8 +271,8 @@ TEST_F(GalaxyScreens, AnAnomalyIsFoughtOnItsOwnPlanetAndLeavesAnOpenRunAlone) {
     PopUpQuestionLand::instance()->Open();
     PopUpQuestionLand::instance()->OnClickExplore();
     FormVSGalaxy::instance()->OnClickStartGame();
-    EXPECT_EQ(GameManager::setUp.selectedPlanet, "PYRO II");
-    EXPECT_FALSE(GameManager::setUp.isSystemBoss);
+    EXPECT_EQ(GameManager::handedOver->selectedPlanet, "PYRO II");
+    EXPECT_FALSE(GameManager::handedOver->isSystemBoss);
     EXPECT_EQ(Save()["currentNodeId"].ToString(), "Enemy2");
     EXPECT_EQ(Save()["currentNodeGID"].ToString(), "7");
     EXPECT_EQ(Save()["currentEnemyHealth"].ToFloat(), 0.5f);

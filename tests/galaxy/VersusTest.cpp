@@ -8,6 +8,7 @@
 #include "menus/FactoryObject.h"
 #include "menus/MenusFixture.h"
 #include "menus/cards/HeroVersusScroll.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ class VersusPicker : public MenusFixture {
 protected:
     void SetUp() override {
         MenusFixture::SetUp();
-        ConfigManager::CONFIG_Game["refreshCost"].Set("versus", 15);
-        ConfigManager::CONFIG_Game["refreshCostAdd"].Set("versus", 5);
+        EditTables([&] { ConfigManager::CONFIG_Game["refreshCost"].Set("versus", 15); });
+        EditTables([&] { ConfigManager::CONFIG_Game["refreshCostAdd"].Set("versus", 5); });
         FormBase2::ChangeForm(FormVersus2::instance());
         game.Run("wait 0.5");
         hero = FormVersus2::idHeroActive;
@@ -78,12 +79,13 @@ using VersusStart = MenusFixture;
 
 TEST_F(VersusStart, APressWhileTheFightLoadsStartsNoSecondGame) {
     FormVSVersus::OnClickStartGame();
-    EXPECT_EQ(GameManager::setUp.gameType, GameType::Versus);
-    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::setUp.mapId)) << GameManager::setUp.mapId;
-    const std::string drawn = std::exchange(GameManager::setUp.mapId, "");
+    ASSERT_TRUE(GameManager::handedOver);
+    EXPECT_EQ(GameManager::handedOver->gameType, GameType::Versus);
+    EXPECT_TRUE(Contains(ConfigManager::baseMapIds, GameManager::handedOver->mapId)) << GameManager::handedOver->mapId;
+    const MatchSetUp drawn = *std::exchange(GameManager::handedOver, MatchSetUp());
     FormVSVersus::OnClickStartGame();
-    EXPECT_EQ(GameManager::setUp.mapId, "") << "refused";
-    GameManager::setUp.mapId = drawn;
+    EXPECT_EQ(GameManager::handedOver->gameType, GameType::Training) << "refused";
+    GameManager::handedOver = drawn;
     game.Run("until scene \"Main Ingame\"");
 }
 

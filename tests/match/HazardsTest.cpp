@@ -22,7 +22,8 @@ protected:
         const auto stats = [](const std::string& id) { return HeroStats::GetMaxHeroStats(id, GameType::Versus); };
         GameManager::HeroStatsList mine;
         for (const std::string& id : team) mine.push_back(stats(id));
-        GameManager::setUp = HandOver(GameType::Versus, mine, {stats("Hulk"), stats("Thor")}, team.size() > 1, mapId);
+        GameManager::handedOver =
+            HandOver(GameType::Versus, mine, {stats("Hulk"), stats("Thor")}, team.size() > 1, mapId);
         game.Run("scene \"Main Ingame\"\n until scene \"Main Ingame\"");
         Match().aiCtrl->SetEnabled(false);
         ASSERT_TRUE(RunUntil([] { return GameManager::isGameStarted; }));

@@ -35,9 +35,9 @@ protected:
             for (const std::string& id : ids) members.push_back(HeroStats::GetMaxHeroStats(id, GameType::Versus));
             return members;
         };
-        GameManager::setUp = HandOver(type, team(mine), team(theirs), type == GameType::Scanned, "Map0_2");
-        GameManager::setUp.teamHeroIndex = 0;
-        return GameManager::setUp;
+        GameManager::handedOver = HandOver(type, team(mine), team(theirs), type == GameType::Scanned, "Map0_2");
+        GameManager::handedOver->teamHeroIndex = 0;
+        return *GameManager::handedOver;
     }
     /// Loads the scene and stops before its first set-up.
     void Load() { game.Run("scene \"Main Ingame\"\nwait 0.1"); }

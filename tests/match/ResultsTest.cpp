@@ -12,6 +12,7 @@
 #include "support/Frames.h"
 #include "support/HandOver.h"
 #include "support/SmallGame.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -23,15 +24,16 @@ protected:
         game.Run("until scene MainGUI");
         Save().Set("currentNodeGID", "1");
         Save().Set("currentNodeId", "Node");
-        GameManager::setUp =
+        MatchSetUp setUp =
             HandOver(type, {HeroStats::GetPlayerHeroStats("Hulk", type)},
                      {HeroStats::GetLinearHeroStats("Thor", type, "Hulk", nullptr, 1, 0, 0)}, false, "Map0_2");
-        GameManager::setUp.selectedStarSystem = "TERRA";
-        GameManager::setUp.selectedPlanet = "TERRA II";
-        GameManager::setUp.teamHeroIndex = 0;
-        GameManager::setUp.versusGameIndex = 1;
-        GameManager::InitVersusHeroIds();
-        if (!enemyEmblem.empty()) GameManager::setUp.char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
+        setUp.selectedStarSystem = "TERRA";
+        setUp.selectedPlanet = "TERRA II";
+        setUp.teamHeroIndex = 0;
+        setUp.versusGameIndex = 1;
+        setUp.versusHeroIds = GameManager::InitVersusHeroIds();
+        if (!enemyEmblem.empty()) setUp.char1stats->emblemStats = EmblemStats(enemyEmblem, 2);
+        GameManager::handedOver = setUp;
         game.Run("scene \"Main Ingame\"");
         game.GetDriver().Until([] { return GameManager::isGameStarted; });
 
@@ -48,7 +50,7 @@ protected:
         ConfigManager::goldCostMult_GalaxyReviveAP = 1;
         ConfigManager::expDifRate = 0.001f;
         ConfigManager::myVIPBenefit = {};
-        ConfigManager::CONFIG_Game["reward"].Set("baseWin", 100);
+        EditTables([&] { ConfigManager::CONFIG_Game["reward"].Set("baseWin", 100); });
         return match;
     }
     void Fell(const Ref<BaseCharacter>& fighter) {
@@ -87,8 +89,8 @@ TEST_F(Results, EachKindOfMatchPaysByItsOwnRule) {
     };
     GameManager& match = Begin(Galaxy);
     for (const Case& row : cases) {
-        GameManager::setUp.gameType = row.type;
-        GameManager::setUp.versusGameIndex = row.raisedBout;
+        GameManager::instance()->setUp.gameType = row.type;
+        GameManager::instance()->setUp.versusGameIndex = row.raisedBout;
         match.NewGame();
         match.gameWinner = row.won ? 0 : 1;
         match.isFirstTimeWinThisNode = row.firstWin;
@@ -121,8 +123,10 @@ TEST_F(Results, NothingOfABookingIsStoredUntilAllOfItIs) {
 
 TEST_F(Results, AGalaxyWinIsBookedAndItsVideoBonusPaidOnce) {
     GameManager& match = Begin(GameType::Galaxy);
-    ConfigManager::CONFIG_Game.Set("bonusVideoReward",
-                                   Yaml("{tier: {galaxy: [0.7, 0.3, 0]}, reward: [{}, {s_glory: 9}, {}]}"));
+    EditTables([&] {
+        ConfigManager::CONFIG_Game.Set("bonusVideoReward",
+                                       Yaml("{tier: {galaxy: [0.7, 0.3, 0]}, reward: [{}, {s_glory: 9}, {}]}"));
+    });
     const int wins = Save()["wins"].ToInt();
     const int glory = Save()["glory"].ToInt();
     match.char0->SetHealth(match.char0->maxHealth / 2);
@@ -144,7 +148,7 @@ TEST_F(Results, ABeatenEnemysEmblemFliesToTheWinnerWhenItDropsAndOtherwiseBursts
         GameManager& match = Begin(GameType::Galaxy, "0");
         // The first emblem of a save always drops; after it, one whose chance is 0 never does on a common planet.
         Save().Set("droppedEmblem", !drops);
-        ConfigManager::CONFIG_Equips["emblem"]["0"].Set("dropChance", 0);
+        EditTables([&] { ConfigManager::CONFIG_Equips["emblem"]["0"].Set("dropChance", 0); });
         const Ref<Emblem> badge = match.char1->objEmblem;
         ASSERT_TRUE(badge);
         ASSERT_EQ(badge->owner, match.char1);
@@ -177,7 +181,7 @@ TEST_F(Results, EachClosedScoreboardTakesOneAdvertTurnOnceTheMenuLessonsAreOver)
         GameManager& match = Begin(GameType::Galaxy);
         Save().Set("doneTutorialGUI", c.lessonsOver);
         Save().Set("skippedTutorialGUI", false);
-        GameManager::setUp.isPlanetBoss = c.planetBoss;
+        GameManager::instance()->setUp.isPlanetBoss = c.planetBoss;
         GameManager::showSalePopUp = false;
         ConfigManager::curPopUpSaleQueue = c.queue;
         Fell(match.char1);
@@ -244,7 +248,7 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
     Fell(match.char1);
     game.Run("until tappable Button_Continue\n wait 1\n expect inactive Button_Bonus\n tap Button_Continue\n wait 1");
     game.GetDriver().Until([] { return GameManager::isGameStarted; });
-    EXPECT_EQ(GameManager::setUp.versusGameIndex, 2);
+    EXPECT_EQ(GameManager::instance()->setUp.versusGameIndex, 2);
     EXPECT_NE(match.char1->Name(), "Thor");
     Fell(match.char0);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n until scene MainGUI");
@@ -253,15 +257,15 @@ TEST_F(Results, AWonVersusBoutLeadsToAnotherOpponentAndALostOneEndsTheRun) {
 TEST_F(Results, TheMastersJoinTheVersusPoolAtTheirBoutAndTheBeatenOpponentLeavesIt) {
     GameManager& match = Begin(GameType::Versus);
     ConfigManager::epicHeroVersusIndex = 2;
-    ASSERT_FALSE(Contains(GameManager::setUp.versusHeroIds, "GokuMaster"));
+    ASSERT_FALSE(Contains(GameManager::instance()->setUp.versusHeroIds, "GokuMaster"));
     Fell(match.char1);
     game.Run("until tappable Button_Continue\n wait 1\n tap Button_Continue\n wait 1");
     game.GetDriver().Until([] { return GameManager::isGameStarted; });
-    std::vector<std::string> met = GameManager::setUp.versusHeroIds;
+    std::vector<std::string> met = GameManager::instance()->setUp.versusHeroIds;
     met.push_back(match.char1->Name());
     EXPECT_TRUE(Contains(met, "GokuMaster"));
     EXPECT_TRUE(Contains(met, "GokuMasterDark"));
-    EXPECT_FALSE(Contains(GameManager::setUp.versusHeroIds, "Thor"));
+    EXPECT_FALSE(Contains(GameManager::instance()->setUp.versusHeroIds, "Thor"));
 }
 
 TEST_F(Results, TheComboCountsLevelsAndEndsWithItsWindow) {

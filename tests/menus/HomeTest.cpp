@@ -26,6 +26,7 @@
 #include "store/ListItem_Store.h"
 #include "store/PopUpStore.h"
 #include "support/SmallGame.h"
+#include "support/TableEdit.h"
 
 using Home = MenusFixture;
 
@@ -126,12 +127,13 @@ TEST_F(Home, ExperienceFragmentsComeFirstAndThoseNoLongerListedGo) {
 
 TEST_F(Home, ASecondStartWhileTheMatchLoadsIsRefused) {
     Menus().StartGame(GameType::Versus, ConfigManager::baseMapIds.front());
-    EXPECT_FALSE(GameManager::setUp.char0stats);
-    EXPECT_FALSE(GameManager::setUp.char1stats);
+    ASSERT_TRUE(GameManager::handedOver);
+    EXPECT_FALSE(GameManager::handedOver->char0stats);
+    EXPECT_FALSE(GameManager::handedOver->char1stats);
     Menus().StartGame(GameType::Training, "Training");
-    EXPECT_EQ(GameManager::setUp.gameType, GameType::Versus);
+    EXPECT_EQ(GameManager::handedOver->gameType, GameType::Versus);
     EXPECT_EQ(ConfigManager::gameTypeJustPlay, GameType::Versus);
-    EXPECT_EQ(GameManager::setUp.mapId, ConfigManager::baseMapIds.front());
+    EXPECT_EQ(GameManager::handedOver->mapId, ConfigManager::baseMapIds.front());
     game.Run("until scene \"Main Ingame\"");
 }
 
@@ -192,7 +194,7 @@ TEST_F(Home, OnlyTheFormInUseOfAnAwakenedHeroIsListed) {
 }
 
 TEST_F(Home, ARankDecaysStepByStepUntilItsCardHides) {
-    ConfigManager::CONFIG_Arena["time"].Set("expire", 60);
+    EditTables([&] { ConfigManager::CONFIG_Arena["time"].Set("expire", 60); });
     const Ref<CardRank> card =
         Template::PlaceText(
             "{Image: {}, CardRank: {imageRank: $self, timeCountDown: $Time}, children: [{name: Time, Text: {}}]}")
@@ -522,8 +524,8 @@ TEST_F(Home, AsksAheadForThePicturesOfTheScreensItLeadsToWhileThePlayerStays) {
     EXPECT_TRUE(asks(portrait));
 }
 
-TEST_F(Home, EachStartOfTheMenusForgetsTheLastMatchItHandedOver) {
-    MatchSetUp& setUp = GameManager::setUp;
+TEST_F(Home, AMatchStartedFromTheMenusKeepsNothingOfTheLastOne) {
+    MatchSetUp setUp;
     setUp.mapId = "Map0_2";
     setUp.char1Handicap = 0.5f;
     setUp.aiLevel = 4;
@@ -532,8 +534,15 @@ TEST_F(Home, EachStartOfTheMenusForgetsTheLastMatchItHandedOver) {
     setUp.teamHeroIndex = 2;
     setUp.currentIntroMapIndex = 1;
     setUp.fixedRewards = {{{"gold", 10}}};
+    GameManager::handedOver = setUp;
+    game.Run("scene \"Main Ingame\"\n until scene \"Main Ingame\"\n wait 3");
+    EXPECT_EQ(GameManager::SetUp().aiLevel, 4);
+    EXPECT_FALSE(GameManager::handedOver);
     GameManager::aiPowerRating = 900;
     game.Run("scene MainGUI\n until scene MainGUI");
+    Menus().StartGame(GameType::Versus, "");
+    ASSERT_TRUE(GameManager::handedOver);
+    setUp = *GameManager::handedOver;
 
     EXPECT_EQ(setUp.mapId, "");
     EXPECT_EQ(setUp.char1Handicap, 1);

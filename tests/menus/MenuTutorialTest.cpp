@@ -88,6 +88,7 @@ protected:
     /// A table of the test's own, and a player who has done none of it.
     static void Use(std::string_view table) {
         ConfigManager::CONFIG_TutorialsGUI = Yaml(table);
+        ConfigManager::CONFIG_TutorialsGUI.Freeze();
         Save().Set("tutorialGUI", Json::Object());
         Save().Set("doneTutorialGUI", false);
     }
@@ -275,11 +276,12 @@ TEST_F(MenuTutorial, AStepFillsItsTextAndPresetAndMayPassItselfOver) {
             Cube2: {dialogs: [{text: c, action: OpenScreenCube_second, passTo: joined}, {text: 1}, {text: 2},
                               {name: joined, text: joined, block: true}, {text: after, block: true}]}})");
     Tut().TryShowNextTut();
-    const Json first = ConfigManager::CONFIG_TutorialsGUI["Hero"]["dialogs"][0];
+    const Json first = Tut().ShownStep();
     const std::string name = ConfigManager::GetHeroName(ConfigManager::CONFIG_Game["tutorialHero"].ToString());
     EXPECT_EQ(first["text"].ToString(), name + " and " + name);
     EXPECT_EQ(first["textSize"].ToInt(), 50);
-    EXPECT_EQ(first["dim"].ToFloat(), 0.5f);
+    EXPECT_EQ(first["transPreset"]["dim"].ToFloat(), 0.5f);
+    game.Run("until shown \"" + name + " and " + name + "\" 5");
 
     // A run in progress passes over the rest of the lesson, which ends it. A planet that no star system holds is no
     // run: the step shows.
@@ -322,15 +324,25 @@ TEST_F(MenuTutorial, AStepPassedOverWithoutANameGoesOnToTheVeryNextStep) {
     game.Run("until shown next");
 }
 
-TEST_F(MenuTutorial, TheFirstHeroStepNamesTheHeroTheCubeGaveWhoeverItIs) {
+TEST_F(MenuTutorial, TheFirstHeroStepNamesTheHeroTheCubeGaveAtEveryShowing) {
     Use(R"({transPresets: {}, Hero: {dialogs: [{text: "{cubeHero} joins", action: GotFirstHero, block: true}]}})");
     const std::string tutorialHero = ConfigManager::CONFIG_Game["tutorialHero"].ToString();
-    const std::string given = tutorialHero == "Hulk" ? "GreenArrow" : "Hulk";
-    Save()["bosses"][given].Set("unlocked", false);
-    ASSERT_TRUE(ConfigManager::UnlockHero(given));
-    Tut().TryShowNextTut();
-    EXPECT_EQ(ConfigManager::CONFIG_TutorialsGUI["Hero"]["dialogs"][0]["text"].ToString(),
-              ConfigManager::GetHeroName(given) + " joins");
+    std::vector<std::string> given;
+    for (const char* hero : {"Hulk", "GreenArrow", "Thor"}) {
+        if (hero != tutorialHero && given.size() < 2) given.emplace_back(hero);
+    }
+    for (const std::string& hero : given) {
+        Save()["bosses"][hero].Set("unlocked", false);
+        ASSERT_TRUE(ConfigManager::UnlockHero(hero));
+        if (hero == given.front())
+            Tut().TryShowNextTut();
+        else
+            Tut().ShowDialog(0);
+        const std::string joins = ConfigManager::GetHeroName(hero) + " joins";
+        EXPECT_EQ(Tut().ShownStep()["text"].ToString(), joins);
+        game.Run("until shown \"" + joins + "\" 5");
+    }
+    EXPECT_EQ(ConfigManager::CONFIG_TutorialsGUI["Hero"]["dialogs"][0]["text"].ToString(), "{cubeHero} joins");
 }
 
 TEST_F(MenuTutorial, TheIntroStepGivesWayWhenAHeroIsOwned) {

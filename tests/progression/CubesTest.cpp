@@ -9,6 +9,7 @@
 #include "progression/cubes/CubeComponentSpin.h"
 #include "progression/cubes/FormCube.h"
 #include "progression/cubes/FormCubeSpin.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class CubesTest : public MenusFixture {
 protected:
     /// Gives the cube this prize table and selects it.
     void Select(const std::string& cubeId, const char* prizes, int owned = 1) {
-        ConfigManager::CONFIG_Equips["gacha_pack"][cubeId].Set("component", Json::Parse(prizes));
+        EditTables([&] { ConfigManager::CONFIG_Equips["gacha_pack"][cubeId].Set("component", Json::Parse(prizes)); });
         Save()["gacha"].Set(cubeId, owned);
         if (!Cubes().isOpened) FormBase2::ChangeForm(FormCube::instance());
         Cubes().ShowInfoCube(
@@ -54,7 +55,7 @@ TEST_F(CubesTest, SeededDrawsFollowTheWeights) {
 
 TEST_F(CubesTest, TheHeroCubesAvoidHeroesThatThePlayerHas) {
     constexpr const char* kHeroes = R"({"character": {"Thor": 10, "Zeus": 1}})";
-    ConfigManager::CONFIG_Game.Set("heroDupRate", 0.25f);
+    EditTables([&] { ConfigManager::CONFIG_Game.Set("heroDupRate", 0.25f); });
     Save()["teamHeroes"].Set(0, "Thor");
     Select("gacha_tutorial", kHeroes);
     EXPECT_EQ(Draw(50)["Thor"], 0);
@@ -68,7 +69,7 @@ TEST_F(CubesTest, TheHeroCubesAvoidHeroesThatThePlayerHas) {
 }
 
 TEST_F(CubesTest, AHeroWonAgainBecomesExperienceOrReputation) {
-    ConfigManager::CONFIG_Game.Set("expLevels", Json::Array({0, 100, 200, 300, 400, 1000}));
+    EditTables([&] { ConfigManager::CONFIG_Game.Set("expLevels", Json::Array({0, 100, 200, 300, 400, 1000})); });
     Select("gacha_green", R"({"character": {"Thor": 1}})", 9);
     struct Case {
         int level, exp, gainedExp, gainedRep;
@@ -87,7 +88,7 @@ TEST_F(CubesTest, AHeroWonAgainBecomesExperienceOrReputation) {
 }
 
 TEST_F(CubesTest, FragmentsPayOnlyWhenNoCubeIsOwned) {
-    ConfigManager::CONFIG_Equips["gacha_pack"]["gacha_destiny"].Set("price", 200);
+    EditTables([&] { ConfigManager::CONFIG_Equips["gacha_pack"]["gacha_destiny"].Set("price", 200); });
     Save().Set("frag_destiny", 200);
     Select("gacha_destiny", R"({"potion": {"heal_1": 1}})");
     for (const int left : {200, 0}) {
@@ -101,7 +102,7 @@ TEST_F(CubesTest, FragmentsPayOnlyWhenNoCubeIsOwned) {
 
 TEST_F(CubesTest, OpeningAllSumsThePacksOfOneCurrency) {
     for (const char* pack : {"pack_gold_300", "pack_gold_1500"})
-        ConfigManager::CONFIG_GachaComponent[pack].Set("amount", 7);
+        EditTables([&] { ConfigManager::CONFIG_GachaComponent[pack].Set("amount", 7); });
     Select("gacha_green", R"({"gacha_pack": {"pack_gold_300": 1, "pack_gold_1500": 1}})", 4);
     Save().Set("gold", 0);
     game.Run(R"(wait 0.5

@@ -61,7 +61,7 @@ Fighter FightOnTheNodeMap(DrivenGame& game) {
                 tap Button_Fight
                 until scene "Main Ingame"
                 wait 5)");
-    const HeroStats& stats = *GameManager::setUp.char0stats;
+    const HeroStats& stats = *GameManager::SetUp().char0stats;
     EXPECT_EQ(stats.heroId, "Thor");
     const Fighter seen{GameManager::instance()->char0->maxHealth, stats.powerRating, stats.heroLevel};
     game.Run("scene MainGUI\n until scene MainGUI\n wait 1\n call TopBar HomeForm()\n wait 1");

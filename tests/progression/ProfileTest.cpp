@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "menus/MenusFixture.h"
 #include "progression/profile/PopUpUserInfo.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ TEST_F(ProfileTest, ShowsRatesRanksAndTheTopLevel) {
 }
 
 TEST_F(ProfileTest, TheVipPageMeasuresTheWayToTheChosenLevel) {
-    for (int level = 1; level <= 10; ++level) ConfigManager::CONFIG_VIP[level - 1].Set("cost", level * 1000);
+    for (int level = 1; level <= 10; ++level)
+        EditTables([&] { ConfigManager::CONFIG_VIP[level - 1].Set("cost", level * 1000); });
     struct Case {
         int level, bought, barWidth;
         const char *missing, *right;

@@ -3,14 +3,15 @@
 #include "engine/Engine.h"
 #include "menus/MenusFixture.h"
 #include "progression/quests/PopUpAchievements.h"
+#include "support/TableEdit.h"
 
 namespace {
 
 using QuestsTest = MenusFixture;
 
 TEST_F(QuestsTest, NewQuestsCostMoreTwiceAndTheExactPriceIsEnough) {
-    ConfigManager::CONFIG_Game["refreshCost"].Set("dailyQuest", 5);
-    ConfigManager::CONFIG_Game["refreshCostAdd"].Set("dailyQuest", 5);
+    EditTables([&] { ConfigManager::CONFIG_Game["refreshCost"].Set("dailyQuest", 5); });
+    EditTables([&] { ConfigManager::CONFIG_Game["refreshCostAdd"].Set("dailyQuest", 5); });
     ConfigManager::diamondCostMult_DailyQuestRefresh = 1.5f;
     game.Run("tap Quest\n wait 0.5");
     for (const int price : {8, 16, 24, 24}) {

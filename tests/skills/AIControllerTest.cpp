@@ -43,14 +43,14 @@ TEST_F(ComputerFighter, ItsLevelComesFromTheCallTheMatchOrItsPower) {
                           {-1, -1, false, false, true, 3},
                           {-1, 1, false, false, true, 1},
                           {1, -1, false, false, true, 1}}) {
-        GameManager::setUp.aiLevel = c.ofMatch;
-        GameManager::setUp.gameType = c.isLord ? GameType::Galaxy : GameType::Versus;
-        GameManager::setUp.isSystemBoss = c.isLord;
+        GameManager::instance()->setUp.aiLevel = c.ofMatch;
+        GameManager::instance()->setUp.gameType = c.isLord ? GameType::Galaxy : GameType::Versus;
+        GameManager::instance()->setUp.isSystemBoss = c.isLord;
         match.isTraining = c.isTraining;
         ai.ApplyDifLevel(c.asked, c.isForced);
         EXPECT_EQ(ai.aiLevel, c.level) << c.asked << " " << c.ofMatch << " " << c.isForced << " " << c.isLord;
     }
-    GameManager::setUp.gameType = GameType::Training;
+    GameManager::instance()->setUp.gameType = GameType::Training;
 }
 
 TEST_F(ComputerFighter, LockedAndForbiddenSkillsAreNeverChosen) {
@@ -58,7 +58,7 @@ TEST_F(ComputerFighter, LockedAndForbiddenSkillsAreNeverChosen) {
     me.canSkill1 = false;
     ai.ApplyDifLevel(AIController::kTopLevel, false);
     EXPECT_EQ(ai.availSkillSlots, (std::vector{0, 2}));
-    GameManager::setUp.canUseSkill3 = 0;
+    GameManager::instance()->setUp.canUseSkill3 = 0;
     ai.ApplyDifLevel(AIController::kTopLevel, false);
     EXPECT_EQ(ai.availSkillSlots, std::vector{0});
 
@@ -139,8 +139,9 @@ TEST(ComputerLevels, TheTopLevelBeatsTheLowestInMirrorFights) {
     int wins = 0;
     for (int fight = 0; fight < kFights; ++fight) {
         const std::string hero = At(ConfigManager::baseHeroIds, fight % Count(ConfigManager::baseHeroIds));
-        GameManager::setUp.char0stats = HeroStats::GetMaxHeroStats(hero, GameType::Training, hero);
-        GameManager::setUp.char1stats = std::make_shared<HeroStats>(*GameManager::setUp.char0stats);
+        GameManager::instance()->setUp.char0stats = HeroStats::GetMaxHeroStats(hero, GameType::Training, hero);
+        GameManager::instance()->setUp.char1stats =
+            std::make_shared<HeroStats>(*GameManager::instance()->setUp.char0stats);
         match.StartGame();
         ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));
         match.OnAutoClicked(true);
@@ -189,8 +190,8 @@ TEST(ComputerLevels, MoreHealthAndDamageBeatTheWeakerTwinUnderTheSameSkill) {
             const bool isStrongLeft = fight % 2 == 0;
             const auto strong = Twin(row.hero, row.strongHealth, row.strongBonus);
             const auto weak = Twin(row.hero, row.weakHealth, row.weakBonus);
-            GameManager::setUp.char0stats = isStrongLeft ? strong : weak;
-            GameManager::setUp.char1stats = isStrongLeft ? weak : strong;
+            GameManager::instance()->setUp.char0stats = isStrongLeft ? strong : weak;
+            GameManager::instance()->setUp.char1stats = isStrongLeft ? weak : strong;
             Random::Seed(fight + 1);
             match.StartGame();
             ASSERT_TRUE(Sparring::RunUntil([] { return GameManager::isGameStarted; }));

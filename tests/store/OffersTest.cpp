@@ -7,6 +7,7 @@
 #include "store/Purchaser.h"
 #include "support/DrivenGame.h"
 #include "support/Frames.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     static std::string TextOf(const char* path) { return World::Find(path)->GetInChildren<Text>()->PlainText(); }
     /// The calendar of this month is `round`, with nothing claimed yet.
     static void UseCalendar(const Json& round, float vipShare) {
-        ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round}));
+        EditTables([&] { ConfigManager::CONFIG_DailyReward.Set("dailyReward", Json::Array({round})); });
         ConfigManager::myVIPBenefit.dailyGiftReward = vipShare;
         const int month = FirebaseMP::GetServerTime().Month();
         Save().Set("dailyReward", Json::Object({{"indexRound", 0}, {"dayAmount", 0}, {"day", 0}, {"month", month}}));
@@ -30,12 +31,16 @@ protected:
 }  // namespace
 
 TEST_F(StoreOffers, TheSalePoolOffersStartersFirstThenTheDaysPackThenEveryDailyPack) {
-    ConfigManager::CONFIG_Game.Set("starterPacks", Json::Array({"starter1", "starter2", "starter3"}));
-    ConfigManager::CONFIG_Equips.Set("promo_pack", Json::Object({{"starter1", Json::Object()},
-                                                                 {"d1", Json::Object()},
-                                                                 {"d2", Json::Object()},
-                                                                 {"starter2", Json::Object()},
-                                                                 {"d3", Json::Object()}}));
+    EditTables([&] {
+        ConfigManager::CONFIG_Game.Set("starterPacks", Json::Array({"starter1", "starter2", "starter3"}));
+    });
+    EditTables([&] {
+        ConfigManager::CONFIG_Equips.Set("promo_pack", Json::Object({{"starter1", Json::Object()},
+                                                                     {"d1", Json::Object()},
+                                                                     {"d2", Json::Object()},
+                                                                     {"starter2", Json::Object()},
+                                                                     {"d3", Json::Object()}}));
+    });
     struct Case {
         int days;
         Json packIds;
@@ -70,8 +75,10 @@ TEST_F(StoreOffers, AStarterPackBoughtIsNeverOfferedAgain) {
                                     {"storeCategory", "promo"},
                                     {"once", true},
                                     {"content", Json::Object()}});
-    ConfigManager::CONFIG_Game.Set("starterPacks", Json::Array({"starter1", "starter2"}));
-    ConfigManager::CONFIG_Equips.Set("promo_pack", Json::Object({{"starter1", pack}, {"starter2", pack.Clone()}}));
+    EditTables([&] { ConfigManager::CONFIG_Game.Set("starterPacks", Json::Array({"starter1", "starter2"})); });
+    EditTables([&] {
+        ConfigManager::CONFIG_Equips.Set("promo_pack", Json::Object({{"starter1", pack}, {"starter2", pack.Clone()}}));
+    });
     for (const char* id : {"starter1", "starter2"}) ConfigManager::mergedInventoryConfig.Set(id, pack);
     Save().Set("firstLaunch", FirebaseMP::Today().AddDays(-2).Ticks());
     Save().Set("promo", Json::Object({{"packIds", Json::Array({"starter1"})}}));

@@ -17,6 +17,7 @@
 #include "support/DrivenGame.h"
 #include "support/Frames.h"
 #include "support/SmallGame.h"
+#include "support/TableEdit.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
                              Json::Object({{"itemId", itemId}, {"xRate", rate}, {"end", end}, {"next", 0}}));
     }
     static int DiamondsFrom(const char* sku, int buyAmount) {
-        ConfigManager::mergedInventoryConfig[sku].Set("buyAmount", buyAmount);
+        EditTables([&] { ConfigManager::mergedInventoryConfig[sku].Set("buyAmount", buyAmount); });
         const int before = Save().Get("boughtDiamonds", 0).ToInt();
         Purchaser::OnIapDone(sku);
         return Save()["boughtDiamonds"].ToInt() - before;
@@ -96,7 +97,7 @@ TEST_F(Store, AnAnswerGrantsOnlyTheOneRequestThatWasSentAndOnlyOnce) {
     purchaser.BuyProductID("ud1_starter_099.100");
     EXPECT_TRUE(game.GetHost().record.rewardKeys.empty());
 
-    ConfigManager::mergedInventoryConfig["diamond4"].Set("buyAmount", 400);
+    EditTables([] { ConfigManager::mergedInventoryConfig["diamond4"].Set("buyAmount", 400); });
     const int diamonds = Save()["diamond"].ToInt();
     const int bought = Save().Get("boughtDiamonds", 0).ToInt();
     purchaser.BuyProductID("diamond4");
@@ -167,8 +168,8 @@ TEST_F(Store, AShortageOfDiamondsLeadsToTheDiamondPacksOnlyOnYes) {
 }
 
 TEST_F(Store, EachPromoRefreshOfADayCostsMoreUpToTheThird) {
-    ConfigManager::CONFIG_Game["refreshCost"].Set("promo", 50);
-    ConfigManager::CONFIG_Game["refreshCostAdd"].Set("promo", 25);
+    EditTables([&] { ConfigManager::CONFIG_Game["refreshCost"].Set("promo", 50); });
+    EditTables([&] { ConfigManager::CONFIG_Game["refreshCostAdd"].Set("promo", 25); });
     Save().Set("dailyRefresh", FirebaseMP::Today().Ticks());
     Save().Set("firstLaunch", FirebaseMP::Today().AddDays(-30).Ticks());
     game.Run("tap Store\n wait 1");
@@ -195,7 +196,7 @@ TEST_F(Store, TheCountdownShowsHoursAndMinutesButNoDays) {
 }
 
 TEST_F(Store, ARowForAHigherVipLevelWarnsAndSellsNothing) {
-    ConfigManager::categorizedInventoryConfig["potions"]["heal_1"].Set("VIP", 3);
+    EditTables([] { ConfigManager::categorizedInventoryConfig["potions"]["heal_1"].Set("VIP", 3); });
     Save()["userStats"].Set("vipLevel", 2);
     game.Run(
         "tap Store\n wait 1\n tap Tab_potions\n tap Row_heal_1/Button_Buy\n until active PopUpWarning\n"
@@ -213,7 +214,7 @@ TEST_F(Store, AnExpiredOfferCanNoLongerBeBought) {
 
 TEST_F(Store, AGrantFollowsTheBaseProductAndItsShelf) {
     Save().Set("firstLaunch", FirebaseMP::Today().Ticks());
-    ConfigManager::mergedInventoryConfig["ud1_starter_499"].Set("once", true);
+    EditTables([] { ConfigManager::mergedInventoryConfig["ud1_starter_499"].Set("once", true); });
     for (int purchase = 0; purchase < 2; ++purchase) Purchaser::OnIapDone("ud1_starter_499.100");
     EXPECT_EQ(Save()["IAP"]["packs"]["ud1_starter_499"].ToInt(), 2);
     EXPECT_FALSE(Save()["IAP"]["packs"].ContainsKey("ud1_starter_499.100"));
@@ -231,7 +232,7 @@ TEST(Purchases, AGrantDuringAFightIsKeptThoughNothingShowsIt) {
     DrivenGame game{{.save = kVeteranSave}};
     game.Run("until scene MainGUI\n wait 1\n spar Goku GreenArrow Map0_2 0");
     ASSERT_FALSE(GUIManager2::instance());
-    ConfigManager::mergedInventoryConfig["diamond1"].Set("buyAmount", 60);
+    EditTables([] { ConfigManager::mergedInventoryConfig["diamond1"].Set("buyAmount", 60); });
     const int diamonds = StoredSave()["diamond"].ToInt();
     const int bought = StoredSave().Get("boughtDiamonds", 0).ToInt();
     Purchaser::OnIapDone("diamond1");

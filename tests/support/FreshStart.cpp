@@ -141,11 +141,11 @@ Kept KeepTheGamesState() {
     kept.Add(FormPlanet::idPlanetSelect);
     kept.Add(FormChapter::idChapterSelect);
     kept.Add(FormVersus2::idCardActive, FormVersus2::idHeroActive);
-    kept.Add(GameManager::setUp, GameManager::maxCharDistance, GameManager::mapWidth, GameManager::mapHeight,
+    kept.Add(GameManager::handedOver, GameManager::maxCharDistance, GameManager::mapWidth, GameManager::mapHeight,
              GameManager::hitZoneLevel0, GameManager::hitZoneLevel1, GameManager::isGameStarted,
              GameManager::isTutorial, GameManager::tutId, GameManager::debugDisableTut, GameManager::aiPowerRating,
              GameManager::justDisconnected, GameManager::justDefeatedSystemBoss1st, GameManager::showSalePopUp,
-             GameManager::stageLevel, GameManager::gameTime);
+             GameManager::gameTime);
     kept.Add(GUIManager2::isFirstLoad, GUIManager2::isFirstDailyAppLaunch, GUIManager2::guiHalfSize,
              GUIManager2::formCurrent, GUIManager2::formLast, GUIManager2::listHerosRareUp,
              GUIManager2::listHerosRareDown, GUIManager2::listHerosPowerUp, GUIManager2::listHerosPowerDown);

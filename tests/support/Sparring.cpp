@@ -28,8 +28,9 @@ void MakePlain(BaseCharacter& fighter) {
 
 Sparring::Sparring(const std::string& casterId, const std::string& targetId) {
     game.Run("until scene MainGUI");
-    GameManager::setUp = HandOver(GameType::Training, {HeroStats::GetPlayerHeroStats(casterId, GameType::Training)},
-                                  {HeroStats::GetEnemyHeroStats(targetId, GameType::Training, casterId)});
+    GameManager::handedOver =
+        HandOver(GameType::Training, {HeroStats::GetPlayerHeroStats(casterId, GameType::Training)},
+                 {HeroStats::GetEnemyHeroStats(targetId, GameType::Training, casterId)});
     game.Run("scene \"Main Ingame\"");
     if (!RunUntil([] { return GameManager::isGameStarted; }, 30)) Fail("The fight did not start");
 

@@ -14,7 +14,7 @@ constexpr int kEntryUpgradeLevel = 5;
 constexpr int kAdvancedUpgradeLevel = 20;
 
 int VersusChainLength() {
-    const int index = GameManager::setUp.versusGameIndex;
+    const int index = GameManager::SetUp().versusGameIndex;
     Log::Info(Format(">>>> achievementSurvival {}", index));
     return index;
 }

@@ -67,6 +67,7 @@ void ConfigManager::LoadAll() {
         LoadTables();
         CheckTables();
         LoadNewestSoundSave();
+        FreezeTables();
     } catch (const std::exception& error) {
         loadFailure = error.what();
         throw;

@@ -90,6 +90,10 @@ void ConfigManager::LoadTables() {
     LoadSkillData();
 }
 
+void ConfigManager::FreezeTables() {
+    for (const auto& [table, name] : NamedTables()) table->Freeze();
+}
+
 void ConfigManager::CheckTables() {
     const std::vector<std::string> problems = ContentCheck::RunTableRules();
     if (problems.empty()) return;

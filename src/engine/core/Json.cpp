@@ -153,6 +153,7 @@ Json::Node& Json::Become(Kind container) const {
 }
 
 void Json::Set(std::string_view key, const Json& value) const {
+    DemandWritable(Format("\"{}\" set", key));
     Node& object = Become(Kind::Object);
     if (const int index = GetIndexByKey(key); index >= 0) return Set(index, value);
     object.keys.emplace_back(key);
@@ -162,10 +163,14 @@ void Json::Set(std::string_view key, const Json& value) const {
 void Json::Set(int index, const Json& value) const {
     // The old value is held until the new one is in, because it may own the new one.
     const Json old = (*this)[index];
+    DemandWritable(Format("position {} set", index));
     node_->values[index] = value;
 }
 
-void Json::Add(const Json& value) const { Become(Kind::Array).values.push_back(value); }
+void Json::Add(const Json& value) const {
+    DemandWritable("an element added");
+    Become(Kind::Array).values.push_back(value);
+}
 
 Json Json::Remove(std::string_view key) const {
     if (IsArray()) return nullptr;
@@ -175,12 +180,14 @@ Json Json::Remove(std::string_view key) const {
 }
 
 void Json::RemoveAt(int index) const {
+    DemandWritable(Format("position {} removed", index));
     if (index < 0 || index >= Count()) ThrowBadIndex(index, node_->values.size());
     ::RemoveAt(node_->values, index);
     if (IsObject()) ::RemoveAt(node_->keys, index);
 }
 
 void Json::Clear() const {
+    DemandWritable("cleared");
     if (Count() == 0) return;
     node_->keys.clear();
     node_->values.clear();
@@ -193,8 +200,24 @@ Json Json::CloneAt(int depth) const {
     Json copy(nullptr);
     if (!node_) return copy;
     copy.node_ = std::make_shared<Node>(*node_);
+    copy.node_->frozen = false;
     for (Json& value : copy.node_->values) value = value.CloneAt(depth + 1);
     return copy;
+}
+
+void Json::Freeze() const { FreezeAt(0, true); }
+
+void Json::FreezeAt(int depth, bool frozen) const {
+    if (depth > kMaxDepth) ThrowError("a JSON value is nested too deeply, or holds itself");
+    if (!node_) return;
+    node_->frozen = frozen;
+    for (const Json& value : node_->values) value.FreezeAt(depth + 1, frozen);
+}
+
+bool Json::IsFrozen() const { return node_ && node_->frozen; }
+
+void Json::DemandWritable(std::string_view write) const {
+    if (IsFrozen()) Reject(Format("{} is read-only, yet it was written: {}", Glimpse(*this), write));
 }
 
 bool Json::operator==(const Json& other) const {

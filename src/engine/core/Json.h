@@ -11,7 +11,8 @@
 /// A handle to a JSON value. A copy aliases the same value; only `Clone` copies it.
 ///
 /// `json["key"]` and `json[3]` read, and throw when there is nothing there; `Set` and `Add` write. Objects keep
-/// their order and can be read by position. Constness is the handle's, so a const handle still writes.
+/// their order and can be read by position. Constness is the handle's, so a const handle still writes; a value that
+/// must not change is made read-only (`Freeze`), and then every write to it throws.
 class Json {
 public:
     enum class Kind { Fresh, Null, Bool, Integer, Real, Text, Array, Object };
@@ -89,7 +90,12 @@ public:
     void RemoveAt(int index) const;
     void Clear() const;
 
+    /// A writable copy, also of a read-only value.
     Json Clone() const;
+    /// Makes this value and all that it holds read-only for good: a write to any of them throws, naming the value's
+    /// file and line. A value stored into it later is not frozen.
+    void Freeze() const;
+    bool IsFrozen() const;
     /// Equal in kind and content.
     bool operator==(const Json& other) const;
     /// The very same value, not merely an equal one.
@@ -113,6 +119,11 @@ private:
     explicit Json(Kind kind);
     void Write(std::string& out, int depth, bool pretty) const;
     Json CloneAt(int depth) const;
+    void FreezeAt(int depth, bool frozen) const;
+    /// A test's fixture retunes a loaded table in place, then freezes it again.
+    friend struct TableEdit;
+    /// Throws when this value is read-only, naming the write.
+    void DemandWritable(std::string_view write) const;
     Node& Become(Kind container) const;
 
     std::shared_ptr<Node> node_;

@@ -13,4 +13,5 @@ struct Json::Node {
     std::vector<std::string> keys;
     std::vector<Json> values;
     Origin origin;
+    bool frozen = false;
 };

@@ -5,7 +5,6 @@
 #include "match/GameManager.h"
 #include "match/camera/CameraFollow.h"
 #include "match/hud/CharHud.h"
-#include "match/tutorial/TutorialManager.h"
 #include "skills/SkillProjectile.h"
 
 namespace {
@@ -14,23 +13,13 @@ constexpr float kLightStun = 0.5f, kHeavyStun = 1.5f, kFrenziedStun = 2.25f;
 constexpr float kKnockback = 0.1f, kBlockedKnockback = 0.05f, kBeamKnockbackFactor = 3, kDriftFactor = 3;
 constexpr float kLeastSonicCooldown = 0.01f;
 constexpr float kHitFlash = 0.9f, kBlockFlash = 0.35f, kFlashSeconds = 0.14f;
-constexpr int kTutorialBeamHits = 3;
+
+bool IsAtFullPower(const AttackBox& attack) { return attack.powerMult == attack.maxPowerMult; }
 
 float DistanceBonus(const Ref<AttackBox>& attack) {
     const Ref<SkillProjectile> shot = attack.As<SkillProjectile>();
     if (!shot || shot->distanceDamageBonusMult <= 0) return 0;
     return shot->distanceDamageBonusMult * Distance(shot->oriLaunchPos, shot->Position());
-}
-
-bool IsAtFullPower(const AttackBox& attack) { return attack.powerMult == attack.maxPowerMult; }
-
-void ReportBeamHit(const AttackBox& attack) {
-    if (!TutorialManager::IsTutorialOn() || !attack.IsSkillType("kame")) return;
-    if (!TutorialManager::IsAwaiting(TutorialAction::Hit3Times)) {
-        if (IsAtFullPower(attack)) TutorialManager::OnFinishAction(TutorialAction::FireSkill2Full);
-    } else if (!attack.isMelee && ++TutorialManager::instance()->kameHitTimes >= kTutorialBeamHits) {
-        TutorialManager::OnFinishAction(TutorialAction::Hit3Times);
-    }
 }
 
 float UltiChargeOf(const AttackBox& attack) {
@@ -88,7 +77,7 @@ void BaseCharacter::FeelHit(const Ref<AttackBox>& attack, bool blocked, bool isR
         if (attack->owner->isOnTrans && attack->isDimT) CameraFollow::instance()->Dim(true, kDimSeconds, kDimSeconds);
     }
     if (attack->canDisrupt) Stagger(attack, blocked);
-    if (teamId == 1 && !isRedirected) ReportBeamHit(*attack);
+    if (!isRedirected) onFeltHit.Emit(*attack);
     currentGenHPDelay = genHPDelay;
     if (!isCarried && CanBeDisrupted()) InterruptSkills(*attack);
 }

@@ -43,7 +43,7 @@ void BaseCharacter::OnFrame() {
     if (StayFrozen(dt)) return;  // Ice also stops regeneration, getting up and the map clamp.
     if (!isDead) {
         LiveFrame(dt);
-    } else if (GameManager::setUp.isTagTeam && GameManager::instance()->isBothAlive) {
+    } else if (GameManager::SetUp().isTagTeam && GameManager::instance()->isBothAlive) {
         SinkAway(dt);
     }
 }

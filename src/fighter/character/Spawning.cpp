@@ -22,7 +22,7 @@ namespace {
 constexpr int kBombSlot = 2;
 constexpr float kUltimateBarAlpha = 0.85f;
 
-bool IsInArena(int teamId) { return GameManager::setUp.gameType == GameType::Arena && teamId == 0; }
+bool IsInArena(int teamId) { return GameManager::SetUp().gameType == GameType::Arena && teamId == 0; }
 
 ArenaBuffs PlayerArenaBuffs() {
     if (!FirebaseMP::myArena || !FirebaseMP::myUser) return {};
@@ -116,7 +116,7 @@ void BaseCharacter::ResetHud() {
 
 bool BaseCharacter::IsMirrorOfPlayer() const {
     if (teamId != 1) return false;
-    const std::shared_ptr<HeroStats>& player = GameManager::setUp.char0stats;
+    const std::shared_ptr<HeroStats>& player = GameManager::SetUp().char0stats;
     return (player && player->heroId == Name()) || GameManager::PlayerTagTeamHas(Name());
 }
 

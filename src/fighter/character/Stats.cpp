@@ -15,7 +15,7 @@ namespace {
 constexpr float kPerCent = 0.01f, kHeavyDamageFactor = 3;
 constexpr int kShieldLock = 4;
 
-bool IsMode(GameType type) { return GameManager::setUp.gameType == type; }
+bool IsMode(GameType type) { return GameManager::SetUp().gameType == type; }
 
 int MeanUpgradeLevel(const std::string& heroId) {
     const std::vector<int> levels = ToArrayInt(ConfigManager::GetHeroData(heroId)["upgrades"]);
@@ -75,19 +75,19 @@ void BaseCharacter::LoadPlayerProgress() {
 
 void BaseCharacter::LoadEnemyProgress() {
     const bool isGalaxy = IsMode(GameType::Galaxy);
-    isTransUnlocked = !isGalaxy || GameManager::setUp.isGalaxyAwaken;
-    isSonicBlastUnlocked = !isGalaxy || GameManager::setUp.isGalaxySonicBlastUnlocked;
+    isTransUnlocked = !isGalaxy || GameManager::SetUp().isGalaxyAwaken;
+    isSonicBlastUnlocked = !isGalaxy || GameManager::SetUp().isGalaxySonicBlastUnlocked;
 
     if (isGalaxy) {
-        heroLevel = GameManager::setUp.aiExpLevel;
+        heroLevel = GameManager::SetUp().aiExpLevel;
     } else if (IsMode(GameType::Story)) {
-        const float progress = GameManager::stageLevel / ConfigManager::maxStageLevel;
+        const float progress = GameManager::SetUp().stageLevel / ConfigManager::maxStageLevel;
         heroLevel = RoundToInt(progress * ConfigManager::maxHeroLevel);
-        GameManager::setUp.aiUpgradeLevel = Clamp(RoundToInt(progress * ConfigManager::maxUpgradeLevel), 0,
-                                                  (heroLevel + 1) * ConfigManager::kLevelsPerRank - 1);
-    } else if (const std::shared_ptr<HeroStats>& player = GameManager::setUp.char0stats) {
+        GameManager::instance()->setUp.aiUpgradeLevel = Clamp(RoundToInt(progress * ConfigManager::maxUpgradeLevel), 0,
+                                                              (heroLevel + 1) * ConfigManager::kLevelsPerRank - 1);
+    } else if (const std::shared_ptr<HeroStats>& player = GameManager::SetUp().char0stats) {
         heroLevel = ConfigManager::GetHeroLevel(player->heroId);
-        GameManager::setUp.aiUpgradeLevel = MeanUpgradeLevel(player->heroId);
+        GameManager::instance()->setUp.aiUpgradeLevel = MeanUpgradeLevel(player->heroId);
     }
 }
 
@@ -152,7 +152,7 @@ float BaseCharacter::FinalStat(HeroStatId stat) const {
 void BaseCharacter::RefreshPRDiffBonus() {
     prDiffResistBonus = 0;
     const bool isEligible = IsMode(GameType::Galaxy) && (!ConfigManager::enemyOnlyPRdif || teamId == 1) &&
-                            (!ConfigManager::systemBossOnlyPRdif || GameManager::setUp.isSystemBoss);
+                            (!ConfigManager::systemBossOnlyPRdif || GameManager::SetUp().isSystemBoss);
     if (!isEligible || powerRating <= bcEnemy->powerRating) return;
 
     const float rival = bcEnemy->powerRating;

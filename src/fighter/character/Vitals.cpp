@@ -18,7 +18,7 @@ constexpr float kRevivedSeconds = 2;
 
 /// Brings in the team's next living member, and tells whether there is one.
 bool SwitchInSurvivor(GameManager& match, int teamId) {
-    if (!GameManager::setUp.isTagTeam) return false;
+    if (!GameManager::SetUp().isTagTeam) return false;
     const bool isPlayerSide = teamId == 0;
     if ((isPlayerSide ? match.GetTeam0Alives() : match.GetTeam1Alives()) <= 0) return false;
     const auto [first, second] = isPlayerSide ? match.team0switchIndexes : match.team1switchIndexes;
@@ -28,7 +28,7 @@ bool SwitchInSurvivor(GameManager& match, int teamId) {
 }
 
 bool IsReviveOffered(const GameManager& match, int teamId) {
-    return teamId == 0 && GameManager::setUp.gameType == GameType::Galaxy && !ConfigManager::isOnGUITutorial &&
+    return teamId == 0 && GameManager::SetUp().gameType == GameType::Galaxy && !ConfigManager::isOnGUITutorial &&
            !GameManager::isTutorial && !match.popUpRevive->used;
 }
 }  // namespace

@@ -44,9 +44,9 @@ void DescribeOpponent(MatchSetUp& setUp, const GalaxyEnemyNode& node) {
 }
 }  // namespace
 
-void FormVSGalaxy::WriteMatchSetUp() const {
+MatchSetUp FormVSGalaxy::DescribeMatch() const {
     const PlanetAddress place = FormLanding::Address();
-    MatchSetUp& setUp = GameManager::setUp;
+    MatchSetUp setUp;
     DescribeOpponent(setUp, *enemy);
     setUp.selectedStarSystem = place.SystemId();
     setUp.selectedStarSystemIndex = place.system;
@@ -56,6 +56,7 @@ void FormVSGalaxy::WriteMatchSetUp() const {
     setUp.systemBossWeakened =
         place.IsLord() && ConfigManager::GetSystemBossPowerMult(place.SystemId()) <= kWeakenedLordPower;
     setUp.teamHeroIndex = sttHeroOnTeamSelect;
+    return setUp;
 }
 
 void FormVSGalaxy::OnClickStartGame() const {
@@ -63,7 +64,6 @@ void FormVSGalaxy::OnClickStartGame() const {
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::OpenActionPhase_FirstBoss);
     // An anomaly is on no map, and must not disturb a run that is still open.
     if (!enemy->isScanned) MarkAsFought(*enemy);
-    WriteMatchSetUp();
 
     GUIManager2::Team team;
     for (int slot = 0; slot < GalaxyTeam::Size() && Count(team) < kMostTagHeroes; ++slot) {
@@ -73,6 +73,6 @@ void FormVSGalaxy::OnClickStartGame() const {
     if (enemy->isScanned) Log::Info("Start scanned game: heroes: 1");
     GUIManager2::instance()->StartGame(enemy->isScanned ? GameType::Scanned : GameType::Galaxy,
                                        "Map" + FormLanding::Address().Config()["type"].ToString(), enemy->isScanned,
-                                       team, {enemyStats});
+                                       team, {enemyStats}, DescribeMatch());
     TutorialManagerGUI::OnFinishAction(TutorialActionGUI::FightFirstEnemy);
 }

@@ -26,7 +26,9 @@ void IngameGUIManager::OnClickDebugResetAll() { ConfigManager::ResetAll(); }
 
 void IngameGUIManager::OnClickDebugWatch() { GameManager::instance()->StartWatch(); }
 
-void IngameGUIManager::OnClickDebugAddExp() { ConfigManager::AddExp(GameManager::setUp.char0stats->heroId, kCheatExp); }
+void IngameGUIManager::OnClickDebugAddExp() {
+    ConfigManager::AddExp(GameManager::SetUp().char0stats->heroId, kCheatExp);
+}
 
 void IngameGUIManager::OnClickDebugResetCD() { ConfigManager::DebugResetCooldowns(); }
 

@@ -20,7 +20,7 @@ constexpr float kCloseDelay = 0.01f, kNextBoutDelay = 0.05f;
 bool GameManager::admobEnabled() {
     const Json& save = ConfigManager::DATA_GAMESAVE;
     if (!save["doneTutorialGUI"].ToBool() && !save["skippedTutorialGUI"].ToBool()) return false;
-    return setUp.gameType != GameType::Arena || !FirebaseMP::testEnabled;
+    return SetUp().gameType != GameType::Arena || !FirebaseMP::testEnabled;
 }
 
 void GameManager::CloseScoreBoard(bool quit) {
@@ -51,9 +51,10 @@ Routine GameManager::ActualCloseScoreBoard() {
     CrossAdsManager::instance()->HideFloatAds();
 }
 
-void GameManager::InitVersusHeroIds() {
-    setUp.versusHeroIds = ConfigManager::baseHeroIds;
-    for (const char* epic : kEpicHeroIds) std::erase(setUp.versusHeroIds, epic);
+std::vector<std::string> GameManager::InitVersusHeroIds() {
+    std::vector<std::string> ids = ConfigManager::baseHeroIds;
+    for (const char* epic : kEpicHeroIds) std::erase(ids, epic);
+    return ids;
 }
 
 void GameManager::OnClickContinue() { Run(DelayClickContinue()); }

@@ -29,13 +29,13 @@ Ref<BaseCharacter> TakeFighter(const std::string& heroId, bool forceNew = true) 
 }
 
 /// The winner of the last round stays, and the loser makes way for another hero.
-void ChooseWatchedHeroes() {
-    auto& stats0 = GameManager::setUp.char0stats;
-    auto& stats1 = GameManager::setUp.char1stats;
+void ChooseWatchedHeroes(MatchSetUp& setUp) {
+    auto& stats0 = setUp.char0stats;
+    auto& stats1 = setUp.char1stats;
     const auto maxed = [](const std::string& hero, const std::string& opponent) {
         return HeroStats::GetMaxHeroStats(hero, GameType::Training, opponent);
     };
-    if (GameManager::setUp.lastGameLoserTeam < 0) {
+    if (setUp.lastGameLoserTeam < 0) {
         const std::string first = ConfigManager::GetRandomHeroId();
         const std::string second = ConfigManager::GetRandomHeroId({first});
         stats0 = maxed(first, second);
@@ -43,10 +43,9 @@ void ChooseWatchedHeroes() {
         Log::Info("FIRST GAME: random both");
         return;
     }
-    Log::Info(Format("SPAWN INTRO: team {} lost {}", GameManager::setUp.lastGameLoserTeam,
-                     GameManager::setUp.lastGameLoserId));
-    const std::string newcomer = ConfigManager::GetRandomHeroId({GameManager::setUp.lastGameLoserId});
-    if (GameManager::setUp.lastGameLoserTeam == 0) {
+    Log::Info(Format("SPAWN INTRO: team {} lost {}", setUp.lastGameLoserTeam, setUp.lastGameLoserId));
+    const std::string newcomer = ConfigManager::GetRandomHeroId({setUp.lastGameLoserId});
+    if (setUp.lastGameLoserTeam == 0) {
         stats0 = maxed(newcomer, stats1->heroId);
     } else {
         stats1 = maxed(newcomer, stats0->heroId);
@@ -54,7 +53,7 @@ void ChooseWatchedHeroes() {
 }
 
 bool IsFirstSoloArenaMatch() {
-    return GameManager::setUp.gameType == GameType::Arena && FirebaseMP::selectedRankType == ArenaRankType::solo &&
+    return GameManager::SetUp().gameType == GameType::Arena && FirebaseMP::selectedRankType == ArenaRankType::solo &&
            UserStats::GetFromMyStats(UserStatType::soloWins) == 0;
 }
 
@@ -67,9 +66,9 @@ int ArenaAILevel() {
 }
 
 int VersusAILevel() {
-    const int heroLevel = GameManager::setUp.char1stats->heroLevel;
+    const int heroLevel = GameManager::SetUp().char1stats->heroLevel;
     const int rolled = Random::Game().Int(heroLevel, heroLevel + kVersusLevelSpread + 1);
-    return Clamp(rolled + GameManager::setUp.versusGameIndex / 2, 0, ConfigManager::maxAILevel);
+    return Clamp(rolled + GameManager::SetUp().versusGameIndex / 2, 0, ConfigManager::maxAILevel);
 }
 
 void ApplyHandicap(BaseCharacter& fighter, float handicap) {
@@ -114,12 +113,13 @@ float MeanPowerRating(const GameManager::HeroStatsList& team) {
 }  // namespace
 
 std::shared_ptr<HeroStats> GameManager::MakeEnemyStats(const std::string& heroId) {
+    const MatchSetUp& setUp = SetUp();
     const int bout = setUp.gameType == GameType::Versus ? setUp.versusGameIndex : 1;
     return HeroStats::GetEnemyHeroStats(heroId, setUp.gameType, setUp.char0stats->heroId, nullptr, bout);
 }
 
 void GameManager::ChooseHeroes() {
-    if (IsWatchMode()) ChooseWatchedHeroes();
+    if (IsWatchMode()) ChooseWatchedHeroes(setUp);
     std::string enemyId;
     if (!setUp.char1stats) {
         const bool isForced = IsDebugUser() && !debugEnemyId.empty();

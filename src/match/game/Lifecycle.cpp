@@ -32,6 +32,12 @@ void ShiftHitZones(float lower, float upper) {
 
 }  // namespace
 
+const MatchSetUp& GameManager::SetUp() {
+    static const MatchSetUp kNoMatch;
+    const Ref<GameManager> match = instance();
+    return match ? match->setUp : kNoMatch;
+}
+
 void GameManager::OnCreate() {
     FitToScreen();
     if (!BufferManager::loaded) {
@@ -42,6 +48,8 @@ void GameManager::OnCreate() {
     }
     if (instance()) return Object()->DestroyNow();
     instance_ = this;
+    // The match keeps its own copy, and the next match waits for a set-up of its own.
+    setUp = std::exchange(handedOver, std::nullopt).value_or(MatchSetUp());
 
     SceneLoadingBar::Show(true);
     cgAllHud->alpha = 0;

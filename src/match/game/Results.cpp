@@ -17,16 +17,16 @@ constexpr float kRestStamina = 0.1f;
 constexpr Vec2 kFloatingAdSize{90, 90};
 
 /// None, when neither side has the rounds that it needs.
-void NoteLoser(int team) {
-    const auto& stats = team == 0 ? GameManager::setUp.char0stats : GameManager::setUp.char1stats;
-    GameManager::setUp.lastGameLoserTeam = team;
-    GameManager::setUp.lastGameLoserId = team < 0 ? "" : stats->heroId;
+void NoteLoser(MatchSetUp& setUp, int team) {
+    const auto& stats = team == 0 ? setUp.char0stats : setUp.char1stats;
+    setUp.lastGameLoserTeam = team;
+    setUp.lastGameLoserId = team < 0 ? "" : stats->heroId;
 }
 
 /// The player's win counts only against a hero of the roster, and never in a training match.
 int FindWinner(const GameManager& match) {
-    const bool counts = GameManager::setUp.gameType != GameType::Training &&
-                        ConfigManager::DATA_GAMESAVE["bosses"].ContainsKey(GameManager::setUp.char1stats->heroId);
+    const bool counts = GameManager::SetUp().gameType != GameType::Training &&
+                        ConfigManager::DATA_GAMESAVE["bosses"].ContainsKey(GameManager::SetUp().char1stats->heroId);
     if (counts && match.char0Score() >= GameManager::winScore) return 0;
     return match.char1Score() >= GameManager::winScore ? 1 : -1;
 }
@@ -44,7 +44,7 @@ void GameManager::ValidateScore() {
 
     ++gameNumber;
     gameWinner = FindWinner(*this);
-    NoteLoser(gameWinner < 0 ? -1 : 1 - gameWinner);
+    NoteLoser(setUp, gameWinner < 0 ? -1 : 1 - gameWinner);
     ConfigManager::SaveOnceAfter([this] { BookMatch(*this); });
     if (gameWinner < 0) return StartGame();
 
@@ -60,7 +60,7 @@ Routine GameManager::DelayValidateScore() {
 
 void GameManager::StartNextPracticeRound() {
     gameWinner = -1;
-    NoteLoser(_char0Score >= winScore ? 1 : _char1Score >= winScore ? 0 : -1);
+    NoteLoser(setUp, _char0Score >= winScore ? 1 : _char1Score >= winScore ? 0 : -1);
     SetChar0Score(0);
     SetChar1Score(0);
     StartGame();

@@ -55,7 +55,7 @@ void LogPlayerPosition(Vec3 at) { Log::Info(Format("char0 position ({}, {}, {})"
 
 void ReportScreen() {
     const bool isTeamArena = FirebaseMP::selectedRankType == ArenaRankType::team;
-    switch (GameManager::setUp.gameType) {
+    switch (GameManager::SetUp().gameType) {
         case GameType::Training: return AnalyticManager::SetScreen(ScreenName::AP_Training);
         case GameType::Versus: return AnalyticManager::SetScreen(ScreenName::AP_Versus);
         case GameType::Galaxy: return AnalyticManager::SetScreen(ScreenName::AP_Galaxy);
@@ -66,8 +66,8 @@ void ReportScreen() {
 }
 
 float RoundLength(bool isTraining) {
-    const GameType type = GameManager::setUp.gameType;
-    if (isTraining || GameManager::setUp.isSystemBoss || GameManager::IsWatchMode() || type == GameType::Scanned)
+    const GameType type = GameManager::SetUp().gameType;
+    if (isTraining || GameManager::SetUp().isSystemBoss || GameManager::IsWatchMode() || type == GameType::Scanned)
         return -1;
     return ConfigManager::CONFIG_Game[type == GameType::Galaxy ? "gameTimeGalaxy" : "gameTimeNormal"].ToFloat();
 }

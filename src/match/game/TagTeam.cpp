@@ -61,6 +61,7 @@ GameManager::Team GameManager::Side(int team) const {
 }
 
 bool GameManager::PlayerTagTeamHas(const std::string& hId) {
+    const MatchSetUp& setUp = SetUp();
     return setUp.isTagTeam &&
            std::ranges::any_of(setUp.tagTeam0HeroStats, [&](const auto& stats) { return stats->heroId == hId; });
 }

@@ -43,7 +43,7 @@ void AutoRailgun::OnStart() {
 
 void AutoRailgun::Spawn() {
     TakeCurrentEnemy();
-    heroStats = GameManager::setUp.char1stats;
+    heroStats = GameManager::SetUp().char1stats;
     BaseCharacter::Spawn();
     ShowInset(false);
     AllowBeamOnly();  // Loading the stats opens and closes skills by power rating.

@@ -24,7 +24,7 @@ void MapRailgun::OnStart() {
 Routine MapRailgun::WakeRailgun() {
     // The turret needs a target and the enemy's stats, which the set-up may not have chosen yet.
     co_await Wait::Until(
-        [] { return GameManager::instance() && GameManager::instance()->char0 && GameManager::setUp.char1stats; });
+        [] { return GameManager::instance() && GameManager::instance()->char0 && GameManager::SetUp().char1stats; });
     railgun->SetActive(true);
 }
 

@@ -49,7 +49,7 @@ void MinionSpawner::SendOne() {
     minion->SetPosition({Position().x, GameManager::height0, 0});
     minion->heroStats =
         HeroStats::GetLinearHeroStats(minion->Name(), GameType::Training, "", nullptr, 1,
-                                      GameManager::instance()->char1->heroLevel, GameManager::setUp.aiUpgradeLevel);
+                                      GameManager::instance()->char1->heroLevel, GameManager::SetUp().aiUpgradeLevel);
     minion->TakeCurrentEnemy();
     minion->Spawn();
     minion->StartAI(kMinionDifficulty);

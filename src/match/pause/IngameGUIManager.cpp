@@ -84,7 +84,7 @@ void IngameGUIManager::OnSliderAnalogRightGapChange(float value) {
 void IngameGUIManager::OnClickQuit() {
     ShowPanel(false);
     const auto onAnswer = WhileAlive([this](bool answer) { OnQuitConfirm(answer); });
-    if (GameManager::setUp.gameType == GameType::Training) {
+    if (GameManager::SetUp().gameType == GameType::Training) {
         popUpMisc->ShowPopUp("主菜单", "你想要返回主菜单吗？", onAnswer);
     } else {
         popUpMisc->ShowPopUp("放弃", "如果你现在离开，这场比赛将被视为失败。 你还想退出吗?  ", onAnswer);
@@ -95,7 +95,7 @@ void IngameGUIManager::OnQuitConfirm(bool answer) {
     if (!answer) return ShowPanel(true);
     const GameManager& match = *GameManager::instance();
     // An arena fight goes on behind the question, so it may have been booked by now.
-    if (GameManager::setUp.gameType == GameType::Arena && match.gameWinner < 0) match.ReportArenaResult(-1);
+    if (GameManager::SetUp().gameType == GameType::Arena && match.gameWinner < 0) match.ReportArenaResult(-1);
     Quit();
 }
 
@@ -136,6 +136,7 @@ void IngameGUIManager::Quit() {
     SceneLoadingBar::Show(true);
     Scenes::LoadInBackground("MainGUI");
     Time::SetScale(1);
-    const bool isMidRun = GameManager::setUp.gameType == GameType::Versus && GameManager::setUp.versusGameIndex >= 1;
+    const bool isMidRun =
+        GameManager::SetUp().gameType == GameType::Versus && GameManager::SetUp().versusGameIndex >= 1;
     if (isMidRun && match.gameWinner < 0) ReportVersusRun(match, true);
 }

@@ -14,26 +14,26 @@
 namespace {
 
 const Json& save = ConfigManager::DATA_GAMESAVE;
-const std::string& systemId = GameManager::setUp.selectedStarSystem;
+const std::string& SystemId() { return GameManager::SetUp().selectedStarSystem; }
 
 bool IsConquered(const Json& planet) { return planet.Get("isConquered", false).ToBool(); }
 
 void FinishMenuTutorialAt(TutorialActionGUI step) {
-    if (GameManager::setUp.onGoingTutActionGUI == step)
-        TutorialManagerGUI::FinishTutorial(GameManager::setUp.onGoingTutIdGUI, false);
+    if (GameManager::SetUp().onGoingTutActionGUI == step)
+        TutorialManagerGUI::FinishTutorial(GameManager::SetUp().onGoingTutIdGUI, false);
 }
 
 }  // namespace
 
 GalaxyBooking::GalaxyBooking(GameManager& booked)
     : match(booked),
-      system(save["galaxy"][systemId]),
-      planet(system["planets"][GameManager::setUp.selectedPlanet]),
+      system(save["galaxy"][SystemId()]),
+      planet(system["planets"][GameManager::SetUp().selectedPlanet]),
       nodeId(save["currentNodeId"].ToString()) {
     match.isPlanetConquered = match.isSystemConquered = match.isAllBossesKilled = false;
     node = GetOrAddObject(GetOrAddObject(planet, "enemies"), nodeId);
     for (const char* counter : {"losses", "defeats", "highscore"}) AddOrSetInt(node, counter, 0);
-    save["teamHealth"].Set(GameManager::setUp.teamHeroIndex, match.GalaxyHealthLeft());
+    save["teamHealth"].Set(GameManager::SetUp().teamHeroIndex, match.GalaxyHealthLeft());
 }
 
 void GalaxyBooking::BookWin() {
@@ -44,9 +44,9 @@ void GalaxyBooking::BookWin() {
     save.Set("currentNodeDefeated", true);
     save.Set("isJustDefeatedGalaxyNode", true);
     save.Set("currentEnemyHealth", 1);
-    ConfigManager::AddAccountExp(AccountExpType::winGalaxy, GameManager::setUp.selectedStarSystemIndex, false);
+    ConfigManager::AddAccountExp(AccountExpType::winGalaxy, GameManager::SetUp().selectedStarSystemIndex, false);
     BookNodeWin();
-    if (GameManager::setUp.isPlanetBoss) BookPlanetBossWin();
+    if (GameManager::SetUp().isPlanetBoss) BookPlanetBossWin();
 }
 
 void GalaxyBooking::BookNodeWin() {
@@ -67,13 +67,13 @@ void GalaxyBooking::BookPlanetBossWin() {
     const bool isFirstBossKill = AddOrSetInt(planet, "bossKills", 1) == 1;
     match.isPlanetConquered = IsPlanetCleared() && !IsConquered(planet);
     if (match.isPlanetConquered) {
-        save.Set("justCompletedPlanet", GameManager::setUp.selectedPlanet);
+        save.Set("justCompletedPlanet", GameManager::SetUp().selectedPlanet);
         ConfigManager::AddAccountExp(AccountExpType::donePlanet, 0, false);
     }
     WeakenSystemLord(isFirstBossKill);
     match.isSystemConquered = std::ranges::all_of(system["planets"].Values(), IsConquered);
     if (match.isSystemConquered) AddOrSetInt(system, "conquers", 1);
-    if (GameManager::setUp.isSystemBoss && !system["finalBossKilled"].ToBool()) BookFirstLordWin();
+    if (GameManager::SetUp().isSystemBoss && !system["finalBossKilled"].ToBool()) BookFirstLordWin();
 }
 
 bool GalaxyBooking::IsPlanetCleared() const {
@@ -84,11 +84,11 @@ bool GalaxyBooking::IsPlanetCleared() const {
 }
 
 void GalaxyBooking::WeakenSystemLord(bool isFirstBossKill) {
-    match.isAllBossesKilled = ConfigManager::GetSystemAllBossesKilled(systemId);
-    if (isFirstBossKill && match.isAllBossesKilled) save.Set("systemBossDebuffed", systemId);
-    if (system["isBossWeakened"].ToBool() || !ConfigManager::GetSystemAllPlanetsCompleted(systemId)) return;
+    match.isAllBossesKilled = ConfigManager::GetSystemAllBossesKilled(SystemId());
+    if (isFirstBossKill && match.isAllBossesKilled) save.Set("systemBossDebuffed", SystemId());
+    if (system["isBossWeakened"].ToBool() || !ConfigManager::GetSystemAllPlanetsCompleted(SystemId())) return;
     save.Set("systemBossDebuffed", "");
-    save.Set("systemBossWeakened", systemId);
+    save.Set("systemBossWeakened", SystemId());
     system.Set("isBossWeakened", true);
 }
 
@@ -97,11 +97,11 @@ void GalaxyBooking::BookFirstLordWin() {
     system.Set("finalBossKilled", true);
     ConfigManager::UnlockStarSystem();
     ConfigManager::UpdateAchievement(Achievement::achievementStarBoss);
-    if (GameManager::setUp.selectedStarSystemIndex % 2 == 0) ConfigManager::UnlockHeroSlot();
+    if (GameManager::SetUp().selectedStarSystemIndex % 2 == 0) ConfigManager::UnlockHeroSlot();
 }
 
 void GalaxyBooking::BookLoss() {
-    if (GameManager::setUp.isPlanetBoss) FinishMenuTutorialAt(TutorialActionGUI::LoseFirstBoss);
+    if (GameManager::SetUp().isPlanetBoss) FinishMenuTutorialAt(TutorialActionGUI::LoseFirstBoss);
     AddOrSetInt(node, "losses", 1);
     AddOrSetInt(save, "lossesGalaxy", 1);
     save.Set("sureLoseNextMatch_galaxy", false);

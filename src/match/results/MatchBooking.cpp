@@ -18,7 +18,7 @@
 namespace {
 
 const Json& save = ConfigManager::DATA_GAMESAVE;
-const GameType& mode = GameManager::setUp.gameType;
+GameType Mode() { return GameManager::SetUp().gameType; }
 
 void CountStat(UserStatType stat) { UserStats::AddToMyStats(stat, 1, true); }
 
@@ -27,28 +27,28 @@ void CountArenaStat(UserStatType solo, UserStatType team) {
 }
 
 void CountPlay(const GameManager& match) {
-    if (mode == GameType::Training) return;
-    if (mode == GameType::Versus) {
+    if (Mode() == GameType::Training) return;
+    if (Mode() == GameType::Versus) {
         AddOrSetInt(save, "versusPlays", 1);
         ConfigManager::UpdateAchievement(Achievement::achievementPlayVersus);
         CountStat(UserStatType::versusMatches);
     }
-    if (mode == GameType::Galaxy) CountStat(UserStatType::galaxyMatches);
-    if (mode == GameType::Arena) CountArenaStat(UserStatType::soloMatches, UserStatType::teamMatches);
+    if (Mode() == GameType::Galaxy) CountStat(UserStatType::galaxyMatches);
+    if (Mode() == GameType::Arena) CountArenaStat(UserStatType::soloMatches, UserStatType::teamMatches);
     for (const Ref<BaseCharacter>& fighter : match.Side(0)) ConfigManager::AddHeroTimesPlayed(fighter->Name(), 1);
 }
 
 void CountWin() {
-    const std::string& enemyId = GameManager::setUp.char1stats->heroId;
+    const std::string& enemyId = GameManager::SetUp().char1stats->heroId;
     const Json enemy = ConfigManager::GetHeroData(enemyId);
     AddOrSetInt(save, "wins", 1);
     AddOrSetInt(enemy, "defeatedTimes", 1);
-    AddOrSetInt(enemy["winsAgainst"], EnumName(mode), 1);
+    AddOrSetInt(enemy["winsAgainst"], EnumName(Mode()), 1);
     ConfigManager::UpdateAchievement(Achievement::achievementDefeatHero, IndexOf(ConfigManager::baseHeroIds, enemyId));
 }
 
 void AdvanceVersusRun() {
-    const int bout = GameManager::setUp.versusGameIndex;
+    const int bout = GameManager::SetUp().versusGameIndex;
     AddOrSetInt(save, "versusWins", 1);
     ConfigManager::UpdateAchievement(Achievement::achievementWinVersus);
     ConfigManager::UpdateAchievement(Achievement::achievementSurvival);
@@ -58,19 +58,19 @@ void AdvanceVersusRun() {
         UserStats::SaveToMyStats(UserStatType::versusMaxStreak, bout, true);
     }
     CountStat(UserStatType::versusWins);
-    ++GameManager::setUp.versusGameIndex;
+    ++GameManager::instance()->setUp.versusGameIndex;
 }
 
 void BookWin(GameManager& match, MatchRewards& rewards) {
     CountWin();
-    if (mode == GameType::Scanned) ConfigManager::ClearScan();
-    if (mode == GameType::Arena) CountArenaStat(UserStatType::soloWins, UserStatType::teamWins);
-    if (mode == GameType::Versus) {
+    if (Mode() == GameType::Scanned) ConfigManager::ClearScan();
+    if (Mode() == GameType::Arena) CountArenaStat(UserStatType::soloWins, UserStatType::teamWins);
+    if (Mode() == GameType::Versus) {
         AdvanceVersusRun();
         rewards.EarnVersus();
-        ConfigManager::AddVersusCooldown(GameManager::setUp.char0stats->heroId);
+        ConfigManager::AddVersusCooldown(GameManager::SetUp().char0stats->heroId);
     }
-    if (mode == GameType::Galaxy) {
+    if (Mode() == GameType::Galaxy) {
         GalaxyBooking(match).BookWin();
         rewards.EarnGalaxy();
     }
@@ -78,14 +78,14 @@ void BookWin(GameManager& match, MatchRewards& rewards) {
 }
 
 void BookLoss(GameManager& match) {
-    if (mode == GameType::Galaxy) GalaxyBooking(match).BookLoss();
-    if (mode != GameType::Training) AddOrSetInt(save, "losses", 1);
+    if (Mode() == GameType::Galaxy) GalaxyBooking(match).BookLoss();
+    if (Mode() != GameType::Training) AddOrSetInt(save, "losses", 1);
 }
 
 MatchFacts FactsOf(const GameManager& match) {
-    return {.mode = mode,
-            .playHero = GameManager::setUp.char0stats->heroId,
-            .fightHero = GameManager::setUp.char1stats->heroId,
+    return {.mode = Mode(),
+            .playHero = GameManager::SetUp().char0stats->heroId,
+            .fightHero = GameManager::SetUp().char1stats->heroId,
             .won = match.gameWinner == 0,
             .health = match.char0->health(),
             .maxHealth = match.char0->maxHealth};

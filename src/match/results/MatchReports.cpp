@@ -15,11 +15,11 @@ namespace {
 using Texts = std::vector<std::string>;
 
 std::string PlanetId() {
-    return Format("{}_{}", GameManager::setUp.selectedStarSystemIndex, GameManager::setUp.selectedPlanetIndex);
+    return Format("{}_{}", GameManager::SetUp().selectedStarSystemIndex, GameManager::SetUp().selectedPlanetIndex);
 }
 
 void ReportWithHero(const std::string& eventId, Texts parameters) {
-    const HeroStats& hero = *GameManager::setUp.char0stats;
+    const HeroStats& hero = *GameManager::SetUp().char0stats;
     parameters.insert(parameters.end(), {"HeroID", hero.heroId, "HeroPower", ToText(hero.powerRating)});
     AnalyticManager::ReportEventParam(eventId, parameters);
 }
@@ -46,7 +46,7 @@ void ReportGalaxy(const std::string& outcome) {
 /// The heroes are named only when they were beaten: a team in any way, and a single one by a knock-out.
 void ReportArena(const GameManager& match, const Arena& arena, const std::string& outcome) {
     Texts ids, powers, healths;
-    if (match.gameWinner == 1 && (GameManager::setUp.isTagTeam || match.char0->health() <= 0)) {
+    if (match.gameWinner == 1 && (GameManager::SetUp().isTagTeam || match.char0->health() <= 0)) {
         for (const Ref<BaseCharacter>& fighter : match.Side(0)) {
             ids.push_back(fighter->Name());
             powers.push_back(ToText(fighter->powerRating));
@@ -65,12 +65,12 @@ std::string GalaxyMatchId() { return PlanetId() + "_" + ConfigManager::DATA_GAME
 
 void ReportVersusRun(const GameManager& match, bool hasQuit) {
     ReportWithHero("Versus",
-                   {"Winstreak", ToText(GameManager::setUp.versusGameIndex), "Duration",
+                   {"Winstreak", ToText(GameManager::SetUp().versusGameIndex), "Duration",
                     ToText(TruncateToInt(Time::Now() - match.matchStartTime)), "Quit", hasQuit ? "true" : "false"});
 }
 
 void ReportMatchEnd(const GameManager& match) {
-    const GameType mode = GameManager::setUp.gameType;
+    const GameType mode = GameManager::SetUp().gameType;
     const std::string outcome = match.char0Score() >= GameManager::winScore ? "Win" : "Lose";
     if (mode == GameType::Scanned) ReportWithHero("ScanAP_" + outcome, {"MatchID", PlanetId()});
     if (mode == GameType::Galaxy) ReportGalaxy(outcome);

@@ -18,7 +18,7 @@ constexpr float kGloryChance = 0.5f;
 constexpr float kGoldPaidShare = 0.8f;
 constexpr float kLossExpShare = 0.1f;
 
-const GameType& mode = GameManager::setUp.gameType;
+GameType Mode() { return GameManager::SetUp().gameType; }
 
 ItemSource SourceOf(GameType type) {
     switch (type) {
@@ -30,8 +30,8 @@ ItemSource SourceOf(GameType type) {
 }
 
 float VipFactor() {
-    if (mode == GameType::Galaxy) return ConfigManager::myVIPBenefit.galaxyReward;
-    return mode == GameType::Versus ? ConfigManager::myVIPBenefit.versusReward : 1;
+    if (Mode() == GameType::Galaxy) return ConfigManager::myVIPBenefit.galaxyReward;
+    return Mode() == GameType::Versus ? ConfigManager::myVIPBenefit.versusReward : 1;
 }
 
 }  // namespace
@@ -49,15 +49,15 @@ void MatchRewards::SettleScore() {
 
 void MatchRewards::EarnVersus() {
     match.rewardFragDestiny = RoundToInt(VipFactor() * kVersusFragments);
-    const int wins = GameManager::setUp.versusGameIndex - 1;
+    const int wins = GameManager::SetUp().versusGameIndex - 1;
     if (wins == 1 || wins % kWinsPerCube == 0) AddOrSetInt(match.rewardItems, "gacha_green", 1);
 }
 
 void MatchRewards::EarnGalaxy() {
     match.rewardGold = std::ceil(GameManager::GalaxyGoldBase() * VipFactor());
-    if (!GameManager::setUp.isPlanetBoss || Random::Game().Value() > kGloryChance) return;
-    const Json planet = ConfigManager::CONFIG_GALAXY[GameManager::setUp.selectedStarSystem]["planets"]
-                                                    [GameManager::setUp.selectedPlanet];
+    if (!GameManager::SetUp().isPlanetBoss || Random::Game().Value() > kGloryChance) return;
+    const Json planet = ConfigManager::CONFIG_GALAXY[GameManager::SetUp().selectedStarSystem]["planets"]
+                                                    [GameManager::SetUp().selectedPlanet];
     match.rewardGlory = Random::Game().Int(1, planet["glory"].ToInt() + 1);
 }
 
@@ -67,11 +67,11 @@ void MatchRewards::EarnDrop() {
         Log::Info("EMBLEM DROPPED!! " + match.emblemId1);
         ConfigManager::DATA_GAMESAVE.Set("droppedEmblem", true);
         match.emblemDupGold = ConfigManager::AddEmblem(match.emblemId1, match.char1->emblemLevel);
-    } else if (mode == GameType::Galaxy && Random::Game().Value() <= ConfigManager::expFragDropRate) {
-        const HeroStats& enemy = *GameManager::setUp.char1stats;
+    } else if (Mode() == GameType::Galaxy && Random::Game().Value() <= ConfigManager::expFragDropRate) {
+        const HeroStats& enemy = *GameManager::SetUp().char1stats;
         fragmentId = ConfigManager::GetExpFragDropId(enemy.heroClass, enemy.powerRating,
-                                                     GameManager::setUp.char0stats->powerRating,
-                                                     GameManager::setUp.selectedStarSystemIndex);
+                                                     GameManager::SetUp().char0stats->powerRating,
+                                                     GameManager::SetUp().selectedStarSystemIndex);
     }
 }
 
@@ -82,20 +82,20 @@ void MatchRewards::Pay() {
         match.rewardRep = std::ceil(match.rewardRep * ConfigManager::galaxyFirstKillRewardMult);
     }
     ListItems();
-    ConfigManager::AddItemsToInventory(match.rewardItems, SourceOf(mode));
+    ConfigManager::AddItemsToInventory(match.rewardItems, SourceOf(Mode()));
 
     // What joins the list from here on is booked by a rule of its own.
     if (hasEmblem) match.rewardItems.Set("emblem_" + match.emblemId1, match.char1->emblemLevel);
-    if (mode == GameType::Arena) PayArenaDrops();
+    if (Mode() == GameType::Arena) PayArenaDrops();
     PayExperience();
 }
 
 void MatchRewards::ListItems() {
     Json& items = match.rewardItems;
-    if (GameManager::setUp.fixedRewards) {
+    if (GameManager::SetUp().fixedRewards) {
         items = Json::Object();
         if (!isWin) return;
-        for (const auto& [itemId, amount] : *GameManager::setUp.fixedRewards) items.Set(itemId, amount);
+        for (const auto& [itemId, amount] : *GameManager::SetUp().fixedRewards) items.Set(itemId, amount);
         return;
     }
     items.Set("gold", match.rewardGold + static_cast<float>(match.emblemDupGold));
@@ -131,7 +131,7 @@ void MatchRewards::PayExperience() {
     match.rewardExp = exp * match.expMult * VipFactor();
 
     match.rewardItems.Set("exp", match.rewardExp);
-    ConfigManager::AddExp(GameManager::setUp.char0stats->heroId, match.rewardExp);
+    ConfigManager::AddExp(GameManager::SetUp().char0stats->heroId, match.rewardExp);
     AddOrSetFloat(ConfigManager::DATA_GAMESAVE, "accountExp", match.rewardExp);
-    ConfigManager::ShareExp(match.rewardExp, match.char0->Name(), mode == GameType::Galaxy);
+    ConfigManager::ShareExp(match.rewardExp, match.char0->Name(), Mode() == GameType::Galaxy);
 }

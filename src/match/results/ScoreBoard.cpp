@@ -26,9 +26,9 @@ constexpr float kTitleSize = 100, kLongTitleSize = 70;
 constexpr float kResultVolume = 2;
 constexpr std::string_view kSpecialMark = "s_";
 
-const GameType& mode = GameManager::setUp.gameType;
+GameType Mode() { return GameManager::SetUp().gameType; }
 
-bool IsVersusWin() { return mode == GameType::Versus && GameManager::instance()->gameWinner == 0; }
+bool IsVersusWin() { return Mode() == GameType::Versus && GameManager::instance()->gameWinner == 0; }
 
 /// The greatest thing that a galaxy win achieved; empty for an ordinary one.
 std::string GalaxyFeat() {
@@ -36,12 +36,12 @@ std::string GalaxyFeat() {
     if (match.isSystemConquered) return "系统被征服";
     if (match.isPlanetConquered) return "地球上完成";
     if (match.isAllBossesKilled) return "所有领主被打败了";
-    return GameManager::setUp.isSystemBoss ? "星系领主" : "";
+    return GameManager::SetUp().isSystemBoss ? "星系领主" : "";
 }
 
 std::string WinTitle() {
-    if (mode == GameType::Versus) return Format("旋转 {} 嬴", GameManager::setUp.versusGameIndex - 1);
-    return mode == GameType::Galaxy && GameManager::setUp.isPlanetBoss ? "领主被打败" : "胜利";
+    if (Mode() == GameType::Versus) return Format("旋转 {} 嬴", GameManager::SetUp().versusGameIndex - 1);
+    return Mode() == GameType::Galaxy && GameManager::SetUp().isPlanetBoss ? "领主被打败" : "胜利";
 }
 
 Json StatRow(const char* label, const Json& value) { return Json::Object({{"label", label}, {"value", value}}); }
@@ -52,8 +52,9 @@ Json RewardRow(const std::string& id, int amount) {
 
 /// The first tier whose threshold the player's health, or the length of the versus run, has reached.
 int BonusTier(const Json& tiers) {
-    const bool isGalaxy = mode == GameType::Galaxy;
-    const float reached = isGalaxy ? GameManager::instance()->char0->HealthShare() : GameManager::setUp.versusGameIndex;
+    const bool isGalaxy = Mode() == GameType::Galaxy;
+    const float reached =
+        isGalaxy ? GameManager::instance()->char0->HealthShare() : GameManager::SetUp().versusGameIndex;
     const Json thresholds = tiers[isGalaxy ? "galaxy" : "versus"];
     for (int tier = 0; tier < thresholds.Count(); ++tier) {
         if (thresholds[tier].ToFloat() <= reached) return tier;
@@ -62,8 +63,8 @@ int BonusTier(const Json& tiers) {
 }
 
 std::pair<ItemSource, VideoAdsLocation> BonusOrigin() {
-    if (mode == GameType::Galaxy) return {ItemSource::GalaxyVideo, VideoAdsLocation::GalaxyRewards};
-    if (mode == GameType::Versus) return {ItemSource::VersusVideo, VideoAdsLocation::VersusRewards};
+    if (Mode() == GameType::Galaxy) return {ItemSource::GalaxyVideo, VideoAdsLocation::GalaxyRewards};
+    if (Mode() == GameType::Versus) return {ItemSource::VersusVideo, VideoAdsLocation::VersusRewards};
     return {ItemSource::ArenaVideo, VideoAdsLocation::ArenaRewards};
 }
 
@@ -84,8 +85,8 @@ void ScoreBoard::OnActivate() {
 
 void ScoreBoard::Show(bool isWin, float score, int maxCombo, const Json& rewardItems) {
     SetActive(true);
-    if (mode == GameType::Galaxy && btnUpgradeContainer) btnUpgradeContainer->SetActive(false);
-    if (mode == GameType::Galaxy) txtBtnMainMenu->SetText("继续");
+    if (Mode() == GameType::Galaxy && btnUpgradeContainer) btnUpgradeContainer->SetActive(false);
+    if (Mode() == GameType::Galaxy) txtBtnMainMenu->SetText("继续");
     AudioManager::Play(isWin ? acVictory : acDefeated, false, Vec3(0), kResultVolume);
     bg->Restart();
     ShowTitle(isWin);
@@ -99,7 +100,7 @@ void ScoreBoard::Show(bool isWin, float score, int maxCombo, const Json& rewardI
 }
 
 void ScoreBoard::ShowTitle(bool isWin) const {
-    const std::string feat = isWin && mode == GameType::Galaxy ? GalaxyFeat() : "";
+    const std::string feat = isWin && Mode() == GameType::Galaxy ? GalaxyFeat() : "";
     for (const Ref<Text>& title : {txtWin, txtWinBG}) {
         title->SetText(!isWin ? "击败" : feat.empty() ? WinTitle() : feat);
         title->SetFontSize(feat.empty() ? kTitleSize : kLongTitleSize);
@@ -163,7 +164,7 @@ void ScoreBoard::OnClickContinue() {
 }
 
 void ScoreBoard::OfferBonus() {
-    const bool endsARun = mode == GameType::Galaxy || (mode == GameType::Versus && !IsVersusWin());
+    const bool endsARun = Mode() == GameType::Galaxy || (Mode() == GameType::Versus && !IsVersusWin());
     btnVideoReward->SetActive(endsARun && !ConfigManager::DATA_GAMESAVE["isFirstTime"].ToBool() &&
                               GameManager::admobEnabled());
     if (!btnVideoReward->IsActiveSelf()) return;

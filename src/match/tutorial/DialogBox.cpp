@@ -26,11 +26,14 @@ Vec2 PairOr(const Json& data, std::string_view key, Vec2 fallback) {
     return data.ContainsKey(key) ? Vec2(data[key][0].ToFloat(), data[key][1].ToFloat()) : fallback;
 }
 
-void FillFromPreset(const Json& data) {
-    if (!data.ContainsKey("transPreset")) return;
+/// The step as its preset completes it: a copy, since the step is a lesson table's own.
+Json FilledFromPreset(const Json& step) {
+    const Json data = step.Clone();
+    if (!data.ContainsKey("transPreset")) return data;
     for (const auto& [key, value] : data["transPreset"].Members()) {
         if (!data.ContainsKey(key)) data.Set(key, value);
     }
+    return data;
 }
 
 }  // namespace
@@ -108,8 +111,8 @@ void DialogBox::OnFrame() {
 
 void DialogBox::OnDeactivate() { txtDialog->SetText(""); }
 
-void DialogBox::Arrange(const Json& data) {
-    FillFromPreset(data);
+void DialogBox::Arrange(const Json& step) {
+    const Json data = FilledFromPreset(step);
     TransformTo(data);
     transDur = data.Get("transDur", kGlideSeconds).ToFloat();
     BoxedMask::instance()->SetDim(data.Get("dim", BoxedMask::defaultDim).ToFloat());

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
+#include "fighter/AttackBox.h"
 #include "fighter/BaseCharacter.h"
 #include "fighter/controls/AnalogControl.h"
 #include "fighter/controls/AnalogControlV2Right.h"
@@ -45,6 +46,8 @@ constexpr Vec2 kBarMargin{40, 36};
 /// Along a swipe from the middle of the left pad; the glove's path leans toward the direction taught, so that it ends
 /// on that direction's arrow and key and spends little of its stroke over the middle's block key.
 constexpr float kDirectionReach = 100, kSwipeStart = -60, kSwipeLean = 40;
+
+constexpr int kBeamHitsToLearn = 3;
 
 constexpr int kReaperLevel = 1, kReaperUpgrades = 19;
 constexpr float kReaperDistance = 3;
@@ -166,11 +169,13 @@ void LessonStage::PrepareSkills(TutorialAction action) const {
             Focus(pad.btnBeam->Position());
             return tutorial.hand->PlayAnimTap(false);
         case FireSkill2Full:
+            HearBeamHits();
             player.canSkill1 = player.canChargeSkill = true;
             foe.genHPPerSec = 0;
             Focus(pad.btnBeam->Position());
             return tutorial.hand->PlayAnimHold();
         case Hit3Times:
+            HearBeamHits();
             player.canSkill1 = true;
             tutorial.kameHitTimes = 0;
             KeepFoeAtRange(false);
@@ -251,6 +256,19 @@ void LessonStage::PrepareFinale(TutorialAction action) const {
         case ActivateReaper: return UnleashReaper();
         default: return;
     }
+}
+
+void LessonStage::HearBeamHits() const {
+    TutorialManager* lessons = &tutorial;
+    foe.onFeltHit.Disconnect(lessons);
+    foe.onFeltHit.Connect(lessons, [lessons](const AttackBox& attack) {
+        if (!TutorialManager::IsTutorialOn() || !attack.IsSkillType("kame")) return;
+        if (!TutorialManager::IsAwaiting(Hit3Times)) {
+            if (attack.powerMult == attack.maxPowerMult) TutorialManager::OnFinishAction(FireSkill2Full);
+        } else if (!attack.isMelee && ++lessons->kameHitTimes >= kBeamHitsToLearn) {
+            TutorialManager::OnFinishAction(Hit3Times);
+        }
+    });
 }
 
 void LessonStage::PrepareVolley(bool isCharged) const {

@@ -38,6 +38,9 @@ private:
     void PrepareTrueForm(TutorialAction action) const;
     void PrepareFinale(TutorialAction action) const;
 
+    /// The beam's two lessons hear of each beam that reaches the opponent: one at full power ends the first, and
+    /// three end the second.
+    void HearBeamHits() const;
     void PrepareVolley(bool isCharged) const;
     void PrepareSonicBlast() const;
     void PrepareBlock() const;

@@ -75,7 +75,7 @@ void SavedGates::Restore() const {
     match.aiCtrl->InitAI(false);
 
     match.SetRemainingGameTime(GameManager::gameTime);
-    if (GameManager::setUp.gameType == GameType::Training) match.canTimeout = true;
+    if (GameManager::SetUp().gameType == GameType::Training) match.canTimeout = true;
     FreeFighters(match);
     FreeControls(match);
 }

@@ -31,7 +31,7 @@ bool IsDue(const std::string& id) {
         if (!TutorialManager::isTutDone(required.ToString())) return false;
     }
     if (id != kBeamLesson || !lesson.ContainsKey("trigger")) return true;
-    return ConfigManager::DATA_GAMESAVE["bosses"][GameManager::setUp.char0stats->heroId]["unlockSkill"][kBeamSlot]
+    return ConfigManager::DATA_GAMESAVE["bosses"][GameManager::SetUp().char0stats->heroId]["unlockSkill"][kBeamSlot]
         .ToBool();
 }
 
@@ -43,10 +43,13 @@ void RecordAsDone(const std::string& id) {
     save.Set("isFirstTime", false);
 }
 
-void ResolvePreset(const Json& dialog) {
+/// The step with its preset's name replaced by the preset: a copy, since the step is the lesson table's own.
+Json WithPreset(const Json& step) {
+    const Json dialog = step.Clone();
     const Json preset = dialog.Get("transPreset");
     if (preset.IsString())
         dialog.Set("transPreset", ConfigManager::CONFIG_Tutorials["transPresets"][preset.ToString()]);
+    return dialog;
 }
 
 void ShowHudOf(const Json& dialog) {
@@ -122,8 +125,7 @@ bool TutorialManager::ShowDialog(int dialogIndex) {
     const GameManager& match = *GameManager::instance();
     match.aiCtrl->tutAction = TutorialAction::None;
     currentDialogIndex = dialogIndex;
-    const Json dialog = Dialogs()[dialogIndex];
-    ResolvePreset(dialog);
+    const Json dialog = WithPreset(Dialogs()[dialogIndex]);
     if (dialog.Get("excludedAlt", false).ToBool()) {
         OnDialogNext();
         return false;

@@ -18,24 +18,22 @@ void HandOverTutorial(MatchSetUp& setUp) {
 
 }  // namespace
 
-void GUIManager2::ResetGameManagerVars() {
-    GameManager::setUp = {};
-    GameManager::aiPowerRating = -1;
-}
+void GUIManager2::ResetGameManagerVars() { GameManager::aiPowerRating = -1; }
 
 void GUIManager2::StartGame(GameType gameType, const std::string& mapId, bool isTagTeam, const Team& team0stats,
-                            const Team& team1stats) {
+                            const Team& team1stats, MatchSetUp described) {
     if (async) return Log::Warning("START GAME CALLED WHILE LOADING");
     ConfigManager::gameTypeJustPlay = gameType;
-    MatchSetUp& setUp = GameManager::setUp;
+    MatchSetUp setUp = std::move(described);
     setUp.gameType = gameType;
     setUp.versusGameIndex = 1;
-    GameManager::InitVersusHeroIds();
+    setUp.versusHeroIds = GameManager::InitVersusHeroIds();
     setUp.mapId = mapId;
     setUp.HandOverTeams(isTagTeam, team0stats, team1stats);
     HandOverTutorial(setUp);
     setUp.lastGameLoserId.clear();
     setUp.lastGameLoserTeam = -1;
+    GameManager::handedOver = std::move(setUp);
     LoadGame("Main Ingame");
 }
 

@@ -16,8 +16,8 @@ constexpr Color kOnColor{0.5f, 1, 1, 1};
 constexpr Color kOffColor{0.73f, 0.73f, 0.73f, 1};
 
 void StartTraining(bool isWatching) {
-    GameManager::setUp.currentIntroMapIndex = isWatching ? 0 : -1;
-    GUIManager2::instance()->StartGame(GameType::Training, "Training");
+    GUIManager2::instance()->StartGame(GameType::Training, "Training", false, {}, {},
+                                       {.currentIntroMapIndex = isWatching ? 0 : -1});
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ public:
 
     /// Presents step `dialogIndex` of the current tutorial; false when it showed no dialog.
     bool ShowDialog(int dialogIndex);
+    /// The step shown last, as its showing filled it in; the table keeps it as written.
+    const Json& ShownStep() const { return dialogData; }
 
     static Ref<SceneObject> Find2ndSkillUnlockTrans();
     static Ref<SceneObject> FindReviveItem(bool disableOthers);

@@ -188,7 +188,8 @@ bool TutorialManagerGUI::ShowDialog(int dialogIndex) {
         tutHeroName = ConfigManager::CONFIG_CHARACTERS.Get(heroId).Get("name", heroId).ToString();
     }
     currentDialogIndex = dialogIndex;
-    dialogData = Dialogs()[dialogIndex];
+    // The step is filled in for this showing only, so its copy is written, never the table.
+    dialogData = Dialogs()[dialogIndex].Clone();
     const Json& dialog = dialogData;
     if (dialog.ContainsKey("notAvailable")) return false;
 

@@ -57,3 +57,22 @@ TEST(Json, MalformedOrBottomlessTextNamesFileAndLine) {
     EXPECT_TRUE(ErrorOf([&] { Json::ParseYaml(bottomless, "D.yaml"); }).starts_with("D.yaml:2:"));
     EXPECT_TRUE(ErrorOf([] { Json::ParseYaml("a: 1\na: 2", "E.yaml"); }).starts_with("E.yaml:2:"));
 }
+
+TEST(Json, AFrozenValueRefusesEveryWriteAndNamesItsLine) {
+    const Json table = Json::Parse("{\n\"steps\": [\n{\"text\": \"a\"}\n]\n}", "T.json");
+    table.Freeze();
+    const Json steps = table["steps"], step = steps[0];
+    const std::vector<std::pair<std::function<void()>, std::string>> writes = {
+        {[&] { step.Set("text", "b"); }, "T.json:3:"}, {[&] { step.Set("new", 1); }, "T.json:3:"},
+        {[&] { step.Clear(); }, "T.json:3:"},          {[&] { steps.Add(1); }, "T.json:2:"},
+        {[&] { steps.Set(0, 1); }, "T.json:2:"},       {[&] { steps.RemoveAt(0); }, "T.json:2:"},
+        {[&] { table.Remove("steps"); }, "T.json:1:"},
+    };
+    for (const auto& [write, line] : writes) EXPECT_TRUE(ErrorOf(write).starts_with(line)) << ErrorOf(write);
+    EXPECT_EQ(table.ToJson(), R"({"steps":[{"text":"a"}]})");
+
+    const Json copy = step.Clone();
+    copy.Set("text", "b");
+    EXPECT_EQ(copy["text"].ToString(), "b");
+    EXPECT_EQ(step["text"].ToString(), "a");
+}

@@ -131,7 +131,7 @@ void AIController::StopAll() {
 }
 
 bool AIController::IsSwitchAvailable() const {
-    if (!GameManager::setUp.isTagTeam || Me().isOnTrans) return false;
+    if (!GameManager::SetUp().isTagTeam || Me().isOnTrans) return false;
     const GameManager& match = *GameManager::instance();
     if (Me().teamId == 0) return match.curSwitchDelay0() <= 0 && match.GetTeam0Alives() > 1;
     return Me().teamId == 1 && match.curSwitchDelay1 <= 0 && match.GetTeam1Alives() > 1;

@@ -15,12 +15,12 @@ namespace {
 /// The level that the match asks for, or else one that suits the fighter's power.
 int LevelOfMatch(const BaseCharacter& fighter) {
     constexpr int kLevelsAtMaxPower = 10, kTop = AIController::kTopLevel;
-    if (GameManager::setUp.aiLevel >= 0) return GameManager::setUp.aiLevel;
+    if (GameManager::SetUp().aiLevel >= 0) return GameManager::SetUp().aiLevel;
     const int most = ConfigManager::maxAIPowerRating;
     const int byPower = most == 0 ? 0 : fighter.heroStats->powerRating * kLevelsAtMaxPower / most;
-    const int level = Clamp(GameManager::setUp.aiLevelAdd + byPower, 0, kTop);
-    const bool isFullLord = GameManager::setUp.gameType == GameType::Galaxy && GameManager::setUp.isSystemBoss &&
-                            !GameManager::setUp.systemBossWeakened;
+    const int level = Clamp(GameManager::SetUp().aiLevelAdd + byPower, 0, kTop);
+    const bool isFullLord = GameManager::SetUp().gameType == GameType::Galaxy && GameManager::SetUp().isSystemBoss &&
+                            !GameManager::SetUp().systemBossWeakened;
     return isFullLord ? std::min(level + 1, kTop) : level;
 }
 
@@ -70,7 +70,7 @@ void AIController::ApplyDifLevel(int lvl, bool forceGreater1) {
 
 int AIController::ChooseLevel(int lvl, bool forceGreater1) const {
     const GameManager& match = *GameManager::instance();
-    if (GameManager::setUp.gameType != GameType::Versus && GameManager::IsDebugUser() &&
+    if (GameManager::SetUp().gameType != GameType::Versus && GameManager::IsDebugUser() &&
         match.debugSelectedAILevel >= 0) {
         return match.debugSelectedAILevel;
     }
@@ -79,14 +79,14 @@ int AIController::ChooseLevel(int lvl, bool forceGreater1) const {
 }
 
 void AIController::ApplyMatchOverrides() {
-    Utils::SetBoolByInt(canKnockdown, GameManager::setUp.canKnockdown);
-    Utils::SetBoolByInt(canUseHeavy, GameManager::setUp.canUseHeavy);
-    Utils::SetBoolByInt(canDefMultiKnockdown, GameManager::setUp.canDefMultiKnockdown);
-    Utils::SetBoolByInt(canUseMultiKnockdown, GameManager::setUp.canUseMultiKnockdown);
-    Utils::SetBoolByInt(canUseShield, GameManager::setUp.canUseShield);
-    Utils::SetBoolByInt(canUseSkill1, GameManager::setUp.canUseSkill1);
-    Utils::SetBoolByInt(canUseSkill2, GameManager::setUp.canUseSkill2);
-    Utils::SetBoolByInt(canUseSkill3, GameManager::setUp.canUseSkill3);
+    Utils::SetBoolByInt(canKnockdown, GameManager::SetUp().canKnockdown);
+    Utils::SetBoolByInt(canUseHeavy, GameManager::SetUp().canUseHeavy);
+    Utils::SetBoolByInt(canDefMultiKnockdown, GameManager::SetUp().canDefMultiKnockdown);
+    Utils::SetBoolByInt(canUseMultiKnockdown, GameManager::SetUp().canUseMultiKnockdown);
+    Utils::SetBoolByInt(canUseShield, GameManager::SetUp().canUseShield);
+    Utils::SetBoolByInt(canUseSkill1, GameManager::SetUp().canUseSkill1);
+    Utils::SetBoolByInt(canUseSkill2, GameManager::SetUp().canUseSkill2);
+    Utils::SetBoolByInt(canUseSkill3, GameManager::SetUp().canUseSkill3);
 }
 
 void AIController::ListAvailableSkills() {
@@ -125,7 +125,7 @@ void AIController::InitAI(bool reApplyDif) {
     targetHeightLevel = Me().heightLevel();
     currentTimeTillOffTrans = GetRandomWithin(timeTillOffTrans);
     currentTimeTillRandomMiniShield = GetRandomWithin(miniShieldRandomUse);
-    if (GameManager::setUp.isTagTeam) curSwitchDelay = GetRandomWithin(randomSwitchDelay);
+    if (GameManager::SetUp().isTagTeam) curSwitchDelay = GetRandomWithin(randomSwitchDelay);
 }
 
 void AIController::FitBoxesToFighter() {
