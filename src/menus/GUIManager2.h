@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,8 +63,20 @@ public:
     bool ProcessKey(Key key) override;
     void AddToPopUpStack(const Ref<PopUpBase2>& popUp);
     void RemoveFromPopUpStack(const Ref<PopUpBase2>& popUp);
-    /// Closes every popup from the bottom up, and follows no `backPopUp`.
+    /// Closes every popup from the bottom up, and follows no `backPopUp`, and lets go of those waiting their turn.
     void ClearPopUpStack();
+    /// While one lives, a popup that would open over another waits its turn instead: what a screen opens by itself as
+    /// the player arrives shows one at a time, in the order that it asked.
+    class TakingTurns {
+    public:
+        TakingTurns() { ++turnTaking; }
+        ~TakingTurns() { --turnTaking; }
+        TakingTurns(const TakingTurns&) = delete;
+        TakingTurns& operator=(const TakingTurns&) = delete;
+    };
+    /// Puts the popup in line, and tells so, where it must wait its turn. Its turn calls `show`, or else its `Open`.
+    /// One asked for outside the turns leaves the line.
+    bool WaitsItsTurn(const Ref<PopUpBase2>& popUp, std::function<void()> show = {});
     /// Tells whether there was one.
     bool CloseLastPopUp();
     /// Shows the home screen's content unless another form or a full-screen popup stands in its place.
@@ -101,6 +115,8 @@ public:
 private:
     void ApplyIphoneX() const;
     Routine ActivateRoot();
+    /// Once no popup is open, the next in line opens.
+    void OpenNextInLine();
     void RaiseAboveOpenPopUps(const Ref<PopUpBase2>& popUp) const;
     void PlaceTopBar() const;
     void LoadGame(const std::string& sceneName);
@@ -112,4 +128,10 @@ private:
     Ref<SceneObject> iPhoneXBars;
     Ref<SceneObject> inputBlocker;
     std::shared_ptr<SceneLoad> async;
+    struct InLine {
+        Ref<PopUpBase2> popUp;
+        std::function<void()> show;
+    };
+    std::deque<InLine> popUpsInLine;
+    static inline int turnTaking = 0;
 };

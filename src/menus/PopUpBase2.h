@@ -16,5 +16,8 @@ public:
 
 protected:
     void OnBackKey() override { Close(); }
+    /// One that opened by itself, not at the player's touch or key, takes no touch for a moment: a touch then was
+    /// aimed at what was under it.
+    void TakeTouchesOnceSeen();
     void OnFinished_twnAlpha_form() override;
 };

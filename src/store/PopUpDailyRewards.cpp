@@ -55,7 +55,8 @@ void PopUpDailyRewards::OnCreate() {
 void PopUpDailyRewards::Open() {
     AnalyticManager::SetScreen(ScreenName::DailyRewards);
     PopUpBase2::Open();
-    OpenPopUp();
+    // One that waits its turn claims the day when it shows.
+    if (isOpened) OpenPopUp();
 }
 
 void PopUpDailyRewards::OpenPopUp() const {

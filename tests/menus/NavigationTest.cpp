@@ -1,4 +1,6 @@
 #include "data/InputManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiQuery.h"
 #include "menus/MenusFixture.h"
 #include "menus/TopBar.h"
 #include "menus/home/FormFight.h"
@@ -8,6 +10,7 @@
 #include "menus/popups/PopUpWarning.h"
 #include "menus/popups/PopUpYesNo.h"
 #include "menus/settings/PopUpSetting.h"
+#include "store/PopUpDailyRewards.h"
 
 using Navigation = MenusFixture;
 
@@ -149,4 +152,34 @@ TEST_F(Navigation, ADelayedRefreshShowsTheNewPurseOnlyWhenItsTimeComes) {
     EXPECT_NE(TopBar::instance()->getGold(), 4321);
     game.Run("wait 0.4\n expect text Gold/Value 4321");
     EXPECT_EQ(TopBar::instance()->getGold(), 4321);
+}
+
+TEST_F(Navigation, APopUpThatOpensByItselfTakesNoTouchForAMomentButOneOpenedByATapDoes) {
+    // Opened by the game, not by a touch: a tap at once lands on it and does nothing.
+    PopUpWarning::instance()->Show("a", "b");
+    const Vec2 ok = UiQuery::ScreenBox(*World::Find("PopUpWarning/Frame/Body/Button_Ok")).Centre();
+    const std::string tapOk = Format("tap {} {}", RoundToInt(ok.x), kScreenHeight - RoundToInt(ok.y));
+    game.Run(tapOk);
+    EXPECT_TRUE(PopUpWarning::instance()->isOpened);
+    game.Run("wait 0.4\n" + tapOk);
+    EXPECT_FALSE(PopUpWarning::instance()->isOpened);
+
+    // Opened by the player's own tap, it answers the next tap at once.
+    game.Run("wait 0.5\n tap Quest-Daily-VideoGift-TopPlayer/Quest\n tap PopUpAchievements/Frame/Button_Close");
+    EXPECT_TRUE(Menus().popUpStack.empty());
+}
+
+TEST_F(Navigation, WhatTheHomeOpensOnArrivalShowsOneAtATimeInItsOrder) {
+    Save().Remove("displayedWelcome21");
+    Save()["dailyReward"].Set("day", 0);
+    game.Run("scene MainGUI\n until scene MainGUI\n wait 0.5");
+    ASSERT_EQ(Count(Menus().popUpStack), 1);
+    EXPECT_EQ(Menus().popUpStack.back(), PopUpWarning::instance());
+    EXPECT_EQ(Save()["dailyReward"]["day"].ToInt(), 0) << "the calendar claims the day when it shows";
+    game.Run("tap PopUpWarning/Frame/Body/Button_Ok\n wait 0.5");
+    // The calendar, with the day's gift over it.
+    ASSERT_EQ(Count(Menus().popUpStack), 2);
+    EXPECT_EQ(Menus().popUpStack.front(), PopUpDailyRewards::instance());
+    EXPECT_EQ(Menus().popUpStack.back(), PopUpCongratulation::instance());
+    EXPECT_NE(Save()["dailyReward"]["day"].ToInt(), 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Text.h"
 #include "match/audio/AutoAudio.h"
+#include "menus/GUIManager2.h"
 #include "menus/TopBar.h"
 #include "menus/lists/ListBase.h"
 #include "menus/lists/ListItem.h"
@@ -38,6 +39,8 @@ void PopUpCongratulation::Describe(Fields& fields) {
 
 void PopUpCongratulation::Show(const Json& data, bool isConfig, std::function<void()> onClose,
                                const std::string& title) {
+    const auto showLater = [=, this] { Show(data, isConfig, onClose, title); };
+    if (GUIManager2::instance() && GUIManager2::instance()->WaitsItsTurn(this, showLater)) return;
     Open();
     OnClosePopUp = std::move(onClose);
     txtLabel->SetText(title.empty() ? "恭喜你!" : title);

@@ -13,6 +13,8 @@ void PopUpWarning::Describe(Fields& fields) {
 
 void PopUpWarning::Show(const std::string& title, const std::string& desc, float inputBlockTime, bool fullButton,
                         std::function<void()> onClose) {
+    const auto showLater = [=, this] { Show(title, desc, inputBlockTime, fullButton, onClose); };
+    if (GUIManager2::instance() && GUIManager2::instance()->WaitsItsTurn(this, showLater)) return;
     Open();
     type->SetText(ToUpper(title));
     info->SetText(desc);

@@ -50,7 +50,33 @@ void GUIManager2::RemoveFromPopUpStack(const Ref<PopUpBase2>& popUp) {
     if (!popUpStack.empty()) popUpStack.back()->OnFocused();
 }
 
+bool GUIManager2::WaitsItsTurn(const Ref<PopUpBase2>& popUp, std::function<void()> show) {
+    const auto isThis = [&](const InLine& waiting) { return waiting.popUp == popUp; };
+    // Asked for again from elsewhere, it leaves the line and opens now.
+    if (turnTaking == 0) {
+        std::erase_if(popUpsInLine, isThis);
+        return false;
+    }
+    if (std::ranges::any_of(popUpsInLine, isThis)) return true;
+    if ((popUpStack.empty() && popUpsInLine.empty()) || Contains(popUpStack, popUp)) return false;
+    popUpsInLine.push_back({popUp, std::move(show)});
+    return true;
+}
+
+void GUIManager2::OpenNextInLine() {
+    if (!popUpStack.empty() || popUpsInLine.empty()) return;
+    const InLine next = std::move(popUpsInLine.front());
+    popUpsInLine.pop_front();
+    if (!next.popUp) return;
+    if (next.show) {
+        next.show();
+    } else {
+        next.popUp->Open();
+    }
+}
+
 void GUIManager2::ClearPopUpStack() {
+    popUpsInLine.clear();
     for (const Ref<PopUpBase2>& popUp : std::vector(popUpStack)) {
         if (!popUp || !Contains(popUpStack, popUp)) continue;
         popUp->backPopUp = nullptr;

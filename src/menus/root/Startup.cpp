@@ -74,6 +74,7 @@ void GUIManager2::OnStart() {
 void GUIManager2::OnFrame() {
     if (async && async->Progress() >= kLoadedEnough) OnShowEmblemComplete();
     if (instance() == this) isFirstLoad = false;
+    OpenNextInLine();
 }
 
 void GUIManager2::OnDeactivate() {

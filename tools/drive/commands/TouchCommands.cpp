@@ -65,9 +65,12 @@ void TurnWheel(Driver& driver, Words& words) {
 
 void UntilTappable(Driver& driver, Words& words) {
     const std::string path = words.Word();
+    // Reached, and not disarmed: a control that swallows the touch and does nothing is not there yet.
     const auto isTappable = [&] {
         const Ref<SceneObject> object = World::Find(path);
-        return object && object->IsActive() && UiQuery::TapPoint(*object);
+        if (!object || !object->IsActive() || !UiQuery::TapPoint(*object)) return false;
+        const Ref<SceneObject> target = UiQuery::PressTargetOf(object);
+        return !target || Contains(UiQuery::Tappable(), target);
     };
     driver.Until(isTappable, words.NumberOr(Driver::kDefaultLimit));
 }

@@ -128,6 +128,8 @@ void FromMainMenu::OnBackKey() {
 }
 
 void FromMainMenu::Arrive() {
+    // The welcome, the sale, the comeback gift and the daily reward each wait for the one before to be closed.
+    const GUIManager2::TakingTurns oneAtATime;
     FirebaseMP::ClearRankType();
     AnalyticManager::SetScreen(ScreenName::MainMenu);
     CheckAttention();
