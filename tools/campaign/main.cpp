@@ -4,12 +4,15 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include "data/ConfigManager.h"
 #include "data/HeroStats.h"
+#include "data/helpers/TextHelpers.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -36,6 +39,7 @@
 #include "progression/powerup/IndexUpdate.h"
 #include "progression/quests/ListGoalItem.h"
 #include "progression/quests/PopUpAchievements.h"
+#include "progression/roster/PopUpRankUp.h"
 #include "store/PopUpDailyRewards.h"
 
 namespace {
@@ -45,6 +49,14 @@ constexpr double kLongestFight = 600;
 /// After this many lost fights in a day, the player leaves the planet and waits for the next day.
 constexpr int kLossesPerDay = 3;
 constexpr const char* kNewSave = "tests/saves/newcomer.json";
+constexpr int kHighestLevel = 5;
+constexpr float kHealBelow = 0.6f, kHealBossBelow = 0.9f;
+constexpr float kRefreshBelow = 0.6f, kSmallStaminaPotion = 0.3f;
+/// An ordinary fight is hard when the enemy is shown at this share of the hero's power or more.
+constexpr float kHardFight = 0.9f;
+/// A careful player leaves the planet rather than send in a hero whose power, for the health it has left, is below
+/// this share of the enemy's, for the health that the enemy has left.
+constexpr float kLeastChance = 0.5f;
 
 /// What one star system took.
 /// What one planet's fights took, and the powers that met in them.
@@ -65,6 +77,14 @@ struct SystemTally {
     int wins = 0, losses = 0, planetsLost = 0;
     int firstDay = -1, lastDay = -1;
     int powerAtLord = 0;
+    int lordFellOn = -1;
+};
+
+/// Where and when one fight was fought, and how it ended.
+struct Outcome {
+    int day = 0;
+    std::string planet;
+    bool won = false;
 };
 
 class Campaign {
@@ -101,6 +121,20 @@ private:
     void DismissPopups();
     void DoChores();
     void ClaimQuests();
+    /// Claims what the last fight finished, and ranks up a hero whom it brought to the next level.
+    void AfterFight();
+    /// Ranks up the team heroes, strongest first, feeding them experience items where that completes a rank.
+    void RankUpTeam();
+    /// Feeds the hero the experience items that suit it until its bar is full; false when none could be used.
+    bool FeedExperience(const std::string& heroId);
+    void RankUp(const std::string& heroId);
+    Ref<FormUpdate> OpenRankTab(const std::string& heroId);
+    /// Whether the fragments that pay the hero's next rank are owned: hero fragments for an awakened hero.
+    static bool HasRankFragments(const std::string& heroId);
+    static bool IsAwakened(const std::string& heroId) { return In(heroId, {"GokuMaster", "GokuMasterDark"}); }
+    bool CanPayRankUp(const std::string& heroId) const;
+    bool IsReadyToRankUp(const std::string& heroId) const;
+    std::vector<std::string> TeamHeroes() const;
     void OpenCubes();
     void Upgrade();
     void FillTeam();
@@ -110,8 +144,14 @@ private:
     /// Picks the way on with the fewest fights to the boss, a potion on the way breaking ties.
     /// Tells whether that tap already moved, as a second tap on a selected node does.
     bool ChooseWay();
-    /// Spends potions that the player owns on the hero about to fight.
-    void PatchUp();
+    /// Spends potions that the player owns on the hero about to fight; false when the fight is not worth fighting.
+    bool PatchUp();
+    /// Whether the hero, as hurt as it is, stands a chance against the enemy, as hurt as that is.
+    bool IsWorthFighting(int slot, const GalaxyEnemyNode& enemy) const;
+    /// Tops the fighting hero's stamina up with the potions that it owns.
+    void Refresh(int slot);
+    /// Switches on the boosters that the player owns, for a fight that needs them.
+    void Boost(const GalaxyEnemyNode& enemy);
     void NextDay();
 
     int Day() const { return day_; }
@@ -129,9 +169,13 @@ private:
     bool hasFoughtToday_ = false;
     int lossesToday_ = 0;
     int fightingSlot_ = 0;
+    int rankUps_ = 0, claims_ = 0, questsLost_ = 0;
     std::map<int, SystemTally> systems_;
     std::vector<PlanetTally> planets_;
+    std::vector<Outcome> outcomes_;
     std::vector<std::string> limits_;
+
+    void ReportRamp(std::ostream& out) const;
 };
 
 int Campaign::CurrentSystem() const {
@@ -178,7 +222,10 @@ void Campaign::DoChores() {
     ClaimQuests();
     OpenCubes();
     FillTeam();
+    RankUpTeam();
     Upgrade();
+    // Stat steps and experience items advance quests too.
+    ClaimQuests();
     FormBase2::HomeForm();
     Line("wait 1");
     DismissPopups();
@@ -192,7 +239,9 @@ void Campaign::ClaimQuests() {
         (quests.*turnOn)();
         Line("wait 1");
         for (const Ref<ListGoalItem>& row : quests.Object()->GetAllInChildren<ListGoalItem>()) {
-            if (row->IsActive() && row->isUnlocked && !row->isClaimed) row->OnClickClaim();
+            if (!row->IsActive() || !row->isUnlocked || row->isClaimed) continue;
+            row->OnClickClaim();
+            ++claims_;
         }
         Line("wait 0.5");
         DismissPopups();
@@ -236,10 +285,7 @@ void Campaign::FillTeam() {
 }
 
 void Campaign::Upgrade() {
-    std::vector<std::string> team;
-    for (int slot = 0; slot < GalaxyTeam::Size(); ++slot) {
-        if (GalaxyTeam::HasHero(slot)) team.push_back(GalaxyTeam::Slot(slot));
-    }
+    const std::vector<std::string> team = TeamHeroes();
     const Ref<FormUpdate> screen = FormUpdate::instance();
     // The lead hero fights first, so it gets the gold first, but never more than two steps ahead of the next.
     for (bool bought = true; bought;) {
@@ -259,6 +305,116 @@ void Campaign::Upgrade() {
             bought = ConfigManager::GetUpgradeLevel(heroId, cheapest->nameKey) > before || bought;
         }
     }
+}
+
+std::vector<std::string> Campaign::TeamHeroes() const {
+    std::vector<std::string> team;
+    for (int slot = 0; slot < GalaxyTeam::Size(); ++slot) {
+        if (GalaxyTeam::HasHero(slot)) team.push_back(GalaxyTeam::Slot(slot));
+    }
+    return team;
+}
+
+bool Campaign::IsReadyToRankUp(const std::string& heroId) const {
+    const int level = ConfigManager::GetHeroLevel(heroId);
+    return level < kHighestLevel && ConfigManager::GetHeroLevelByExp(heroId) - static_cast<float>(level) >= 1;
+}
+
+bool Campaign::CanPayRankUp(const std::string& heroId) const {
+    const int next = ConfigManager::GetHeroLevel(heroId) + 1;
+    if (next > kHighestLevel) return false;
+    if (IsAwakened(heroId)) return HasRankFragments(heroId);
+    return HasRankFragments(heroId) || ConfigManager::GetCurrency(CurrencyType::diamond) >=
+                                           ConfigManager::CONFIG_Game["diamondLevels"][next].ToInt();
+}
+
+Ref<FormUpdate> Campaign::OpenRankTab(const std::string& heroId) {
+    const Ref<FormUpdate> screen = FormUpdate::instance();
+    FormUpdate::idHeroActive = heroId;
+    FormBase2::ChangeForm(screen);
+    Line("wait 0.5");
+    screen->TurnOnRank();
+    Line("wait 0.5");
+    return screen;
+}
+
+bool Campaign::HasRankFragments(const std::string& heroId) {
+    const int next = ConfigManager::GetHeroLevel(heroId) + 1;
+    const Json game = ConfigManager::CONFIG_Game;
+    if (IsAwakened(heroId))
+        return ConfigManager::GetInventoryItemQuantity("heroFrag_" + heroId) >=
+               game["SpecialRankUp"][heroId][next].ToInt();
+    return ConfigManager::GetCurrency(CurrencyType::frag_destiny) >= game["fragDestinyLevels"][next].ToInt();
+}
+
+void Campaign::RankUp(const std::string& heroId) {
+    const Ref<FormUpdate> screen = OpenRankTab(heroId);
+    const int level = ConfigManager::GetHeroLevel(heroId);
+    screen->OpenPopUpRankUp();
+    Line("wait 0.5");
+    // Fragments have no other use for this player, so they pay before diamonds do.
+    if (IsAwakened(heroId) || HasRankFragments(heroId)) {
+        PopUpRankUp::instance()->RankUpByFragDestiny();
+    } else {
+        PopUpRankUp::instance()->RankUpByDiamond();
+    }
+    Line("wait 1");
+    DismissPopups();
+    if (ConfigManager::GetHeroLevel(heroId) > level) {
+        Log(Format("ranked {} up to level {}", heroId, level + 1));
+        ++rankUps_;
+    }
+}
+
+bool Campaign::FeedExperience(const std::string& heroId) {
+    const Ref<FormUpdate> screen = OpenRankTab(heroId);
+    const Json items = ConfigManager::CONFIG_Equips["fragExp"];
+    const std::string heroClass = ToUpper(ConfigManager::GetHeroClassName(heroId));
+    bool hasFed = false;
+    // Items of the hero's own class give it twice the experience, so they go first; another class's are kept.
+    for (const bool ownClass : {true, false}) {
+        for (int index = 0; index < items.Count() && !IsReadyToRankUp(heroId); ++index) {
+            const std::string id = items.Keys()[index];
+            const Json item = items[id];
+            const bool isOwnClass = item.ContainsKey("class") && ToUpper(item["class"].ToString()) == heroClass;
+            if (item.ContainsKey("class") ? !isOwnClass || !ownClass : ownClass) continue;
+            const int owned = ConfigManager::GetInventoryItemQuantity(id);
+            if (owned <= 0) continue;
+            const Json levels = ConfigManager::CONFIG_Game["expLevels"];
+            const int level = ConfigManager::GetHeroLevel(heroId);
+            const float missing = levels[level + 1].ToFloat() - Save()["bosses"][heroId]["exp"].ToFloat();
+            const float each = isOwnClass ? item["addExpClass"].ToFloat() : item["addExp"].ToFloat();
+            const int useCost = item["useCost"].ToInt();
+            const int affordable = useCost > 0 ? ConfigManager::GetCurrency(CurrencyType::gold) / useCost : owned;
+            const int amount = std::min({owned, affordable, static_cast<int>(std::ceil(missing / each))});
+            if (amount <= 0) continue;
+            screen->SelectItemExp(index);
+            for (int more = 1; more < amount; ++more) screen->ButtonAddAmountItem();
+            screen->UpgradeExp();
+            Line("wait 0.3");
+            DismissPopups();
+            hasFed = true;
+            Log(Format("fed {} {} to {}", amount, id, heroId));
+        }
+    }
+    return hasFed;
+}
+
+void Campaign::RankUpTeam() {
+    for (const std::string& heroId : TeamHeroes()) {
+        // Experience items cost gold, so they are fed only for a rank that the player can pay for now.
+        if (!CanPayRankUp(heroId)) continue;
+        if (!IsReadyToRankUp(heroId)) FeedExperience(heroId);
+        if (IsReadyToRankUp(heroId)) RankUp(heroId);
+    }
+}
+
+void Campaign::AfterFight() {
+    if (ConfigManager::CheckUnclaimedDailyQuest() || ConfigManager::CheckUnclaimedAchievement()) ClaimQuests();
+    const std::vector<std::string> team = TeamHeroes();
+    if (std::ranges::none_of(team, [this](const std::string& id) { return IsReadyToRankUp(id) && CanPayRankUp(id); }))
+        return;
+    RankUpTeam();
 }
 
 bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Shown& shown) {
@@ -302,6 +458,8 @@ bool Campaign::Fight(const std::string& enemyId, int mine, int theirs, const Sho
     here.leastTheirs = std::min(here.leastTheirs, theirs);
     here.mostTheirs = std::max(here.mostTheirs, theirs);
     if (!won && Save()["currentPlanet"].ToString().empty()) ++tally.planetsLost;
+    if (won && shown.isLord && tally.lordFellOn < 0) tally.lordFellOn = day_;
+    outcomes_.push_back({.day = day_, .planet = planet, .won = won});
     Log(Format("{} against {} at {}", won ? "won" : "lost", enemyId, place));
     const auto hundredths = [](float share) { return Round(share * 100) / 100; };
     const Json line =
@@ -344,7 +502,7 @@ bool Campaign::ChooseWay() {
     return Save()["playerLocation"].ToString() != here || IsOpen(FormVSGalaxy::instance());
 }
 
-void Campaign::PatchUp() {
+bool Campaign::PatchUp() {
     // A living hero goes first; one who is down fights only once a potion has revived it.
     int slot = 0;
     while (slot < GalaxyTeam::Size() && !GalaxyTeam::IsAlive(slot)) ++slot;
@@ -352,7 +510,7 @@ void Campaign::PatchUp() {
         slot = 0;
         while (slot < GalaxyTeam::Size() && !GalaxyTeam::CanFightOn(slot)) ++slot;
     }
-    if (slot == GalaxyTeam::Size()) return;
+    if (slot == GalaxyTeam::Size()) return false;
     FormVSGalaxy::instance()->ChangeHeroSelected(slot);
     fightingSlot_ = slot;
     const auto useFirstOwned = [](const std::string& type, int most) {
@@ -364,13 +522,67 @@ void Campaign::PatchUp() {
         }
         return false;
     };
-    constexpr float kHealBelow = 0.6f;
+    // A boss waits at the end of the way, so the hero meets it as whole as the potions make it.
+    const Ref<GalaxyEnemyNode> enemy = FormVSGalaxy::instance()->enemy;
+    const float healBelow = enemy && enemy->isBoss ? kHealBossBelow : kHealBelow;
     if (GalaxyTeam::Health(slot) <= 0) useFirstOwned("revive", 4);
-    for (int potions = 0; potions < 3 && GalaxyTeam::Health(slot) > 0 && GalaxyTeam::Health(slot) < kHealBelow;
+    for (int potions = 0; potions < 3 && GalaxyTeam::Health(slot) > 0 && GalaxyTeam::Health(slot) < healBelow;
          ++potions) {
         if (!useFirstOwned("heal", 7)) break;
     }
+    Refresh(slot);
     Line("wait 0.5");
+    if (!enemy || !IsWorthFighting(slot, *enemy)) return false;
+    Boost(*enemy);
+    Line("wait 0.5");
+    return true;
+}
+
+bool Campaign::IsWorthFighting(int slot, const GalaxyEnemyNode& enemy) const {
+    const float theirHealth =
+        Save()["currentNodeId"].ToString() == enemy.Name() ? Save()["currentEnemyHealth"].ToFloat() : 1;
+    const float mine = static_cast<float>(ShownPower("Mine/Power")) * GalaxyTeam::Health(slot);
+    const float theirs = static_cast<float>(ShownPower("Theirs/Power")) * theirHealth;
+    return mine >= kLeastChance * theirs;
+}
+
+void Campaign::Refresh(int slot) {
+    const std::string heroId = GalaxyTeam::Slot(slot);
+    const auto stamina = [&] { return Save()["bosses"][heroId]["stamina"].ToFloat(); };
+    // The small potion first, unless it would leave the hero tired.
+    for (int potions = 0; potions < 3 && stamina() < kRefreshBelow; ++potions) {
+        const bool isSmallEnough = stamina() + kSmallStaminaPotion >= kRefreshBelow;
+        std::string id;
+        for (const char* candidate : isSmallEnough ? std::array{"stamina_1", "stamina_2", "stamina_3"}
+                                                   : std::array{"stamina_2", "stamina_3", "stamina_1"}) {
+            if (ConfigManager::GetInventoryItemQuantity(candidate) > 0) {
+                id = candidate;
+                break;
+            }
+        }
+        if (id.empty()) return;
+        FormVSGalaxy::instance()->UseConsumableItem(id, "stamina", false);
+        Log(Format("used {} on {}", id, heroId));
+    }
+}
+
+void Campaign::Boost(const GalaxyEnemyNode& enemy) {
+    // Boosters are few, so they are kept for bosses and for fights that the screen shows as hard.
+    const bool isHard = enemy.isBoss || static_cast<float>(ShownPower("Theirs/Power")) >=
+                                            kHardFight * static_cast<float>(ShownPower("Mine/Power"));
+    if (!isHard) return;
+    const std::vector<std::string> active = ConfigManager::GetActiveBoosters();
+    for (const std::string type : {"exp", "dmg", "tf"}) {
+        if (std::ranges::any_of(active, [&](const std::string& id) { return id.find(type) != std::string::npos; }))
+            continue;
+        for (int grade = 1; grade <= 3; ++grade) {
+            const std::string id = Format("{}_{}", type, grade);
+            if (ConfigManager::GetInventoryItemQuantity(id) <= 0) continue;
+            FormVSGalaxy::instance()->UseConsumableItem(id, type, false);
+            Log(Format("switched on {}", id));
+            break;
+        }
+    }
 }
 
 bool Campaign::Advance() {
@@ -380,9 +592,8 @@ bool Campaign::Advance() {
     }
     DismissPopups();
     if (IsOpen(FormVSGalaxy::instance())) {
-        PatchUp();
-        if (!IsTappable("Button_Fight")) {
-            // Nobody can fight: back to the map, to leave the planet.
+        if (!PatchUp() || !IsTappable("Button_Fight")) {
+            // Nobody can fight, or nobody stands a chance: back to the map, to leave the planet.
             FormVSGalaxy::instance()->BackForm();
             Line("wait 1");
             lossesToday_ = kLossesPerDay;
@@ -415,6 +626,7 @@ bool Campaign::Advance() {
             return true;
         }
         Fight(enemyId, mine, theirs, shown);
+        AfterFight();
         return true;
     }
     if (IsOpen(FormLanding::instance())) {
@@ -462,6 +674,9 @@ bool Campaign::Advance() {
 }
 
 void Campaign::NextDay() {
+    for (const Json& quest : Save()["dailyQuests"].Values()) {
+        if (quest["progress"].ToInt() >= 100 && !quest["isClaimed"].ToBool()) ++questsLost_;
+    }
     // Away overnight, as a player would be: the daily resets and the planets' income come due, and the heroes rest.
     Line(Format("focus off\nclock +{}\nfocus on", kDaySeconds));
     ++day_;
@@ -511,6 +726,8 @@ bool Campaign::Play() {
         std::cout << Format(R"({{"day": {}, "system": {}, "fights": {}, "power": {}, "gold": {}, "rep": {}}})", day_,
                             CurrentSystem(), fights_, BestPower(), Save()["gold"].ToString(), Save()["rep"].ToString())
                   << std::endl;
+        // The quest screen draws a new set on the next day, so what today finished is claimed today.
+        ClaimQuests();
         if (IsFinished()) break;
         NextDay();
     }
@@ -532,6 +749,38 @@ void Campaign::Report(std::ostream& out) const {
                       planet.firstDay, planet.lastDay, planet.bestMine, planet.leastTheirs, planet.mostTheirs);
     }
     for (const std::string& limit : limits_) out << "- " << limit << '\n';
+    ReportRamp(out);
+}
+
+void Campaign::ReportRamp(std::ostream& out) const {
+    out << "\nLords fell on days:";
+    for (const auto& [system, tally] : systems_) {
+        out << ' ' << ConfigManager::GetStarIdByIndex(system) << ' '
+            << (tally.lordFellOn < 0 ? std::string("-") : ToText(tally.lordFellOn));
+    }
+    // The longest run of lost fights, from its first fight to its last.
+    size_t longest = 0, longestEnd = 0;
+    for (size_t i = 0, run = 0; i < outcomes_.size(); ++i) {
+        run = outcomes_[i].won ? 0 : run + 1;
+        if (run > longest) longest = run, longestEnd = i;
+    }
+    out << Format("\nLongest run of lost fights: {}", longest);
+    if (longest > 0) {
+        const Outcome &first = outcomes_[longestEnd + 1 - longest], &last = outcomes_[longestEnd];
+        out << Format(" ({} day {} to {} day {})", first.planet, first.day, last.planet, last.day);
+    }
+    const auto lastLord = systems_.empty() ? -1 : systems_.rbegin()->second.lordFellOn;
+    const int until = lastLord < 0 ? day_ : lastLord;
+    std::vector<std::string> dry;
+    for (int day = 0; day <= until; ++day) {
+        if (std::ranges::none_of(outcomes_, [day](const Outcome& fight) { return fight.won && fight.day == day; }))
+            dry.push_back(ToText(day));
+    }
+    out << "\nDays without a win: " << (dry.empty() ? std::string("none") : Join(dry, ", "));
+    out << Format(
+        "\nRank-ups: {}. Quests and achievements claimed: {}; finished quests that the next day's draw "
+        "threw away: {}\n",
+        rankUps_, claims_, questsLost_);
 }
 
 }  // namespace
