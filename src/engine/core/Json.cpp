@@ -153,7 +153,7 @@ Json::Node& Json::Become(Kind container) const {
 }
 
 void Json::Set(std::string_view key, const Json& value) const {
-    DemandWritable(Format("\"{}\" set", key));
+    DemandWritable([&] { return Format("\"{}\" set", key); });
     Node& object = Become(Kind::Object);
     if (const int index = GetIndexByKey(key); index >= 0) return Set(index, value);
     object.keys.emplace_back(key);
@@ -163,12 +163,12 @@ void Json::Set(std::string_view key, const Json& value) const {
 void Json::Set(int index, const Json& value) const {
     // The old value is held until the new one is in, because it may own the new one.
     const Json old = (*this)[index];
-    DemandWritable(Format("position {} set", index));
+    DemandWritable([&] { return Format("position {} set", index); });
     node_->values[index] = value;
 }
 
 void Json::Add(const Json& value) const {
-    DemandWritable("an element added");
+    DemandWritable([] { return "an element added"; });
     Become(Kind::Array).values.push_back(value);
 }
 
@@ -180,14 +180,14 @@ Json Json::Remove(std::string_view key) const {
 }
 
 void Json::RemoveAt(int index) const {
-    DemandWritable(Format("position {} removed", index));
+    DemandWritable([&] { return Format("position {} removed", index); });
     if (index < 0 || index >= Count()) ThrowBadIndex(index, node_->values.size());
     ::RemoveAt(node_->values, index);
     if (IsObject()) ::RemoveAt(node_->keys, index);
 }
 
 void Json::Clear() const {
-    DemandWritable("cleared");
+    DemandWritable([] { return "cleared"; });
     if (Count() == 0) return;
     node_->keys.clear();
     node_->values.clear();
@@ -216,8 +216,8 @@ void Json::FreezeAt(int depth, bool frozen) const {
 
 bool Json::IsFrozen() const { return node_ && node_->frozen; }
 
-void Json::DemandWritable(std::string_view write) const {
-    if (IsFrozen()) Reject(Format("{} is read-only, yet it was written: {}", Glimpse(*this), write));
+void Json::RejectWrite(std::string_view write) const {
+    Reject(Format("{} is read-only, yet it was written: {}", Glimpse(*this), write));
 }
 
 bool Json::operator==(const Json& other) const {

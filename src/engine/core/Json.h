@@ -122,8 +122,13 @@ private:
     void FreezeAt(int depth, bool frozen) const;
     /// A test's fixture retunes a loaded table in place, then freezes it again.
     friend struct TableEdit;
-    /// Throws when this value is read-only, naming the write.
-    void DemandWritable(std::string_view write) const;
+    /// Throws when this value is read-only, naming the write that `describe` tells; a writable value only pays the
+    /// test, since every write of the game passes here.
+    template <class Describe>
+    void DemandWritable(const Describe& describe) const {
+        if (IsFrozen()) RejectWrite(describe());
+    }
+    [[noreturn]] void RejectWrite(std::string_view write) const;
     Node& Become(Kind container) const;
 
     std::shared_ptr<Node> node_;
