@@ -1,11 +1,5 @@
 #include "host/PurchaseLedger.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -16,23 +10,6 @@ namespace {
 constexpr const char* kPurchases = "purchases";
 constexpr const char* kDamagedSuffix = ".damaged";
 constexpr const char* kNotTaken = "购买未完成：无法记录这笔购买，未扣款";
-
-void WriteAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = write(file, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) Fail("cannot write: {}", std::strerror(errno));
-        content.remove_prefix(static_cast<size_t>(written));
-    }
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (handle < 0) Fail("cannot open {}: {}", folder.string(), std::strerror(errno));
-    const int synced = fsync(handle);
-    close(handle);
-    if (synced != 0) Fail("cannot sync {}: {}", folder.string(), std::strerror(errno));
-}
 
 std::string NewPurchaseId() { return Format("{:016x}{:016x}", Random::Entropy(), Random::Entropy()); }
 
@@ -74,21 +51,7 @@ std::optional<Json> PurchaseLedger::Read() const {
     }
 }
 
-void PurchaseLedger::Write(const Json& record) const {
-    const std::filesystem::path draft = file_.string() + ".new";
-    const int handle = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (handle < 0) Fail("cannot open {}: {}", draft.string(), std::strerror(errno));
-    try {
-        WriteAll(handle, record.ToJson());
-        if (fsync(handle) != 0) Fail("cannot sync {}: {}", draft.string(), std::strerror(errno));
-    } catch (...) {
-        close(handle);
-        throw;
-    }
-    close(handle);
-    std::filesystem::rename(draft, file_);
-    SyncFolder(file_.parent_path());
-}
+void PurchaseLedger::Write(const Json& record) const { WriteFileDurably(file_.string(), record.ToJson()); }
 
 std::optional<OwedPurchase> PurchaseLedger::Take(const std::string& key) const {
     try {
